@@ -1,0 +1,22 @@
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "tests/support/LogCapture.h"
+
+TEST(Log, ListenersSeeEveryLineWithItsType) {
+  testsupport::LogCapture capture;
+  engine::Log::Info("a");
+  engine::Log::Warning("b");
+  engine::Log::Error("c");
+  ASSERT_EQ(capture.lines().size(), 3u);
+  EXPECT_EQ(capture.Count(engine::LogType::Warning, "b"), 1);
+  EXPECT_EQ(capture.Count(engine::LogType::Error), 1);
+}
+
+TEST(Log, AListenerThatLogsDoesNotRecurse) {
+  testsupport::LogCapture capture;
+  int id = engine::Log::AddListener([](const engine::LogLine&) { engine::Log::Info("inner"); });
+  engine::Log::Info("outer");
+  engine::Log::RemoveListener(id);
+  EXPECT_EQ(capture.lines().size(), 1u);
+}
