@@ -1,0 +1,71 @@
+#include "engine/net/LogMask.h"
+
+#include <array>
+#include <string>
+
+namespace engine::net {
+namespace {
+
+// Form fields and reply members that carry a code the player must keep to themselves.
+constexpr std::array<std::string_view, 5> kSecrets = {
+    "change_code", "invitation_code", "invite_code", "newDeviceChangeCode", "resisteredId",
+};
+constexpr std::array<std::string_view, 3> kDeviceIds = {"device_id", "deviceId", "generate_id"};
+
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The last `count` UTF-8 characters of `text`, or nothing when it has no more than that.
+std::string_view lastCharacters(std::string_view text, int count) {
+  std::size_t start = text.size();
+  for (int i = 0; i < count; ++i) {
+    if (start == 0) return {};
+    --start;
+    while (start > 0 && isContinuationByte(text[start])) --start;
+  }
+  return start == 0 ? std::string_view{} : text.substr(start);
+}
+
+// A long value is cut at a character boundary, with its full size noted.
+std::string shortened(std::string value) {
+  constexpr std::size_t kShown = 80;
+  if (value.size() <= kShown) return value;
+  std::size_t cut = kShown;
+  while (cut > 0 && isContinuationByte(value[cut])) --cut;
+  std::size_t size = value.size();
+  value.resize(cut);
+  return value + "...(" + std::to_string(size) + " bytes)";
+}
+
+}  // namespace
+
+LogMask::Kind LogMask::KindOf(std::string_view name) {
+  for (auto secret : kSecrets) {
+    if (name == secret) return Kind::Secret;
+  }
+  for (auto id : kDeviceIds) {
+    if (name == id) return Kind::DeviceId;
+  }
+  return Kind::Plain;
+}
+
+std::string LogMask::Value(std::string_view name, std::string_view value) {
+  switch (KindOf(name)) {
+    case Kind::Secret: return "***";
+    case Kind::DeviceId: return "****" + std::string(lastCharacters(value, 4));
+    case Kind::Plain: break;
+  }
+  return std::string(value);
+}
+
+std::string LogMask::Fields(const WebForm& form) {
+  std::string text;
+  for (const auto& field : form.fields()) {
+    if (!text.empty()) text += ' ';
+    text += field.name;
+    text += '=';
+    text += shortened(Value(field.name, field.value));
+  }
+  return text;
+}
+
+}  // namespace engine::net
