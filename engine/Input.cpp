@@ -1,0 +1,92 @@
+#include "engine/Input.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+struct State {
+  std::vector<Touch> touches, queuedTouches;
+  Vector2 mouse, queuedMouse;
+  bool mouseHeld = false, mouseWasHeld = false, queuedMouseHeld = false;
+  std::set<int> held, down, up, queuedDown, queuedUp;
+  int width = 1080, height = 1920;
+  int sleepTimeout = -2;
+};
+
+State& s() {
+  static State state;
+  return state;
+}
+
+}  // namespace
+
+int Input::touchCount() { return static_cast<int>(s().touches.size()); }
+
+Touch Input::GetTouch(int index) {
+  if (index < 0 || index >= touchCount()) {
+    Log::Warning("GetTouch: index " + std::to_string(index) + " is out of range");
+    return {};
+  }
+  return s().touches[static_cast<size_t>(index)];
+}
+
+const std::vector<Touch>& Input::touches() { return s().touches; }
+Vector3 Input::mousePosition() { return {s().mouse.x, s().mouse.y, 0}; }
+bool Input::GetMouseButton(int button) { return button == 0 && s().mouseHeld; }
+bool Input::GetMouseButtonDown(int button) { return button == 0 && s().mouseHeld && !s().mouseWasHeld; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && !s().mouseHeld && s().mouseWasHeld; }
+bool Input::GetKey(KeyCode key) { return s().held.count(static_cast<int>(key)) > 0; }
+bool Input::GetKeyDown(KeyCode key) { return s().down.count(static_cast<int>(key)) > 0; }
+bool Input::GetKeyUp(KeyCode key) { return s().up.count(static_cast<int>(key)) > 0; }
+
+void Input::QueueTouches(std::vector<Touch> touches) { s().queuedTouches = std::move(touches); }
+void Input::QueueMouse(Vector2 position, bool button0Held) {
+  s().queuedMouse = position;
+  s().queuedMouseHeld = button0Held;
+}
+void Input::QueueKeyDown(KeyCode key) { s().queuedDown.insert(static_cast<int>(key)); }
+void Input::QueueKeyUp(KeyCode key) { s().queuedUp.insert(static_cast<int>(key)); }
+
+void Input::BeginFrame() {
+  State& st = s();
+  st.touches = std::move(st.queuedTouches);
+  st.queuedTouches.clear();
+  // The pointer follows the primary touch, as on a phone.
+  if (!st.touches.empty()) {
+    st.queuedMouse = st.touches.front().position;
+    const TouchPhase p = st.touches.front().phase;
+    st.queuedMouseHeld = p != TouchPhase::Ended && p != TouchPhase::Canceled;
+  }
+  st.mouseWasHeld = st.mouseHeld;
+  st.mouse = st.queuedMouse;
+  st.mouseHeld = st.queuedMouseHeld;
+  st.down = std::move(st.queuedDown);
+  st.up = std::move(st.queuedUp);
+  st.queuedDown.clear();
+  st.queuedUp.clear();
+  for (int k : st.down) st.held.insert(k);
+  for (int k : st.up) st.held.erase(k);
+}
+
+void Input::Reset() {
+  const int w = s().width, h = s().height;
+  s() = State{};
+  s().width = w;
+  s().height = h;
+}
+
+int Screen::width() { return s().width; }
+int Screen::height() { return s().height; }
+void Screen::SetSize(int width, int height) {
+  s().width = std::max(1, width);
+  s().height = std::max(1, height);
+}
+float Screen::dpi() { return 320.0f; }
+int Screen::sleepTimeout() { return s().sleepTimeout; }
+void Screen::SetSleepTimeout(int value) { s().sleepTimeout = value; }
+
+}  // namespace engine

@@ -1,0 +1,230 @@
+#include "engine/Prefs.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <variant>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Value = std::variant<int32_t, float, std::string>;
+constexpr const char* kMagic = "HAMSTERPREFS1";
+
+struct Store {
+  bool loaded = false;
+  bool dirty = false;
+  uint64_t generation = 0;
+  std::map<std::string, Value> values;
+};
+
+Store& store() {
+  static Store s;
+  return s;
+}
+
+uint64_t Checksum(const std::string& body) {
+  uint64_t h = 1469598103934665603ull;  // FNV-1a
+  for (unsigned char c : body) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+fs::path SlotPath(int slot) {
+  return fs::path(Application::persistentDataPath()) / (std::string(Prefs::kFileStem) + "." + std::to_string(slot));
+}
+
+std::string FloatText(float v) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? std::string(buf, end) : "0";
+}
+
+std::optional<float> ParseFloat(const std::string& text) {
+  float v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return v;
+}
+
+struct Generation {
+  uint64_t number = 0;
+  std::map<std::string, Value> values;
+};
+
+// Reads one slot; nothing when it is missing or damaged.
+std::optional<Generation> ReadSlot(const fs::path& path, bool& damaged) {
+  damaged = false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  const std::string all = buffer.str();
+  const size_t eol = all.find('\n');
+  damaged = true;
+  if (eol == std::string::npos) return std::nullopt;
+  char magic[32] = {};
+  unsigned long long number = 0, sum = 0;
+  if (std::sscanf(all.substr(0, eol).c_str(), "%31s %llu %llx", magic, &number, &sum) != 3 || std::string(magic) != kMagic) {
+    return std::nullopt;
+  }
+  const std::string body = all.substr(eol + 1);
+  if (Checksum(body) != sum) return std::nullopt;
+  auto json = nlohmann::json::parse(body, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) return std::nullopt;
+  Generation g;
+  g.number = number;
+  try {
+    for (auto& [k, v] : json.value("i", nlohmann::json::object()).items()) g.values[k] = v.get<int32_t>();
+    for (auto& [k, v] : json.value("f", nlohmann::json::object()).items()) {
+      auto f = ParseFloat(v.get<std::string>());
+      if (!f) return std::nullopt;
+      g.values[k] = *f;
+    }
+    for (auto& [k, v] : json.value("s", nlohmann::json::object()).items()) g.values[k] = v.get<std::string>();
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  damaged = false;
+  return g;
+}
+
+void Load() {
+  Store& s = store();
+  if (s.loaded) return;
+  s.loaded = true;
+  std::optional<Generation> best;
+  bool anyDamaged = false;
+  for (int slot = 0; slot < 2; ++slot) {
+    bool damaged = false;
+    auto g = ReadSlot(SlotPath(slot), damaged);
+    anyDamaged = anyDamaged || damaged;
+    if (g && (!best || g->number > best->number)) best = std::move(g);
+  }
+  if (anyDamaged) {
+    Log::Warning(best ? "stored settings: a damaged file was found; the previous generation is used"
+                      : "stored settings: the file is damaged and no earlier generation is readable; starting empty");
+  }
+  if (best) {
+    s.generation = best->number;
+    s.values = std::move(best->values);
+  }
+}
+
+bool WriteFileDurably(const fs::path& path, const std::string& contents) {
+  const fs::path temp = path.string() + ".new";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  size_t written = 0;
+  while (written < contents.size()) {
+    const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
+    if (n <= 0) {
+      ::close(fd);
+      return false;
+    }
+    written += static_cast<size_t>(n);
+  }
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  if (!synced || std::rename(temp.c_str(), path.c_str()) != 0) return false;
+  const int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+void Set(const std::string& key, Value v) {
+  Load();
+  Store& s = store();
+  auto it = s.values.find(key);
+  if (it != s.values.end() && it->second == v) return;
+  s.values[key] = std::move(v);
+  s.dirty = true;
+}
+
+template <class T>
+const T* Get(const std::string& key) {
+  Load();
+  auto it = store().values.find(key);
+  return it == store().values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+}  // namespace
+
+int32_t Prefs::GetInt(const std::string& key, int32_t defaultValue) {
+  const int32_t* v = Get<int32_t>(key);
+  return v ? *v : defaultValue;
+}
+float Prefs::GetFloat(const std::string& key, float defaultValue) {
+  const float* v = Get<float>(key);
+  return v ? *v : defaultValue;
+}
+std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
+  const std::string* v = Get<std::string>(key);
+  return v ? *v : defaultValue;
+}
+void Prefs::SetInt(const std::string& key, int32_t value) { Set(key, value); }
+void Prefs::SetFloat(const std::string& key, float value) { Set(key, value); }
+void Prefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+bool Prefs::HasKey(const std::string& key) {
+  Load();
+  return store().values.count(key) > 0;
+}
+
+void Prefs::DeleteKey(const std::string& key) {
+  Load();
+  if (store().values.erase(key) > 0) store().dirty = true;
+}
+
+void Prefs::DeleteAll() {
+  Load();
+  if (!store().values.empty()) store().dirty = true;
+  store().values.clear();
+}
+
+bool Prefs::Save() {
+  Load();
+  Store& s = store();
+  if (!s.dirty) return true;
+  nlohmann::json i = nlohmann::json::object(), f = nlohmann::json::object(), t = nlohmann::json::object();
+  for (const auto& [k, v] : s.values) {
+    if (auto* n = std::get_if<int32_t>(&v)) i[k] = *n;
+    else if (auto* x = std::get_if<float>(&v)) f[k] = FloatText(*x);
+    else t[k] = std::get<std::string>(v);
+  }
+  const std::string body = nlohmann::json{{"i", i}, {"f", f}, {"s", t}}.dump();
+  const uint64_t next = s.generation + 1;
+  char header[96];
+  std::snprintf(header, sizeof header, "%s %llu %llx\n", kMagic, static_cast<unsigned long long>(next),
+                static_cast<unsigned long long>(Checksum(body)));
+  std::error_code ec;
+  fs::create_directories(Application::persistentDataPath(), ec);
+  if (!WriteFileDurably(SlotPath(static_cast<int>(next % 2)), header + body)) {
+    Log::Error("stored settings: writing " + SlotPath(static_cast<int>(next % 2)).string() + " failed");
+    return false;
+  }
+  s.generation = next;
+  s.dirty = false;
+  return true;
+}
+
+void Prefs::Reset() { store() = Store{}; }
+
+}  // namespace engine
