@@ -89,13 +89,16 @@ std::optional<Generation> ReadSlot(const fs::path& path, bool& damaged) {
   Generation g;
   g.number = number;
   try {
-    for (auto& [k, v] : json.value("i", nlohmann::json::object()).items()) g.values[k] = v.get<int32_t>();
-    for (auto& [k, v] : json.value("f", nlohmann::json::object()).items()) {
+    const nlohmann::json ints = json.value("i", nlohmann::json::object());
+    const nlohmann::json floats = json.value("f", nlohmann::json::object());
+    const nlohmann::json texts = json.value("s", nlohmann::json::object());
+    for (auto& [k, v] : ints.items()) g.values[k] = v.get<int32_t>();
+    for (auto& [k, v] : floats.items()) {
       auto f = ParseFloat(v.get<std::string>());
       if (!f) return std::nullopt;
       g.values[k] = *f;
     }
-    for (auto& [k, v] : json.value("s", nlohmann::json::object()).items()) g.values[k] = v.get<std::string>();
+    for (auto& [k, v] : texts.items()) g.values[k] = v.get<std::string>();
   } catch (const std::exception&) {
     return std::nullopt;
   }

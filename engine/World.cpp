@@ -9,6 +9,7 @@
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/net/WebRequest.h"
 
 namespace engine {
 namespace {
@@ -330,6 +331,7 @@ void World::Step(float dt) {
 
   RunStarts();
   ForEachLiveComponent([](Component& c) { Notice(c, "Update", [&c] { c.Update(); }); });
+  WebRequest::PollAll();
   RunHooks(FramePhase::AfterUpdate);
   RunDelayedCalls();
   RunRoutines(false);

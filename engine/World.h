@@ -3,8 +3,8 @@
 // and deferred destruction. There is one current world; tests replace it with a fresh one.
 //
 // One frame, in order:
-//   input → fixed steps → Start of new components, then Update → hooks after Update (web
-//   transfers) → delayed calls → routines → LateUpdate → end-of-frame routines → deferred
+//   input → fixed steps → Start of new components, then Update → web transfers polled → hooks
+//   after Update → delayed calls → routines → LateUpdate → end-of-frame routines → deferred
 //   destruction → scene activation and scene-load progress.
 
 #include <cstdint>

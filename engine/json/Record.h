@@ -88,7 +88,7 @@ struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
 }  // namespace engine::record
 
 // Preprocessor loop over the field names (records of up to 128 fields compile quickly; the loop
-// itself stops at about 340).
+// stops at about 340, and a longer list fails to compile rather than losing fields).
 #define HAMSTER_RECORD_PARENS ()
 #define HAMSTER_RECORD_EXPAND(...) \
   HAMSTER_RECORD_EXPAND4(HAMSTER_RECORD_EXPAND4(HAMSTER_RECORD_EXPAND4(HAMSTER_RECORD_EXPAND4(__VA_ARGS__))))

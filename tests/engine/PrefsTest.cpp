@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Application.h"
+#include "engine/Prefs.h"
+#include "engine/World.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Prefs : public testsupport::EngineTest {
+ protected:
+  fs::path Slot(int n) const { return fs::path(engine::Application::persistentDataPath()) / ("prefs." + std::to_string(n)); }
+  static void Reload() { engine::Prefs::Reset(); }
+};
+
+TEST_F(Prefs, ValuesSurviveAReloadWithTheirTypesAndDefaults) {
+  engine::Prefs::SetInt("Coins", 120);
+  engine::Prefs::SetFloat("Volume", 0.35f);
+  engine::Prefs::SetString("Name", "ハム太郎");
+  ASSERT_TRUE(engine::Prefs::Save());
+  Reload();
+  EXPECT_EQ(engine::Prefs::GetInt("Coins"), 120);
+  EXPECT_EQ(engine::Prefs::GetFloat("Volume"), 0.35f);
+  EXPECT_EQ(engine::Prefs::GetString("Name"), "ハム太郎");
+  EXPECT_EQ(engine::Prefs::GetInt("Name", -1), -1);  // another type reads as the default
+  EXPECT_EQ(engine::Prefs::GetInt("Missing", 5), 5);
+  engine::Prefs::DeleteKey("Coins");
+  EXPECT_FALSE(engine::Prefs::HasKey("Coins"));
+  engine::Prefs::DeleteAll();
+  EXPECT_FALSE(engine::Prefs::HasKey("Name"));
+}
+
+TEST_F(Prefs, UnsavedChangesAreLostAndSavesAlternateGenerations) {
+  engine::Prefs::SetInt("A", 1);
+  engine::Prefs::Save();
+  engine::Prefs::SetInt("A", 2);
+  Reload();
+  EXPECT_EQ(engine::Prefs::GetInt("A"), 1);
+  engine::Prefs::SetInt("A", 3);
+  engine::Prefs::Save();
+  EXPECT_TRUE(fs::exists(Slot(1)));
+  EXPECT_TRUE(fs::exists(Slot(0)));
+}
+
+TEST_F(Prefs, ADamagedNewestFileFallsBackToThePreviousGeneration) {
+  engine::Prefs::SetInt("A", 1);
+  engine::Prefs::Save();  // generation 1 → prefs.1
+  engine::Prefs::SetInt("A", 2);
+  engine::Prefs::Save();  // generation 2 → prefs.0
+  {
+    std::fstream f(Slot(0), std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(-3, std::ios::end);
+    f.put('#');  // a torn write in the body
+  }
+  Reload();
+  EXPECT_EQ(engine::Prefs::GetInt("A"), 1);
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "previous generation"), 1);
+}
+
+TEST_F(Prefs, GarbageEverywhereStartsEmptyWithAWarning) {
+  fs::create_directories(Slot(0).parent_path());
+  std::ofstream(Slot(0)) << "not a store";
+  Reload();
+  EXPECT_FALSE(engine::Prefs::HasKey("A"));
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "damaged"), 1);
+}
+
+TEST_F(Prefs, PauseAndQuitFlush) {
+  engine::Prefs::SetInt("A", 9);
+  engine::World::Current().SetPaused(true);
+  Reload();
+  EXPECT_EQ(engine::Prefs::GetInt("A"), 9);
+}
+
+}  // namespace
