@@ -1,0 +1,169 @@
+#include "server/GameServer.h"
+
+#include <httplib.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <chrono>
+#include <system_error>
+
+#include "server/GameRoutes.h"
+#include "server/ServerCertificates.h"
+#include "server/ServerLog.h"
+#include "server/TestRoutes.h"
+
+namespace server {
+namespace {
+
+constexpr const char* kFormType = "application/x-www-form-urlencoded";
+
+Request toRequest(const httplib::Request& in) {
+  Request request;
+  request.method = in.method;
+  request.path = in.path;
+  request.contentType = in.get_header_value("Content-Type");
+  // Fields keep the order they were sent in: parsed from the raw query and body, since the
+  // library's own parameter map sorts them by name.
+  std::size_t query = in.target.find('?');
+  if (query != std::string::npos) request.form = engine::WebForm::Parse(std::string_view(in.target).substr(query + 1));
+  if (request.contentType.starts_with(kFormType)) {
+    engine::WebForm body = engine::WebForm::Parse(in.body);
+    for (const auto& field : body.fields()) request.form.AddField(field.name, field.value);
+  }
+  return request;
+}
+
+void send(Reply reply, httplib::Response& out) {
+  out.status = reply.status;
+  if (!reply.location.empty()) out.set_header("Location", reply.location);
+  auto body = std::make_shared<std::string>(std::move(reply.body));
+  switch (reply.delivery) {
+    case Reply::Delivery::Whole:
+      out.set_content(*body, reply.contentType.c_str());
+      break;
+    case Reply::Delivery::Chunked:
+      out.set_chunked_content_provider(reply.contentType, [body](std::size_t offset, httplib::DataSink& sink) {
+        std::size_t piece = std::min<std::size_t>(64 * 1024, body->size() - offset);
+        if (piece > 0) return sink.write(body->data() + offset, piece);
+        sink.done();
+        return true;
+      });
+      break;
+    case Reply::Delivery::CutShort:
+      out.set_content_provider(body->size(), reply.contentType, [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+        if (offset == 0) sink.write(body->data(), body->size() / 2);
+        return false;  // the library then drops the connection
+      });
+      break;
+  }
+}
+
+}  // namespace
+
+GameServer::GameServer() = default;
+
+GameServer::~GameServer() { Stop(); }
+
+void GameServer::AddRoute(std::string path, RouteTable::Handler handler) {
+  if (running()) {
+    ServerLog::Warning("server: routes can be added only before Start; " + path + " is ignored");
+    return;
+  }
+  extraRoutes_.emplace_back(std::move(path), std::move(handler));
+}
+
+int GameServer::Fail() {
+  http_.reset();
+  db_.Close();
+  caFile_.clear();
+  port_ = 0;
+  DrainLog();
+  return 0;
+}
+
+int GameServer::Start(const GameServerOptions& options) {
+  if (running()) {
+    ServerLog::Warning("server: already running on " + BaseHost());
+    DrainLog();
+    return port_;
+  }
+  options_ = options;
+  std::error_code ec;
+  std::filesystem::create_directories(options.dataDir, ec);
+  if (ec || options.dataDir.empty()) {
+    ServerLog::Error("server: cannot use the data folder \"" + options.dataDir.string() + "\"");
+    return Fail();
+  }
+  if (options.tls) {
+    auto files = ServerCertificates::Ensure(options.dataDir);
+    if (!files) return Fail();
+    auto tls = std::make_unique<httplib::SSLServer>(files->certificate.c_str(), files->privateKey.c_str());
+    if (!tls->is_valid()) {
+      ServerLog::Error("server: the TLS certificate in " + options.dataDir.string() + " cannot be used");
+      return Fail();
+    }
+    caFile_ = files->caFile;
+    http_ = std::move(tls);
+  } else {
+    http_ = std::make_unique<httplib::Server>();
+  }
+  if (!db_.Open(options.dataDir / "server.db")) return Fail();
+
+  routes_ = RouteTable{};
+  GameRoutes::Add(routes_, db_);
+  if (options.testRoutes) TestRoutes::Add(routes_, stop_);
+  for (const auto& [path, handler] : extraRoutes_) routes_.Add(path, handler);
+  stop_.Reset();
+
+  // Short keep-alive: Stop waits for idle connections to time out.
+  http_->set_keep_alive_timeout(1);
+  http_->set_read_timeout(5);
+  http_->set_write_timeout(5);
+  http_->set_payload_max_length(options.maxBodyBytes);
+  // The library's default also sets SO_REUSEPORT, which would let a second server share the port
+  // unnoticed; a port in use must fail the start instead.
+  http_->set_socket_options([](socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+  auto serve = [this](const httplib::Request& in, httplib::Response& out) { send(routes_.Dispatch(toRequest(in)), out); };
+  http_->Get(".*", serve);
+  http_->Post(".*", serve);
+
+  int port = options.port == 0 ? http_->bind_to_any_port(options.host)
+                               : (http_->bind_to_port(options.host, options.port) ? options.port : -1);
+  if (port <= 0) {
+    ServerLog::Error("server: cannot listen on " + options.host + ":" + std::to_string(options.port));
+    return Fail();
+  }
+  port_ = port;
+  thread_ = std::thread([http = http_.get()] { http->listen_after_bind(); });
+  // Stop only ends a loop that has begun: wait for it (the socket already takes connections).
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!http_->is_running() && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ServerLog::Info("server: listening on " + BaseUrl() + (options.testRoutes ? " with the test routes" : ""));
+  DrainLog();
+  return port_;
+}
+
+void GameServer::Stop() {
+  if (!running()) return;
+  stop_.Raise();
+  http_->stop();
+  thread_.join();
+  http_.reset();
+  db_.Close();
+  ServerLog::Info("server: stopped listening on " + BaseHost());
+  port_ = 0;
+  DrainLog();
+}
+
+std::string GameServer::BaseHost() const { return options_.host + ":" + std::to_string(port_); }
+
+std::string GameServer::BaseUrl() const { return (options_.tls ? "https://" : "http://") + BaseHost(); }
+
+void GameServer::DrainLog() { ServerLog::Drain(); }
+
+}  // namespace server

@@ -1,0 +1,28 @@
+#include "tests/server/TestServer.h"
+
+#include <thread>
+
+namespace servertest {
+
+TestServer::TestServer(server::GameServerOptions options) {
+  if (options.dataDir.empty()) options.dataDir = folder_.path() / "server";
+  server_.Start(options);
+  engine::WebRequest::SetCaFile(server_.CaFile().string());
+}
+
+TestServer::~TestServer() {
+  // A fresh transport closes the idle connections, so the server need not wait for them to time out.
+  engine::WebRequest::ResetSettings();
+  server_.Stop();
+}
+
+bool PollUntilDone(engine::WebRequest& request, std::chrono::milliseconds limit) {
+  auto until = std::chrono::steady_clock::now() + limit;
+  while (!request.isDone() && std::chrono::steady_clock::now() < until) {
+    engine::WebRequest::PollAll();
+    if (!request.isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return request.isDone();
+}
+
+}  // namespace servertest

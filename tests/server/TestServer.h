@@ -1,0 +1,35 @@
+#pragma once
+// A local game server for one test: started in a temporary folder with the test routes on, and
+// trusted by web requests made while it lives. PollUntilDone steps the transports the way frames
+// would, with short sleeps, until a request is done.
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+#include "engine/net/WebRequest.h"
+#include "server/GameServer.h"
+#include "tests/support/TempDir.h"
+
+namespace servertest {
+
+class TestServer {
+ public:
+  explicit TestServer(server::GameServerOptions options = {.testRoutes = true});
+  ~TestServer();
+  TestServer(const TestServer&) = delete;
+  TestServer& operator=(const TestServer&) = delete;
+
+  server::GameServer& server() { return server_; }
+  const std::filesystem::path& folder() const { return folder_.path(); }
+  std::string Url(std::string_view path) const { return server_.BaseUrl() + std::string(path); }
+
+ private:
+  testsupport::TempDir folder_;
+  server::GameServer server_;
+};
+
+// True when the request finished within the limit.
+bool PollUntilDone(engine::WebRequest& request, std::chrono::milliseconds limit = std::chrono::seconds(10));
+
+}  // namespace servertest
