@@ -17,13 +17,11 @@ struct Connection::Impl {
 };
 
 Connection::Connection() : impl_(std::make_unique<Impl>()) {}
-Connection::~Connection() {
-  if (impl_) Close();
-}
+Connection::~Connection() { Close(); }
 Connection::Connection(Connection&&) noexcept = default;
 Connection& Connection::operator=(Connection&& other) noexcept {
   if (this != &other) {
-    if (impl_) Close();
+    Close();
     impl_ = std::move(other.impl_);
   }
   return *this;
@@ -68,6 +66,7 @@ void Release(sqlite3_stmt* statement) {
 }  // namespace
 
 bool Connection::Open(const std::filesystem::path& file, const OpenOptions& options) {
+  if (!impl_) impl_ = std::make_unique<Impl>();  // a moved-from connection can be opened again
   if (impl_->db != nullptr) {
     std::string error;
     return Failed(error, "a database is already open; close it before opening " + file.string(), {});
@@ -90,7 +89,7 @@ bool Connection::Open(const std::filesystem::path& file, const OpenOptions& opti
 }
 
 void Connection::Close() {
-  if (impl_->db == nullptr) return;
+  if (!impl_ || impl_->db == nullptr) return;
   impl_->cache.reset();
   if (sqlite3_close(impl_->db) != SQLITE_OK) {
     Log::Error(std::string("SQL error: closing the database: ") + sqlite3_errmsg(impl_->db));
@@ -101,7 +100,9 @@ void Connection::Close() {
 
 bool Connection::IsOpen() const { return impl_ && impl_->db != nullptr; }
 
-void Connection::SetTrace(bool trace) { impl_->trace = trace; }
+void Connection::SetTrace(bool trace) {
+  if (impl_) impl_->trace = trace;
+}
 
 bool Connection::Run(std::string_view sql, std::span<const Param> params, RowSink sink, std::int64_t* changes,
                      std::string& error) {
