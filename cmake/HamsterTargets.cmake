@@ -18,16 +18,29 @@ function(hamster_library target folder)
 endfunction()
 
 # One test program per source folder: tests/<folder>/*.cpp linked against that folder's library.
+# Files named *DeterminismTest.cpp form a second program labelled "determinism": the optimised
+# build runs those to show it replays the same games as the sanitizer build.
 function(hamster_tests target folder)
-  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp")
-  if(NOT sources)
-    return()
+  set(determinism ${sources})
+  list(FILTER determinism INCLUDE REGEX "DeterminismTest\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "DeterminismTest\\.cpp$")
+  set(helpers ${sources})
+  list(FILTER helpers EXCLUDE REGEX "Test\\.cpp$")
+  if(sources)
+    hamster_test_program(test_${target} ${target} "" ${sources})
   endif()
-  add_executable(test_${target} ${sources})
-  target_link_libraries(test_${target} PRIVATE ${target} test_support ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(test_${target}
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "HAMSTER_DATA_DIR=${PROJECT_SOURCE_DIR}/data;HAMSTER_BUILD_DIR=${PROJECT_BINARY_DIR}"
-    DISCOVERY_TIMEOUT 60)
+  if(determinism)
+    hamster_test_program(test_${target}_determinism ${target} determinism ${determinism} ${helpers})
+  endif()
+endfunction()
+
+function(hamster_test_program program library label)
+  add_executable(${program} ${ARGN})
+  target_link_libraries(${program} PRIVATE ${library} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  set(properties ENVIRONMENT "HAMSTER_DATA_DIR=${PROJECT_SOURCE_DIR}/data")
+  if(label)
+    list(APPEND properties LABELS ${label})
+  endif()
+  gtest_discover_tests(${program} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES ${properties} DISCOVERY_TIMEOUT 60)
 endfunction()

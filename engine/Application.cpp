@@ -9,6 +9,9 @@
 #ifndef HAMSTER_DEFAULT_DATA_DIR
 #define HAMSTER_DEFAULT_DATA_DIR "data"
 #endif
+#ifndef HAMSTER_DEFAULT_BUILT_DATA_DIR
+#define HAMSTER_DEFAULT_BUILT_DATA_DIR "build/data"
+#endif
 
 namespace engine {
 namespace {
@@ -31,9 +34,15 @@ std::string DefaultDataPath() {
   return HAMSTER_DEFAULT_DATA_DIR;
 }
 
+std::string DefaultBuiltDataPath() {
+  if (const char* dir = std::getenv("HAMSTER_BUILT_DATA_DIR"); dir && *dir) return dir;
+  return HAMSTER_DEFAULT_BUILT_DATA_DIR;
+}
+
 struct State {
   std::string persistent = DefaultPersistentPath();
   std::string data = DefaultDataPath();
+  std::string built = DefaultBuiltDataPath();
   RuntimePlatform platform = RuntimePlatform::Android;
   bool development = true;
   std::string language = "Japanese";
@@ -51,6 +60,8 @@ const std::string& Application::persistentDataPath() { return s().persistent; }
 void Application::SetPersistentDataPath(std::string path) { s().persistent = std::move(path); }
 const std::string& Application::dataPath() { return s().data; }
 void Application::SetDataPath(std::string path) { s().data = std::move(path); }
+const std::string& Application::builtDataPath() { return s().built; }
+void Application::SetBuiltDataPath(std::string path) { s().built = std::move(path); }
 std::string Application::temporaryCachePath() {
   return (std::filesystem::path(s().persistent).parent_path() / "cache").string();
 }

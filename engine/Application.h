@@ -18,6 +18,10 @@ class Application {
   // The shipped assets folder: $HAMSTER_DATA_DIR, else the folder the build was made from.
   static const std::string& dataPath();
   static void SetDataPath(std::string path);
+  // Assets made from the shipped sources at build time (the databases):
+  // $HAMSTER_BUILT_DATA_DIR, else the build tree's data folder.
+  static const std::string& builtDataPath();
+  static void SetBuiltDataPath(std::string path);
   static std::string temporaryCachePath();
 
   static RuntimePlatform platform();

@@ -32,16 +32,18 @@ std::shared_ptr<Asset> Assets::Load(const std::string& path) {
   if (auto it = s().registered.find(path); it != s().registered.end()) return it->second;
   if (!SafeRelativePath(path)) return nullptr;
   static const char* const kExtensions[] = {"", ".csv", ".txt", ".json", ".bytes", ".png", ".db"};
-  for (const char* ext : kExtensions) {
-    const std::filesystem::path file = std::filesystem::path(Application::dataPath()) / (path + ext);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) continue;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) continue;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    ++s().loads;
-    return std::make_shared<TextAsset>(std::filesystem::path(path).filename().string(), buffer.str());
+  for (const std::string* root : {&Application::dataPath(), &Application::builtDataPath()}) {
+    for (const char* ext : kExtensions) {
+      const std::filesystem::path file = std::filesystem::path(*root) / (path + ext);
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(file, ec)) continue;
+      std::ifstream in(file, std::ios::binary);
+      if (!in) continue;
+      std::stringstream buffer;
+      buffer << in.rdbuf();
+      ++s().loads;
+      return std::make_shared<TextAsset>(std::filesystem::path(path).filename().string(), buffer.str());
+    }
   }
   return nullptr;
 }

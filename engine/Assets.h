@@ -2,6 +2,7 @@
 // The platform side of the asset store: text and byte assets loaded by path from the shipped
 // assets folder (Application::dataPath), and assets registered in memory by the app or a test
 // (scene templates, pictures). A path has no extension; the store tries the known ones.
+// Paths are relative and never climb out of the assets folders.
 
 #include <map>
 #include <memory>
@@ -32,7 +33,8 @@ class TextAsset : public Asset {
 
 class Assets {
  public:
-  // Registered assets first, then files "<dataPath>/<path><ext>" for the known extensions.
+  // Registered assets first, then files "<dataPath>/<path><ext>" for the known extensions, then
+  // the same under builtDataPath (assets made at build time, such as the databases).
   static std::shared_ptr<Asset> Load(const std::string& path);
   static std::shared_ptr<TextAsset> LoadText(const std::string& path);
   template <class T> static std::shared_ptr<T> Load(const std::string& path) {
