@@ -1,6 +1,27 @@
-#include "engine/Log.h"
+// hamster: runs the game. Headless runs step a fixed 1/60 s frame so a seed replays a game.
+#include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-  engine::Log::Info("hamster: starting");
+#include "app/AppOptions.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/demo/DemoScene.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = app::ParseAppOptions(args, error);
+  if (!options) {
+    std::fprintf(stderr, "hamster: %s\nusage: hamster [--headless] [--frames N] [--seed S] [--autoplay] [--app-dir DIR]\n",
+                 error.c_str());
+    return 2;
+  }
+  if (!options->appDir.empty()) engine::Application::SetPersistentDataPath(options->appDir);
+  engine::Log::Info("hamster: app data in " + engine::Application::persistentDataPath());
+  const auto result = engine::demo::RunDemo(options->frames, options->seed);
+  std::printf("hamster: %d frames of the demo scene with seed %u: %d movers spawned, %d alive, %d pulses, state %016llx\n",
+              options->frames, options->seed, result.spawned, result.liveMovers, result.pulses,
+              static_cast<unsigned long long>(result.hash));
   return 0;
 }

@@ -40,11 +40,9 @@ class Ref {
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
+  // Comparisons (with handles, pointers and nullptr) go through this conversion, so a destroyed
+  // target compares equal to nullptr.
   operator T*() const { return get(); }  // NOLINT: reads like the engine's references
-
-  bool operator==(const Ref& o) const { return get() == o.get(); }
-  bool operator==(std::nullptr_t) const { return get() == nullptr; }
-  bool operator==(const T* p) const { return get() == p; }
 
  private:
   void Assign(T* target) {
