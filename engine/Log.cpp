@@ -1,6 +1,9 @@
 #include "engine/Log.h"
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -10,8 +13,11 @@ namespace {
 struct Sink {
   std::vector<std::pair<int, Log::Listener>> listeners;
   int nextId = 1;
-  bool echo = true;
+  std::atomic<bool> echo{true};
   bool writing = false;
+  std::thread::id mainThread = std::this_thread::get_id();
+  std::mutex queueLock;
+  std::vector<LogLine> queued;  // lines from other threads, not yet delivered
 };
 
 Sink& sink() {
@@ -36,15 +42,12 @@ void Log::Warning(std::string_view text) { Write(LogType::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogType::Error, text); }
 void Log::Exception(std::string_view text, std::string_view where) { Write(LogType::Exception, text, where); }
 
-void Log::Write(LogType type, std::string_view text, std::string_view stack) {
-  Sink& s = sink();
-  if (s.echo) {
-    std::fprintf(stderr, "[%s] %.*s\n", label(type), static_cast<int>(text.size()), text.data());
-  }
+namespace {
+
+void Deliver(Sink& s, const LogLine& line) {
   // A listener that logs would recurse forever; its own lines reach only standard error.
   if (s.writing) return;
   s.writing = true;
-  LogLine line{type, std::string(text), std::string(stack)};
   auto listeners = s.listeners;  // a listener may add or remove listeners
   for (auto& [id, listener] : listeners) {
     try {
@@ -54,6 +57,34 @@ void Log::Write(LogType type, std::string_view text, std::string_view stack) {
     }
   }
   s.writing = false;
+}
+
+}  // namespace
+
+void Log::Write(LogType type, std::string_view text, std::string_view stack) {
+  Sink& s = sink();
+  if (s.echo) {
+    std::fprintf(stderr, "[%s] %.*s\n", label(type), static_cast<int>(text.size()), text.data());
+  }
+  LogLine line{type, std::string(text), std::string(stack)};
+  if (std::this_thread::get_id() != s.mainThread) {
+    std::lock_guard lock(s.queueLock);
+    s.queued.push_back(std::move(line));
+    return;
+  }
+  DeliverQueued();
+  Deliver(s, line);
+}
+
+void Log::DeliverQueued() {
+  Sink& s = sink();
+  if (std::this_thread::get_id() != s.mainThread) return;
+  std::vector<LogLine> lines;
+  {
+    std::lock_guard lock(s.queueLock);
+    lines.swap(s.queued);
+  }
+  for (const auto& line : lines) Deliver(s, line);
 }
 
 int Log::AddListener(Listener listener) {

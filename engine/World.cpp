@@ -311,6 +311,7 @@ void World::RunStarts() {
 
 void World::Step(float dt) {
   if (paused_ || quitDone_) return;
+  Log::DeliverQueued();
   Time::BeginFrame(dt);
   frameCount_ = Time::frameCount();
   Clocks::OnFrame(dt);
@@ -323,6 +324,7 @@ void World::Step(float dt) {
   while (fixedAccumulator_ >= fixed && steps < 8) {
     Time::SetFixedStepTime(fixed);
     ForEachLiveComponent([](Component& c) { Notice(c, "FixedUpdate", [&c] { c.FixedUpdate(); }); });
+    RunHooks(FramePhase::FixedStep);
     fixedAccumulator_ -= fixed;
     ++steps;
   }

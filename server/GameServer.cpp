@@ -9,7 +9,7 @@
 
 #include "server/GameRoutes.h"
 #include "server/ServerCertificates.h"
-#include "server/ServerLog.h"
+#include "engine/Log.h"
 #include "server/TestRoutes.h"
 
 namespace server {
@@ -66,7 +66,7 @@ GameServer::~GameServer() { Stop(); }
 
 void GameServer::AddRoute(std::string path, RouteTable::Handler handler) {
   if (running()) {
-    ServerLog::Warning("server: routes can be added only before Start; " + path + " is ignored");
+    engine::Log::Warning("server: routes can be added only before Start; " + path + " is ignored");
     return;
   }
   extraRoutes_.emplace_back(std::move(path), std::move(handler));
@@ -77,21 +77,21 @@ int GameServer::Fail() {
   db_.Close();
   caFile_.clear();
   port_ = 0;
-  DrainLog();
+  engine::Log::DeliverQueued();
   return 0;
 }
 
 int GameServer::Start(const GameServerOptions& options) {
   if (running()) {
-    ServerLog::Warning("server: already running on " + BaseHost());
-    DrainLog();
+    engine::Log::Warning("server: already running on " + BaseHost());
+    engine::Log::DeliverQueued();
     return port_;
   }
   options_ = options;
   std::error_code ec;
   std::filesystem::create_directories(options.dataDir, ec);
   if (ec || options.dataDir.empty()) {
-    ServerLog::Error("server: cannot use the data folder \"" + options.dataDir.string() + "\"");
+    engine::Log::Error("server: cannot use the data folder \"" + options.dataDir.string() + "\"");
     return Fail();
   }
   if (options.tls) {
@@ -99,7 +99,7 @@ int GameServer::Start(const GameServerOptions& options) {
     if (!files) return Fail();
     auto tls = std::make_unique<httplib::SSLServer>(files->certificate.c_str(), files->privateKey.c_str());
     if (!tls->is_valid()) {
-      ServerLog::Error("server: the TLS certificate in " + options.dataDir.string() + " cannot be used");
+      engine::Log::Error("server: the TLS certificate in " + options.dataDir.string() + " cannot be used");
       return Fail();
     }
     caFile_ = files->caFile;
@@ -133,7 +133,7 @@ int GameServer::Start(const GameServerOptions& options) {
   int port = options.port == 0 ? http_->bind_to_any_port(options.host)
                                : (http_->bind_to_port(options.host, options.port) ? options.port : -1);
   if (port <= 0) {
-    ServerLog::Error("server: cannot listen on " + options.host + ":" + std::to_string(options.port));
+    engine::Log::Error("server: cannot listen on " + options.host + ":" + std::to_string(options.port));
     return Fail();
   }
   port_ = port;
@@ -143,8 +143,8 @@ int GameServer::Start(const GameServerOptions& options) {
   while (!http_->is_running() && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  ServerLog::Info("server: listening on " + BaseUrl() + (options.testRoutes ? " with the test routes" : ""));
-  DrainLog();
+  engine::Log::Info("server: listening on " + BaseUrl() + (options.testRoutes ? " with the test routes" : ""));
+  engine::Log::DeliverQueued();
   return port_;
 }
 
@@ -155,15 +155,14 @@ void GameServer::Stop() {
   thread_.join();
   http_.reset();
   db_.Close();
-  ServerLog::Info("server: stopped listening on " + BaseHost());
+  engine::Log::Info("server: stopped listening on " + BaseHost());
   port_ = 0;
-  DrainLog();
+  engine::Log::DeliverQueued();
 }
 
 std::string GameServer::BaseHost() const { return options_.host + ":" + std::to_string(port_); }
 
 std::string GameServer::BaseUrl() const { return (options_.tls ? "https://" : "http://") + BaseHost(); }
 
-void GameServer::DrainLog() { ServerLog::Drain(); }
 
 }  // namespace server

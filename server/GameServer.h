@@ -53,9 +53,6 @@ class GameServer {
   const std::filesystem::path& CaFile() const { return caFile_; }
   ServerDatabase& database() { return db_; }
 
-  // Writes the server's waiting log lines through engine::Log; call on the owner's thread.
-  static void DrainLog();
-
  private:
   int Fail();
 

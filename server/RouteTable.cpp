@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/net/LogMask.h"
-#include "server/ServerLog.h"
+#include "engine/Log.h"
 
 namespace server {
 
@@ -37,7 +37,7 @@ Reply Reply::Text(std::string body, std::string contentType, int status) {
 
 void RouteTable::Add(std::string path, Handler handler) {
   auto [entry, added] = routes_.insert_or_assign(std::move(path), std::move(handler));
-  if (!added) ServerLog::Warning("server: the route " + entry->first + " was registered twice; the later one serves");
+  if (!added) engine::Log::Warning("server: the route " + entry->first + " was registered twice; the later one serves");
 }
 
 bool RouteTable::Has(std::string_view path) const { return routes_.find(path) != routes_.end(); }
@@ -51,17 +51,17 @@ Reply RouteTable::Dispatch(const Request& request) const {
     try {
       reply = route->second(request);
     } catch (const std::exception& e) {
-      ServerLog::Error("server: " + request.path + " failed: " + e.what());
+      engine::Log::Error("server: " + request.path + " failed: " + e.what());
       reply = Reply::Text("server error", "text/plain; charset=utf-8", 500);
     } catch (...) {
-      ServerLog::Error("server: " + request.path + " failed");
+      engine::Log::Error("server: " + request.path + " failed");
       reply = Reply::Text("server error", "text/plain; charset=utf-8", 500);
     }
   }
   std::string line = "server: " + request.method + " " + request.path;
   if (!request.form.empty()) line += " " + engine::net::LogMask::Fields(request.form);
   line += " -> " + std::to_string(reply.status) + " (" + std::to_string(reply.body.size()) + " bytes)";
-  ServerLog::Push(reply.status < 400 ? engine::LogType::Log : engine::LogType::Warning, std::move(line));
+  engine::Log::Write(reply.status < 400 ? engine::LogType::Log : engine::LogType::Warning, line);
   return reply;
 }
 

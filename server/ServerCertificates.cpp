@@ -13,7 +13,7 @@
 #include <string>
 #include <system_error>
 
-#include "server/ServerLog.h"
+#include "engine/Log.h"
 
 namespace server {
 namespace {
@@ -171,7 +171,7 @@ std::optional<CertificateFiles> ServerCertificates::Ensure(const fs::path& folde
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) {
-    ServerLog::Error("server: cannot create the folder " + folder.string() + ": " + ec.message());
+    engine::Log::Error("server: cannot create the folder " + folder.string() + ": " + ec.message());
     return std::nullopt;
   }
 
@@ -190,17 +190,17 @@ std::optional<CertificateFiles> ServerCertificates::Ensure(const fs::path& folde
   key.reset(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
   cert = key && ca ? issue(key.get(), "localhost", ca.get(), caKey.get(), kServerDays, false) : nullptr;
   if (!ca || !cert) {
-    ServerLog::Error("server: cannot make the TLS certificates: " + sslError());
+    engine::Log::Error("server: cannot make the TLS certificates: " + sslError());
     return std::nullopt;
   }
   bool written = (!newCa || (writeFile(caKeyFile, pemOf(caKey.get()), true) && writeFile(files.caFile, pemOf(ca.get()), false))) &&
                  writeFile(files.privateKey, pemOf(key.get()), true) &&
                  writeFile(files.certificate, pemOf(cert.get()) + pemOf(ca.get()), false);
   if (!written) {
-    ServerLog::Error("server: cannot write the TLS certificates to " + folder.string());
+    engine::Log::Error("server: cannot write the TLS certificates to " + folder.string());
     return std::nullopt;
   }
-  ServerLog::Info(newCa ? "server: made a new certificate authority and server certificate in " + folder.string()
+  engine::Log::Info(newCa ? "server: made a new certificate authority and server certificate in " + folder.string()
                           : "server: issued a new server certificate in " + folder.string());
   return files;
 }

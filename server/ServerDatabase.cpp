@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "server/ServerLog.h"
+#include "engine/Log.h"
 
 namespace server {
 
@@ -15,7 +15,7 @@ bool ServerDatabase::Open(const std::filesystem::path& file) {
   if (db_ != nullptr) return true;
   int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
   if (rc != SQLITE_OK) {
-    ServerLog::Error("server: cannot open the database " + file.string() + ": " +
+    engine::Log::Error("server: cannot open the database " + file.string() + ": " +
                      (db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)));
     sqlite3_close(db_);
     db_ = nullptr;
@@ -25,7 +25,7 @@ bool ServerDatabase::Open(const std::filesystem::path& file) {
   char* error = nullptr;
   if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;", nullptr, nullptr, &error) !=
       SQLITE_OK) {
-    ServerLog::Warning(std::string("server: database settings refused: ") + (error != nullptr ? error : "?"));
+    engine::Log::Warning(std::string("server: database settings refused: ") + (error != nullptr ? error : "?"));
     sqlite3_free(error);
   }
   return true;
@@ -40,13 +40,13 @@ void ServerDatabase::Close() {
 bool ServerDatabase::Exec(std::string_view sql) {
   std::lock_guard lock(mutex_);
   if (db_ == nullptr) {
-    ServerLog::Error("server: the database is not open");
+    engine::Log::Error("server: the database is not open");
     return false;
   }
   char* error = nullptr;
   std::string text(sql);
   if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-    ServerLog::Error(std::string("server: SQL failed: ") + (error != nullptr ? error : "?"));
+    engine::Log::Error(std::string("server: SQL failed: ") + (error != nullptr ? error : "?"));
     sqlite3_free(error);
     return false;
   }

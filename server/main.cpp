@@ -9,6 +9,7 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/Log.h"
 #include "server/GameServer.h"
 
 namespace {
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   while (stopRequested == 0) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    server::GameServer::DrainLog();
+    engine::Log::DeliverQueued();
   }
   gameServer.Stop();
   return 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/Log.h"
 #include "tests/support/LogCapture.h"
 
@@ -19,4 +21,13 @@ TEST(Log, AListenerThatLogsDoesNotRecurse) {
   engine::Log::Info("outer");
   engine::Log::RemoveListener(id);
   EXPECT_EQ(capture.lines().size(), 1u);
+}
+
+TEST(Log, LinesFromOtherThreadsReachListenersOnTheMainThread) {
+  testsupport::LogCapture capture;
+  std::thread worker([] { engine::Log::Warning("from a worker"); });
+  worker.join();
+  EXPECT_TRUE(capture.lines().empty());
+  engine::Log::DeliverQueued();
+  EXPECT_EQ(capture.Count(engine::LogType::Warning, "from a worker"), 1);
 }

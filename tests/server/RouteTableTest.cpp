@@ -34,7 +34,7 @@ TEST(RouteTable, AThrowingHandlerGives500AndALogLine) {
   RouteTable routes;
   routes.Add("/boom", [](const Request&) -> Reply { throw std::runtime_error("bad row"); });
   EXPECT_EQ(routes.Dispatch(post("/boom", {})).status, 500);
-  server::GameServer::DrainLog();
+  engine::Log::DeliverQueued();
   EXPECT_EQ(log.Count(engine::LogType::Error, "/boom failed: bad row"), 1);
 }
 
@@ -50,7 +50,7 @@ TEST(RouteTable, RequestLogMasksSecretsAndDeviceIds) {
   routes.Add("/device/executeDeviceChange", [](const Request&) { return Reply::Json({{"isComplete", true}}); });
   routes.Dispatch(post("/device/executeDeviceChange",
                        {{"device_id", "5b1d-0001-abcd-9f3e"}, {"invitation_code", "987654321"}, {"change_code", "123456789"}}));
-  server::GameServer::DrainLog();
+  engine::Log::DeliverQueued();
   std::string all = log.Joined();
   EXPECT_NE(all.find("POST /device/executeDeviceChange device_id=****9f3e invitation_code=*** change_code=*** -> 200"),
             std::string::npos)
