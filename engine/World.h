@@ -26,7 +26,8 @@ struct RoutineState {
   int startedFrame = 0;
 };
 
-enum class FramePhase { BeforeUpdate, AfterUpdate, AfterLateUpdate };
+// FixedStep hooks run after the FixedUpdate notices of each fixed step (trigger contacts).
+enum class FramePhase { BeforeUpdate, AfterUpdate, AfterLateUpdate, FixedStep };
 
 class World {
  public:
