@@ -67,6 +67,8 @@ class Connection {
   // Runs several statements without parameters (schema set-up).
   ExecResult ExecuteScript(std::string_view sql);
 
+  // Transactions by hand; engine/sql/Transaction.h wraps them in a guard. A failed Commit can leave
+  // the transaction open (a busy database): roll it back then.
   bool Begin(BeginMode mode = BeginMode::Deferred);
   bool Commit();
   bool Rollback();  // true also when there was nothing to roll back
