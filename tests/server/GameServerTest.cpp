@@ -4,13 +4,13 @@
 #include <sstream>
 
 #include "engine/net/WebRequest.h"
-#include "tests/server/TestServer.h"
+#include "tests/support/TestServer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 using engine::WebRequest;
-using servertest::PollUntilDone;
-using servertest::TestServer;
+using testsupport::PollUntilDone;
+using testsupport::TestServer;
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include "engine/net/WebRequest.h"
 #include "server/ServerCertificates.h"
-#include "tests/server/TestServer.h"
+#include "tests/support/TestServer.h"
 
 using engine::WebForm;
 using engine::WebRequest;
-using servertest::PollUntilDone;
-using servertest::TestServer;
+using testsupport::PollUntilDone;
+using testsupport::TestServer;
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "tests/server/TestServer.h"
+#include "tests/support/TestServer.h"
 
 #include <thread>
 
-namespace servertest {
+namespace testsupport {
 
 TestServer::TestServer(server::GameServerOptions options) {
   if (options.dataDir.empty()) options.dataDir = folder_.path() / "server";
@@ -25,4 +25,4 @@ bool PollUntilDone(engine::WebRequest& request, std::chrono::milliseconds limit)
   return request.isDone();
 }
 
-}  // namespace servertest
+}  // namespace testsupport

@@ -11,7 +11,7 @@
 #include "server/GameServer.h"
 #include "tests/support/TempDir.h"
 
-namespace servertest {
+namespace testsupport {
 
 class TestServer {
  public:
@@ -32,4 +32,4 @@ class TestServer {
 // True when the request finished within the limit.
 bool PollUntilDone(engine::WebRequest& request, std::chrono::milliseconds limit = std::chrono::seconds(10));
 
-}  // namespace servertest
+}  // namespace testsupport
