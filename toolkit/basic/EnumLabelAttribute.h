@@ -13,7 +13,7 @@
 namespace Quill {
 
 struct EnumLabelAttribute {
-  constexpr EnumLabelAttribute(std::string_view label) : Label(label) {}  // NOLINT: written as a plain text
+  constexpr EnumLabelAttribute(const char* label) : Label(label) {}  // NOLINT: written as a plain text
   std::string_view Label;
 };
 
