@@ -1,0 +1,23 @@
+#include "device/ShareSheet.h"
+
+#include "device/StaticState.h"
+
+namespace device {
+namespace {
+struct State {
+  CallLog log;
+  void Reset() { log.Clear(); }
+};
+}  // namespace
+
+void ShareSheet::Share(const std::string& text, const std::string& link) {
+  StaticState<State>().log.Add("Share", {text, link});
+}
+
+void ShareSheet::Share(const std::string& text, const std::string& link, const std::string& imagePath) {
+  StaticState<State>().log.Add("ShareImage", {text, link, imagePath});
+}
+
+const CallLog& ShareSheet::log() { return StaticState<State>().log; }
+
+}  // namespace device
