@@ -1,29 +1,24 @@
 #include "toolkit/device/AndroidApiLevel.h"
 
 #include <optional>
+#include <string>
 
+#include "device/JavaBridge.h"
 #include "engine/World.h"
 #include "toolkit/Debug.h"
-#include "toolkit/android/JavaHandles.h"
+#include "toolkit/android/JavaFailure.h"
 
 namespace {
-
 const bool kResetRegistered = (engine::World::AddStaticReset([] { AndroidApiLevel::Reset(); }), true);
-
-constexpr const char* kVersionClass = "android.os.Build$VERSION";
-
 }  // namespace
 
 void AndroidApiLevel::Initialize() {
   if (isInitialized) return;
-  const auto versionClass = toolkit::java::JavaClass::Find(kVersionClass);
-  if (!versionClass) {
-    Debug::LogError(std::string("AndroidApiLevel: the class ") + kVersionClass + " cannot be reached");
-    return;
-  }
-  const std::optional<int32_t> level = versionClass->GetStatic<int32_t>("SDK_INT");
+  std::string failure;
+  const std::optional<int32_t> level = toolkit::java::Try<int32_t>(
+      [] { return device::JavaClass("android.os.Build$VERSION").GetStatic<int32_t>("SDK_INT"); }, &failure);
   if (!level) {
-    Debug::LogError(std::string("AndroidApiLevel: the field SDK_INT of ") + kVersionClass + " cannot be read");
+    Debug::LogError(failure);
     return;
   }
   androidVersion = *level;
