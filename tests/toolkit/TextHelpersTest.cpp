@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/json/Record.h"
 #include "tests/support/EngineTest.h"
 #include "toolkit/Debug.h"
 #include "toolkit/basic/Enum.h"
@@ -128,3 +129,75 @@ TEST_F(TextHelpersLog, TheLogGateIsReadOnceAndReleaseBuildsWriteNothing) {
 }
 
 }  // namespace
+
+namespace xmlprobe {
+
+struct Item {
+  std::string name;
+  int32_t count = 0;
+};
+HAMSTER_RECORD(Item, name, count)
+
+struct Shelf {
+  std::string title = "untitled";
+  float weight = 0;
+  bool open = false;
+  probe::Grade grade = probe::Grade::Low;
+  std::vector<Item> items;
+  std::vector<int32_t> sizes;
+  std::optional<Item> best;
+};
+HAMSTER_RECORD(Shelf, title, weight, open, grade, items, sizes, best)
+
+TEST(XmlObject, ElementsFillTheRecordByNameAndUnknownOnesAreSkipped) {
+  const auto shelf = Quill::StringCustom::ToXmlObject<Shelf>(R"(<?xml version="1.0" encoding="utf-8"?>
+<!-- saved by hand -->
+<Shelf xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+  <weight> 2.5 </weight>
+  <open>true</open>
+  <grade>High</grade>
+  <unknown><deep>1</deep></unknown>
+  <items>
+    <Item><name>ひまわり &amp; 種</name><count>3</count></Item>
+    <Item><name><![CDATA[<raw>]]></name></Item>
+  </items>
+  <sizes><int>1</int><int>-2</int></sizes>
+  <best><name>&#x1F439;</name><count>+7</count></best>
+</Shelf>)");
+  ASSERT_TRUE(shelf) << shelf.error;
+  EXPECT_EQ(shelf.value.title, "untitled");
+  EXPECT_FLOAT_EQ(shelf.value.weight, 2.5f);
+  EXPECT_TRUE(shelf.value.open);
+  EXPECT_EQ(shelf.value.grade, probe::Grade::High);
+  ASSERT_EQ(shelf.value.items.size(), 2u);
+  EXPECT_EQ(shelf.value.items[0].name, "ひまわり & 種");
+  EXPECT_EQ(shelf.value.items[0].count, 3);
+  EXPECT_EQ(shelf.value.items[1].name, "<raw>");
+  EXPECT_EQ(shelf.value.sizes, (std::vector<int32_t>{1, -2}));
+  ASSERT_TRUE(shelf.value.best);
+  EXPECT_EQ(shelf.value.best->name, "\xF0\x9F\x90\xB9");
+  EXPECT_EQ(shelf.value.best->count, 7);
+}
+
+TEST(XmlObject, MalformedOrMismatchedDocumentsComeBackAsFailures) {
+  const char* bad[] = {
+      "<Shelf><open>yes</open></Shelf>",           // not a bool
+      "<Shelf><items><Item><count>3000000000</count></Item></items></Shelf>",  // out of range
+      "<Shelf><grade>Top</grade></Shelf>",         // no such member
+      "<Shelf><title>a</Shelf>",                   // mismatched end tag
+      "<Shelf>&nbsp;</Shelf>",                     // unknown entity
+      "<Other/>",                                  // another type's root
+      "",                                          // no root
+      "<Shelf/><Shelf/>",                          // two roots
+  };
+  for (const char* text : bad) {
+    const auto result = Quill::StringCustom::ToXmlObject<Shelf>(text);
+    EXPECT_FALSE(result) << text;
+    EXPECT_FALSE(result.error.empty()) << text;
+  }
+  std::string deep;
+  for (int i = 0; i < 500; ++i) deep += "<a>";
+  EXPECT_FALSE(Quill::StringCustom::ToXmlObject<Shelf>("<Shelf>" + deep));
+}
+
+}  // namespace xmlprobe

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolkit/basic/String.h"
+#include "toolkit/basic/XmlMapper.h"
 
 namespace Quill {
 
@@ -20,6 +21,11 @@ class StringCustom : public Quillmarsh::Basic::String {
   // For i = 0, 1, 2 ... in turn, every "#i" becomes entry i; empty entries leave their marker.
   // ("#10" is already changed by the step for "#1".)
   static std::string OrderReplace(std::string_view before, const std::vector<std::string>& after);
+  // The XML text read into a new T (XmlMapper.h); a failure comes back with its message.
+  template <engine::record::Record T>
+  static toolkit::xml::Result<T> ToXmlObject(std::string_view objectData) {
+    return toolkit::xml::FromXml<T>(objectData);
+  }
 };
 
 }  // namespace Quill
