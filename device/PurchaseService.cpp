@@ -1,0 +1,211 @@
+#include "device/PurchaseService.h"
+
+#include <algorithm>
+
+#include "device/DeviceProfile.h"
+#include "device/MainThread.h"
+#include "device/StaticState.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Ref.h"
+
+namespace device {
+namespace {
+
+constexpr const char* kFailureNames[] = {"PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",
+                                         "SignatureInvalid",      "UserCancelled",           "PaymentDeclined",
+                                         "DuplicateTransaction",  "Unknown"};
+constexpr const char* kInitFailureNames[] = {"PurchasingUnavailable", "NoProductsAvailable", "AppNotKnown"};
+
+// The listener and, when it is an engine object, a handle that tells whether it still lives.
+struct Listener {
+  StoreListener* listener = nullptr;
+  engine::Ref<engine::Object> life;
+  bool isObject = false;
+  StoreListener* get() const { return isObject && !life ? nullptr : listener; }
+};
+
+struct State {
+  Listener listener;
+  std::vector<std::unique_ptr<StoreController>> controllers;  // every one made, the latest last
+  std::vector<StoreProduct> unconfirmed;                      // delivered, not yet confirmed
+  std::vector<std::string> confirmed;
+  std::vector<std::string> heldPayments;  // product ids
+  bool earlierPurchasesSeeded = false;
+  int nextTransaction = 1;
+  CallLog log;
+  void Reset() {
+    listener = {};
+    controllers.clear();
+    unconfirmed.clear();
+    confirmed.clear();
+    heldPayments.clear();
+    earlierPurchasesSeeded = false;
+    nextTransaction = 1;
+    log.Clear();
+  }
+};
+
+State& state() { return StaticState<State>(); }
+
+bool Contains(const std::vector<std::string>& list, const std::string& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+template <class Names, class Enum>
+Enum Parse(const Names& names, const std::string& text, Enum fallback) {
+  for (size_t i = 0; i < std::size(names); ++i) {
+    if (text == names[i]) return static_cast<Enum>(i);
+  }
+  engine::Log::Warning("PurchaseService: unknown reason \"" + text + "\" in the profile");
+  return fallback;
+}
+
+void Deliver(std::function<void(StoreListener&)> fn) {
+  MainThread::Deliver(Device::profile().purchase.delivery, [fn = std::move(fn)] {
+    if (StoreListener* l = state().listener.get()) fn(*l);
+  });
+}
+
+StoreProduct MakeTransaction(const StoreProduct& product, bool withReceipt) {
+  State& s = state();
+  StoreProduct bought = product;
+  bought.transactionID = "GPA.3300-" + std::to_string(s.nextTransaction++);
+  bought.receipt = withReceipt ? R"({"Store":"GooglePlay","TransactionID":")" + bought.transactionID +
+                                     R"(","Payload":"{\"productId\":\")" + bought.storeSpecificId + R"(\"}"})"
+                               : "";
+  return bought;
+}
+
+void Confirm(const std::string& transactionId) {
+  State& s = state();
+  std::erase_if(s.unconfirmed, [&](const StoreProduct& p) { return p.transactionID == transactionId; });
+  s.confirmed.push_back(transactionId);
+}
+
+// Hands a bought product to the listener through the controller's entry of that product.
+void DeliverPurchase(StoreController* controller, const StoreProduct& bought) {
+  state().unconfirmed.push_back(bought);
+  Deliver([controller, bought](StoreListener& l) {
+    StoreProduct* entry = controller->WithID(bought.id);
+    if (entry == nullptr) return;
+    entry->transactionID = bought.transactionID;
+    entry->receipt = bought.receipt;
+    if (l.ProcessPurchase(*entry) == PurchaseProcessingResult::Complete) Confirm(bought.transactionID);
+  });
+}
+
+}  // namespace
+
+std::string ToString(PurchaseFailureReason reason) { return kFailureNames[static_cast<int>(reason)]; }
+std::string ToString(InitializationFailureReason reason) { return kInitFailureNames[static_cast<int>(reason)]; }
+
+PurchaseConfiguration& PurchaseConfiguration::AddProduct(std::string name, ProductType type,
+                                                         std::map<std::string, std::string> ids) {
+  products_.push_back({std::move(name), type, std::move(ids)});
+  return *this;
+}
+
+StoreProduct* StoreController::WithID(const std::string& id) {
+  for (StoreProduct& p : products_) {
+    if (p.id == id || p.storeSpecificId == id) return &p;
+  }
+  return nullptr;
+}
+
+void StoreController::InitiatePurchase(const std::string& id) {
+  State& s = state();
+  s.log.Add("InitiatePurchase", {id});
+  StoreProduct* product = WithID(id);
+  if (product == nullptr || !product->availableToPurchase) {
+    const std::string known = product ? product->id : std::string();
+    Deliver([this, known](StoreListener& l) { l.OnPurchaseFailed(WithID(known), PurchaseFailureReason::ProductUnavailable); });
+    return;
+  }
+  const PurchaseProfile& p = Device::profile().purchase;
+  auto it = p.outcomes.find(product->id);
+  const std::string outcome = it != p.outcomes.end() ? it->second : p.outcome;
+  if (outcome == "success" || outcome == "emptyReceipt") {
+    DeliverPurchase(this, MakeTransaction(*product, outcome == "success"));
+  } else if (outcome == "fail") {
+    const PurchaseFailureReason reason = Parse(kFailureNames, p.failure, PurchaseFailureReason::Unknown);
+    const std::string productId = product->id;
+    Deliver([this, productId, reason](StoreListener& l) { l.OnPurchaseFailed(WithID(productId), reason); });
+  } else if (outcome == "pending") {
+    s.heldPayments.push_back(product->id);
+  } else if (outcome != "never") {
+    engine::Log::Warning("PurchaseService: unknown outcome \"" + outcome + "\"; the store does not answer");
+  }
+}
+
+void StoreController::ConfirmPendingPurchase(const StoreProduct& product) {
+  state().log.Add("ConfirmPendingPurchase", {product.id, product.transactionID});
+  Confirm(product.transactionID);
+}
+
+void PurchaseService::Initialize(StoreListener* listener, const PurchaseConfiguration& configuration) {
+  State& s = state();
+  std::vector<std::string> names;
+  for (const ProductConfig& c : configuration.products()) names.push_back(c.name);
+  s.log.Add("Initialize", names);
+  s.listener.listener = listener;
+  auto* object = dynamic_cast<engine::Object*>(listener);
+  s.listener.isObject = object != nullptr;
+  s.listener.life = object;
+
+  const PurchaseProfile& p = Device::profile().purchase;
+  if (p.initialize == "never") return;
+  if (p.initialize != "ok") {
+    const InitializationFailureReason reason =
+        Parse(kInitFailureNames, p.initializeFailure, InitializationFailureReason::PurchasingUnavailable);
+    Deliver([reason](StoreListener& l) { l.OnInitializeFailed(reason); });
+    return;
+  }
+  std::vector<StoreProduct> products;
+  for (const ProductConfig& c : configuration.products()) {
+    if (Contains(p.unknownProducts, c.name)) continue;
+    auto google = c.ids.find(kGooglePlay);
+    products.push_back({c.name, google != c.ids.end() && !google->second.empty() ? google->second : c.name, c.type,
+                        !Contains(p.unavailableProducts, c.name)});
+  }
+  s.controllers.push_back(std::make_unique<StoreController>(std::move(products)));
+  StoreController* controller = s.controllers.back().get();
+  if (!s.earlierPurchasesSeeded) {
+    s.earlierPurchasesSeeded = true;
+    for (const std::string& id : p.unconfirmed) {
+      if (const StoreProduct* product = controller->WithID(id)) s.unconfirmed.push_back(MakeTransaction(*product, true));
+    }
+  }
+  Deliver([controller](StoreListener& l) { l.OnInitialized(*controller); });
+  std::vector<StoreProduct> again;
+  again.swap(s.unconfirmed);
+  for (const StoreProduct& bought : again) {
+    if (controller->WithID(bought.id) != nullptr) DeliverPurchase(controller, bought);
+  }
+}
+
+StoreController* PurchaseService::controller() {
+  State& s = state();
+  return s.controllers.empty() ? nullptr : s.controllers.back().get();
+}
+
+bool PurchaseService::CompletePendingPayment(const std::string& productId) {
+  State& s = state();
+  auto it = std::find(s.heldPayments.begin(), s.heldPayments.end(), productId);
+  StoreController* c = controller();
+  if (it == s.heldPayments.end() || c == nullptr || c->WithID(productId) == nullptr) return false;
+  s.heldPayments.erase(it);
+  DeliverPurchase(c, MakeTransaction(*c->WithID(productId), true));
+  return true;
+}
+
+std::vector<std::string> PurchaseService::unconfirmedTransactions() {
+  std::vector<std::string> out;
+  for (const StoreProduct& p : state().unconfirmed) out.push_back(p.transactionID);
+  return out;
+}
+
+std::vector<std::string> PurchaseService::confirmedTransactions() { return state().confirmed; }
+const CallLog& PurchaseService::log() { return state().log; }
+
+}  // namespace device
