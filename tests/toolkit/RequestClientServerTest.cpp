@@ -9,11 +9,14 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/json/Record.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestServer.h"
+#include "toolkit/Debug.h"
 #include "toolkit/json/JsonManager.h"
 #include "toolkit/json/URL.h"
 
@@ -43,6 +46,11 @@ struct MethodOnly {
   std::string method;
 };
 HAMSTER_RECORD(MethodOnly, method)
+
+struct Eof {
+  bool eof = false;
+};
+HAMSTER_RECORD(Eof, eof)
 
 struct MethodAsNumber {
   int32_t method = 0;
@@ -163,6 +171,10 @@ TEST_F(RequestClientServer, ATransportErrorIsAWWWError) {
 
 TEST_F(RequestClientServer, ThirtySecondsWithoutAReplyTimeOutAndTheLateReplyRunsNothing) {
   auto op = Request("/test/slow", {"delay_ms", "400"});
+  std::vector<bool> timeOutLoggedBefore;
+  auto note = [&](JsonOperation&) { timeOutLoggedBefore.push_back(log.Contains("タイムアウトしました。")); };
+  op->AddFailure(note);
+  op->AddFinally(note);
   op->Start();
   clock->Advance(29.5);
   Step();
@@ -173,8 +185,7 @@ TEST_F(RequestClientServer, ThirtySecondsWithoutAReplyTimeOutAndTheLateReplyRuns
   EXPECT_EQ(op->status(), Status::TimeOut);
   EXPECT_EQ(op->mode(), Mode::Failure);
   EXPECT_EQ(op->www()->error(), "aborted");
-  // The finally list comes after the failure list and after the time-out line.
-  ASSERT_TRUE(log.Contains("タイムアウトしました。"));
+  EXPECT_EQ(timeOutLoggedBefore, (std::vector<bool>{false, true}));  // failure, the line, finally
 
   // Well past the server's delay, nothing more happens.
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
@@ -239,6 +250,54 @@ TEST_F(RequestClientServer, AddedAndRemovedPairsRebuildTheFormInOrder) {
   get->Start();
   ASSERT_TRUE(StepUntilComplete(*get));
   EXPECT_EQ(get->GetJson<EchoReply>()->method, "POST");
+}
+
+TEST_F(RequestClientServer, ACallbackThatThrowsIsLoggedAndFinallyStillRunsOnce) {
+  auto thrower = [](JsonOperation&) { throw std::runtime_error("bad record"); };
+  auto good = Request("/test/echo");
+  good->AddSuccess(thrower, Note("after the throw"));
+  auto bad = JsonManager::Create(TestUrl("/test/text"), nullptr, thrower, Note("finally"));
+  good->Start();
+  ASSERT_TRUE(StepUntilComplete(*good));
+  bad->Start();
+  ASSERT_TRUE(StepUntilComplete(*bad));
+  EXPECT_EQ(calls, (std::vector<std::string>{"success", "finally(complete)", "finally(complete)"}));
+  EXPECT_EQ(log.Count(engine::LogType::Error, "bad record"), 2);
+}
+
+TEST_F(RequestClientServer, TheExchangeLogMasksSecretsAndReleaseBuildsStaySilent) {
+  // A server of its own, with a reply that carries codes.
+  testsupport::TempDir folder;
+  server::GameServer codes;
+  codes.AddRoute("/test/codes", [](const server::Request&) {
+    return server::Reply::Json({{"change_code", "K7Q2M9"}, {"device_id", "abcdef123456"}, {"eof", true}});
+  });
+  ASSERT_NE(codes.Start({.dataDir = folder.path()}), 0);
+  engine::WebRequest::SetCaFile(codes.CaFile().string());
+  URL::SetServerHost(codes.BaseHost());
+
+  auto op = JsonManager::Create(TestUrl("/test/codes"), {"device_id", "abcdef123456", "invitation_code", "ZX81"});
+  op->DebugLog();
+  EXPECT_TRUE(log.Contains("wwwの参照がありません。"));
+  op->Start();
+  ASSERT_TRUE(StepUntilComplete(*op));
+  EXPECT_TRUE(log.Contains(TestUrl("/test/codes")));
+  EXPECT_TRUE(log.Contains("device_id : ****3456"));
+  EXPECT_TRUE(log.Contains("invitation_code : ***"));
+  EXPECT_TRUE(log.Contains("\"change_code\":\"***\""));
+  EXPECT_TRUE(log.Contains("\"device_id\":\"****3456\""));
+  EXPECT_FALSE(log.Contains("K7Q2M9"));
+  EXPECT_FALSE(log.Contains("ZX81"));
+  EXPECT_FALSE(log.Contains("abcdef"));
+
+  log.Clear();
+  engine::Application::SetDevelopmentBuild(false);
+  Debug::Reset();
+  op->DebugLog();
+  EXPECT_TRUE(op->GetJson<Eof>()->eof);
+  EXPECT_TRUE(log.lines().empty());
+  engine::WebRequest::ResetSettings();
+  codes.Stop();
 }
 
 TEST_F(RequestClientServer, RequestsInFlightSurviveASceneLoadWithTheManager) {

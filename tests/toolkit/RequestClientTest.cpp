@@ -1,20 +1,17 @@
-// The request client where no server is needed: refusals, the missing manager, the exchange log,
-// and (with a scripted transport) a reply that is already there when the request starts.
+// The request client where no server is needed: refusals, the missing manager, and (with a
+// scripted transport) a reply that is already there when the request starts.
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/json/Record.h"
 #include "engine/net/ScriptedTransport.h"
 #include "engine/net/WebRequest.h"
 #include "tests/support/EngineTest.h"
-#include "toolkit/Debug.h"
 #include "toolkit/json/JsonManager.h"
 #include "toolkit/json/ReplyLogMask.h"
 #include "toolkit/json/URL.h"
@@ -100,51 +97,6 @@ TEST_F(RequestClient, AReplyAlreadyThereCompletesInsideStart) {
 
   op->Start();  // once only
   EXPECT_EQ(transport->requests().size(), 1u);
-}
-
-TEST_F(RequestClient, ACallbackThatThrowsIsLoggedAndFinallyStillRunsOnce) {
-  PlaceManager();
-  Script(URL::LoadAdStatus(), "{}", 1);
-  Script(URL::LoadProductInfo(), "not json", 1);
-  auto thrower = [](JsonOperation&) { throw std::runtime_error("bad record"); };
-  auto later = [&](JsonOperation&) { calls.push_back("later"); };
-  auto finally = [&](JsonOperation& op) { calls.push_back("finally " + op.url()); };
-  auto good = JsonManager::Create(URL::LoadAdStatus(), thrower, nullptr, finally);
-  good->AddSuccess(later);
-  // The failure callback may read the reply; a failed request has none.
-  auto bad = JsonManager::Create(URL::LoadProductInfo(), nullptr,
-                                 [&](JsonOperation& op) { calls.push_back(op.GetJson<Eof>() ? "record" : "none"); },
-                                 finally);
-  good->Start();
-  bad->Start();
-  Step(2);
-  EXPECT_EQ(calls, (std::vector<std::string>{"finally https://game.example/user/loadAdStatus", "none",
-                                             "finally https://game.example/user/loadProductInfo"}));
-  EXPECT_EQ(log.Count(engine::LogType::Error, "bad record"), 1);
-}
-
-TEST_F(RequestClient, TheExchangeLogMasksSecretsAndReleaseBuildsStaySilent) {
-  PlaceManager();
-  Script(URL::DeviceLoadChangeCode(), "{\"change_code\":\"K7Q2M9\",\"device_id\":\"abcdef123456\",\"eof\":true}", 1);
-  auto op = JsonManager::Create(URL::DeviceLoadChangeCode(), {"device_id", "abcdef123456", "invitation_code", "ZX81"});
-  op->DebugLog();
-  EXPECT_TRUE(log.Contains("wwwの参照がありません。"));
-  op->Start();
-  Step();
-  EXPECT_TRUE(log.Contains("https://game.example/device/loadChangeCode"));
-  EXPECT_TRUE(log.Contains("device_id : ****3456"));
-  EXPECT_TRUE(log.Contains("invitation_code : ***"));
-  EXPECT_TRUE(log.Contains("\"change_code\":\"***\""));
-  EXPECT_FALSE(log.Contains("K7Q2M9"));
-  EXPECT_FALSE(log.Contains("ZX81"));
-  EXPECT_FALSE(log.Contains("abcdef"));
-
-  log.Clear();
-  engine::Application::SetDevelopmentBuild(false);
-  Debug::Reset();
-  op->DebugLog();
-  EXPECT_TRUE(op->GetJson<Eof>()->eof);
-  EXPECT_TRUE(log.lines().empty());
 }
 
 TEST(ReplyLogMask, MasksSecretMembersAtAnyDepthAndLeavesOtherTextAlone) {
