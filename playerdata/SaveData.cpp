@@ -1,0 +1,296 @@
+#include "playerdata/SaveData.h"
+
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/World.h"
+#include "engine/net/LogMask.h"
+#include "engine/sql/Transaction.h"
+#include "map/WorldManager.h"
+#include "playerdata/SaveDataRows.h"
+#include "toolkit/Debug.h"
+#include "toolkit/TimeCustom.h"
+#include "toolkit/android/UserData.h"
+#include "toolkit/device/Global.h"
+
+namespace {
+
+// Every operation works on the live instance's record, whichever component it is called on.
+SaveData& Live(SaveData& self) {
+  SaveData* live = SaveData::instance.get();
+  return live != nullptr ? *live : self;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- breeding outcome lists
+
+SaveData::Mix::Mix(const std::vector<int32_t>& pairs) {
+  for (size_t i = 0; i + 1 < pairs.size(); i += 2) born.push_back({pairs[i], pairs[i + 1]});
+}
+
+void SaveData::Mix::Add(const Mix* other) {
+  if (other == nullptr) return;
+  born.insert(born.end(), other->born.begin(), other->born.end());
+}
+
+// ---------------------------------------------------------------- instance and wake
+
+void SaveData::RegisterReset() {
+  [[maybe_unused]] static const bool registered = (engine::World::AddStaticReset([] {
+                                                     instance = nullptr;
+                                                     initFlag = true;
+                                                     StageFreePlay = false;
+                                                   }),
+                                                   true);
+}
+
+void SaveData::Awake() {
+  RegisterReset();
+  if (instance && instance.get() != this) {
+    engine::GameObject::Destroy(this);
+    return;
+  }
+  instance = this;
+  engine::GameObject::DontDestroyOnLoad(gameObject()->root());
+  if (initFlag) {
+    InitGlobal();
+    Load();
+    initFlag = false;
+  }
+}
+
+void SaveData::OnApplicationPause(bool paused) {
+  if (paused) Save(false);
+}
+
+void SaveData::InitGlobal() {
+  Global::mono = this;
+  Global::deviceId = "";
+  Global::country = Quill::Android::UserData::CountryCode();
+  Debug::Log("deviceId = " + engine::net::LogMask::Value("device_id", Global::deviceId));
+  Debug::Log("country = " + Global::country);
+}
+
+SaveData::Data* SaveData::LiveData() {
+  SaveData* live = instance.get();
+  return live != nullptr ? &live->data : nullptr;
+}
+
+SQLManager* SaveData::SaveManager() const {
+  ORMAccess* access = oRMAccess.get();
+  return access != nullptr ? access->Manager() : nullptr;
+}
+
+ORMAccess* SaveData::SaveDatabase() const { return SaveManager() != nullptr ? oRMAccess.get() : nullptr; }
+
+// ---------------------------------------------------------------- load
+
+bool SaveData::Load() {
+  SaveData& live = Live(*this);
+  ORMAccess* access = live.SaveDatabase();
+  if (access == nullptr) return false;
+
+  auto intRows = access->QueryDataInt();
+  auto strRows = access->QueryDataStr();
+  if (!intRows.ok || !strRows.ok) {
+    Debug::LogWarning("SaveData: the save database could not be read; the record in memory is kept");
+    return false;
+  }
+
+  Data loaded;
+  for (const Tbl_Data_Int& row : intRows.rows) playerdata::ReadIntRow(loaded, row.Id, row.Data);
+  for (const Tbl_Data_Str& row : strRows.rows) {
+    if (!playerdata::ReadStrRow(loaded, row.Id, row.Data))
+      Debug::LogWarning("SaveData: text row " + std::to_string(row.Id) +
+                        " does not hold a number; the field keeps its default");
+  }
+  live.data = std::move(loaded);
+
+  WorldManager::LoadStageData();
+  WorldManager::InitDebugDevice();
+  if (live.data.deviceId && !live.data.deviceId->empty()) Global::deviceId = *live.data.deviceId;
+
+  live.SetLevelFromStar(false);
+  if (ORMAccessMst* master = live.oRMAccessMst.get()) {
+    live.skillList = master->GetMstSkillAll();
+    live.LoadMix();
+    live.stageCoinList = master->GetMstStageCoinAll();
+    live.trainingList = master->GetMstTrainingAll();
+  }
+  if (ORMAccessHamster* previous = live.oRMAccessHamster.get()) {
+    live.oldUser = previous->GetUser();
+    live.oldHamsterList = previous->GetHamsterList();
+    live.oldItemList = previous->GetItemList();
+  }
+  if (ORMAccessMst* master = live.oRMAccessMst.get()) live.mst_collectionList = master->GetMstCollectionAll();
+  live.LoadSaleRestTime();
+  return true;
+}
+
+void SaveData::LoadMix() {
+  SaveData& live = Live(*this);
+  ORMAccessMst* master = live.oRMAccessMst.get();
+  if (master == nullptr) return;
+  live.mstMixList = master->GetMstMixAll();
+  std::vector<Mix> mixes;
+  for (const Mst_Mix& row : *live.mstMixList) {
+    mixes.emplace_back(std::vector<int32_t>{row.probability1, row.born_id1, row.probability2, row.born_id2,
+                                            row.probability3, row.born_id3, row.probability4, row.born_id4,
+                                            row.probability5, row.born_id5});
+  }
+  live.mixList = std::move(mixes);
+}
+
+void SaveData::LoadSaleRestTime() {
+  SaveData& live = Live(*this);
+  live.saleRestTimeList.clear();
+  ORMAccess* access = live.SaveDatabase();
+  if (access == nullptr) return;
+  for (const Tbl_User_Item& row : access->GetDataItemList(static_cast<int32_t>(ORMAccess::CategoryType::Sale))) {
+    if (row.state01 < 1) continue;
+    if (row.state03 == 0 && row.use_flag > 0) continue;
+    live.saleRestTimeList.push_back({row.item_id, row.state03, static_cast<float>(row.state01)});
+  }
+}
+
+// ---------------------------------------------------------------- level from the normal stars
+
+void SaveData::SetLevelFromStar(bool save) {
+  SaveData& live = Live(*this);
+  // Without the master database the stored level stands.
+  ORMAccessMst* master = live.oRMAccessMst.get();
+  if (master == nullptr) return;
+  const int32_t total = WorldManager::getStageStarsNumAll();
+  int32_t level = 1;
+  for (const Mst_Level& row : master->GetMstLevelAll()) {
+    if (row.star > total) break;
+    level = row.id;
+  }
+  live.data.level = level;
+  live.LoadLevel();
+  if (save) live.Save();
+}
+
+void SaveData::LoadLevel() {
+  SaveData& live = Live(*this);
+  ORMAccessMst* master = live.oRMAccessMst.get();
+  if (master == nullptr) return;
+  live.currentLevel = master->GetMstLevel(live.data.level);
+  live.nextLevel = master->GetMstLevel(live.data.level + 1);
+  if (live.nextLevel) {
+    live.levelMax = false;
+  } else {
+    live.nextLevel = live.currentLevel;
+    live.levelMax = true;
+  }
+}
+
+// ---------------------------------------------------------------- save
+
+bool SaveData::Save(bool /*commitFlag*/) {
+  SaveData& live = Live(*this);
+  SQLManager* manager = live.SaveManager();
+  if (manager == nullptr) return false;
+  ORMAccess& access = *live.oRMAccess;
+
+  auto intQuery = access.QueryDataInt();
+  auto strQuery = access.QueryDataStr();
+  if (!intQuery.ok || !strQuery.ok) {
+    Debug::LogWarning("SaveData: the save database could not be read; nothing was saved");
+    return false;
+  }
+  std::vector<Tbl_Data_Int>& intRows = intQuery.rows;
+  std::vector<Tbl_Data_Str>& strRows = strQuery.rows;
+
+  engine::sql::Transaction transaction(manager->db());
+  if (!transaction.Active()) return false;
+  const auto rolledBack = [] {
+    Debug::LogWarning("SaveData: a statement of the save failed; the save was rolled back");
+    return false;
+  };
+  for (int32_t id = 0; id < playerdata::kIntRowCount; ++id) {
+    if (!live.InsertAndUpdateInt(intRows, id, playerdata::IntRowValue(live.data, id))) return rolledBack();
+  }
+  const int64_t now = Quill::TimeCustom::NowTicks();
+  for (int32_t id = 0; id < playerdata::kStrRowCount; ++id) {
+    if (!live.InsertAndUpdateStr(strRows, id, playerdata::StrRowValue(live.data, id, now))) return rolledBack();
+  }
+  if (!transaction.Commit()) return rolledBack();
+  return true;
+}
+
+bool SaveData::InsertAndUpdateInt(std::vector<Tbl_Data_Int>& list, int32_t id, int32_t value) {
+  ORMAccess* access = Live(*this).SaveDatabase();
+  if (access == nullptr) return false;
+  for (auto row = list.begin(); row != list.end(); ++row) {
+    if (row->Id == id) {
+      list.erase(row);
+      return access->UpdateDataInt2(id, value);
+    }
+    if (row->Id > id) break;
+  }
+  return access->InsertDataInt2(id, value);
+}
+
+bool SaveData::InsertAndUpdateStr(std::vector<Tbl_Data_Str>& list, int32_t id,
+                                  const std::optional<std::string>& value) {
+  ORMAccess* access = Live(*this).SaveDatabase();
+  if (access == nullptr) return false;
+  for (auto row = list.begin(); row != list.end(); ++row) {
+    if (row->Id == id) {
+      list.erase(row);
+      return access->UpdateDataStr2(id, value);
+    }
+    if (row->Id > id) break;
+  }
+  return access->InsertDataStr2(id, value);
+}
+
+void SaveData::StageSave(int32_t gameMode, int32_t stage, int32_t stars) {
+  if (ORMAccess* access = Live(*this).SaveDatabase()) access->UpdateStage(gameMode, stage, stars);
+}
+
+void SaveData::ScoreSave(int32_t score) {
+  if (ORMAccess* access = Live(*this).oRMAccess.get()) access->UpdateDataScore(score);
+}
+
+std::vector<Tbl_Score> SaveData::GetScore() {
+  ORMAccess* access = Live(*this).oRMAccess.get();
+  return access != nullptr ? access->GetDataScore() : std::vector<Tbl_Score>{};
+}
+
+void SaveData::AddChancePoint(int32_t add) {
+  SaveData* live = instance.get();
+  if (live == nullptr) return;
+  live->data.chancePoint += add;
+  live->Save();
+}
+
+// ---------------------------------------------------------------- stored-setting counters
+
+void SaveData::SaveDialogOkIdList(int32_t index, bool flag) {
+  const std::string key = dialogOkIdListKey + std::to_string(index);
+  if (!engine::Prefs::HasKey(key)) engine::Prefs::SetInt(key, 0);
+  engine::Prefs::SetInt(key, flag ? 1 : 0);
+}
+
+bool SaveData::GetDialogOkIdList(int32_t index) {
+  const std::string key = dialogOkIdListKey + std::to_string(index);
+  if (!engine::Prefs::HasKey(key)) engine::Prefs::SetInt(key, 0);
+  return engine::Prefs::GetInt(key, 0) > 0;
+}
+
+void SaveData::SaveDialogNoIdList(int32_t index) {
+  engine::Prefs::SetInt(dialogNoIdListKey + std::to_string(index), GetDialogNo(index) + 1);
+}
+
+int32_t SaveData::GetDialogNo(int32_t index) { return engine::Prefs::GetInt(dialogNoIdListKey + std::to_string(index), 0); }
+
+bool SaveData::GetDialogNoIdList(int32_t index) { return GetDialogNo(index) > NoSumMax - 1; }
+
+int32_t SaveData::AccountDeleteStatus() { return engine::Prefs::GetInt(AccountDeleteStatusKey, 0); }
+
+void SaveData::SetAccountDeleteStatus(int32_t value) {
+  engine::Prefs::SetInt(AccountDeleteStatusKey, value);
+  engine::Prefs::Save();
+}
