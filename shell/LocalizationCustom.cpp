@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "shell/LocalizationCsv.h"
 #include "shell/Resources.h"
+#include "ui/Root.h"
 #include "ui/events/UICamera.h"
 
 std::function<std::optional<std::string>(const std::string&)> LocalizationCustom::loadFunction;
@@ -149,15 +150,7 @@ bool LocalizationCustom::SelectLanguage(const std::string& language, LocalizeTyp
 
 void LocalizationCustom::Notify() {
   if (onLocalize) onLocalize();
-  // Every root and everything below it hears "OnLocalize"; the roots are gathered first because a
-  // receiver may make or destroy objects.
-  std::vector<engine::Ref<engine::GameObject>> roots;
-  engine::World::Current().ForEachObject([&](engine::GameObject& go) {
-    if (go.parent() == nullptr) roots.emplace_back(&go);
-  });
-  for (const auto& root : roots) {
-    if (root) root->BroadcastMessage("OnLocalize");
-  }
+  ui::Root::Broadcast("OnLocalize");
 }
 
 bool LocalizationCustom::LoadAndSelect(const std::string& value, LocalizeType type) {

@@ -12,6 +12,7 @@
 #include "engine/Prefs.h"
 #include "shell/LocalizationCsv.h"
 #include "tests/support/EngineTest.h"
+#include "ui/Root.h"
 #include "ui/events/UICamera.h"
 
 namespace {
@@ -112,9 +113,11 @@ TEST_F(LocalizationCustomTest, MissingOrHeaderlessTableGivesNoTextAndLogsOnce) {
   EXPECT_FALSE(LocalizationCustom::LoadCSV("", false));
 }
 
-TEST_F(LocalizationCustomTest, SelectingALanguageTellsEveryObjectAndTheCallback) {
+TEST_F(LocalizationCustomTest, SelectingALanguageTellsEveryUiObjectAndTheCallback) {
   UseTable("KEY,Japanese,English\n1,J,E\n");
   auto* root = engine::GameObject::Create("UI Root");
+  root->AddComponent<ui::Root>();
+  auto* elsewhere = engine::GameObject::Create("Not UI")->AddComponent<LocalizeListener>();
   auto* near = root->AddComponent<LocalizeListener>();
   auto* deep = engine::GameObject::Create("label", engine::GameObject::Create("panel", root))->AddComponent<LocalizeListener>();
   int callbacks = 0;
@@ -123,6 +126,7 @@ TEST_F(LocalizationCustomTest, SelectingALanguageTellsEveryObjectAndTheCallback)
   EXPECT_TRUE(LocalizationCustom::LoadAndSelect("English", Type::Normal));
   EXPECT_EQ(near->heard, 1);
   EXPECT_EQ(deep->heard, 1);
+  EXPECT_EQ(elsewhere->heard, 0);  // only the UI roots and what is below them hear it
   EXPECT_EQ(callbacks, 2);  // once after the load, once for the selection
 
   EXPECT_FALSE(LocalizationCustom::SelectLanguage("Klingon", Type::Normal));
