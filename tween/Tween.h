@@ -13,9 +13,10 @@
 //
 // One tween per object and kind. When a move, scale, rotate or punch tween begins on an object
 // that already runs one of the same kind, the older one stops where it stands and the new one
-// carries on from there. The older one's completions are not lost: they are sent when the new
-// one completes, each distinct (target, method, parameter) once, so an object moved twice in one
-// frame completes once. Value tweens do not replace each other. Stopping a tween sends nothing.
+// carries on from there. The older one's completions are not lost: they are sent once, when the
+// new one completes (or ends its first cycle), and a completion both name, the same target,
+// method and parameter, is sent once, so an object moved twice in one frame completes once.
+// Value tweens do not replace each other. Stopping a tween sends nothing.
 
 #include <cstdint>
 #include <string_view>

@@ -170,13 +170,17 @@ void TweenSystem::Begin(size_t index) {
       TweenState& older = tweens_[j];
       if (j == index || older.dead || !older.begun || older.kind != t.kind || older.object != t.object) continue;
       older.dead = true;
-      // The replaced tween's completions go first; a completion both share is sent once.
-      std::vector<TweenNotice> merged = std::move(older.onComplete);
-      for (TweenNotice& n : t.onComplete) {
-        const bool known = std::any_of(merged.begin(), merged.end(), [&](const TweenNotice& m) { return m.SameMessage(n); });
-        if (!known) merged.push_back(std::move(n));
+      // The replaced tween's completions are sent once, at this one's (first) end; one that
+      // this tween sends as well is sent once.
+      std::vector<TweenNotice> inherited = std::move(older.carried);
+      inherited.insert(inherited.end(), older.onComplete.begin(), older.onComplete.end());
+      for (TweenNotice& n : inherited) {
+        const auto same = [&](const TweenNotice& m) { return m.SameMessage(n); };
+        if (std::none_of(t.carried.begin(), t.carried.end(), same) &&
+            std::none_of(t.onComplete.begin(), t.onComplete.end(), same)) {
+          t.carried.push_back(std::move(n));
+        }
       }
-      t.onComplete = std::move(merged);
     }
   }
 
@@ -223,7 +227,7 @@ void TweenSystem::Advance(size_t index, double dt) {
     Apply(t, 1.0f);
     t.dead = true;
     Queue(t, t.onUpdate, true);
-    for (const TweenNotice& n : t.onComplete) Queue(t, n, false);
+    QueueCompletions(t);
     return;
   }
   // A cycle ended (several, when a cycle is shorter than the frame): carry on from the overflow.
@@ -233,6 +237,12 @@ void TweenSystem::Advance(size_t index, double dt) {
   t.progress = static_cast<float>(t.elapsed / time);
   Apply(t, t.progress);
   Queue(t, t.onUpdate, true);
+  QueueCompletions(t);
+}
+
+void TweenSystem::QueueCompletions(TweenState& t) {
+  for (const TweenNotice& n : t.carried) Queue(t, n, false);
+  t.carried.clear();
   for (const TweenNotice& n : t.onComplete) Queue(t, n, false);
 }
 

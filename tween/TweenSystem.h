@@ -58,6 +58,7 @@ struct TweenState {
   std::vector<float> pathLength;      // distance along the path at each point
   TweenNotice onStart, onUpdate;
   std::vector<TweenNotice> onComplete;
+  std::vector<TweenNotice> carried;  // completions of the tweens this one replaced: sent once
 };
 
 class TweenSystem {
@@ -98,6 +99,7 @@ class TweenSystem {
   void Advance(size_t index, double dt);
   void Apply(TweenState& t, float progress);
   void Queue(const TweenState& t, const TweenNotice& notice, bool isUpdate);
+  void QueueCompletions(TweenState& t);
   void FirePending();
   static void Fire(const Pending& pending);
 

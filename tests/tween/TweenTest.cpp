@@ -123,6 +123,14 @@ TEST_F(TweenTest, AReplacedTweensOtherCompletionIsStillSentOnceWhenItsSuccessorE
   Step(60);
   EXPECT_EQ(receiver->calls, (std::vector<std::string>{"DoneText:first", "DoneText:second"}));
   EXPECT_EQ(X(), 8.0f);
+
+  // A looping successor sends what it took over once, at the end of its first cycle.
+  receiver->calls.clear();
+  Tween::MoveTo(go, Options::Make("x", 1, "time", 1.0, "oncomplete", "DoneText", "oncompleteparams", "old"));
+  Step(5);
+  Tween::MoveTo(go, Options::Make("x", 2, "time", 0.25, "looptype", "loop"));
+  Step(60);
+  EXPECT_EQ(receiver->calls, std::vector<std::string>{"DoneText:old"});
 }
 
 TEST_F(TweenTest, DifferentKindsRunTogetherAndADelayedMoveTakesOverOnlyWhenItBegins) {
