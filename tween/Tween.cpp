@@ -119,11 +119,10 @@ class Reader {
     }
     if (const OptionValue* v = Find(target)) {
       if (auto* r = std::get_if<engine::Ref<engine::Object>>(v)) {
-        // A target that is already gone (or none) leaves the tweened object as the target.
-        if (*r) {
-          n.target = *r;
-          n.hasTarget = true;
-        }
+        // A named target that is already gone (or none) is not told; the message does not go
+        // to the tweened object instead.
+        n.target = *r;
+        n.hasTarget = true;
       } else {
         Wrong(KeyName(target, options_));
       }

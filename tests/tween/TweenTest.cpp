@@ -214,12 +214,14 @@ TEST_F(TweenTest, ADestroyedObjectEndsItsTweenQuietlyAndAnInactiveOneWaits) {
   EXPECT_EQ(X(), 6.0f);
   EXPECT_EQ(receiver->Count("Done"), 1);
 
-  // A completion target that is gone by the end is skipped.
+  // A named completion target that is gone by the end, or at the start, is not told.
   GameObject* gone = GameObject::Create("gone");
   auto* goneReceiver = gone->AddComponent<Receiver>();
   Tween::MoveTo(go, Options::Make("x", 1, "time", 0.1, "oncomplete", "Done", "oncompletetarget", gone));
   GameObject::DestroyImmediate(gone);
   (void)goneReceiver;
+  Tween::ScaleTo(go, Options::Make("x", 2, "time", 0.1, "oncomplete", "Done", "oncompletetarget",
+                                   static_cast<GameObject*>(nullptr)));
   Step(10);
   EXPECT_EQ(receiver->Count("Done"), 1);
 }
