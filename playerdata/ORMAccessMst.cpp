@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/Prefs.h"
-#include "playerdata/AtomicFile.h"
+#include "toolkit/store/AtomicFile.h"
 #include "toolkit/Debug.h"
 
 SQLManager* ORMAccessMst::Manager() const {
@@ -58,7 +58,7 @@ bool ORMAccessMst::FileCopy(const std::string& path, std::string_view bytes) {
     return false;
   }
   std::string error;
-  if (!playerdata::WriteFileAtomically(path, bytes, error)) {
+  if (!toolkit::WriteFileAtomically(path, bytes, error)) {
     Debug::LogError(error);
     Debug::LogError("データベース読み込み失敗");
     return false;

@@ -4,7 +4,7 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "playerdata/AtomicFile.h"
+#include "toolkit/store/AtomicFile.h"
 #include "toolkit/Debug.h"
 #include "toolkit/device/Utility.h"
 
@@ -31,7 +31,7 @@ bool SameFile(const fs::path& a, const fs::path& b) {
 
 // Moves a database file with its write-ahead log (an older install may have left one).
 void MoveDatabase(const fs::path& from, const fs::path& to) {
-  playerdata::RemoveDatabaseFiles(to);
+  toolkit::RemoveDatabaseFiles(to);
   fs::copy_file(from, to, fs::copy_options::overwrite_existing);
   fs::path fromWal = from;
   fromWal += "-wal";
@@ -40,7 +40,7 @@ void MoveDatabase(const fs::path& from, const fs::path& to) {
     toWal += "-wal";
     fs::copy_file(fromWal, toWal, fs::copy_options::overwrite_existing);
   }
-  playerdata::RemoveDatabaseFiles(from);
+  toolkit::RemoveDatabaseFiles(from);
 }
 
 }  // namespace
@@ -84,10 +84,10 @@ void SQLManager::Prepare() {
 
     if (eclipseStorage && !eclipseDBName.empty()) ImportPreviousVersion(working);
 
-    if (Exists(working) && overwriteIfExists) playerdata::RemoveDatabaseFiles(working);
+    if (Exists(working) && overwriteIfExists) toolkit::RemoveDatabaseFiles(working);
     if (!Exists(working)) {
       std::string error;
-      if (!playerdata::WriteFileAtomically(working, databaseFile->bytes(), error)) throw std::runtime_error(error);
+      if (!toolkit::WriteFileAtomically(working, databaseFile->bytes(), error)) throw std::runtime_error(error);
     }
     if (!Open(working)) throw std::runtime_error("the connection could not be opened");
   } catch (const std::exception& failure) {
@@ -98,7 +98,7 @@ void SQLManager::Prepare() {
 }
 
 void SQLManager::ImportPreviousVersion(const fs::path& working) {
-  if (Exists(working) && overwriteIfExistsEclipse) playerdata::RemoveDatabaseFiles(working);
+  if (Exists(working) && overwriteIfExistsEclipse) toolkit::RemoveDatabaseFiles(working);
   if (Exists(working)) return;
   const std::string previous = Utility::GetDatabasesDirectory(eclipseDBName);
   if (!previous.empty() && Exists(previous)) fs::copy_file(previous, working);

@@ -9,6 +9,7 @@
 #include "playerdata/SaveDataRows.h"
 #include "toolkit/Debug.h"
 #include "toolkit/TimeCustom.h"
+#include "toolkit/basic/data/Serialize.h"
 #include "toolkit/android/UserData.h"
 #include "toolkit/device/Global.h"
 
@@ -258,6 +259,8 @@ std::vector<Tbl_Score> SaveData::GetScore() {
   ORMAccess* access = Live(*this).oRMAccess.get();
   return access != nullptr ? access->GetDataScore() : std::vector<Tbl_Score>{};
 }
+
+void SaveData::Commit() { Quillmarsh::Basic::Data::Serialize::Commit(); }
 
 void SaveData::AddChancePoint(int32_t add) {
   SaveData* live = instance.get();

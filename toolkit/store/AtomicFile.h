@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace playerdata {
+namespace toolkit {
 
 // False, with `error` set, when any step failed; the target is then unchanged.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string& error);
@@ -15,4 +15,4 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
 // journal left by the old file is never applied to a new one. Missing files are no error.
 void RemoveDatabaseFiles(const std::filesystem::path& file);
 
-}  // namespace playerdata
+}  // namespace toolkit

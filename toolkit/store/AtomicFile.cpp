@@ -1,4 +1,4 @@
-#include "playerdata/AtomicFile.h"
+#include "toolkit/store/AtomicFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace playerdata {
+namespace toolkit {
 
 namespace fs = std::filesystem;
 
@@ -74,4 +74,4 @@ void RemoveDatabaseFiles(const fs::path& file) {
   fs::remove(file, ignored);
 }
 
-}  // namespace playerdata
+}  // namespace toolkit
