@@ -1,6 +1,7 @@
 #include "shell/SceneManager2.h"
 
 #include "engine/Time.h"
+#include "engine/text/InvariantNumber.h"
 #include "shell/MainManager.h"
 #include "shell/Resources.h"
 #include "toolkit/Debug.h"
@@ -35,7 +36,7 @@ void SceneManager2::Request(const std::string& sceneName) {
   Resources::LoadStop = true;
   engine::Time::SetTimeScale(1);
   nextSceneName = sceneName;
-  Debug::Log("SceneManager2: fade out to \"" + sceneName + "\" over " + std::to_string(fadeTime) + " s");
+  Debug::Log("SceneManager2: fade out to \"" + sceneName + "\" over " + engine::text::InvariantNumber::Format(fadeTime) + " s");
   StartRoutine(LoadRoutine());
   if (nextSceneName.empty()) return;  // the load could not start
   updateFunc = [this] { FadeOut(); };

@@ -1,0 +1,164 @@
+#include "shell/ShellDemo.h"
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "shell/LocalizationCustom.h"
+#include "shell/MainManager.h"
+#include "shell/MessageWindow.h"
+#include "shell/ResourcesManager.h"
+#include "shell/SceneManager2.h"
+#include "shell/SoundSources.h"
+#include "shell/TouchMessage.h"
+#include "shell/UILocalizeCustom.h"
+#include "toolkit/Debug.h"
+#include "toolkit/android/UserData.h"
+#include "toolkit/device/Global.h"
+#include "toolkit/singleton/DontDestroyGameObject.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/Root.h"
+
+namespace {
+
+ShellDemo::Result counters;
+
+// Plays the scene's music and, after a pause, the player's part: an optional popup, then a tap on
+// the scene's button.
+class DemoDirector : public engine::Component {
+ public:
+  MainManager::BgmType music = MainManager::BgmType::BgmMap;
+  engine::Ref<engine::GameObject> button;
+  engine::Ref<MessageWindow> notice;
+
+  void Start() override {
+    if (MainManager::instance) MainManager::instance->SetBGM(music);
+    StartRoutine(Play());
+  }
+  void NoticeOpened() {
+    ++counters.popupsOpened;
+    Debug::Log("ShellDemo: the notice is open: \"" + notice->text() + "\"");
+  }
+  const engine::MessageTable& Messages() const override {
+    static const engine::MessageTable table({{"NoticeOpened", &DemoDirector::NoticeOpened}});
+    return table;
+  }
+
+ private:
+  engine::Routine Play() {
+    // Wait for the loader to finish its fade-in.
+    co_await engine::Until{[] {
+      return SceneManager2::instance && SceneManager2::instance->nextSceneName.empty() &&
+             !SceneManager2::instance->updateFunc;
+    }};
+    co_await engine::Seconds{1.0f};
+    if (notice) {
+      const int opened = counters.popupsOpened;
+      notice->Open();
+      co_await engine::Until{[opened] { return counters.popupsOpened > opened; }};
+      co_await engine::Seconds{1.5f};
+      if (notice) notice->Close();
+      co_await engine::Seconds{1.0f};
+    }
+    if (!button) co_return;
+    Debug::Log("ShellDemo: tap on " + button->name());
+    button->SendMessage("OnClick");
+  }
+};
+
+// Counts the scenes started; the first is the engine's plain load, the others the loader's changes.
+class ChangeCounter : public engine::Component {
+ public:
+  void Start() override { ++counters.sceneChanges; }
+};
+
+engine::GameObject* Label(engine::GameObject* parent, const std::string& name, const std::string& key) {
+  auto* go = engine::GameObject::Create(name, parent);
+  go->AddComponent<ui::Label>();
+  auto* localize = go->AddComponent<UILocalizeCustom>();
+  localize->key = key;
+  return go;
+}
+
+engine::GameObject* Button(engine::GameObject* parent, const std::string& name, const std::string& nextScene) {
+  auto* go = engine::GameObject::Create(name, parent);
+  auto* relay = go->AddComponent<TouchMessage>();
+  relay->nextSceneName = nextScene;
+  return go;
+}
+
+// The app-wide objects, kept through every later scene load.
+void MakeAppObjects() {
+  auto* managerObject = engine::GameObject::Create("MainManager");
+  auto* manager = managerObject->AddComponent<MainManager>();
+  managerObject->AddComponent<Quill::DontDestroyGameObject>();
+  auto* filter = engine::GameObject::Create("DisplayFillter", managerObject);
+  filter->SetActive(false);
+  manager->displayFillter = filter;
+  SoundSources::Create(*manager);
+
+  auto* loaderObject = engine::GameObject::Create("SceneManager2");
+  auto* loader = loaderObject->AddComponent<SceneManager2>();
+  loader->fadeTime = 0.5f;
+  auto* fade = engine::GameObject::Create("Fade", loaderObject);
+  loader->fadeSprite = fade->AddComponent<ui::Panel>();
+  auto* loading = engine::GameObject::Create("Loading", loaderObject);
+  loading->SetActive(false);
+  loader->loading = loading;
+}
+
+void BuildTitle() {
+  if (!SceneManager2::instance) MakeAppObjects();
+  engine::GameObject::Create("Resources")->AddComponent<ResourcesManager>();
+  auto* root = engine::GameObject::Create("UI Root");
+  root->AddComponent<ui::Root>();
+  Label(root, "Title", "39");
+  auto* director = engine::GameObject::Create("Director")->AddComponent<DemoDirector>();
+  director->music = MainManager::BgmType::BgmMap;
+  director->button = Button(root, "Start", ShellDemo::kCageScene);
+  engine::GameObject::Create("Counter")->AddComponent<ChangeCounter>();
+}
+
+void BuildCage() {
+  engine::GameObject::Create("Resources")->AddComponent<ResourcesManager>();
+  auto* root = engine::GameObject::Create("UI Root");
+  root->AddComponent<ui::Root>();
+  auto* director = engine::GameObject::Create("Director")->AddComponent<DemoDirector>();
+  director->music = MainManager::BgmType::BgmCage;
+  director->button = Button(root, "Back", ShellDemo::kTitleScene);
+
+  auto* noticeObject = engine::GameObject::Create("Notice", root);
+  noticeObject->SetActive(false);
+  auto* notice = noticeObject->AddComponent<MessageWindow>();
+  notice->openTweenType = MessageWindow::TweenType::Scale;
+  notice->closeTweenType = MessageWindow::TweenType::Scale;
+  notice->textMesh = Label(noticeObject, "Text", "621")->GetComponent<ui::Label>();
+  notice->openFinishMethodList.emplace_back(director->gameObject(), "NoticeOpened");
+  auto* fillter = engine::GameObject::Create("Fillter", root);
+  fillter->SetActive(false);
+  notice->fillter = fillter;
+  director->notice = notice;
+  engine::GameObject::Create("Counter")->AddComponent<ChangeCounter>();
+}
+
+}  // namespace
+
+void ShellDemo::Register() {
+  engine::SceneManager::Register(kTitleScene, BuildTitle);
+  engine::SceneManager::Register(kCageScene, BuildCage);
+}
+
+ShellDemo::Result ShellDemo::Run(int frames) {
+  engine::World::Reset();
+  counters = {};
+  counters.sceneChanges = -1;  // the first load is the engine's, not a change
+  if (Global::country.empty()) Global::country = Quill::Android::UserData::CountryCode();
+  Debug::Log("ShellDemo: " + std::to_string(SoundSources::RegisterClips()) + " sound clips");
+  Register();
+  engine::SceneManager::LoadScene(kTitleScene);
+  engine::World::Current().StepFrames(frames, 1.0f / 60.0f);
+  Result result = counters;
+  result.activeScene = engine::SceneManager::GetActiveScene().name;
+  result.language = LocalizationCustom::GetLanguage(LocalizationCustom::LocalizeType::Normal);
+  return result;
+}
