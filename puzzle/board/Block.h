@@ -1,0 +1,220 @@
+#pragma once
+// One cell of the board. A cell keeps its column and row for the whole stage and always holds
+// one block: its kind, colour, lives, overlay, plate, reborn lock and one-axis lock, plus the
+// motion and release state the board's steps keep on it. Cells are copies of the scene's
+// template cell and keep its references to their sprites and particles.
+//
+// The contents (kind, colour, status, release state, pending change, lives, move counter, sprite
+// offset and scale) travel between cells when they swap, fall or slide; everything else stays
+// with the place.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/media/ParticleSystem.h"
+#include "puzzle/board/BlockAttribute.h"
+#include "puzzle/board/BlockType.h"
+#include "tween/EaseType.h"
+#include "tween/Options.h"
+#include "ui/Sprite.h"
+
+class BlockManager;
+
+
+class Block : public engine::Component {
+ public:
+  using Attribute = BlockAttribute;
+  enum class Status : int32_t { Wait = 0, Swap = 1, Fall = 2 };
+
+  static constexpr float waitRotateZ = 15.0f;
+  static constexpr float waitScale1 = 0.055f;
+  static constexpr float waitScale2 = 0.277f;
+  static constexpr float waitScale3 = 0.018f;
+  static constexpr int32_t RandomReleaseNum = 7;
+  static constexpr float LoopAnimeTime = 0.1f;
+  static constexpr float blackHoleScaleTime = 0.5f;
+  static constexpr float blackHoleRotValue = 180.0f;
+  // Seconds of a refused swap's bounce, there and back.
+  static constexpr float kBounceTime = 0.35f;
+
+  // --- scene parts (taken over from the template cell) ---
+  engine::Ref<BlockManager> blockManager;
+  engine::Ref<ui::Sprite> sprite;
+  engine::Ref<engine::GameObject> background;
+  engine::Ref<ui::Sprite> hideSprite;
+  engine::Ref<engine::GameObject> life;
+  engine::Ref<engine::GameObject> lifeValue;
+  engine::Ref<engine::ParticleSystem> particle;
+  engine::Ref<engine::ParticleSystem> bonusParticle;
+  engine::Ref<engine::ParticleSystem> bigParticle;
+  engine::Ref<ui::Sprite> plateSprite;
+  engine::Ref<engine::ParticleSystem> plateExplosion;
+  engine::Ref<ui::Sprite> lock2Sprite;
+  engine::Ref<ui::Sprite> lineSprite;
+  engine::Ref<ui::Sprite> lineXSprite;
+  engine::Ref<ui::Sprite> lineYSprite;
+  engine::Ref<engine::GameObject> moveObject;
+  engine::Ref<ui::Sprite> rebornLockSprite;
+
+  // --- place ---
+  int32_t indexX = 0;
+  int32_t indexY = 0;
+
+  // --- contents and motion ---
+  int32_t type = 0;
+  int32_t blockColor = 0;
+  int32_t changeType = 0;
+  int32_t lifePoint = 0;
+  int32_t timeBombCount = 0;
+  bool swapSuccess = false;
+  float swapTimer = 0;
+  engine::Ref<Block> swapBlock;
+  float posMoveY = 0;
+  tween::Options tweenSwapTable;
+  tween::Options tweenSwapLineTable;
+  int32_t waitAnimationType = -1;
+  float waitAnimationTimer = 0;
+  float fallWaitTimer = 0;
+  std::vector<engine::Vector3> nadareMoveList;
+  bool releaseFlag = false;
+  tween::Options tweenScaletable;
+  tween::Options tweenRotatetable;
+  bool xReleaseFlag = false;
+  int32_t specialCreateSameXType = -1;
+  bool bombReleaseFlag = false;
+  bool nineBombFlag = false;
+  bool catchForgive = true;
+
+  // --- plate and locks (stay with the place) ---
+  bool loopPlateFlag = false;
+  float loopAnimeTimer = 0;
+  int32_t loopAnimeIndex = 0;
+  bool loopInit = false;
+  bool lineXFlag = false;
+  bool lineYFlag = false;
+  bool lineDispFlag = false;
+  bool blackHoleAnimeFlag = false;
+  engine::Vector3 defaultScaleMoveObject;
+  int32_t blackHoleChangeType = 0;
+  int32_t rebornCount = 0;
+  bool rebornLockFlag = false;
+  bool fallFlagCustom = true;
+  bool swapPossibleCustom = true;
+  bool releasePossibleStop = false;
+  bool sideReleaseFlagStop = false;
+  bool sameCheckFlagStop = false;
+  bool specialTypeChange = false;
+  bool lockDoorFlag = false;
+  int32_t colorFlower = 0;
+
+  // --- kind, colour and lives ---
+  void SetType(int32_t newType) { SetType(newType, true, true); }
+  void SetType(int32_t newType, bool spriteChangeFlag, bool initLifeFlag);
+  void SetLife(int32_t point);
+  void AddLife(int32_t point) { SetLife(lifePoint + point); }
+  void TypeRandom();
+  void ChangeBlockColor(int32_t color);
+  Block* GetBlock(int32_t x, int32_t y) const;
+  bool Is(BlockType kind) const { return type == Kind(kind); }
+  // The kind's behaviour record.
+  const Attribute& attribute() const;
+
+  // --- effective permissions: the kind's record with the per-cell overrides ---
+  bool CanFall() const;
+  bool CanSwap() const;
+  bool CanRelease() const;
+  bool CanSideRelease() const;
+  bool CanMatch() const;
+  bool HasColorSprites() const;  // at least 4 sprite names: takes a dealt colour
+
+  // --- position and state ---
+  Status status() const { return statusValue; }
+  void SetStatus(Status value);
+  engine::Vector3 blockPos() const { return blockPosValue; }
+  void SetBlockPos(const engine::Vector3& value);
+  void SetBlockPosX(float x) { SetBlockPos({x, blockPosValue.y, blockPosValue.z}); }
+  void SetBlockPosY(float y) { SetBlockPos({blockPosValue.x, y, blockPosValue.z}); }
+  void SetBlockPosZ(float z) { SetBlockPos({blockPosValue.x, blockPosValue.y, z}); }
+  int32_t changeTypeTemp() const { return changeTypeTempValue; }
+  void SetChangeTypeTemp(int32_t value) { changeTypeTempValue = value; }
+  bool particleFlag() const { return particleFlagValue; }
+  void SetParticleFlag(bool value) { particleFlagValue = value; }
+  bool lineFlag() const { return lineFlagValue; }
+  void SetLineFlag(bool value) { lineFlagValue = value; }
+
+  // --- plates ---
+  int32_t plateLife() const { return plateLifeValue; }
+  void SetPlateLifeValue(int32_t value) { plateLifeValue = value; }
+  void SetPlateLife(int32_t point);
+  void AddPlateLife(int32_t point);
+  void UpdatePlateSprite();
+
+  // --- reborn lock and one-axis lock ---
+  int32_t RebornCount() const { return rebornCount; }
+  void SetRebornCount(int32_t value);
+  bool lock2Flag() const { return lock2FlagValue; }
+  void SetLock2Flag(bool value);
+  int32_t lock2AngleType() const { return lock2AngleTypeValue; }
+  void SetLock2AngleType(int32_t value) { lock2AngleTypeValue = value % 4; }
+  bool lock2IsXFlag() const { return (lock2AngleTypeValue & 1) == 0; }
+  void SetLock2IsXFlag(bool value);
+  bool Lock2SwapSuccessCheck(const Block* other) const;
+  static bool Lock2SwapSuccessCheck(const Block* blockA, const Block* blockB);
+
+  // --- swapping ---
+  void SwapStart(Block* partner, bool success);
+  void SwapStart(Block* partner, bool success, tween::EaseType easeType, bool withLine, bool lastFlag,
+                 const engine::Vector3& lastPos, bool nadare, const std::vector<engine::Vector3>& path);
+  void SwapFinish();
+
+  // --- release ---
+  void ReleaseTweenStart() { ReleaseTweenStart(true, false); }
+  void ReleaseTweenStart(bool specialReleaseFlag, bool forcing);
+  void ReleaseTweenEnd();
+  void TypeChangeTweenStart(int32_t newType) { TypeChangeTweenStart(newType, true); }
+  void TypeChangeTweenStart(int32_t newType, bool specialReleaseFlag);
+  void ClearBlockTweenStart();
+  void ResetTweenStart();
+  void ResetTweenEnd();
+
+  // --- start-up and per-frame pieces ---
+  void InitMove();
+  void InitRelease();
+  void InitPlate();
+  void InitLock2();
+  void InitBlackHole();
+  void InitRebornCount();
+  void UpdateMove();
+  void UpdateParticle();
+  void UpdateLoopPlateAnimation();
+  void UpdateLock2();
+
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+  const engine::MessageTable& Messages() const override;
+
+ private:
+  friend class BlockManager;
+  void UpdateWaitAnimation(float dt);
+  void UpdateFall();
+  void UpdateSwapMotion();
+  void ResetSpritePose();
+
+  Status statusValue = Status::Wait;
+  engine::Vector3 blockPosValue;
+  int32_t changeTypeTempValue = 0;
+  bool particleFlagValue = true;
+  int32_t plateLifeValue = 0;
+  bool lock2FlagValue = false;
+  int32_t lock2AngleTypeValue = 0;
+  bool lineFlagValue = false;
+  // Whether this cell's current swap motion is counted in the board's swapTotal, so that every
+  // counted motion is ended exactly once however its tween ends.
+  bool swapCounted = false;
+};

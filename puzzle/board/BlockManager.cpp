@@ -1,0 +1,63 @@
+#include "puzzle/board/BlockManager.h"
+
+#include "engine/World.h"
+#include "puzzle/board/Block.h"
+
+namespace {
+[[maybe_unused]] const bool kStaticsRegistered = (engine::World::AddStaticReset(&BlockManager::ResetStatics), true);
+}  // namespace
+
+BlockManager::BlockManager() = default;
+
+void BlockManager::ResetStatics() {
+  EventStageWidth = 9;
+  EventStageHeight = 9;
+  startCreateBlocks.clear();
+}
+
+const BlockAttribute& BlockManager::Attribute(int32_t type) const {
+  if (type >= 0 && static_cast<size_t>(type) < blockAttributeList.size()) return blockAttributeList[static_cast<size_t>(type)];
+  static const BlockAttribute fallback;
+  return blockAttributeList.empty() ? fallback : blockAttributeList.front();
+}
+
+Block* BlockManager::Cell(int32_t x, int32_t y) const {
+  if (x < 0 || y < 0 || y >= static_cast<int32_t>(blocks.size())) return nullptr;
+  const auto& row = blocks[static_cast<size_t>(y)];
+  if (x >= static_cast<int32_t>(row.size())) return nullptr;
+  return row[static_cast<size_t>(x)].get();
+}
+
+std::string BlockManager::GetTimeBombSprite(int32_t timeBombCount) const {
+  return spriteNameCountDown + std::to_string(timeBombCount);
+}
+
+void BlockManager::Start() { Init(); }
+
+void BlockManager::Init() {
+  CreateBlocks();
+  InitStop();
+  InitSwap();
+  InitJudge();
+  InitBlockRelease();
+  InitCombo();
+  InitHint();
+}
+
+void BlockManager::SendCallMethodList(std::vector<CallMethod>& list) {
+  // Only the records present when the send begins: a receiver that keeps adding records cannot
+  // keep the send going for ever. Each record is read afresh, so one removed meanwhile is not sent.
+  const size_t count = list.size();
+  for (size_t i = 0; i < count && i < list.size(); ++i) {
+    CallMethod call = list[i];
+    call.Send();
+  }
+}
+
+void BlockManager::SendCallMethodList(std::vector<CallMethod>& list, const std::string& stringParam) {
+  const size_t count = list.size();
+  for (size_t i = 0; i < count && i < list.size(); ++i) {
+    CallMethod call = list[i];
+    call.Send(stringParam);
+  }
+}

@@ -1,0 +1,320 @@
+#pragma once
+// The puzzle board of one stage: the grid of cells (Block), the kind table, the goal counters,
+// the turn counters and flags, and the hook lists through which the stage flow follows the play.
+//
+// There is no phase variable. Once per frame the board runs its steps in order (swap, judge,
+// release, chain end, hint); what each does is decided by counters raised and lowered in matched
+// pairs (swapTotal, fallTotal, releaseTotal / releaseFinish, comboCount) and by the judgeFlag
+// request, with watchdogs of 20 s (motion that never ends) and 3 s (a release wave that never
+// closes). Cells never move in the grid: swaps, refills and slides exchange contents and animate
+// the sprites from the old place to the new one.
+//
+// Coordinates: blocks[y][x], x the column from the left, y the row from the top ("below" is a
+// larger y). The layout character of cell (x, y) is at x + blockTotalX * y.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/media/Material.h"
+#include "engine/physics/Camera.h"
+#include "puzzle/board/BlockAttribute.h"
+#include "puzzle/board/BlockType.h"
+#include "shell/CallMethod.h"
+#include "ui/Sprite.h"
+
+class Block;
+class StageModeManager;
+struct StageRecord;
+
+
+class BlockManager : public engine::Component {
+ public:
+  using Type = BlockType;
+  enum class RebornLockType : int32_t { Break = 0, Wait, Half, Normal, Total };
+  enum class SeedType : int32_t { Seed = 0, Sprout, Flower, Total };
+  enum class RibbonType : int32_t { Life1 = 0, Life2, Total };
+
+  // A mover's anchor cell, its axis and its direction (line) or radius (square).
+  struct LineBlock {
+    engine::Ref<Block> block;
+    bool moveX = false;
+    int32_t move = 0;
+  };
+  // A cell under lock doors and how many doors hold it.
+  struct DoorBlock {
+    engine::Ref<Block> block;
+    int32_t refNum = 0;
+  };
+
+  // --- class-wide ---
+  static constexpr int32_t EventBlockTotal = 9;
+  static inline int32_t EventStageWidth = 9;
+  static inline int32_t EventStageHeight = 9;
+  // Boosters the ready window adds before the stage scene loads; emptied by every creation.
+  static inline std::vector<Type> startCreateBlocks;
+  static constexpr float swapTime = 0.175f;
+  static constexpr float gravity = -3000.0f;
+  static constexpr float bossGaugeSpanX = 90.0f;
+  static constexpr const char* lockDoorSpriteName = "block_38_2";
+  static constexpr const char* lockDoorKeySpriteName = "block_38_3";
+  static constexpr const char* scoreLockDoorSpriteName = "block_39_1";
+  static constexpr const char* stoneSpriteName = "block_40_1";
+  static constexpr const char* stoneBreakSpriteName = "block_40_2";
+  // Seconds the settle watchdog and the release watchdog wait.
+  static constexpr float kFallWaitLimit = 20.0f;
+  static constexpr float kReleaseWaitLimit = 3.0f;
+
+  BlockManager();
+
+  // --- scene parts and settings ---
+  engine::Ref<StageModeManager> stageModeManager;
+  engine::Ref<engine::GameObject> blockScale;
+  engine::Ref<Block> blockBase;
+  engine::Ref<engine::Camera> eyeCamera;
+  engine::Ref<engine::GameObject> missionWindowWindow;
+  engine::Ref<ui::Sprite> hintMark;
+  int32_t blockTotalX = 9;
+  int32_t blockTotalY = 11;
+  float blockOffsetX = 10.0f;
+  float blockOffsetY = 10.0f;
+  float blockCreateHeight = 180.0f;
+  int32_t blockColorTotal = 5;
+  int32_t blockReleaseCount = 5;
+  int32_t addTimeBlockProbability = 0;
+  float addTimeBlockBonus = 20.0f;
+  engine::Vector3 specialBlockScale2{90, 90, 1};
+  bool plateChangeFlag = true;
+  float hintTime = 3.0f;
+  float judgeSpan = 1.0f;
+
+  // --- sprite names (the kind table draws on them when it is built) ---
+  std::vector<std::string> spriteNamesValue{"block_1_1", "block_2_1", "block_3_1", "block_4_1", "block_5_1"};
+  std::vector<std::string> spriteNamesClearBlock{"block_8_1", "block_9_1", "block_10_1"};
+  std::vector<std::string> plateSpriteNames{"block_6_1", "block_6_2"};
+  std::string onSpriteNameLineXRelease = "block_18_1";
+  std::string onSpriteNameLineYRelease = "block_17_1";
+  std::string onSpriteNameCrossRelease = "block_14_1";
+  std::string onSpriteNamePlusRelease = "block_41_1";
+  std::string onSpriteNameBomb = "block_16_1";
+  std::string spriteNameAddTime = "block_15_1";
+  std::string spriteNameHinderBlock = "block_11_1";
+  std::string spriteNameHinderBlock2 = "block_20_1";
+  std::string spriteNameLockBlock = "block_12_1";
+  std::string spriteNameHideBlock = "block_7_1";
+  std::string spriteNameSameColorRelease = "block_19_1";
+  std::string spriteNameBox = "block_22_1";
+  std::string spriteNameAutoMoveBlock = "block_23_1";
+  std::string spriteNameRandomBox = "block_24_1";
+  std::string spriteNameSlowBlock = "block_21_1";
+  std::string spriteNameSpecialBlockToHinder = "block_25_1";
+  std::string spriteNameAutoLongSwapBlock = "block_26_1";
+  std::string spriteNameCountDown = "num_";
+  std::string spriteNameEatBlock = "block_23_1";
+  std::string spriteNameEatCreateBlock = "block_31_1";
+  std::string spriteNameRandomRelease = "block_30_1";
+  std::string spriteNameSquareLine = "block_32_1";
+  std::string spriteNameSquareLineArrow = "direction_2";
+  std::string spriteNameBlackHole = "block_33_1";
+  std::vector<std::string> spriteNamesRebornLock{"block_34_3", "block_34_3", "block_34_2", "block_34_1"};
+  std::vector<std::string> spriteNamesSeed{"block_35_1", "block_35_2", "block_35_3"};
+  std::string spriteNamesSeedNo = "35";
+  std::string spriteNamesColorSeedNo = "41";
+  std::vector<std::string> spriteNamesRibbon{"block_36_1", "block_36_2"};
+  std::vector<std::string> spriteNamesLoopPlate{"block_37_1", "block_37_2", "block_37_3", "block_37_4",
+                                                "block_37_5", "block_37_6", "block_37_7", "block_37_8"};
+  std::vector<std::string> colorEnemySpriteNames{"chara_normal_1", "chara_normal_2", "chara_normal_3",
+                                                 "chara_normal_4", "chara_normal_5"};
+  std::string colorEnemy2SpriteName = "chara_normal2_1";
+  std::vector<std::string> colorEnemyBossSpriteNames{"chara_3", "chara_1", "chara_2", "chara_5", "chara_4"};
+  std::vector<std::string> colorRestTouchTimeBombSpriteNames{"block_29_1", "block_29_2", "block_29_3",
+                                                             "block_29_4", "block_29_5"};
+
+  // --- materials (the scene gives one particle material per colour value a cell can hold) ---
+  std::vector<engine::MaterialRef> particleMaterials;
+  engine::MaterialRef sameColorReleaseParticeMaterial;
+  engine::MaterialRef hinderExplosionMaterial;
+  engine::MaterialRef hinder2ExplosionMaterial;
+  engine::MaterialRef lockExplosionMaterial;
+  engine::MaterialRef boxExplosionMaterial;
+  engine::MaterialRef autoMoveBlockExplosionMaterial;
+  engine::MaterialRef slowBlockExplosionMaterial;
+  engine::MaterialRef autoColorChangeBlockExplosionMaterial;
+  engine::MaterialRef autoLongSwapBlockExplosionMaterial;
+  engine::MaterialRef randomReleaseBlockExplosionMaterial;
+  engine::MaterialRef flowerParticeMaterial;
+  engine::MaterialRef stoneExplosionMaterial;
+  engine::MaterialRef plateExplosionMaterial;
+
+  // --- the grid and the kind table ---
+  std::vector<std::vector<engine::Ref<Block>>> blocks;  // [row][column]
+  std::vector<BlockAttribute> blockAttributeList;
+  bool firstCreate = true;
+  // Set when the stage record could not be read: nothing was built and the board stays halted.
+  bool stageError = false;
+  std::vector<int32_t> colorList;
+  std::vector<engine::Ref<Block>> reachBlockList;
+  std::vector<int32_t> reachColorList;
+  // Far ends of the near-runs to the left of and above the cell whose colour was dealt last.
+  engine::Ref<Block> sideReachBlockLeft;
+  engine::Ref<Block> lengthReachBlockUp;
+  int32_t tutorialIndex = -1;
+  std::vector<int32_t> tutorialNextColor;
+
+  // --- goal counters ---
+  int32_t plateTotal = 0;
+  int32_t clearBlockATotal = 0;
+  int32_t clearBlockBTotal = 0;
+  int32_t clearBlockCTotal = 0;
+  int32_t clearBlockAExist = 0;
+  int32_t clearBlockBExist = 0;
+  int32_t clearBlockCExist = 0;
+  int32_t clearBlockExist = 0;
+  int32_t clearBlockExistMax = 0;
+  int32_t enemyTotal = 0;
+  int32_t flowerCurrent = 0;
+  int32_t flowerNeed = 0;
+  int32_t ribbonTotal = 0;
+  bool loopPlateExist = false;
+  int32_t loopPlateTotal = 0;
+  int32_t cloverCurrent = 0;
+  int32_t cloverNeed = 0;
+  int32_t keyCreateNum = 0;
+  std::vector<LineBlock> lineBlockList;
+  std::vector<LineBlock> squareBlockList;
+
+  // --- the turn ---
+  bool stopFlag = false;
+  bool swapEndFlag = false;
+  bool judgeFlag = false;
+  bool changeFlag = false;
+  bool userSwapFlag = false;
+  bool lineFlag = false;
+  bool blackHoleFlag = false;
+  int32_t fallTotal = 0;
+  float fallWaitTime = 0;
+  float releaseWaitTime = 0;
+  float judgeTimer = 0;
+  float changeTime = 0;
+  std::vector<CallMethod> judgeTimingCallMethodList;
+  std::vector<CallMethod> comboFinishCallMethodList;
+  std::vector<CallMethod> swapSuccessCallMethodList;
+  std::vector<CallMethod> restTouchTimeBombCallMethodList;
+  engine::Ref<Block> catchBlock;
+  engine::Ref<Block> swapBlock;
+  engine::Ref<Block> catchBlockPrev;
+  engine::Ref<Block> swapBlockPrev;
+  engine::Vector3 catchPos;
+  float catchCurve = 0;
+  int32_t swapTotal = 0;
+  std::vector<std::function<void()>> blockReleaseFuncs;
+  bool releaseFlag = false;
+  int32_t releaseFinish = 0;
+  int32_t releaseTotal = 0;
+  int32_t releaseScore = 0;
+  int32_t comboCount = 0;
+  std::vector<int32_t> colorReleaseCountsValue;
+  bool eatBlockBreakFlag = false;
+  int32_t timeBlockBreakFlag = 0;
+
+  // --- hints and reshuffle ---
+  bool cantSameCheckFlag = true;
+  engine::Ref<Block> hintBlockA;
+  engine::Ref<Block> hintBlockB;
+  std::vector<engine::Ref<Block>> hintBlockAList;
+  std::vector<engine::Ref<Block>> hintBlockBList;
+  float hintTimer = 0;
+  int32_t resetBlockCount = 0;
+  bool stalemateFlag = false;
+
+  const std::vector<int32_t>& colorReleaseCounts() const { return colorReleaseCountsValue; }
+  const std::vector<std::string>& spriteNames() const { return spriteNamesValue; }
+  const std::vector<std::string>& GetSpriteNamesRebornLock() const { return spriteNamesRebornLock; }
+  const std::vector<std::string>& LoopPanelSprite() const { return spriteNamesLoopPlate; }
+  std::string GetTimeBombSprite(int32_t timeBombCount) const;
+
+  // The kind record of a kind number (the Normal record for a number outside the table).
+  const BlockAttribute& Attribute(int32_t type) const;
+  // The cell at column x, row y, or null outside the board or before it is built (valid within
+  // the frame; keep engine::Ref handles across frames).
+  Block* Cell(int32_t x, int32_t y) const;
+
+  // --- creation ---
+  void Start() override;
+  void Init();
+  void CreateBlocks();
+  void InitBlockAttribute();
+
+  // --- the frame ---
+  void Update() override;
+  void UpdateSwap();
+  void UpdateJudge();
+  void UpdateBlockRelease();
+  void UpdateCombo();
+  void UpdateHint();
+  void InitStop();
+  void InitSwap();
+  void InitJudge();
+  void InitBlockRelease();
+  void InitCombo();
+  void InitHint();
+  void SetChangeFlagTrue();
+  // Sends a hook list in order; records added while it is sent wait for the next send.
+  static void SendCallMethodList(std::vector<CallMethod>& list);
+  static void SendCallMethodList(std::vector<CallMethod>& list, const std::string& stringParam);
+
+  // --- swapping ---
+  void Catch();
+  void SwapJudge();
+  bool SwapSuccess(Block* blockA, Block* blockB);
+  void BlockSwap(Block* blockA, Block* blockB, bool spriteChangeFlag = true);
+  bool SameCheck(Block* center) const;
+  Block* CheckswapPossible(int32_t x, int32_t y) const;
+  Block* CheckSameCheckBlock(int32_t x, int32_t y) const;
+  void CheckSameCheckAndSwapPossibleBlockAdd(int32_t color, int32_t x, int32_t y);
+
+  // --- runs and release ---
+  void Judge();
+  void BlockReleaseStartX(int32_t x, int32_t y, int32_t same);
+  void BlockReleaseStartY(int32_t x, int32_t y, int32_t same);
+  void ReleaseFinish();
+  bool CheckSideRelease(Block* sideBlock, Block* myBlock) const;
+  void AddReleaseScore(Block* block);
+
+  // --- falling and refill ---
+  void BlockReleaseAndCreate(int32_t idxX, int32_t idxY);
+  bool Nadare(int32_t x, int32_t y, Block* changeBlock);
+
+  // --- hints, reach and reshuffle ---
+  bool SameCheckAll();
+  void Reset();
+  bool SetReach();
+  bool SetReachAbsolute();
+  bool SetReachImmediate(int32_t x, int32_t y);
+  bool CheckSlantingAndSide(Block* block, int32_t slantX, int32_t slantY, int32_t changeX, int32_t changeY,
+                            int32_t swapX, int32_t swapY, int32_t swapX2, int32_t swapY2, bool exception);
+  bool CheckNotExplosionColorAll(Block* centerBlock, Block* mainBlock, Block* exceptionBlock);
+  bool CheckNotExplosionColor(Block* blockBuff, Block* mainBlock);
+
+  // Whether a layout character belongs to the board's alphabet.
+  static bool IsLayoutCharacter(char32_t character);
+
+  static void ResetStatics();
+
+ private:
+  bool ReadStageRecord(StageRecord& record);
+  void PlaceCell(int32_t x, int32_t y, const StageRecord* record);
+  void DealColor(Block* cell, int32_t x, int32_t y);
+  void ApplyLayoutCharacter(Block* cell, char32_t character);
+  void PlaceBoosters();
+  bool FirstStandingSwap(Block** a, Block** b);
+  std::vector<int32_t> ColorSnapshot() const;
+  // Keeps a recolouring only when it leaves a standing swap; otherwise puts the colours back.
+  bool KeepIfStanding(const std::vector<int32_t>& before);
+  void OpenStalemateWindow();
+};

@@ -1,0 +1,122 @@
+// A cell's release: taking a life or starting the release, turning into another kind through the
+// release machinery, and collecting a clear item that has reached the bottom.
+
+#include "puzzle/board/Block.h"
+#include "puzzle/board/BlockManager.h"
+#include "puzzle/board/BoardSound.h"
+#include "tween/Tween.h"
+
+void Block::ReleaseTweenStart(bool /*specialReleaseFlag*/, bool forcing) {
+  if (releaseFlag) return;
+  if (!forcing && (!CanRelease() || statusValue != Status::Wait)) return;
+  BlockManager& board = *blockManager;
+  const Attribute& a = attribute();
+  SetLife(lifePoint - 1);
+  if (lifePoint >= 1) {
+    ++board.fallTotal;
+    SetStatus(Status::Fall);
+    return;
+  }
+  releaseFlag = true;
+  board.releaseFlag = true;
+  ++board.releaseTotal;
+  board.AddReleaseScore(this);
+  std::vector<CallMethod> startCalls = a.releaseTweenStartMethodList;
+  for (CallMethod& call : startCalls) call.Send();
+  ++board.releaseFinish;
+  if (a.releaseChangeType.empty()) AddPlateLife(-1);
+  if (rebornCount == 3) {
+    SetRebornCount(0);
+    board_sound::Play(BoardSound::RebornLockBreak, false);
+  }
+  if (!a.specialBlockToHinderList.empty()) {
+    const std::vector<int32_t> kinds = a.specialBlockToHinderList;
+    for (int32_t y = 0; y < board.blockTotalY; ++y) {
+      for (int32_t x = 0; x < board.blockTotalX; ++x) {
+        for (int32_t kind : kinds) {
+          Block* cell = board.Cell(x, y);
+          if (cell == nullptr || cell->type != kind) continue;
+          cell->particleFlagValue = false;
+          cell->TypeChangeTweenStart(Kind(BlockType::Hinder), false);
+        }
+      }
+    }
+  }
+}
+
+void Block::ReleaseTweenEnd() {
+  const Attribute& a = attribute();
+  if (a.releaseTweenFinishMethodListBlock) a.releaseTweenFinishMethodListBlock(*this);
+}
+
+void Block::TypeChangeTweenStart(int32_t newType, bool /*specialReleaseFlag*/) {
+  const Attribute& a = attribute();
+  if (releaseFlag || !CanRelease() || a.enemyFlag || statusValue != Status::Wait) {
+    changeTypeTempValue = newType;
+    return;
+  }
+  switch (static_cast<BlockType>(newType)) {
+    case BlockType::Bomb:
+    case BlockType::AutoReleaseBomb:
+    case BlockType::LineXRelease:
+    case BlockType::LineYRelease:
+    case BlockType::AutoReleaseLineXRelease:
+    case BlockType::AutoReleaseLineYRelease:
+      board_sound::Play(BoardSound::SpecialBlockCreate, true);
+      break;
+    case BlockType::SameColorRelease:
+    case BlockType::AutoReleaseSameColorRelease:
+      board_sound::Play(BoardSound::RainbowBlockCreate, true);
+      break;
+    case BlockType::CrossRelease:
+    case BlockType::AutoReleaseCrossRelease:
+      board_sound::Play(BoardSound::SpecialMixLine, true);
+      break;
+    default:
+      break;
+  }
+  BlockManager& board = *blockManager;
+  changeType = newType;
+  changeTypeTempValue = 0;
+  releaseFlag = true;
+  board.releaseFlag = true;
+  ++board.releaseTotal;
+  board.AddReleaseScore(this);
+  tween::Tween::Stop(gameObject());
+  ++board.releaseFinish;
+  if (a.releaseChangeType.empty()) AddPlateLife(-1);
+  if (rebornCount == 3) {
+    SetRebornCount(0);
+    board_sound::Play(BoardSound::RebornLockBreak, false);
+  }
+}
+
+void Block::ClearBlockTweenStart() {
+  if (statusValue != Status::Wait) return;
+  BlockManager& board = *blockManager;
+  for (int32_t y = indexY + 1; y < board.blockTotalY; ++y) {
+    const Block* below = board.Cell(indexX, y);
+    if (below == nullptr || !below->attribute().throughFlag) return;
+  }
+  ++board.fallTotal;
+  switch (blockColor) {
+    case 0:
+      --board.clearBlockATotal;
+      --board.clearBlockAExist;
+      break;
+    case 1:
+      --board.clearBlockBTotal;
+      --board.clearBlockBExist;
+      break;
+    case 2:
+      --board.clearBlockCTotal;
+      --board.clearBlockCExist;
+      break;
+    default:
+      break;
+  }
+  --board.clearBlockExist;
+  board.BlockReleaseAndCreate(indexX, indexY);
+  --board.fallTotal;
+  board_sound::Play(BoardSound::ClearBlock, false);
+}

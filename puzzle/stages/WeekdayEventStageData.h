@@ -1,0 +1,37 @@
+#pragma once
+// The weekday worlds (Saturday and Sunday, Monday to Friday). Their tables hold no stages in this
+// game; each keeps its own current stage and map page and an empty table, so their modes work
+// like every other world's.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "puzzle/stages/StageData.h"
+
+enum class WeekdayWorld { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday };
+
+template <WeekdayWorld Day>
+class WeekdayEventStageData : public engine::Component {
+ public:
+  static inline int32_t worldNumber = -1;
+  static inline int32_t stageNumber = -1;
+  static inline std::vector<std::string> data;
+
+  static int32_t stageTotal() { return StageData::StageCount(data); }
+  static std::string Get(int32_t index, int32_t field) { return StageData::Field(data, index, field).value_or(""); }
+
+  static void ResetStatics() {
+    worldNumber = -1;
+    stageNumber = -1;
+    data.clear();
+  }
+};
+
+using SundayEventStageData = WeekdayEventStageData<WeekdayWorld::Sunday>;
+using MondayEventStageData = WeekdayEventStageData<WeekdayWorld::Monday>;
+using TuesdayEventStageData = WeekdayEventStageData<WeekdayWorld::Tuesday>;
+using WednesdayEventStageData = WeekdayEventStageData<WeekdayWorld::Wednesday>;
+using ThursdayEventStageData = WeekdayEventStageData<WeekdayWorld::Thursday>;
+using FridayEventStageData = WeekdayEventStageData<WeekdayWorld::Friday>;

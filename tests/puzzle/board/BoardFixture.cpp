@@ -1,0 +1,90 @@
+#include "tests/puzzle/board/BoardFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace boardtest {
+
+void JudgeProbe::OnJudge() {
+  std::string grid;
+  for (int32_t y = 0; y < board->blockTotalY; ++y) {
+    for (int32_t x = 0; x < board->blockTotalX; ++x) {
+      const Block& cell = *board->Cell(x, y);
+      if (cell.changeType != 0) {
+        grid += BoardHarness::KindCode(cell.changeType);
+      } else {
+        grid += cell.releaseFlag ? 'r' : '.';
+      }
+    }
+    grid += '\n';
+  }
+  judged.push_back(grid);
+  scores.push_back(board->releaseScore);
+}
+
+const engine::MessageTable& JudgeProbe::Messages() const {
+  static const engine::MessageTable table({{"OnJudge", &JudgeProbe::OnJudge}}, Component::Messages());
+  return table;
+}
+
+std::string BoardTest::LayoutOf(const Rows& rows) {
+  std::string layout;
+  for (const std::string& row : rows) {
+    for (char c : row) {
+      if ((c >= '0' && c <= '9') || c == '.') {
+        layout += '0';
+      } else if (c == 'H') {
+        layout += '3';
+      } else if (c == 'D') {
+        layout += 'd';
+      } else if (c == '_') {
+        layout += ' ';
+      } else {
+        layout += c;
+      }
+    }
+  }
+  return layout;
+}
+
+std::string BoardTest::ColorsOf(const Rows& rows) {
+  std::string colors;
+  for (size_t y = 0; y < rows.size(); ++y) {
+    for (size_t x = 0; x < rows[y].size(); ++x) {
+      const char c = rows[y][x];
+      if (c >= '0' && c <= '9') {
+        colors += c;
+      } else if (c == '.') {
+        colors += static_cast<char>('0' + (x + 2 * y) % 3);
+      } else {
+        colors += '-';
+      }
+    }
+  }
+  return colors;
+}
+
+std::string BoardTest::Grid(const Rows& rows) {
+  std::string grid;
+  for (const std::string& row : rows) grid += row + "\n";
+  return grid;
+}
+
+void BoardTest::BuildRows(const Rows& rows, uint32_t seed, StageSettings settings) {
+  ASSERT_TRUE(harness.Build(LayoutOf(rows), seed, settings)) << "the fixture did not build";
+  harness.Paint(ColorsOf(rows));
+  engine::GameObject* object = engine::GameObject::Create("Probe");
+  probe = object->AddComponent<JudgeProbe>();
+  probe->board = &harness.board();
+  harness.board().judgeTimingCallMethodList.emplace_back(object, "OnJudge", "");
+}
+
+bool BoardTest::StepToJudge(int maxFrames) {
+  const size_t before = probe->judged.size();
+  for (int i = 0; i < maxFrames; ++i) {
+    harness.Step(1);
+    if (probe->judged.size() > before) return true;
+  }
+  return false;
+}
+
+}  // namespace boardtest

@@ -1,0 +1,217 @@
+#include "tests/puzzle/board/BoardHarness.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Assets.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/physics/Camera.h"
+#include "puzzle/stages/StageData.h"
+#include "puzzle/stages/StageModeManager.h"
+#include "ui/Sprite.h"
+
+namespace boardtest {
+
+namespace {
+
+// Cell pitch in the board's units; the camera maps one unit to one screen pixel.
+constexpr float kPitch = 60.0f;
+
+ui::Sprite* AddSprite(engine::GameObject* parent, const char* name) {
+  return engine::GameObject::Create(name, parent)->AddComponent<ui::Sprite>();
+}
+
+engine::ParticleSystem* AddParticle(engine::GameObject* parent, const char* name) {
+  auto* particle = engine::GameObject::Create(name, parent)->AddComponent<engine::ParticleSystem>();
+  particle->loop = false;
+  particle->duration = 0.5f;
+  particle->startLifetime = 0.5f;
+  return particle;
+}
+
+engine::MaterialRef MakeMaterial(std::string name) {
+  auto material = std::make_shared<engine::Material>();
+  material->name = std::move(name);
+  return material;
+}
+
+}  // namespace
+
+void BoardHarness::ResetEngine() {
+  engine::World::Reset();
+  engine::Prefs::Reset();
+  engine::Application::Reset();
+  engine::Assets::Reset();
+  engine::Random::InitState(0);
+}
+
+BoardHarness::BoardHarness() {
+  engine::GameObject* cameraObject = engine::GameObject::Create("EyeCamera");
+  cameraObject->transform().SetLocalPosition({0, 0, -100});
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->orthographicSize = 960;
+
+  engine::GameObject* boardObject = engine::GameObject::Create("BlockManager");
+  engine::GameObject* container = engine::GameObject::Create("BlockScale", boardObject);
+  BlockManager* board = boardObject->AddComponent<BlockManager>();
+  board->blockScale = container;
+  board->eyeCamera = camera;
+  board->blockOffsetX = kPitch;
+  board->blockOffsetY = kPitch;
+  board->blockReleaseCount = 3;
+  for (int i = 0; i < 10; ++i) board->particleMaterials.push_back(MakeMaterial("particle_" + std::to_string(i)));
+  board->sameColorReleaseParticeMaterial = MakeMaterial("sameColorRelease");
+  board->hinderExplosionMaterial = MakeMaterial("hinderExplosion");
+  board->hinder2ExplosionMaterial = MakeMaterial("hinder2Explosion");
+  board->lockExplosionMaterial = MakeMaterial("lockExplosion");
+  board->boxExplosionMaterial = MakeMaterial("boxExplosion");
+  board->autoMoveBlockExplosionMaterial = MakeMaterial("autoMoveExplosion");
+  board->slowBlockExplosionMaterial = MakeMaterial("slowExplosion");
+  board->autoColorChangeBlockExplosionMaterial = MakeMaterial("autoColorChangeExplosion");
+  board->autoLongSwapBlockExplosionMaterial = MakeMaterial("autoLongSwapExplosion");
+  board->randomReleaseBlockExplosionMaterial = MakeMaterial("randomReleaseExplosion");
+  board->flowerParticeMaterial = MakeMaterial("flower");
+  board->stoneExplosionMaterial = MakeMaterial("stoneExplosion");
+  board->plateExplosionMaterial = MakeMaterial("plateExplosion");
+  board->hintMark = AddSprite(container, "HintMark");
+  board->hintMark->gameObject()->SetActive(false);
+
+  engine::GameObject* cellObject = engine::GameObject::Create("BlockBase", container);
+  Block* cell = cellObject->AddComponent<Block>();
+  cell->blockManager = board;
+  cell->sprite = AddSprite(cellObject, "Sprite");
+  cell->hideSprite = AddSprite(cellObject, "HideSprite");
+  engine::GameObject* background = engine::GameObject::Create("BackGround", cellObject);
+  AddSprite(background, "Background");
+  cell->background = background;
+  cell->life = engine::GameObject::Create("Life", cellObject);
+  cell->lifeValue = engine::GameObject::Create("Value", cell->life.get());
+  cell->particle = AddParticle(cellObject, "Particle");
+  cell->bonusParticle = AddParticle(cellObject, "BonusParticle");
+  cell->bigParticle = AddParticle(cellObject, "BigParticle");
+  cell->plateSprite = AddSprite(cellObject, "Plate");
+  cell->plateExplosion = AddParticle(cellObject, "PlateExplosion");
+  cell->lock2Sprite = AddSprite(cellObject, "Lock2");
+  cell->lineSprite = AddSprite(cellObject, "Line");
+  cell->lineXSprite = AddSprite(cellObject, "LineX");
+  cell->lineYSprite = AddSprite(cellObject, "LineY");
+  cell->moveObject = engine::GameObject::Create("Move", cellObject);
+  cell->rebornLockSprite = AddSprite(cellObject, "RebornLock");
+  cell->rebornLockSprite->gameObject()->SetActive(false);
+  board->blockBase = cell;
+
+  board->blockReleaseFuncs.push_back([this] {
+    BlockManager& b = *board_;
+    score += static_cast<int64_t>(b.releaseScore) * b.comboCount;
+    ++waves;
+    longestChain = std::max(longestChain, b.comboCount);
+  });
+  board_ = board;
+  template_ = cell;
+}
+
+bool BoardHarness::Build(std::string_view layout, uint32_t seed, const StageSettings& settings) {
+  engine::Random::InitState(seed);
+  std::vector<std::string> record(StageData::kRecordLength, "0");
+  record[static_cast<size_t>(StageData::DataOffset::BlockColorTotal)] = std::to_string(settings.colors);
+  record[static_cast<size_t>(StageData::DataOffset::ClearBlockExistTotal)] = std::to_string(settings.clearBlockExistTotal);
+  record[static_cast<size_t>(StageData::DataOffset::ClearBlockA)] = std::to_string(settings.clearBlockA);
+  record[static_cast<size_t>(StageData::DataOffset::ClearBlockB)] = std::to_string(settings.clearBlockB);
+  record[static_cast<size_t>(StageData::DataOffset::ClearBlockC)] = std::to_string(settings.clearBlockC);
+  record[static_cast<size_t>(StageData::DataOffset::Blocks)] = std::string(layout);
+  StageData::TryStageData = record;
+  StageModeManager::TryFlag = true;
+  Step(1);
+  return !board_->stageError && !board_->blocks.empty();
+}
+
+void BoardHarness::Paint(std::string_view colors) {
+  for (int32_t y = 0; y < board_->blockTotalY; ++y) {
+    for (int32_t x = 0; x < board_->blockTotalX; ++x) {
+      const size_t at = static_cast<size_t>(x + board_->blockTotalX * y);
+      if (at < colors.size() && colors[at] >= '0' && colors[at] <= '9') cell(x, y).ChangeBlockColor(colors[at] - '0');
+    }
+  }
+}
+
+bool BoardHarness::Swap(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  Block* held = board_->Cell(x1, y1);
+  Block* partner = board_->Cell(x2, y2);
+  if (held == nullptr || partner == nullptr) return false;
+  board_->catchBlock = held;
+  board_->swapBlock = partner;
+  Step(1);
+  return held->status() == Block::Status::Swap && held->swapSuccess;
+}
+
+void BoardHarness::Step(int frames) { engine::World::Current().StepFrames(frames, kFrame); }
+
+bool BoardHarness::AtRest() const {
+  const BlockManager& b = *board_;
+  if (b.swapTotal != 0 || b.fallTotal != 0 || b.releaseTotal != 0 || b.comboCount != 0 || b.judgeFlag) return false;
+  for (const auto& row : b.blocks) {
+    for (const auto& c : row) {
+      if (c && c->status() != Block::Status::Wait) return false;
+    }
+  }
+  return true;
+}
+
+int BoardHarness::StepUntilRest(int maxFrames) {
+  for (int frames = 0; frames < maxFrames; ++frames) {
+    if (AtRest()) return frames;
+    Step(1);
+  }
+  return AtRest() ? maxFrames : -1;
+}
+
+char BoardHarness::KindCode(int32_t type) {
+  static const char kCodes[] = ".kSsBbXYxyCcTAHD_L*#hijlmnopqrstuvwz&!?$eE,;FRWOKGgP+";
+  static_assert(sizeof(kCodes) - 1 == kBlockTypeCount);
+  return type >= 0 && type < kBlockTypeCount ? kCodes[type] : '~';
+}
+
+std::string BoardHarness::KindText() const {
+  std::string text;
+  for (int32_t y = 0; y < board_->blockTotalY; ++y) {
+    for (int32_t x = 0; x < board_->blockTotalX; ++x) text += KindCode(cell(x, y).type);
+    text += '\n';
+  }
+  return text;
+}
+
+std::string BoardHarness::Text() const {
+  std::string text;
+  for (int32_t y = 0; y < board_->blockTotalY; ++y) {
+    for (int32_t x = 0; x < board_->blockTotalX; ++x) {
+      const Block& c = cell(x, y);
+      if (c.attribute().sameCheckFlag) {
+        text += c.blockColor >= 0 && c.blockColor <= 9 ? static_cast<char>('0' + c.blockColor) : '?';
+      } else {
+        text += KindCode(c.type);
+      }
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+uint64_t BoardHarness::Hash() const {
+  uint64_t hash = 1469598103934665603ull;
+  auto mix = [&hash](std::string_view bytes) {
+    for (unsigned char b : bytes) {
+      hash ^= b;
+      hash *= 1099511628211ull;
+    }
+  };
+  mix(Text());
+  mix(KindText());
+  mix(std::to_string(score) + "/" + std::to_string(waves) + "/" + std::to_string(longestChain));
+  return hash;
+}
+
+}  // namespace boardtest
