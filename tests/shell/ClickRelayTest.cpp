@@ -7,6 +7,7 @@
 #include "engine/SceneManager.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/ParticleSystem.h"
+#include "shell/CallMethod.h"
 #include "shell/KestruneObjectSingleton.h"
 #include "shell/LoadManager.h"
 #include "shell/MainManager.h"
@@ -196,6 +197,21 @@ TEST_F(ClickRelayTest, TweenManagerStartsItsOwnPiecesAndWalksChildrenBeforeParen
   EXPECT_EQ(childScale->duration, 0.0f);
   EXPECT_EQ(position->duration, 3.0f);
   TweenManager::TweenSkipAll(grandchild);  // nothing below: nothing happens
+}
+
+TEST_F(ClickRelayTest, TheGamesDeferredCallSendsItsTextOrAGivenOneToItsTargetOnly) {
+  Receiver* target = MakeReceiver("target");
+  MakeReceiver("child")->gameObject()->SetParent(target->gameObject());
+  CallMethod call(target->gameObject(), "Hello", "own");
+  call.Send();
+  call.Send("given");
+  CallMethod(target->gameObject(), "Missing", "").Send();
+  EXPECT_EQ(received, (std::vector<std::string>{"target:Hello(own)", "target:Hello(given)"}));
+  engine::GameObject::DestroyImmediate(target->gameObject());
+  call.Send();  // the target is gone: nothing happens
+  CallMethod().Send();
+  EXPECT_EQ(received.size(), 2u);
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
 TEST_F(ClickRelayTest, KestruneObjectSingletonKeepsTheLastOneToWake) {
