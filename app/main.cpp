@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/demo/DemoScene.h"
+#include "shell/ShellDemo.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -23,5 +24,9 @@ int main(int argc, char** argv) {
   std::printf("hamster: %d frames of the demo scene with seed %u: %d movers spawned, %d alive, %d pulses, state %016llx\n",
               options->frames, options->seed, result.spawned, result.liveMovers, result.pulses,
               static_cast<unsigned long long>(result.hash));
+  // The shell's two scenes, changed back and forth through the scene loader with its fades.
+  const ShellDemo::Result shell = ShellDemo::Run(options->frames);
+  std::printf("hamster: shell demo: %d scene changes, %d popups, now in %s, language %s\n", shell.sceneChanges,
+              shell.popupsOpened, shell.activeScene.c_str(), shell.language.c_str());
   return 0;
 }
