@@ -14,6 +14,10 @@
 
 #include "playerdata/ORMAccess.h"
 #include "playerdata/SaveData.h"
+#include "puzzle/stages/DifficultStageData.h"
+#include "puzzle/stages/StageData.h"
+#include "puzzle/stages/StageModeManager.h"
+#include "puzzle/stages/WeekdayEventStageData.h"
 #include "toolkit/Debug.h"
 #include "toolkit/device/Global.h"
 
@@ -29,9 +33,61 @@ class WorldManager {
   static inline Mode prevWorldMode = Mode::Normal;
   static inline Mode worldMode = Mode::Normal;
   // Developer devices: a setting of whole device ids, compared with Global::deviceId (this build
-  // ships none).
+  // ships none). Set through SetDebugDeviceIdList.
   static inline std::vector<std::string> debugDeviceIdList;
   static inline bool DebugUser = false;
+  static void SetDebugDeviceIdList(std::vector<std::string> ids);
+
+  // Makes `mode` current (the old world becomes the previous one) and loads the map scene.
+  static void SetWorld(Mode mode);
+  static void SetPrevWorld() { SetWorld(prevWorldMode); }
+
+  // The current stage (1-based) and map page group (0-based) of the current world; -1 while the
+  // map has not chosen them in this run, and -1 / no change for a world without a table.
+  // A play whose record is a single one (an endless event, a test play, a user stage) is
+  // stage 1 (the difficult world keeps its own number).
+  static int32_t GetStageNumber() {
+    if (StageData::NotUpdateFlag && !StageData::OldMapEventFlag() && worldMode != Mode::Difficult) return 1;
+    if (StageModeManager::CreateFlag || StageModeManager::TryFlag) return 1;
+    int32_t* number = StageNumberOf(worldMode);
+    return number ? *number : -1;
+  }
+  static void SetStageNumber(int32_t stageNumber) {
+    if (int32_t* number = StageNumberOf(worldMode)) *number = stageNumber;
+  }
+  // The stage table of the current play: the endless-event record, else the test-play record,
+  // else the user-stage record while their flags are set, else the current world's table (empty
+  // for the event world, whose tables are not part of the game yet, and for an unknown mode).
+  static const std::vector<std::string>& GetStageData() {
+    static const std::vector<std::string> none;
+    if (StageData::endlessEventFlag) return StageData::endlessEventStageData;
+    if (StageModeManager::TryFlag) return StageData::TryStageData;
+    if (StageModeManager::CreateFlag) return StageData::CreateEventStageData;
+    switch (worldMode) {
+      case Mode::Normal: return StageData::data();
+      case Mode::Difficult: return DifficultStageData::data();
+      case Mode::Saturday_Sunday: return SundayEventStageData::data;
+      case Mode::Monday: return MondayEventStageData::data;
+      case Mode::Tuesday: return TuesdayEventStageData::data;
+      case Mode::Wednesday: return WednesdayEventStageData::data;
+      case Mode::Thursday: return ThursdayEventStageData::data;
+      case Mode::Friday: return FridayEventStageData::data;
+      default: return none;
+    }
+  }
+  // Entry 17 index + field of that table; empty text past its end.
+  static std::string GetStageData(int32_t index, int32_t field) {
+    return StageData::Field(GetStageData(), index, field).value_or("");
+  }
+  // Stages of the current world's table.
+  static int32_t GetStageTotal() { return StageData::StageCount(GetStageData()); }
+  static int32_t GetWorldNumber() {
+    int32_t* number = WorldNumberOf(worldMode);
+    return number ? *number : -1;
+  }
+  static void SetWorldNumber(int32_t worldNumber) {
+    if (int32_t* number = WorldNumberOf(worldMode)) *number = worldNumber;
+  }
 
   // The star list of a world (entry i: the best stars of stage i + 1), or null for an unknown
   // mode or while there is no save record.
@@ -104,8 +160,8 @@ class WorldManager {
   }
 
  private:
-  // The number of stages of the normal table. The stage tables sit above the save record and
-  // hand their count over.
+  // The number of stages of the normal table. The stage tables sit above the save record, so
+  // setting the developer list hands their count over (WorldManager.cpp).
   static inline int32_t (*normalStageTotal)() = nullptr;
 
   static std::vector<int32_t> StarsByStage(const std::vector<Tbl_Stage>& rows, int32_t mode) {
@@ -127,5 +183,32 @@ class WorldManager {
       stars[i] = 0;
     }
     return stars;
+  }
+
+  static int32_t* StageNumberOf(Mode mode) {
+    switch (mode) {
+      case Mode::Normal: return &StageData::stageNumber;
+      case Mode::Difficult: return &DifficultStageData::stageNumber;
+      case Mode::Saturday_Sunday: return &SundayEventStageData::stageNumber;
+      case Mode::Monday: return &MondayEventStageData::stageNumber;
+      case Mode::Tuesday: return &TuesdayEventStageData::stageNumber;
+      case Mode::Wednesday: return &WednesdayEventStageData::stageNumber;
+      case Mode::Thursday: return &ThursdayEventStageData::stageNumber;
+      case Mode::Friday: return &FridayEventStageData::stageNumber;
+      default: return nullptr;
+    }
+  }
+  static int32_t* WorldNumberOf(Mode mode) {
+    switch (mode) {
+      case Mode::Normal: return &StageData::worldNumber;
+      case Mode::Difficult: return &DifficultStageData::worldNumber;
+      case Mode::Saturday_Sunday: return &SundayEventStageData::worldNumber;
+      case Mode::Monday: return &MondayEventStageData::worldNumber;
+      case Mode::Tuesday: return &TuesdayEventStageData::worldNumber;
+      case Mode::Wednesday: return &WednesdayEventStageData::worldNumber;
+      case Mode::Thursday: return &ThursdayEventStageData::worldNumber;
+      case Mode::Friday: return &FridayEventStageData::worldNumber;
+      default: return nullptr;
+    }
   }
 };
