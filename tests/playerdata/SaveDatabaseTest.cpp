@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Random.h"
+#include "engine/SceneManager.h"
 #include "engine/sql/Connection.h"
 #include "tests/playerdata/PlayerDataFixture.h"
 
@@ -185,6 +186,15 @@ TEST_F(PlayerDataTest, ALaterHolderOfTheSameClassRemovesItsOwnObject) {
   Step();
   EXPECT_TRUE(first);
   EXPECT_FALSE(copy);
+
+  // The first holders, their databases and the save record outlive the next scene.
+  engine::SceneManager::Register("Cage", [] { engine::GameObject::Create("CageManager"); });
+  engine::SceneManager::LoadScene("Cage");
+  Step();
+  EXPECT_TRUE(first);
+  ASSERT_TRUE(first->Manager());
+  EXPECT_EQ(SaveData::instance.get(), save);
+  EXPECT_TRUE(save->Save());
 }
 
 }  // namespace
