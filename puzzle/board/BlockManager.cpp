@@ -36,6 +36,7 @@ void BlockManager::Start() { Init(); }
 
 void BlockManager::Init() {
   CreateBlocks();
+  if (stageError) return;  // a stage that cannot start stays halted
   InitStop();
   InitSwap();
   InitJudge();

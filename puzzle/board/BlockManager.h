@@ -26,6 +26,7 @@
 #include "puzzle/board/BlockAttribute.h"
 #include "puzzle/board/BlockType.h"
 #include "shell/CallMethod.h"
+#include "shell/MessageWindow.h"
 #include "ui/Sprite.h"
 
 class Block;
@@ -79,6 +80,7 @@ class BlockManager : public engine::Component {
   engine::Ref<engine::Camera> eyeCamera;
   engine::Ref<engine::GameObject> missionWindowWindow;
   engine::Ref<ui::Sprite> hintMark;
+  engine::Ref<MessageWindow> stalemateTextWindow;
   int32_t blockTotalX = 9;
   int32_t blockTotalY = 11;
   float blockOffsetX = 10.0f;

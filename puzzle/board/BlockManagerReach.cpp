@@ -10,7 +10,7 @@
 #include "puzzle/board/Block.h"
 #include "puzzle/board/BlockLooks.h"
 #include "puzzle/board/BlockManager.h"
-#include "toolkit/Debug.h"
+#include "shell/LocalizationCustom.h"
 
 namespace {
 
@@ -278,4 +278,9 @@ bool BlockManager::CheckNotExplosionColor(Block* blockBuff, Block* mainBlock) {
   return false;
 }
 
-void BlockManager::OpenStalemateWindow() { Debug::Log("BlockManager: no move can be made on this board"); }
+void BlockManager::OpenStalemateWindow() {
+  MessageWindow* window = stalemateTextWindow.get();
+  if (window == nullptr) return;
+  window->SetText(LocalizationCustom::Get("288", LocalizationCustom::LocalizeType::Normal));
+  window->Open();
+}

@@ -36,6 +36,8 @@ std::string BoardTest::LayoutOf(const Rows& rows) {
         layout += '3';
       } else if (c == 'D') {
         layout += 'd';
+      } else if (c == 'L') {
+        layout += '6';
       } else if (c == '_') {
         layout += ' ';
       } else {

@@ -4,8 +4,8 @@
 //
 // Fixture cells: a digit is a Normal block of that colour; '.' is a Normal block of the
 // background, whose colours 0 to 2 (x + 2y mod 3) make no run and no swap into one with them;
-// 'H' Hinder, 'D' Hinder2, '_' an empty cell, 'g' a wall; any other character is taken as a
-// layout character as it stands.
+// 'H' Hinder, 'D' Hinder2, 'L' Lock, '_' an empty cell, 'g' a wall; any other character is taken
+// as a layout character as it stands.
 
 #include <string>
 #include <vector>

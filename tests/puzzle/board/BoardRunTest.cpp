@@ -103,5 +103,68 @@ INSTANTIATE_TEST_SUITE_P(Runs, RunTable, ::testing::ValuesIn(kRunCases), [](cons
   return name;
 });
 
+class BoardRunTest : public BoardTest {};
+
+TEST_F(BoardRunTest, SpecialsNeedTheLastSwapPairAndGoToTheRunsEndsAwayFromIt) {
+  const Rows board = {".........", ".......4.", ".......4.", ".......4.", "..3333.4.", ".........", ".........",
+                      ".........", ".........", ".........", "........."};
+  BuildRows(board);
+  harness.board().judgeFlag = true;  // runs present before the stage's first swap decision
+  ASSERT_TRUE(StepToJudge());
+  EXPECT_EQ(LastJudge(), Grid({".........", ".......r.", ".......r.", ".......r.", "..rrrr.r.", ".........",
+                               ".........", ".........", ".........", ".........", "........."}));
+
+  BoardHarness::ResetEngine();
+  BoardHarness again;
+  ASSERT_TRUE(again.Build(LayoutOf(board), 1));
+  again.Paint(ColorsOf(board));
+  engine::GameObject* object = engine::GameObject::Create("Probe");
+  auto* watcher = object->AddComponent<JudgeProbe>();
+  watcher->board = &again.board();
+  again.board().judgeTimingCallMethodList.emplace_back(object, "OnJudge", "");
+  EXPECT_FALSE(again.Swap(0, 10, 1, 10));  // refused, but it records the pair; its bounce ends in a judge
+  for (int i = 0; i < 60 && watcher->judged.empty(); ++i) again.Step(1);
+  ASSERT_FALSE(watcher->judged.empty());
+  EXPECT_EQ(watcher->judged.front(), Grid({".........", ".......X.", ".......r.", ".......r.", "..Yrrr.r.",
+                                           ".........", ".........", ".........", ".........", ".........",
+                                           "........."}));
+}
+
+TEST_F(BoardRunTest, NeighboursTakeSideDamageExceptFromLocksAndObstacles) {
+  BuildRows({".........", ".........", ".........", ".........", "...H.....", ".HL33n...", "....D....",
+             ".........", ".........", ".........", "........."});
+  BlockManager& b = harness.board();
+  b.Cell(2, 5)->ChangeBlockColor(3);
+  b.judgeFlag = true;
+  ASSERT_TRUE(StepToJudge());
+  EXPECT_EQ(probe->scores.back(), 60);  // the lock and two blocks; obstacles broken by a neighbour score nothing
+  const std::string kinds = harness.KindText();
+  auto kindAt = [&](int x, int y) { return kinds[static_cast<size_t>(x + 10 * y)]; };
+  EXPECT_EQ(kindAt(1, 5), 'H');  // next to the releasing lock only
+  EXPECT_NE(kindAt(3, 4), 'H');  // broken by the block released below it
+  EXPECT_EQ(kindAt(4, 6), 'H');  // a two-stage obstacle drops to its second stage in place
+  EXPECT_EQ(kindAt(2, 5), '.');  // the lock opens into a plain block in place
+  EXPECT_EQ(kindAt(5, 5), 'n');  // a two-life enemy keeps one life
+  EXPECT_EQ(b.Cell(5, 5)->lifePoint, 1);
+  EXPECT_EQ(b.enemyTotal, 1);
+}
+
+TEST_F(BoardRunTest, ABlockWithLivesLeftLosesOneAndIsNeitherCountedNorScored) {
+  BuildRows({".........", ".........", ".........", ".........", ".........", ".........", ".........",
+             ".........", "..33q....", ".........", "........."});
+  BlockManager& b = harness.board();
+  Block& enemy = *b.Cell(4, 8);
+  enemy.ChangeBlockColor(3);
+  b.judgeFlag = true;
+  ASSERT_TRUE(StepToJudge());
+  EXPECT_EQ(LastJudge().substr(80, 9), "..rr.....");
+  EXPECT_EQ(probe->scores.back(), 40);
+  EXPECT_EQ(enemy.lifePoint, 2);
+  EXPECT_EQ(enemy.type, Kind(BlockType::ColorEnemy));
+  EXPECT_EQ(enemy.status(), Block::Status::Fall);  // drops back into its own place after 0.1 s
+  harness.Step(12);
+  EXPECT_EQ(enemy.status(), Block::Status::Wait);
+}
+
 }  // namespace
 }  // namespace boardtest
