@@ -9,6 +9,7 @@
 #include "engine/sql/Connection.h"
 #include "playerdata/SaveDataRows.h"
 #include "tests/playerdata/PlayerDataFixture.h"
+#include "toolkit/device/Global.h"
 
 namespace {
 
@@ -79,6 +80,10 @@ TEST_F(PlayerDataTest, AFirstRunGivesTheDefaultsAndTheFirstSaveWritesEveryRow) {
   EXPECT_TRUE(d.babyNotificationFlag);
   EXPECT_TRUE(d.pushNotificationFlag);
   EXPECT_FALSE(d.deviceId.has_value());
+  EXPECT_EQ(Global::mono.get(), save);
+  EXPECT_EQ(Global::deviceId, "");  // nothing stored yet
+  EXPECT_TRUE(log.Contains("deviceId = "));
+  EXPECT_TRUE(log.Contains("country = "));
 
   clock->SetLocal(engine::DateTime::FromCivil(2026, 2, 3, 4, 5, 6));
   ASSERT_TRUE(save->Save());
