@@ -1,10 +1,17 @@
 #include "server/GameRoutes.h"
 
+#include "server/AdRoutes.h"
+#include "server/InstallReferrerRoutes.h"
+#include "server/PurchaseRoutes.h"
+
 namespace server {
 
-void GameRoutes::Add(RouteTable& routes, ServerDatabase& /*db*/) {
+void GameRoutes::Add(RouteTable& routes, ServerDatabase& db) {
   // Answers as soon as the server is up, for a client or a script that waits for it.
   routes.Add("/health", [](const Request&) { return Reply::Json({{"status", "ok"}}); });
+  PurchaseRoutes::Add(routes, db);
+  InstallReferrerRoutes::Add(routes, db);
+  AdRoutes::Add(routes, db);
 }
 
 }  // namespace server

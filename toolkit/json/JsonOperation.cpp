@@ -4,20 +4,14 @@
 
 #include "engine/Clock.h"
 #include "engine/net/LogMask.h"
-#include "toolkit/basic/String.h"
 #include "toolkit/json/JsonManager.h"
+#include "toolkit/json/JsonObjectText.h"
 #include "toolkit/json/ReplyLogMask.h"
 
 namespace Quillmarsh::Json {
 namespace {
 
 constexpr const char* kNoManager = "JsonManagerの参照がありません。";
-
-// The whole test the server's replies get: not empty, "{" first and "}" last.
-bool IsJsonObject(const std::string& text) {
-  using Quillmarsh::Basic::String;
-  return !text.empty() && String::SubstringLeft(text, 1) == "{" && String::SubstringRight(text, 1) == "}";
-}
 
 }  // namespace
 
@@ -115,7 +109,7 @@ engine::Routine JsonOperation::Polling([[maybe_unused]] std::shared_ptr<JsonOper
         status_ = Status::WWWError;
         mode_ = Mode::Failure;
         Run(failure_, "failure");
-      } else if (IsJsonObject(www_->text())) {
+      } else if (IsJsonObjectText(www_->text())) {
         mode_ = Mode::Success;
         Run(success_, "success");
       } else {
@@ -161,7 +155,7 @@ void JsonOperation::Finish() {
 }
 
 bool JsonOperation::HasJsonReply() const {
-  return started_ && www_ && www_->isDone() && www_->error().empty() && IsJsonObject(www_->text());
+  return started_ && www_ && www_->isDone() && www_->error().empty() && IsJsonObjectText(www_->text());
 }
 
 std::string JsonOperation::ReplyForLog() const { return MaskReplyForLog(www_->text()); }
