@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+
 namespace boardtest {
 
 void JudgeProbe::OnJudge() {
@@ -26,10 +27,31 @@ const engine::MessageTable& JudgeProbe::Messages() const {
   return table;
 }
 
+namespace {
+
+// The characters of a fixture row, each as its own UTF-8 text.
+std::vector<std::string> Characters(const std::string& row) {
+  std::vector<std::string> characters;
+  for (size_t i = 0; i < row.size();) {
+    const auto lead = static_cast<unsigned char>(row[i]);
+    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    characters.push_back(row.substr(i, length));
+    i += length;
+  }
+  return characters;
+}
+
+}  // namespace
+
 std::string BoardTest::LayoutOf(const Rows& rows) {
   std::string layout;
   for (const std::string& row : rows) {
-    for (char c : row) {
+    for (const std::string& character : Characters(row)) {
+      const char c = character.size() == 1 ? character[0] : '\0';
+      if (c == '\0') {
+        layout += character;
+        continue;
+      }
       if ((c >= '0' && c <= '9') || c == '.') {
         layout += '0';
       } else if (c == 'H') {
@@ -51,8 +73,9 @@ std::string BoardTest::LayoutOf(const Rows& rows) {
 std::string BoardTest::ColorsOf(const Rows& rows) {
   std::string colors;
   for (size_t y = 0; y < rows.size(); ++y) {
-    for (size_t x = 0; x < rows[y].size(); ++x) {
-      const char c = rows[y][x];
+    const std::vector<std::string> characters = Characters(rows[y]);
+    for (size_t x = 0; x < characters.size(); ++x) {
+      const char c = characters[x].size() == 1 ? characters[x][0] : '-';
       if (c >= '0' && c <= '9') {
         colors += c;
       } else if (c == '.') {
