@@ -1,6 +1,7 @@
 #include "server/GameRoutes.h"
 
 #include "server/AdRoutes.h"
+#include "server/AnalyticsRoutes.h"
 #include "server/InstallReferrerRoutes.h"
 #include "server/PurchaseRoutes.h"
 
@@ -12,6 +13,7 @@ void GameRoutes::Add(RouteTable& routes, ServerDatabase& db) {
   PurchaseRoutes::Add(routes, db);
   InstallReferrerRoutes::Add(routes, db);
   AdRoutes::Add(routes, db);
+  AnalyticsRoutes::Add(routes, db);
 }
 
 }  // namespace server

@@ -10,7 +10,8 @@ namespace {
 constexpr std::array<std::string_view, 5> kSecrets = {
     "change_code", "invitation_code", "invite_code", "newDeviceChangeCode", "resisteredId",
 };
-constexpr std::array<std::string_view, 3> kDeviceIds = {"device_id", "deviceId", "generate_id"};
+// "cid" is the analytics hits' client id, the platform's unique device identifier.
+constexpr std::array<std::string_view, 4> kDeviceIds = {"device_id", "deviceId", "generate_id", "cid"};
 
 bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
