@@ -38,6 +38,7 @@ endfunction()
 function(hamster_test_program program library label)
   add_executable(${program} ${ARGN})
   target_link_libraries(${program} PRIVATE ${library} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  add_dependencies(${program} data_db)  # tests read the databases built from data/db
   set(properties ENVIRONMENT "HAMSTER_DATA_DIR=${PROJECT_SOURCE_DIR}/data")
   if(label)
     list(APPEND properties LABELS ${label})
