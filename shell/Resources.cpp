@@ -1,9 +1,16 @@
 #include "shell/Resources.h"
 
+#include "toolkit/objects/GameObjectExtensions.h"
+
 bool Resources::LoadStop = false;
 
 namespace {
 const bool kResetRegistered = (engine::World::AddStaticReset([] { Resources::Reset(); }), true);
+// The newest scene-object helpers copy their templates through this cache, so they too are
+// refused new loads while a scene change runs.
+const bool kObjectLoadsCached = (QM::GameObjectExtensions::SetResourceLoader(
+                                     [](const std::string& path) { return Resources::Load(path, true); }),
+                                 true);
 }  // namespace
 
 std::map<std::string, std::shared_ptr<engine::Asset>>& Resources::Cache() {

@@ -6,9 +6,11 @@
 
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
+#include "engine/Prefab.h"
 #include "engine/SceneManager.h"
 #include "shell/ResourcesManager.h"
 #include "tests/support/EngineTest.h"
+#include "toolkit/objects/GameObjectExtensions.h"
 
 namespace {
 
@@ -65,6 +67,20 @@ TEST_F(ResourcesTest, AResourcesManagerWakingInTheNextSceneAllowsLoadsAgain) {
   engine::SceneManager::LoadScene("WithManager");
   Step();
   EXPECT_FALSE(Resources::LoadStop);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResourcesTest, SceneObjectTemplatesAreCopiedThroughTheCache) {
+  engine::Assets::Register("Prefabs/Ball", std::make_shared<engine::Prefab>("Ball", [](engine::GameObject&) {}));
+  Resources::LoadStop = true;  // a scene change is running: nothing new loads
+  EXPECT_EQ(QM::GameObjectExtensions::CreateFromResources("Prefabs/Ball"), nullptr);
+  Resources::LoadStop = false;
+  engine::GameObject* ball = QM::GameObjectExtensions::CreateFromResources("Prefabs/Ball");
+  ASSERT_NE(ball, nullptr);
+  EXPECT_EQ(Resources::Cache().count("Prefabs/Ball"), 1u);
 }
 
 }  // namespace
