@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/media/Renderer.h"
 #include "shell/Resources.h"
+#include "toolkit/Debug.h"
 #include "toolkit/texture/TextureCustom.h"
 
 void BackgroundLoader::Start() {
@@ -32,7 +33,11 @@ void BackgroundLoader::Set() {
   texture = Quill::TextureCustom::ToTexture2D(bytes, engine::FilterMode::Bilinear);
   auto own = material ? std::make_shared<engine::Material>(*material) : std::make_shared<engine::Material>();
   own->mainTexture = bytes->name();
-  if (renderer != nullptr) renderer->SetMaterial(own);
+  if (renderer != nullptr) {
+    renderer->SetMaterial(own);
+  } else {
+    Debug::LogWarning("BackgroundLoader " + name() + ": no renderer to show " + bytes->name() + " on");
+  }
   gameObject()->SetActive(true);
 }
 
