@@ -38,7 +38,7 @@ void CircleRotation::Update() {
     onlyIndex = lastShown;
   }
   const float step = TwoPI / static_cast<float>(shown);
-  ApplyPendingRequest(shown, step);
+  ApplyPendingRequest(shown);
 
   if (onlyMode && onlyIndex >= 0 && onlyIndex < Count(itemList)) {
     PlaceSingle();
@@ -49,7 +49,7 @@ void CircleRotation::Update() {
   if (!drag && autoMove && !autoComplete) Glide(shown, step);
 }
 
-void CircleRotation::ApplyPendingRequest(int32_t shownCount, float step) {
+void CircleRotation::ApplyPendingRequest(int32_t shownCount) {
   if (setAngleFromIndex == -1) return;
   // The request names a place in the full list; hidden items before it do not take a slot.
   for (int32_t i = Count(itemList) - 1; i >= 0; --i) {
@@ -60,7 +60,7 @@ void CircleRotation::ApplyPendingRequest(int32_t shownCount, float step) {
       setAngleFromIndex = -1;
     }
   }
-  if (setAngleFromIndex >= 0 && setAngleFromIndex < shownCount) angle = -step * static_cast<float>(setAngleFromIndex);
+  SetAngleFromIndex(shownCount);
   setAngleFromIndex = -1;
 }
 

@@ -76,7 +76,7 @@ class CircleRotation : public engine::Component {
 
  private:
   bool Shown(const CircleRotationItem* item) const;
-  void ApplyPendingRequest(int32_t shownCount, float step);
+  void ApplyPendingRequest(int32_t shownCount);
   void PlaceSingle();
   void PlaceRing(int32_t shownCount);
   void SortDepth(int32_t shownCount);
