@@ -139,13 +139,13 @@ void PurchaseManager::Purchase(int32_t productId) {
   }
   IsLoading = true;
   CurrenrtProduct.reset();
-  const auto& list = _productJson ? _productJson->productList : std::vector<std::optional<ProductDto>>{};
-  if (productId < 1 || static_cast<size_t>(productId) > list.size() || !list[productId - 1]) {
+  const std::vector<std::optional<ProductDto>>* list = _productJson ? &_productJson->productList : nullptr;
+  if (list == nullptr || productId < 1 || static_cast<size_t>(productId) > list->size() || !(*list)[productId - 1]) {
     Debug::LogWarning("PurchaseManager: there is no catalogue entry at position " + std::to_string(productId));
     PurchaseFailed(kNoSuchProduct, true);
     return;
   }
-  CurrenrtProductDto = list[productId - 1];
+  CurrenrtProductDto = (*list)[productId - 1];
   ProductId = CurrenrtProductDto->productId;
   device::StoreProduct* product = StoreController != nullptr ? StoreController->WithID(ProductId) : nullptr;
   if (product == nullptr) {
@@ -186,11 +186,11 @@ void PurchaseManager::CompleteProduct(const device::StoreProduct* product) {
   purchase.productId = product->storeSpecificId;
   purchase.transactionId = product->transactionID;
   IPurchaseListener* listener = Listener();
-  const bool told = listener == nullptr || Tell("OnPurchaseSeccess", [&] { listener->OnPurchaseSeccess(purchase); });
+  const bool granted = listener != nullptr && Tell("OnPurchaseSeccess", [&] { listener->OnPurchaseSeccess(purchase); });
   IsLoading = false;
-  if (!told) {
-    // The grant did not go through: the purchase stays open in the service and waits in the
-    // pending list, so buying the same product again completes it.
+  if (!granted) {
+    // Nobody granted it: the purchase stays open in the service and waits in the pending list,
+    // so buying the same product again completes it.
     AddPurchasedProduct(*product);
     return;
   }

@@ -12,7 +12,9 @@
 //
 // The status is Loading from the moment Initialize sends the catalogue request until the
 // service reports itself set up (Complete) or a failure puts back the status it had before.
-// A listener that throws is caught here and logged; the module's own state is still settled.
+// A listener that throws is caught here and logged; the module's own state is still settled. A
+// purchase is confirmed to the service only once a listener has taken it without throwing;
+// otherwise it stays open and waits in the pending list.
 
 #include <cstdint>
 #include <optional>

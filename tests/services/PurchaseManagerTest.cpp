@@ -285,6 +285,17 @@ TEST_F(PurchaseManagerTest, AListenerThatThrowsIsLoggedAndTheModuleStaysUsable) 
   EXPECT_EQ(PurchaseAndWait(kDiamond1), Lines{"OnPurchaseSeccess(diamond1)"});
   EXPECT_EQ(StorePurchases(), 1);
   EXPECT_EQ(device::PurchaseService::confirmedTransactions(), Lines{listener.transactions[0]});
+
+  // Without a listener nobody grants a delivery, so it is not confirmed either.
+  PurchaseManager::Initialize(nullptr, "QM-DESKTOP-0001");
+  PurchaseManager::Purchase(kDiamond3);
+  ASSERT_TRUE(StepUntilReal([&] { return !PurchaseManager::IsLoading; }));
+  EXPECT_EQ(device::PurchaseService::confirmedTransactions().size(), 1u);
+  Ready();
+  Step(2);
+  EXPECT_EQ(PurchaseAndWait(kDiamond3), Lines{"OnPurchaseSeccess(diamond3)"});
+  EXPECT_EQ(StorePurchases(), 2);
+  EXPECT_EQ(device::PurchaseService::confirmedTransactions().size(), 2u);
 }
 
 class ProductParameterTest : public testsupport::EngineTest {};
