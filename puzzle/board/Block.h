@@ -171,6 +171,13 @@ class Block : public engine::Component {
   void SwapStart(Block* partner, bool success, tween::EaseType easeType, bool withLine, bool lastFlag,
                  const engine::Vector3& lastPos, bool nadare, const std::vector<engine::Vector3>& path);
   void SwapFinish();
+  // --- specials ---
+  // Fires the special of the cell's current kind (line, square, colour, random, plus).
+  void SpecialRelease();
+  // The bomb-with-bomb blast around block: its Normal cells and block become second blasts.
+  void NineBomb(Block* block);
+  // A stone that is not release-stopped: it stops a line and breaks when hit.
+  static bool CheckStone(const Block* block);
 
   // --- release ---
   void ReleaseTweenStart() { ReleaseTweenStart(true, false); }

@@ -1,5 +1,6 @@
 // The cell's motions: the swap motion (a tween for an accepted swap, a bounce for a refused
-// one), the fall under gravity, the idle animation at rest and the reshuffle animation.
+// one), the fall under gravity, the idle animation at rest and the reshuffle animation. The end
+// of a swap motion is with the specials (BlockSpecial.cpp).
 
 #include <cmath>
 
@@ -156,29 +157,6 @@ void Block::UpdateSwapMotion() {
 void Block::ResetSpritePose() {
   looks::SetRotationZ(sprite, 0);
   looks::SetScale(sprite, attribute().spriteScale);
-}
-
-void Block::SwapFinish() {
-  BlockManager& board = *blockManager;
-  if (swapCounted) {
-    swapCounted = false;
-    --board.swapTotal;
-  }
-  board.judgeFlag = true;
-  SetStatus(Status::Wait);
-  swapTimer = 0;
-  blockPosValue = {};
-  const Attribute& a = attribute();
-  looks::SetScale(sprite, a.spriteScale);
-  looks::SetRotationZ(sprite, 0);
-  looks::SetLocalPosition(sprite, blockPosValue);
-  if (lineSprite) {
-    looks::SetScale(lineSprite, a.spriteScale);
-    looks::SetRotationZ(lineSprite, 0);
-    looks::SetLocalPosition(lineSprite, blockPosValue);
-  }
-  if (a.swapReleaseFlag) ReleaseTweenStart(true, false);
-  if (a.emptyFlag) board.BlockReleaseAndCreate(indexX, indexY);
 }
 
 void Block::ResetTweenStart() {

@@ -6,7 +6,7 @@
 #include "puzzle/board/BoardSound.h"
 #include "tween/Tween.h"
 
-void Block::ReleaseTweenStart(bool /*specialReleaseFlag*/, bool forcing) {
+void Block::ReleaseTweenStart(bool specialReleaseFlag, bool forcing) {
   if (releaseFlag) return;
   if (!forcing && (!CanRelease() || statusValue != Status::Wait)) return;
   BlockManager& board = *blockManager;
@@ -42,6 +42,7 @@ void Block::ReleaseTweenStart(bool /*specialReleaseFlag*/, bool forcing) {
       }
     }
   }
+  if (specialReleaseFlag) SpecialRelease();
 }
 
 void Block::ReleaseTweenEnd() {
@@ -49,7 +50,7 @@ void Block::ReleaseTweenEnd() {
   if (a.releaseTweenFinishMethodListBlock) a.releaseTweenFinishMethodListBlock(*this);
 }
 
-void Block::TypeChangeTweenStart(int32_t newType, bool /*specialReleaseFlag*/) {
+void Block::TypeChangeTweenStart(int32_t newType, bool specialReleaseFlag) {
   const Attribute& a = attribute();
   if (releaseFlag || !CanRelease() || a.enemyFlag || statusValue != Status::Wait) {
     changeTypeTempValue = newType;
@@ -89,6 +90,7 @@ void Block::TypeChangeTweenStart(int32_t newType, bool /*specialReleaseFlag*/) {
     SetRebornCount(0);
     board_sound::Play(BoardSound::RebornLockBreak, false);
   }
+  if (specialReleaseFlag) SpecialRelease();
 }
 
 void Block::ClearBlockTweenStart() {

@@ -148,6 +148,21 @@ bool BoardHarness::Swap(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   return held->status() == Block::Status::Swap && held->swapSuccess;
 }
 
+bool BoardHarness::PlayFirstMove() {
+  BlockManager& b = *board_;
+  for (int32_t y = 0; y + 1 < b.blockTotalY; ++y) {
+    for (int32_t x = 0; x < b.blockTotalX; ++x) {
+      if (b.SwapSuccess(b.Cell(x, y + 1), b.Cell(x, y))) return Swap(x, y + 1, x, y);
+    }
+  }
+  for (int32_t y = 0; y < b.blockTotalY; ++y) {
+    for (int32_t x = 1; x < b.blockTotalX; ++x) {
+      if (b.SwapSuccess(b.Cell(x, y), b.Cell(x - 1, y))) return Swap(x, y, x - 1, y);
+    }
+  }
+  return false;
+}
+
 void BoardHarness::Step(int frames) { engine::World::Current().StepFrames(frames, kFrame); }
 
 bool BoardHarness::AtRest() const {

@@ -41,6 +41,9 @@ class BoardHarness {
   // The swap a touch makes once it holds a cell: (x1, y1) held, (x2, y2) its partner; the next
   // frame's swap step decides it. True when the swap stood (both cells run an accepted swap).
   bool Swap(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  // Swaps the first pair whose swap stands, in the hint search's order (column pairs from the top
+  // row, then row pairs); false when there is none.
+  bool PlayFirstMove();
   void Step(int frames = 1);
   // Steps until nothing swaps, falls or releases and no judge or chain end is due; returns the
   // frames stepped, or -1 when the board did not settle within maxFrames.
