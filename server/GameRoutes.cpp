@@ -2,11 +2,9 @@
 
 #include "server/AdRoutes.h"
 #include "server/AnalyticsRoutes.h"
-#include "server/HistoryRoutes.h"
 #include "server/BattleEventRoutes.h"
 #include "server/EventRoutes.h"
 #include "server/InstallReferrerRoutes.h"
-#include "server/ProductInfoRoutes.h"
 #include "server/PurchaseRoutes.h"
 #include "server/RankingRoutes.h"
 #include "server/WeeklyEventRoutes.h"
@@ -20,8 +18,6 @@ void GameRoutes::Add(RouteTable& routes, ServerDatabase& db) {
   InstallReferrerRoutes::Add(routes, db);
   AdRoutes::Add(routes, db);
   AnalyticsRoutes::Add(routes, db);
-  ProductInfoRoutes::Add(routes, db);
-  HistoryRoutes::Add(routes, db);
   EventRoutes::Add(routes, db);
   WeeklyEventRoutes::Add(routes, db);
   BattleEventRoutes::Add(routes, db);
