@@ -52,12 +52,20 @@ std::suspend_always Routine::promise_type::await_transform(RealSeconds s) {
   return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(Until u) {
-  wait = {RoutineWait::Kind::Condition, WaitFrame(), 0, std::move(u.condition)};
+namespace {
+// The condition of the Until made last on this thread, not yet awaited.
+thread_local std::function<bool()> stagedCondition;
+}  // namespace
+
+void Until::Stage(std::function<bool()> condition) { stagedCondition = std::move(condition); }
+
+std::suspend_always Routine::promise_type::await_transform(const Until&) {
+  wait = {RoutineWait::Kind::Condition, WaitFrame(), 0, std::move(stagedCondition)};
+  stagedCondition = nullptr;
   return {};
 }
 
-Routine::promise_type::OtherAwaiter Routine::promise_type::await_transform(Routine child) {
+Routine::promise_type::OtherAwaiter Routine::promise_type::await_transform(Routine&& child) {
   RoutineHandle started = World::Current().StartChildRoutine(std::move(child));
   return await_transform(started);
 }

@@ -17,6 +17,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -28,7 +29,24 @@ struct NextFrame {};
 struct EndOfFrame {};
 struct Seconds { float seconds = 0; };
 struct RealSeconds { float seconds = 0; };
-struct Until { std::function<bool()> condition; };
+// A condition to wait for. GCC 12 copies a temporary of a co_await expression bit for bit and
+// destroys both copies, so nothing in that expression may own memory: this object owns nothing
+// (its constructor hands the condition to the routine that awaits it next), and a condition that
+// owns something (a lambda capturing a handle or a text by value) must be named first:
+//   auto ready = [request] { return request->isDone(); };
+//   co_await engine::Until{ready};
+class Until {
+ public:
+  template <class F>
+  Until(F&& condition) {  // NOLINT: written as engine::Until{[&] { ... }}
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                  "a condition that owns memory must be named before co_await engine::Until{name}");
+    Stage(std::function<bool()>(std::forward<F>(condition)));
+  }
+
+ private:
+  static void Stage(std::function<bool()> condition);
+};
 
 // A handle to a started routine; empty once it ends or is stopped.
 class RoutineHandle {
@@ -67,14 +85,14 @@ class Routine {
     std::suspend_always await_transform(EndOfFrame);
     std::suspend_always await_transform(Seconds s);
     std::suspend_always await_transform(RealSeconds s);
-    std::suspend_always await_transform(Until u);
+    std::suspend_always await_transform(const Until&);
     struct OtherAwaiter {
       bool finished;
       bool await_ready() const noexcept { return finished; }
       void await_suspend(std::coroutine_handle<>) const noexcept {}
       void await_resume() const noexcept {}
     };
-    OtherAwaiter await_transform(Routine child);
+    OtherAwaiter await_transform(Routine&& child);
     OtherAwaiter await_transform(const RoutineHandle& started);
   };
   using Handle = std::coroutine_handle<promise_type>;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -47,6 +48,11 @@ class Host : public engine::Component {
     steps.push_back("before");
     co_await engine::NextFrame{};
     throw std::runtime_error("boom");
+  }
+  engine::Routine OwningCondition(std::shared_ptr<int> counter, std::string label) {
+    auto ready = [counter, label] { return *counter > static_cast<int>(label.size()); };
+    co_await engine::Until{ready};
+    ++*counter;
   }
   engine::Routine Forever() {
     for (;;) {
@@ -113,6 +119,23 @@ TEST_F(Routines, StoppedByHandleAndRefusedOnAnInactiveObject) {
   host->gameObject()->SetActive(false);
   EXPECT_FALSE(host->StartRoutine(host->Frames()).running());
   EXPECT_EQ(log.Count(engine::LogType::Warning, "inactive"), 1);
+}
+
+// A condition holding memory of its own (a handle, a long text) is released exactly once, whether
+// the routine goes on or dies with its host.
+TEST_F(Routines, AConditionThatOwnsMemoryIsReleasedOnce) {
+  auto counter = std::make_shared<int>(0);
+  host->StartRoutine(host->OwningCondition(counter, std::string(100, 'x')));
+  Step(2);
+  *counter = 600;
+  Step(2);
+  EXPECT_EQ(*counter, 601);
+  EXPECT_EQ(counter.use_count(), 1);
+  host->StartRoutine(host->OwningCondition(counter, std::string(1000, 'y')));
+  Step(2);
+  engine::GameObject::Destroy(host->gameObject());
+  Step(2);
+  EXPECT_EQ(counter.use_count(), 1);
 }
 
 TEST_F(Routines, AnExceptionEndsOnlyThatRoutineWithALogLine) {
