@@ -1,0 +1,66 @@
+#pragma once
+// The rival-battle event (requests under "/battle_3/", lower camel case container keys): its
+// reply records (the event record, ranking and reward rows are the weekly family's), statics,
+// read requests and score upload. The event check names the rival, or none (rivalId below 1).
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/json/Record.h"
+#include "online/EventRequest.h"
+#include "online/WeeklyEventRankingManager.h"
+
+class BattleEventRankingManager : public engine::Component {
+ public:
+  struct EventInformation {
+    // rankingType02 and rankingType03 are the base and spread of a made-up rival's score here.
+    using EventInfoDto = WeeklyEventRankingManager::EventInformation::EventInfoDto;
+    std::optional<EventInfoDto> eventInfoBean;
+    std::optional<EventInfoDto> eventInfoBean2;
+    int32_t maxScore2 = 0;  // the player's best score in this event
+    int32_t maxScore = 0;
+    int32_t isTtlStart = 0;
+    int32_t isSunday = 0;
+    int32_t rivalId = 0;
+    int32_t rivalScore = 0;
+    std::string rivalName;
+    int32_t rivalCatId = 0;
+    int32_t rivalBedId = 0;
+  };
+  using RankListEvent = WeeklyEventRankingManager::RankListEvent;
+  using EventReward = WeeklyEventRankingManager::EventReward;
+
+  using Operation = EventRequest::Operation;
+  using Callback = EventRequest::Callback;
+
+  static inline int32_t EventId = -1;
+  static inline int32_t EventIdTemp = -1;
+  static inline int32_t CurrentScore = 0;
+  static inline std::shared_ptr<RankListEvent> eventRankList;
+  static inline std::shared_ptr<RankListEvent> eventRankListLastWeek;
+  static inline std::shared_ptr<EventReward> eventReward;
+  static inline bool SaveSuccess = true;
+
+  static const EventInformation::EventInfoDto* ActiveEvent(const EventInformation& info);
+  // The server chose a rival.
+  static bool HasRival(const EventInformation& info) { return info.rivalId >= 1; }
+
+  static Operation CreateEventCheck(Callback success, Callback failure, Callback finally = nullptr);
+  static Operation CreateRanking(bool lastWeek, Callback success, Callback failure, Callback finally = nullptr);
+  static Operation CreateRewards(Callback success, Callback failure, Callback finally = nullptr);
+
+  // Always sent: the win flag, the score and the rival's id (StageModeManager::EnemyId); then
+  // both weeks' rankings and the leaderboards' badge board are dropped.
+  static Operation SaveUserEventData(int32_t score, bool win);
+  static void SaveUserEventDataSuccess(Quillmarsh::Json::JsonOperation& jo);
+  static void SetRankListNull();
+
+  static void ResetStatics();
+};
+
+HAMSTER_RECORD(BattleEventRankingManager::EventInformation, eventInfoBean, eventInfoBean2, maxScore2, maxScore,
+               isTtlStart, isSunday, rivalId, rivalScore, rivalName, rivalCatId, rivalBedId)

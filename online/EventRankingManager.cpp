@@ -1,0 +1,74 @@
+#include "online/EventRankingManager.h"
+
+#include <algorithm>
+
+#include "engine/World.h"
+#include "map/WorldManager.h"
+#include "puzzle/stages/StageModeManager.h"
+#include "toolkit/json/URL.h"
+
+using Quillmarsh::Json::URL;
+
+namespace {
+[[maybe_unused]] const bool kStaticsRegistered =
+    (engine::World::AddStaticReset(&EventRankingManager::ResetStatics), true);
+}  // namespace
+
+const EventRankingManager::EventInformation::EventInfoDto* EventRankingManager::ActiveEvent(
+    const EventInformation& info) {
+  return EventRequest::ActiveEvent(info.EventInfoBean, info.EventInfoBean2);
+}
+
+EventRankingManager::Operation EventRankingManager::CreateEventCheck(Callback success, Callback failure,
+                                                                     Callback finally) {
+  return Quillmarsh::Json::JsonManager::Create(URL::LoadCurrentEvent(), std::move(success), std::move(failure),
+                                               std::move(finally), EventRequest::DeviceFields());
+}
+
+EventRankingManager::Operation EventRankingManager::CreateRanking(Callback success, Callback failure,
+                                                                  Callback finally) {
+  return Quillmarsh::Json::JsonManager::Create(URL::LoadEventUserRank(), std::move(success), std::move(failure),
+                                               std::move(finally), EventRequest::EventFields(EventId, "1"));
+}
+
+EventRankingManager::Operation EventRankingManager::CreateRewards(Callback success, Callback failure,
+                                                                  Callback finally) {
+  return Quillmarsh::Json::JsonManager::Create(URL::LoadEventRewards(), std::move(success), std::move(failure),
+                                               std::move(finally), EventRequest::EventFields(EventId));
+}
+
+EventRankingManager::Operation EventRankingManager::SaveUserEventData(int32_t score) {
+  if (!StageModeManager::AccumulationEventFlag && CurrentScore >= score) return nullptr;
+  SaveSuccess = false;
+  Operation op = EventRequest::Send(URL::InsertEventUserScore(), &EventRankingManager::SaveUserEventDataSuccess,
+                                    nullptr, nullptr, EventRequest::ScoreFields(score, 0));
+  eventRankList.reset();
+  return op;
+}
+
+EventRankingManager::Operation EventRankingManager::SaveUserOldEventStarsNum() {
+  SaveSuccessOldMap = false;
+  const auto mode = static_cast<int32_t>(WorldManager::Mode::Event1);
+  const std::vector<int32_t>* stars = WorldManager::StageStarsOf(mode);
+  const int32_t starTotal = std::max(WorldManager::getStageStarsNum(mode), 0);
+  const int32_t stages = stars != nullptr ? static_cast<int32_t>(stars->size()) : 0;
+  return EventRequest::Send(URL::InsertEventUserScore(), &EventRankingManager::SaveUserOldEventStarsNumSuccess,
+                            nullptr, nullptr, EventRequest::ScoreFields(starTotal, stages));
+}
+
+void EventRankingManager::SaveUserEventDataSuccess(Quillmarsh::Json::JsonOperation&) { SaveSuccess = true; }
+
+void EventRankingManager::SaveUserOldEventStarsNumSuccess(Quillmarsh::Json::JsonOperation&) {
+  SaveSuccessOldMap = true;
+}
+
+void EventRankingManager::ResetStatics() {
+  EventId = -1;
+  EventIdTemp = -1;
+  CurrentScore = 0;
+  eventRankList.reset();
+  eventReward.reset();
+  MarketURL.clear();
+  SaveSuccess = true;
+  SaveSuccessOldMap = false;
+}

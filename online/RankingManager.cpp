@@ -1,0 +1,11 @@
+#include "online/RankingManager.h"
+
+#include "engine/World.h"
+
+namespace {
+[[maybe_unused]] const bool kStaticsRegistered = (engine::World::AddStaticReset(&RankingManager::ResetStatics), true);
+}  // namespace
+
+std::shared_ptr<RankingManager::RankList> RankingManager::badgeRankList;
+
+void RankingManager::ResetStatics() { badgeRankList.reset(); }

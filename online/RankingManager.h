@@ -1,0 +1,39 @@
+#pragma once
+// The leaderboards screen's records and the board cache the event windows drop when their own
+// score uploads start.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/json/Record.h"
+
+class RankingManager : public engine::Component {
+ public:
+  // Reply of "/battle/loadUserRank2" and "/battle/loadNadeEsaRank".
+  struct RankList {
+    struct Rank {
+      int32_t rankNo = 0;
+      int32_t point = 0;
+      int32_t point2 = 0;
+      std::string userName;
+      std::string countryCode;
+      std::string insertTime;
+    };
+    std::vector<std::optional<Rank>> rankList;
+    int32_t selfRank = 0;  // 0 or less: unranked
+    int32_t selfScore = 0;
+    int32_t selfScore2 = 0;
+  };
+
+  // Defined beside the reset, so that every user of the board also links its reset.
+  static std::shared_ptr<RankList> badgeRankList;
+
+  static void ResetStatics();
+};
+
+HAMSTER_RECORD(RankingManager::RankList::Rank, rankNo, point, point2, userName, countryCode, insertTime)
+HAMSTER_RECORD(RankingManager::RankList, rankList, selfRank, selfScore, selfScore2)

@@ -1,0 +1,64 @@
+#include "online/WeeklyEventRankingManager.h"
+
+#include "engine/World.h"
+#include "online/RankingManager.h"
+#include "puzzle/stages/StageModeManager.h"
+#include "toolkit/json/URL.h"
+
+using Quillmarsh::Json::JsonManager;
+using Quillmarsh::Json::URL;
+
+namespace {
+[[maybe_unused]] const bool kStaticsRegistered =
+    (engine::World::AddStaticReset(&WeeklyEventRankingManager::ResetStatics), true);
+}  // namespace
+
+const WeeklyEventRankingManager::EventInformation::EventInfoDto* WeeklyEventRankingManager::ActiveEvent(
+    const EventInformation& info) {
+  return EventRequest::ActiveEvent(info.eventInfoBean, info.eventInfoBean2);
+}
+
+WeeklyEventRankingManager::Operation WeeklyEventRankingManager::CreateEventCheck(Callback success, Callback failure,
+                                                                                 Callback finally) {
+  return JsonManager::Create(URL::WLoadEventInfo(), std::move(success), std::move(failure), std::move(finally),
+                             EventRequest::DeviceFields());
+}
+
+WeeklyEventRankingManager::Operation WeeklyEventRankingManager::CreateRanking(bool lastWeek, Callback success,
+                                                                              Callback failure, Callback finally) {
+  return JsonManager::Create(URL::WLoadEventUserRank(), std::move(success), std::move(failure), std::move(finally),
+                             EventRequest::EventFields(EventId, lastWeek ? "1" : "0"));
+}
+
+WeeklyEventRankingManager::Operation WeeklyEventRankingManager::CreateRewards(Callback success, Callback failure,
+                                                                              Callback finally) {
+  return JsonManager::Create(URL::WLoadEventRewards(), std::move(success), std::move(failure), std::move(finally),
+                             EventRequest::EventFields(EventId));
+}
+
+WeeklyEventRankingManager::Operation WeeklyEventRankingManager::SaveUserEventData(int32_t score) {
+  if (!StageModeManager::AccumulationEventFlag && CurrentScore >= score) return nullptr;
+  SaveSuccess = false;
+  Operation op = EventRequest::Send(URL::WInsertUserScore(), &WeeklyEventRankingManager::SaveUserEventDataSuccess,
+                                    nullptr, nullptr, EventRequest::ScoreFields(score, 0));
+  SetRankListNull();
+  return op;
+}
+
+void WeeklyEventRankingManager::SaveUserEventDataSuccess(Quillmarsh::Json::JsonOperation&) { SaveSuccess = true; }
+
+void WeeklyEventRankingManager::SetRankListNull() {
+  eventRankList.reset();
+  eventRankListLastWeek.reset();
+  RankingManager::badgeRankList.reset();
+}
+
+void WeeklyEventRankingManager::ResetStatics() {
+  EventId = -1;
+  EventIdTemp = -1;
+  CurrentScore = 0;
+  eventRankList.reset();
+  eventRankListLastWeek.reset();
+  eventReward.reset();
+  SaveSuccess = true;
+}

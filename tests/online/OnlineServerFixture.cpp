@@ -1,0 +1,39 @@
+#include "tests/online/OnlineServerFixture.h"
+
+#include <thread>
+
+#include "engine/GameObject.h"
+#include "puzzle/stages/StageModeManager.h"
+#include "toolkit/device/Global.h"
+#include "toolkit/json/JsonManager.h"
+#include "toolkit/json/URL.h"
+
+namespace onlinetest {
+
+OnlineServerFixture::OnlineServerFixture() {
+  Quillmarsh::Json::URL::SetServerHost(server.server().BaseHost());
+  engine::GameObject::Create("JsonManager")->AddComponent<Quillmarsh::Json::JsonManager>();
+  Global::deviceId = kDeviceId;
+  // The stage flow's hand-over flags are read here without linking its reset otherwise.
+  StageModeManager::ResetStatics();
+}
+
+bool OnlineServerFixture::Finish(const std::shared_ptr<Quillmarsh::Json::JsonOperation>& op,
+                                 std::chrono::milliseconds limit) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  while (!op->isComplete()) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+std::vector<std::string> OnlineServerFixture::Fields(const Quillmarsh::Json::JsonOperation& op) {
+  std::vector<std::string> fields;
+  if (op.post() == nullptr) return fields;
+  for (const auto& [key, value] : *op.post()) fields.push_back(key + "=" + value.value_or("<none>"));
+  return fields;
+}
+
+}  // namespace onlinetest

@@ -1,0 +1,40 @@
+#pragma once
+// The engine fixture with the local game server on loopback named as the server host, a request
+// manager in the scene and a device id; stepping gives the server real time between frames.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "tests/support/EngineTest.h"
+#include "tests/support/TestServer.h"
+#include "toolkit/json/JsonOperation.h"
+
+namespace onlinetest {
+
+class OnlineServerFixture : public testsupport::EngineTest {
+ protected:
+  static constexpr const char* kDeviceId = "QM-EVENT-DEVICE-0001";
+
+  OnlineServerFixture();
+
+  // Steps frames, with short real pauses, until the request is complete; false when it was not
+  // within the limit.
+  bool Finish(const std::shared_ptr<Quillmarsh::Json::JsonOperation>& op,
+              std::chrono::milliseconds limit = std::chrono::seconds(10));
+  // Starts the request and waits for it; the reply mapped onto T, or null.
+  template <class T>
+  std::shared_ptr<T> Fetch(const std::shared_ptr<Quillmarsh::Json::JsonOperation>& op) {
+    if (!op) return nullptr;
+    op->Start();
+    if (!Finish(op)) return nullptr;
+    return op->GetJson<T>();
+  }
+  // The posted pairs as "key=value", in order.
+  static std::vector<std::string> Fields(const Quillmarsh::Json::JsonOperation& op);
+
+  testsupport::TestServer server;
+};
+
+}  // namespace onlinetest
