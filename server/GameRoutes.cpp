@@ -5,6 +5,7 @@
 #include "server/BattleEventRoutes.h"
 #include "server/EventRoutes.h"
 #include "server/InstallReferrerRoutes.h"
+#include "server/ProductInfoRoutes.h"
 #include "server/PurchaseRoutes.h"
 #include "server/RankingRoutes.h"
 #include "server/WeeklyEventRoutes.h"
@@ -18,6 +19,7 @@ void GameRoutes::Add(RouteTable& routes, ServerDatabase& db) {
   InstallReferrerRoutes::Add(routes, db);
   AdRoutes::Add(routes, db);
   AnalyticsRoutes::Add(routes, db);
+  ProductInfoRoutes::Add(routes, db);
   EventRoutes::Add(routes, db);
   WeeklyEventRoutes::Add(routes, db);
   BattleEventRoutes::Add(routes, db);
