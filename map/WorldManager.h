@@ -122,6 +122,19 @@ class WorldManager {
   // The normal world's star total: the input of the player level.
   static int32_t getStageStarsNumAll() { return getStageStarsNum(0); }
 
+  // The number of entries of a world's star list (its stages with a result); -1 for an unknown
+  // mode (0 without a save record).
+  static int32_t GetStageStarsCount(int32_t mode) {
+    if (mode < 0 || mode >= kModeCount) return -1;
+    const std::vector<int32_t>* stars = StageStarsOf(mode);
+    return stars == nullptr ? 0 : static_cast<int32_t>(stars->size());
+  }
+  static int32_t GetStageStarsCount() { return GetStageStarsCount(static_cast<int32_t>(worldMode)); }
+  // The stage number the server knows a play by: during an endless event stage the event's id
+  // (rival battle + 1000, guild + 3000, weekly + 1000, else the normal event's id), otherwise
+  // GetStageNumber() (WorldManagerEvents.cpp).
+  static int32_t GetStageNumberAsServer();
+
   // Fills every star list that is still empty from the save database, mode 0 to 8. Entry i is the
   // stored result of stage i + 1: rows are placed by Stage_Id, whatever order the table returns
   // them in; a stage without a row below the highest stored one counts as 0 stars (logged).

@@ -1,7 +1,5 @@
 #include "online/EventRankingManager.h"
 
-#include <algorithm>
-
 #include "engine/World.h"
 #include "map/WorldManager.h"
 #include "puzzle/stages/StageModeManager.h"
@@ -49,9 +47,8 @@ EventRankingManager::Operation EventRankingManager::SaveUserEventData(int32_t sc
 EventRankingManager::Operation EventRankingManager::SaveUserOldEventStarsNum() {
   SaveSuccessOldMap = false;
   const auto mode = static_cast<int32_t>(WorldManager::Mode::Event1);
-  const std::vector<int32_t>* stars = WorldManager::StageStarsOf(mode);
-  const int32_t starTotal = std::max(WorldManager::getStageStarsNum(mode), 0);
-  const int32_t stages = stars != nullptr ? static_cast<int32_t>(stars->size()) : 0;
+  const int32_t starTotal = WorldManager::getStageStarsNum(mode);
+  const int32_t stages = WorldManager::GetStageStarsCount(mode);
   return EventRequest::Send(URL::InsertEventUserScore(), &EventRankingManager::SaveUserOldEventStarsNumSuccess,
                             nullptr, nullptr, EventRequest::ScoreFields(starTotal, stages));
 }

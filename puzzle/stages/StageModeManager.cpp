@@ -30,4 +30,5 @@ void StageModeManager::ResetStatics() {
   EnemyId = 0;
   EnemyName.clear();
   EnemyCatNo = 1;
+  EnemyBedNo = 1;
 }

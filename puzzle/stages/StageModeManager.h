@@ -43,6 +43,7 @@ class StageModeManager : public engine::Component {
   static inline int32_t EnemyId = 0;
   static inline std::string EnemyName;
   static inline int32_t EnemyCatNo = 1;
+  static inline int32_t EnemyBedNo = 1;
 
   // Moves one extra-moves booster adds.
   static constexpr int32_t RestTouchPlus = 3;
@@ -68,6 +69,10 @@ class StageModeManager : public engine::Component {
 
   // An endless event, a rival battle or a guild stage.
   static bool CheckEvent();
+  // CurrentScore of the event window of the kind being played, in the priority weekly, rival
+  // battle, guild, normal (StageModeManagerEvents.cpp).
+  static int32_t EventCurrentScore();
+  static void SetEventCurrentScore(int32_t value);
 
   static void ResetStatics();
 };
