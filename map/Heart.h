@@ -10,8 +10,13 @@
 class Heart : public engine::Component {
  public:
   static inline int32_t HeartAnimeNum = 0;
+  // A life purchase asks the display to play its purchase animation.
+  static inline bool BuyHeartAnimeFlag = false;
 
   void Start() override;
 
-  static void ResetStatics() { HeartAnimeNum = 0; }
+  static void ResetStatics() {
+    HeartAnimeNum = 0;
+    BuyHeartAnimeFlag = false;
+  }
 };

@@ -14,6 +14,8 @@
 class StageSelectManager : public engine::Component {
  public:
   static inline bool ReadyActive = false;
+  // Open the ready window when the map scene arrives (set by screens that send the player here).
+  static inline bool ReadyWindowStartOpen = false;
 
   // Scene setting: the ready window and its companion windows.
   std::vector<engine::Ref<engine::GameObject>> readyWindowList;
@@ -21,5 +23,8 @@ class StageSelectManager : public engine::Component {
   void Awake() override;
   void Update() override;
 
-  static void ResetStatics() { ReadyActive = false; }
+  static void ResetStatics() {
+    ReadyActive = false;
+    ReadyWindowStartOpen = false;
+  }
 };

@@ -1,0 +1,63 @@
+#include "shops/BuyCheckWindow.h"
+
+#include "engine/SceneManager.h"
+#include "map/StageSelectManager.h"
+#include "shell/LocalizationCustom.h"
+#include "shell/SceneManager2.h"
+#include "toolkit/Debug.h"
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (engine::GameObject* target = object.get()) target->SetActive(shown);
+}
+
+}  // namespace
+
+void BuyCheckWindow::SetCurrencyType(shops::CurrencyType type) {
+  currencyType = type;
+  const bool coin = type == shops::CurrencyType::Coin;
+  if (ui::Sprite* icon = sprite.get()) icon->SetSpriteName(coin ? "coin" : "diamond");
+  if (ui::Label* caption = label.get()) {
+    const auto normal = LocalizationCustom::LocalizeType::Normal;
+    caption->SetText(LocalizationCustom::Get("645", normal) + LocalizationCustom::Get(coin ? "85" : "49", normal) +
+                     LocalizationCustom::Get("646", normal));
+  }
+  Show(collectButton, coin);
+  Show(buttonText, coin);
+  Show(labelObj, !coin);
+  if (engine::GameObject* yes = yesButton.get()) {
+    engine::Vector3 at = yes->transform().localPosition();
+    at.x = coin ? -105.0f : 0.0f;
+    yes->transform().SetLocalPosition(at);
+  }
+  const bool cage = engine::SceneManager::GetActiveScene().name == "Cage";
+  if (cage) {
+    Show(exchangeCheeseImageObj, coin);
+    Show(collectCoinObj, coin);
+    Show(collectCoinText, coin);
+  }
+  Show(stageSelectButton, cage && coin);
+}
+
+void BuyCheckWindow::ClickCheckWindow() {
+  if (currencyType == shops::CurrencyType::Coin) {
+    if (MessageWindow* shop = coinShopWindow.get()) shop->Open();
+    return;
+  }
+  if (engine::GameObject* store = diamondShopWindow.get()) {
+    store->SendMessage("OpenOrConnect", engine::MessageValue{}, engine::SendMessageOptions::DontRequireReceiver);
+  }
+}
+
+void BuyCheckWindow::TapStageSelect() {
+  StageSelectManager::ReadyWindowStartOpen = true;
+  SceneManager2::Load("StageSelect000");
+}
+
+const engine::MessageTable& BuyCheckWindow::Messages() const {
+  static const engine::MessageTable table(
+      {{"ClickCheckWindow", &BuyCheckWindow::ClickCheckWindow}, {"TapStageSelect", &BuyCheckWindow::TapStageSelect}},
+      Component::Messages());
+  return table;
+}
