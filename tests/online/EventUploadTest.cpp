@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "online/BattleEventRankingManager.h"
 #include "online/EventRankingManager.h"
 #include "online/RankingManager.h"
 #include "online/WeeklyEventRankingManager.h"
+#include "playerdata/SaveData.h"
 #include "puzzle/stages/StageModeManager.h"
 #include "tests/online/OnlineServerFixture.h"
 #include "toolkit/device/Global.h"
@@ -179,6 +181,23 @@ TEST_F(EventUpload, TheMapEventStarsGoOutWithoutConditionAndMarkTheirSuccess) {
                                         "user_value03=0", "user_value04=0", "user_value05=0"}));
   ASSERT_TRUE(Finish(op));
   EXPECT_TRUE(EventRankingManager::SaveSuccessOldMap);
+}
+
+TEST_F(EventUpload, TheMapEventStarsAreTheSumAndCountOfTheEventMapsStarList) {
+  SaveData* save = engine::GameObject::Create("SaveData")->AddComponent<SaveData>();
+  ASSERT_EQ(SaveData::instance.get(), save);
+  Global::deviceId = kDeviceId;
+  save->stageStarsData.eventStage1 = {3, 0, 2, 1};
+  save->data.stageStars = {3, 3, 3};  // the normal world's stars are not the event map's
+  auto op = EventRankingManager::SaveUserOldEventStarsNum();
+  ASSERT_NE(op, nullptr);
+  EXPECT_EQ(UploadFields(*op), (Strings{"device_id=QM-EVENT-DEVICE-0001", "user_value01=6", "user_value02=4",
+                                        "user_value03=0", "user_value04=0", "user_value05=0"}));
+  ASSERT_TRUE(Finish(op));
+  EXPECT_TRUE(EventRankingManager::SaveSuccessOldMap);
+  auto info = Fetch<EventRankingManager::EventInformation>(EventRankingManager::CreateEventCheck(nullptr, nullptr));
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->eventUserValue01, 6) << "the server holds the star total";
 }
 
 TEST_F(EventUpload, AnUploadTheServerRefusesOrThatFailsLeavesTheStateUnsaved) {
