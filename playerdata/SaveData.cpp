@@ -1,7 +1,9 @@
 #include "playerdata/SaveData.h"
 
+#include "cage/DressUp.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/net/LogMask.h"
 #include "engine/sql/Transaction.h"
@@ -13,15 +15,10 @@
 #include "toolkit/android/UserData.h"
 #include "toolkit/device/Global.h"
 
-namespace {
-
-// Every operation works on the live instance's record, whichever component it is called on.
-SaveData& Live(SaveData& self) {
-  SaveData* live = SaveData::instance.get();
-  return live != nullptr ? *live : self;
+SaveData& SaveData::Live() {
+  SaveData* live = instance.get();
+  return live != nullptr ? *live : *this;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- breeding outcome lists
 
@@ -53,11 +50,23 @@ void SaveData::Awake() {
   }
   instance = this;
   engine::GameObject::DontDestroyOnLoad(gameObject()->root());
+  // The record (and with it the device id) is loaded before the hamster lists, so that the
+  // acquisition logs posted again at start carry the player's device id.
   if (initFlag) {
     InitGlobal();
     Load();
     initFlag = false;
   }
+  LoadCat();
+}
+
+void SaveData::Update() {
+  if (instance.get() != this) return;
+  UpdateCouplingCat();
+  UpdateSkillCoolTimeCat();
+  UpdateFeelingTimeCat();
+  UpdateSaleRestTime();
+  UpdatePlayLockTimer(engine::Time::deltaTime());
 }
 
 void SaveData::OnApplicationPause(bool paused) {
@@ -87,7 +96,7 @@ ORMAccess* SaveData::SaveDatabase() const { return SaveManager() != nullptr ? oR
 // ---------------------------------------------------------------- load
 
 bool SaveData::Load() {
-  SaveData& live = Live(*this);
+  SaveData& live = Live();
   ORMAccess* access = live.SaveDatabase();
   if (access == nullptr) return false;
 
@@ -124,12 +133,14 @@ bool SaveData::Load() {
     live.oldItemList = previous->GetItemList();
   }
   if (ORMAccessMst* master = live.oRMAccessMst.get()) live.mst_collectionList = master->GetMstCollectionAll();
+  live.LoadCollectionNumList();
+  for (int32_t type = 0; type < static_cast<int32_t>(DressUp::Type::Max); ++type) live.LoadDressList(type);
   live.LoadSaleRestTime();
   return true;
 }
 
 void SaveData::LoadMix() {
-  SaveData& live = Live(*this);
+  SaveData& live = Live();
   ORMAccessMst* master = live.oRMAccessMst.get();
   if (master == nullptr) return;
   live.mstMixList = master->GetMstMixAll();
@@ -142,22 +153,10 @@ void SaveData::LoadMix() {
   live.mixList = std::move(mixes);
 }
 
-void SaveData::LoadSaleRestTime() {
-  SaveData& live = Live(*this);
-  live.saleRestTimeList.clear();
-  ORMAccess* access = live.SaveDatabase();
-  if (access == nullptr) return;
-  for (const Tbl_User_Item& row : access->GetDataItemList(static_cast<int32_t>(ORMAccess::CategoryType::Sale))) {
-    if (row.state01 < 1) continue;
-    if (row.state03 == 0 && row.use_flag > 0) continue;
-    live.saleRestTimeList.push_back({row.item_id, row.state03, static_cast<float>(row.state01)});
-  }
-}
-
 // ---------------------------------------------------------------- level from the normal stars
 
 void SaveData::SetLevelFromStar(bool save) {
-  SaveData& live = Live(*this);
+  SaveData& live = Live();
   // Without the master database the stored level stands.
   ORMAccessMst* master = live.oRMAccessMst.get();
   if (master == nullptr) return;
@@ -173,7 +172,7 @@ void SaveData::SetLevelFromStar(bool save) {
 }
 
 void SaveData::LoadLevel() {
-  SaveData& live = Live(*this);
+  SaveData& live = Live();
   ORMAccessMst* master = live.oRMAccessMst.get();
   if (master == nullptr) return;
   live.currentLevel = master->GetMstLevel(live.data.level);
@@ -189,7 +188,7 @@ void SaveData::LoadLevel() {
 // ---------------------------------------------------------------- save
 
 bool SaveData::Save(bool /*commitFlag*/) {
-  SaveData& live = Live(*this);
+  SaveData& live = Live();
   SQLManager* manager = live.SaveManager();
   if (manager == nullptr) return false;
   ORMAccess& access = *live.oRMAccess;
@@ -212,6 +211,9 @@ bool SaveData::Save(bool /*commitFlag*/) {
   for (int32_t id = 0; id < playerdata::kIntRowCount; ++id) {
     if (!live.InsertAndUpdateInt(intRows, id, playerdata::IntRowValue(live.data, id))) return rolledBack();
   }
+  // The list-valued texts are rebuilt from their lists before their rows are written.
+  live.SaveCollectionNumList();
+  for (int32_t type = 0; type < static_cast<int32_t>(DressUp::Type::Max); ++type) live.SaveDressList(type);
   const int64_t now = Quill::TimeCustom::NowTicks();
   for (int32_t id = 0; id < playerdata::kStrRowCount; ++id) {
     if (!live.InsertAndUpdateStr(strRows, id, playerdata::StrRowValue(live.data, id, now))) return rolledBack();
@@ -221,7 +223,7 @@ bool SaveData::Save(bool /*commitFlag*/) {
 }
 
 bool SaveData::InsertAndUpdateInt(std::vector<Tbl_Data_Int>& list, int32_t id, int32_t value) {
-  ORMAccess* access = Live(*this).SaveDatabase();
+  ORMAccess* access = Live().SaveDatabase();
   if (access == nullptr) return false;
   for (auto row = list.begin(); row != list.end(); ++row) {
     if (row->Id == id) {
@@ -235,7 +237,7 @@ bool SaveData::InsertAndUpdateInt(std::vector<Tbl_Data_Int>& list, int32_t id, i
 
 bool SaveData::InsertAndUpdateStr(std::vector<Tbl_Data_Str>& list, int32_t id,
                                   const std::optional<std::string>& value) {
-  ORMAccess* access = Live(*this).SaveDatabase();
+  ORMAccess* access = Live().SaveDatabase();
   if (access == nullptr) return false;
   for (auto row = list.begin(); row != list.end(); ++row) {
     if (row->Id == id) {
@@ -248,15 +250,15 @@ bool SaveData::InsertAndUpdateStr(std::vector<Tbl_Data_Str>& list, int32_t id,
 }
 
 void SaveData::StageSave(int32_t gameMode, int32_t stage, int32_t stars) {
-  if (ORMAccess* access = Live(*this).SaveDatabase()) access->UpdateStage(gameMode, stage, stars);
+  if (ORMAccess* access = Live().SaveDatabase()) access->UpdateStage(gameMode, stage, stars);
 }
 
 void SaveData::ScoreSave(int32_t score) {
-  if (ORMAccess* access = Live(*this).oRMAccess.get()) access->UpdateDataScore(score);
+  if (ORMAccess* access = Live().oRMAccess.get()) access->UpdateDataScore(score);
 }
 
 std::vector<Tbl_Score> SaveData::GetScore() {
-  ORMAccess* access = Live(*this).oRMAccess.get();
+  ORMAccess* access = Live().oRMAccess.get();
   return access != nullptr ? access->GetDataScore() : std::vector<Tbl_Score>{};
 }
 

@@ -24,6 +24,8 @@
 #include "playerdata/ORMAccessMst.h"
 #include "playerdata/PreviousRows.h"
 #include "playerdata/SaveRows.h"
+#include "shell/MainManager.h"
+#include "toolkit/json/JsonOperation.h"
 
 class SaveData : public engine::Component {
  public:
@@ -194,7 +196,31 @@ class SaveData : public engine::Component {
     int32_t id = 0;
     int32_t identityNo = 0;
     float restTime = 0;
+
+    // Writes the offer's cycle and rest time to its rows; an offer that ran out or was bought
+    // moves on to its next cycle (from cycle 1 on). True when the offer ended.
+    bool SaveSaleRestTime(bool buy);
+    // At 0 or below: the offer ends (rest -1) and is written; true then. Otherwise false.
+    bool CheckTime();
   };
+  // The reply of the acquisition log; the server names the copy that became owned.
+  struct CatGetData {
+    int32_t action_state01 = 0;
+    int32_t action_state02 = 0;
+    int32_t action_state03 = 0;
+    int32_t user_state01 = 0;
+    int32_t user_state02 = 0;
+    int32_t user_state03 = 0;
+    int32_t user_state04 = 0;
+    int32_t user_state05 = 0;
+  };
+
+  // Signs of a dress count: owned, or owned and worn.
+  enum class UseFlag : int32_t { None = 0, Have = 1, Use = -1 };
+  // The two parts of the text sub.
+  enum class SubData : int32_t { Active = 0, Dress = 1 };
+  // How a play lock was opened.
+  enum class PlayUnlockType : int32_t { Time = 1, Star = 2, Ticket = 3, Diamond = 4, Facebook = 5, Stroke = 6 };
 
   // The row ids of the two value tables; the names are the record's field names.
   enum class tbl_data_int_index : int32_t {
@@ -252,6 +278,7 @@ class SaveData : public engine::Component {
   engine::Ref<ORMAccessMst> oRMAccessMst;
   engine::Ref<ORMAccessHamster> oRMAccessHamster;  // may be absent
   int32_t cageNo = 0;
+  engine::Ref<MainManager> mainManager;  // its catFlag switches the hamster lists on
 
   // ---- run state
   static inline bool initFlag = true;                 // the record has not been loaded in this run yet
@@ -297,6 +324,7 @@ class SaveData : public engine::Component {
 
   // ---- engine notices
   void Awake() override;
+  void Update() override;
   void OnApplicationPause(bool paused) override;
 
   // ---- loading and saving
@@ -324,7 +352,110 @@ class SaveData : public engine::Component {
   void SetLevelFromStar(bool save);
   void LoadLevel();
   void LoadMix();
+
+  // ---- hamster lists and timers (SaveDataCats.cpp)
+  void LoadCat();
+  void LoadUserCat();
+  void LoadCouplingCat();
+  void LoadSkillCoolTimeCat();
+  void LoadFeelingTimeCat();
   void LoadSaleRestTime();
+  // Per frame, each list walked from its last entry.
+  void UpdateCouplingCat();
+  void UpdateSkillCoolTimeCat();
+  void UpdateFeelingTimeCat();
+  void UpdateSaleRestTime();
+  // Catch-up after time away (seconds), or the purchases that end a timer at once (zeroFlag).
+  void InitCouplingCat(float minusTime, bool zeroFlag);
+  void InitSkillCoolTimeCat(float minusTime, bool zeroFlag);
+  void MinusSkillCoolTimeCat(float minusTime, bool zeroFlag, int32_t catNo, int32_t identityNo);
+  void InitFeelingTimeCat(float minusTime, bool zeroFlag);
+  void InitSaleRestTime(float minusTime);
+  // Write the running timers back to their rows (before the save on pause).
+  void SaveCouplingCat();
+  void SaveSkillCoolTimeCat();
+  void SaveFeelingTimeCat();
+  void SaveSaleRestTimeAll();
+  // Queries and single changes.
+  float CalcCouplingRestTime();
+  void UseSkill(int32_t catNo, int32_t identityNo, int32_t restTime);
+  float GetSkillCoolTime(int32_t catNo, int32_t identityNo);
+  std::string GetSkillDescription(int32_t skillId);
+  FeelingType CheckFeelingType(int32_t feelingTime);
+  void ResetFeelingTime(int32_t catNo, int32_t identityNo);
+  void CageInFeelingTimeCat(int32_t catNo, int32_t identityNo);
+  void CageOutFeelingTimeCat(int32_t catNo, int32_t identityNo);
+  FeelingType GetFeelingType(int32_t catNo, int32_t identityNo);
+  bool CheckExistFeelingType(int32_t feelingType);
+  bool CheckAndAddSaleRestTime(int32_t id, int32_t identityNo, float restTime);
+  // The first timer of the offer; null when there is none (valid until the list changes).
+  SaleRestTime* GetSaleRestTime(int32_t id);
+  void RemoveSaleRestTime(int32_t id, bool buy);
+  std::optional<Mst_Cat> SearchCat(int32_t catNo);
+  bool CheckHaveCat(int32_t catNo);
+  int32_t GetBabyCatNum();
+  void GetDefaultItem(int32_t categoryType);
+  void UpdateItemUseFlag(int32_t category, int32_t catNo, int32_t identityNo, int32_t useFlag);
+  void UpdateItemUseFlag(int32_t category, int32_t catNo, int32_t identityNo, int32_t useFlag, int32_t state05);
+  // The acquisition log. The guarded form keeps at most one pending callback: false (nothing
+  // sent) while one is pending or when no request could be made.
+  bool SendGetCatData(int32_t catNo, int32_t identityNo, int32_t scale, int32_t category,
+                      std::function<void(int32_t)> action);
+  void SendGetCatData(int32_t catNo, int32_t identityNo, int32_t scale, int32_t category);
+  void SendGetCatDataSuccess(Quillmarsh::Json::JsonOperation& operation);
+  void SendGetCatDataFairule(Quillmarsh::Json::JsonOperation& operation);
+  void FinallyCat(int32_t catNo);
+  void CheckSendGetItemData(int32_t categoryType);
+  void CheckSendGetCatData();
+
+  // ---- collection, dress and flag texts (SaveDataStrings.cpp)
+  void LoadCollectionNumList();
+  void SaveCollectionNumList();
+  int32_t GetHaveCollection();
+  std::vector<int32_t> GetDressList(int32_t type);
+  void SetDressList(int32_t type, std::vector<int32_t> list);
+  void LoadDressList(int32_t type);
+  void SaveDressList(int32_t type);
+  int32_t GetDress(int32_t type, int32_t itemNo);
+  int32_t GetUseDress(int32_t type);
+  bool CheckDressHaveOnce(int32_t type);
+  void GetDressItem(int32_t type, int32_t itemNo);
+  void SetDress(int32_t type, int32_t itemNo, int32_t useFlag);
+  void SaveDressDatabase(int32_t type, int32_t itemNo, int32_t itemNum, int32_t useFlag);
+  void RestoreDressList(int32_t type, const std::string& dressData);
+  void SaveServerDressList(std::vector<std::string>& params);
+  std::vector<bool> GetDressHamsterActiveList();
+  std::string GetDressHamsterActiveString(int32_t catNo, bool active);
+  void SetDressHamsterActive(int32_t catNo, bool active);
+  std::vector<int32_t> GetDressHamsterDress(int32_t catNo);
+  std::string GetDressHamsterDressString(int32_t catNo, int32_t type, int32_t itemNo);
+  void SetDressHamsterDress(int32_t catNo, int32_t type, int32_t itemNo);
+  void SaveDressHamster(const std::string& active, const std::string& dress);
+  int32_t GetDressUseNum(int32_t catNo);
+  bool CheckDressUse(int32_t catNo, int32_t type);
+  static bool IsIncentiveParam(int32_t i);
+  static void SetIncentiveParam(int32_t i);
+  static bool HasString(const std::string& s, int32_t i);
+  std::string JoinNormalStageStars();
+  std::string JoinEventStageStars();
+  std::string JoinDifficultStageStars();
+
+  // ---- progress rules (SaveDataProgress.cpp)
+  int32_t CheckPlayLockStageMinNum();
+  int32_t CheckPlayLockStageMaxNum();
+  int32_t CalcPlayLockStageStarNum();
+  int32_t CalcNeedPlayLockStageStarNum();
+  static float GetPlayLockStageUnlockStar() { return playLockStageUnlockStar; }
+  static float GetPlayLockTime() { return playLockTime; }
+  void AddPlayLockStage(PlayUnlockType playUnlockType);
+  // Counts a started play-lock wait down to 0 (per frame, and by the time away on return).
+  void UpdatePlayLockTimer(float minusTime);
+  static int32_t StaminaTime();
+  int32_t TrainingStamina();
+  bool StaminaMax();
+  static int32_t CouplingTime();
+  std::optional<Mst_Stage_Coin> GetStageCoin(int32_t stageNo);
+  static int32_t GetStageCoinNum(const std::optional<Mst_Stage_Coin>& stageCoin, int32_t starTotal);
 
   // ---- information dialog counters and the account deletion status (stored settings)
   void SaveDialogOkIdList(int32_t index, bool flag);
@@ -341,6 +472,13 @@ class SaveData : public engine::Component {
   ORMAccess* SaveDatabase() const;
 
  private:
+  // Every operation works on the live instance's record, whichever component it is called on.
+  SaveData& Live();
+  // Posts one acquisition log; false when no request could be made.
+  bool PostGetCatData(int32_t catNo, int32_t identityNo, int32_t scale, int32_t category);
   SQLManager* SaveManager() const;
   static void RegisterReset();
 };
+
+HAMSTER_RECORD(SaveData::CatGetData, action_state01, action_state02, action_state03, user_state01, user_state02,
+               user_state03, user_state04, user_state05)

@@ -2,6 +2,7 @@
 
 #include "server/AdRoutes.h"
 #include "server/AnalyticsRoutes.h"
+#include "server/HistoryRoutes.h"
 #include "server/BattleEventRoutes.h"
 #include "server/EventRoutes.h"
 #include "server/InstallReferrerRoutes.h"
@@ -19,6 +20,7 @@ void GameRoutes::Add(RouteTable& routes, ServerDatabase& db) {
   InstallReferrerRoutes::Add(routes, db);
   AdRoutes::Add(routes, db);
   AnalyticsRoutes::Add(routes, db);
+  HistoryRoutes::Add(routes, db);
   ProductInfoRoutes::Add(routes, db);
   EventRoutes::Add(routes, db);
   WeeklyEventRoutes::Add(routes, db);

@@ -46,6 +46,7 @@ void PlayerDataTest::Start(const Options& options) {
     master = nullptr;
     previous = nullptr;
     save = nullptr;
+    if (options.sceneStart) options.sceneStart();
     if (options.saveDatabase) {
       auto* holder = engine::GameObject::Create("DBManagerBasic");
       holder->AddComponent<DBManagerBasic>();
@@ -79,6 +80,7 @@ void PlayerDataTest::Start(const Options& options) {
       save->oRMAccess = access;
       save->oRMAccessMst = master;
       save->oRMAccessHamster = previous;
+      if (options.saveRecordSettings) options.saveRecordSettings(*save);
     }
   });
   engine::SceneManager::LoadScene("Start");

@@ -35,6 +35,10 @@ class PlayerDataTest : public testsupport::EngineTest {
     // Run on the save and previous-version managers before they wake (settings of a test).
     std::function<void(SQLManager&)> saveManagerSettings;
     std::function<void(SQLManager&)> previousManagerSettings;
+    // Run first when the start scene is built (objects made here wake before the databases).
+    std::function<void()> sceneStart;
+    // Run on the save record before it wakes.
+    std::function<void(SaveData&)> saveRecordSettings;
   };
 
   PlayerDataTest();

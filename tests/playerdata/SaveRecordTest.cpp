@@ -101,6 +101,11 @@ TEST_F(PlayerDataTest, TheWholeRecordSurvivesSaveAndAReloadInANewRun) {
   Start();
   const Data changed = Changed();
   save->data = changed;
+  // The list texts are rebuilt from their lists at every save; empty lists leave them as set.
+  save->collectionNumList.clear();
+  save->headDressList.clear();
+  save->clothesDressList.clear();
+  save->faceDressList.clear();
   save->StageSave(0, 1, 3);
   save->StageSave(0, 2, 2);
   save->StageSave(1, 1, 1);
