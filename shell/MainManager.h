@@ -12,10 +12,12 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/media/AudioSource.h"
+#include "playerdata/ServerItemStrings.h"
 #include "shell/LocalizationCustom.h"
 #include "toolkit/basic/EnumMembers.h"
 
-class MainManager : public engine::Component {
+// The server item texts of the status upload and download come with ServerItemStrings.
+class MainManager : public engine::Component, public ServerItemStrings {
  public:
   enum class BgmType : int32_t { BgmMap = 0, BgmGame = 1, BgmCage = 2, BgmRace = 3 };
   enum class SoundType : int32_t {
@@ -31,10 +33,6 @@ class MainManager : public engine::Component {
 
   // The live manager; empty until one has woken.
   static inline engine::Ref<MainManager> instance;
-
-  // Scene setting: the hamster half of the game is on (the save record loads the hamster lists
-  // only while it is set).
-  bool catFlag = true;
 
   // ---- music and sound (scene-set lists, index = BgmType / SoundType; entries may be missing)
   engine::Ref<engine::AudioSource> bgm;
