@@ -34,6 +34,10 @@ class MainManager : public engine::Component, public ServerItemStrings {
   // The live manager; empty until one has woken.
   static inline engine::Ref<MainManager> instance;
 
+  // Scene setting: the hamster half of the game is on (the save record loads the hamster lists
+  // only while it is set).
+  bool catFlag = true;
+
   // ---- music and sound (scene-set lists, index = BgmType / SoundType; entries may be missing)
   engine::Ref<engine::AudioSource> bgm;
   std::vector<engine::Ref<engine::AudioSource>> bgmList;
