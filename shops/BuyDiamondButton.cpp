@@ -9,6 +9,7 @@
 #include "minigames/GachaTest.h"
 #include "playerdata/DiamondShop.h"
 #include "playerdata/SaveData.h"
+#include "playerdata/ServerItemStrings.h"
 #include "puzzle/stages/StageData.h"
 #include "shell/LocalizationCustom.h"
 #include "shops/BuyDiamondWindow.h"
@@ -284,10 +285,8 @@ int32_t BuyDiamondButton::AddItem(Category category, int32_t addNum) {
     if (access == nullptr) return -1;
     // A second copy of the same kind or piece gets the next copy number, so that copies never
     // share a key.
-    int32_t identityNo = 0;
-    for (const Tbl_User_Item& row :
-         access->GetDataItemList(static_cast<ORMAccess::CategoryType>(categoryType), addNum))
-      identityNo = std::max(identityNo, row.state03 + 1);
+    const int32_t identityNo =
+        ServerItemStrings::GetIdentityNo(static_cast<ORMAccess::CategoryType>(categoryType), addNum);
     save->SendGetCatData(addNum, identityNo, 0, categoryType);
     return access->InsertDataItem(categoryType, addNum, 0, 0, identityNo, 0, 0, 0, 0, 0, 0, 0,
                                   static_cast<int32_t>(ORMAccess::UseFlagType::Waiting));

@@ -50,8 +50,6 @@ class BuyDiamondWindow : public engine::Component {
   static constexpr int32_t SlideMax = 5;
   static constexpr int32_t SwingMax = 5;
   static constexpr int32_t Infinite = 9999999;
-  // Hamster kinds a reward may name.
-  static constexpr int32_t CatKindMax = 52;
 
   // ---- reward grant
   // Grants one reward and saves (a coin pack found in the coin list returns before the save).

@@ -1,6 +1,5 @@
 // The game-wide reward grant, the reward icons and names, and the currency-use log.
 
-#include <algorithm>
 #include <string>
 
 #include "cage/CatAtlasList.h"
@@ -8,6 +7,7 @@
 #include "engine/SceneManager.h"
 #include "map/WorldManager.h"
 #include "playerdata/SaveData.h"
+#include "playerdata/ServerItemStrings.h"
 #include "shell/LocalizationCustom.h"
 #include "shell/MainManager.h"
 #include "shell/SceneManager2.h"
@@ -73,25 +73,16 @@ void MoveBack(ui::Sprite& sprite) {
   sprite.transform().SetLocalPosition(at);
 }
 
-// One more owned copy of a hamster kind or furniture piece (the app manager's gift rule): the
-// next free copy number, the given size, "received, not yet reported", then reported to the
-// server. Nothing for a kind or number outside its category.
-void GrantOwnedCopy(SaveData& save, int32_t categoryType, int32_t itemNo, int32_t scale) {
-  const int32_t limit = categoryType == 1 ? BuyDiamondWindow::CatKindMax
-                                          : BuyDiamondWindow::GetItemNum(static_cast<Category>(categoryType + 40));
-  if (itemNo < 1 || itemNo > limit) {
+// One more owned copy of a hamster kind or furniture piece through the app manager's gift rule;
+// a kind or number outside its category is refused with a warning.
+void GrantOwnedCopy(int32_t categoryType, int32_t itemNo, int32_t scale) {
+  const auto type = static_cast<ORMAccess::CategoryType>(categoryType);
+  if (itemNo < 1 || itemNo > ServerItemStrings::ItemCount(type)) {
     Debug::LogWarning("BuyDiamondWindow: item " + std::to_string(itemNo) + " is not in category " +
                       std::to_string(categoryType) + "; nothing was granted");
     return;
   }
-  ORMAccess* access = save.SaveDatabase();
-  if (access == nullptr) return;
-  int32_t identityNo = 0;
-  for (const Tbl_User_Item& row : access->GetDataItemList(static_cast<ORMAccess::CategoryType>(categoryType), itemNo))
-    identityNo = std::max(identityNo, row.state03 + 1);
-  access->InsertDataItem(categoryType, itemNo, 0, 0, identityNo, scale, 0, 0, 0, 0, 0, 0,
-                         static_cast<int32_t>(ORMAccess::UseFlagType::Waiting));
-  save.SendGetCatData(itemNo, identityNo, scale, categoryType);
+  ServerItemStrings::GetCatGift(type, itemNo, scale);
 }
 
 }  // namespace
@@ -160,7 +151,7 @@ int32_t BuyDiamondWindow::GetItem(Category category, int32_t itemId, int32_t ite
     case Category::StrokeFree: data.strokeFreeTimer = static_cast<float>(itemNum); break;
     default:
       if (IsOwnedObject(category)) {
-        GrantOwnedCopy(*save, Number(category) - 40, itemId, scale);
+        GrantOwnedCopy(Number(category) - 40, itemId, scale);
         if (category == Category::Cat) save->LoadUserCat();
         reload = true;
       } else if (category >= Category::CoinPack1 && category <= Category::CoinPack6) {

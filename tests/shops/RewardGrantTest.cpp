@@ -148,6 +148,17 @@ TEST_F(RewardGrantTest, OwnedObjectsGetTheNextCopyNumberAndOutOfRangeGrantsNothi
   EXPECT_EQ(log.Count(engine::LogType::Warning, "nothing was granted"), 3);
 }
 
+// The server's answer to the acquisition report turns the received copy into an owned one.
+TEST_F(RewardGrantTest, ReportedCopiesBecomeOwned) {
+  Start();
+  Global::deviceId = "device-1234";
+  Grant(Category::Wheel, 4, 1);
+  ASSERT_TRUE(StepUntilReal([&] {
+    const auto rows = Rows(ORMAccess::CategoryType::Wheel, 4);
+    return rows.size() == 1 && rows[0].use_flag == static_cast<int>(ORMAccess::UseFlagType::Get);
+  }));
+}
+
 TEST_F(RewardGrantTest, CoinPacksFromTheCoinListAreGrantedWithoutASave) {
   Start();
   data().coinNum = 100;
