@@ -176,6 +176,18 @@ TEST_F(RemoteSettingsStore, LifeVideoOffersFollowTheirMode) {
   EXPECT_FALSE(DiamondShop::GetHeartTypeItemGetFlag(HeartType::Max));
 }
 
+TEST_F(RemoteSettingsStore, CureAndStaminaVideosNeedTheirNeed) {
+  Start();
+  DiamondShop::SetVidoraType(HeartType::Disease, VidoraType::AnyTime);
+  DiamondShop::SetVidoraType(HeartType::Stamina, VidoraType::AnyTime);
+  save->feelingTimeCatList = {{1, 0, 100, SaveData::FeelingType::Food}};
+  EXPECT_FALSE(DiamondShop::GetVidoraActive(HeartType::Disease)) << "no hamster is sick";
+  save->feelingTimeCatList.push_back({2, 0, 100, SaveData::FeelingType::Disease});
+  EXPECT_TRUE(DiamondShop::GetVidoraActive(HeartType::Disease));
+  save->trainingList.reset();
+  EXPECT_FALSE(DiamondShop::GetVidoraActive(HeartType::Stamina)) << "no training row: nothing to fill";
+}
+
 TEST_F(RemoteSettingsStore, BannersHideForPayingPlayersOnlyWhenAsked) {
   Start();
   EXPECT_TRUE(DiamondShop::BannerDisp.Get());
