@@ -7,8 +7,6 @@ namespace {
 [[maybe_unused]] const bool kStaticsRegistered = (engine::World::AddStaticReset(&BlockManager::ResetStatics), true);
 }  // namespace
 
-BlockManager::BlockManager() = default;
-
 void BlockManager::ResetStatics() {
   EventStageWidth = 9;
   EventStageHeight = 9;

@@ -33,25 +33,12 @@ class Block;
 class StageModeManager;
 struct StageRecord;
 
-
 class BlockManager : public engine::Component {
  public:
   using Type = BlockType;
   enum class RebornLockType : int32_t { Break = 0, Wait, Half, Normal, Total };
   enum class SeedType : int32_t { Seed = 0, Sprout, Flower, Total };
   enum class RibbonType : int32_t { Life1 = 0, Life2, Total };
-
-  // A mover's anchor cell, its axis and its direction (line) or radius (square).
-  struct LineBlock {
-    engine::Ref<Block> block;
-    bool moveX = false;
-    int32_t move = 0;
-  };
-  // A cell under lock doors and how many doors hold it.
-  struct DoorBlock {
-    engine::Ref<Block> block;
-    int32_t refNum = 0;
-  };
 
   // --- class-wide ---
   static constexpr int32_t EventBlockTotal = 9;
@@ -70,8 +57,6 @@ class BlockManager : public engine::Component {
   // Seconds the settle watchdog and the release watchdog wait.
   static constexpr float kFallWaitLimit = 20.0f;
   static constexpr float kReleaseWaitLimit = 3.0f;
-
-  BlockManager();
 
   // --- scene parts and settings ---
   engine::Ref<StageModeManager> stageModeManager;
@@ -187,8 +172,6 @@ class BlockManager : public engine::Component {
   int32_t cloverCurrent = 0;
   int32_t cloverNeed = 0;
   int32_t keyCreateNum = 0;
-  std::vector<LineBlock> lineBlockList;
-  std::vector<LineBlock> squareBlockList;
 
   // --- the turn ---
   bool stopFlag = false;
@@ -222,7 +205,6 @@ class BlockManager : public engine::Component {
   int32_t comboCount = 0;
   std::vector<int32_t> colorReleaseCountsValue;
   bool eatBlockBreakFlag = false;
-  int32_t timeBlockBreakFlag = 0;
 
   // --- hints and reshuffle ---
   bool cantSameCheckFlag = true;
@@ -314,7 +296,8 @@ class BlockManager : public engine::Component {
   void DealColor(Block* cell, int32_t x, int32_t y);
   void ApplyLayoutCharacter(Block* cell, char32_t character);
   void PlaceBoosters();
-  bool FirstStandingSwap(Block** a, Block** b);
+  template <class F>
+  bool ForEachStandingSwap(F found);
   std::vector<int32_t> ColorSnapshot() const;
   // Keeps a recolouring only when it leaves a standing swap; otherwise puts the colours back.
   bool KeepIfStanding(const std::vector<int32_t>& before);

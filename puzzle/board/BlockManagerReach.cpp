@@ -41,29 +41,26 @@ void BlockManager::InitHint() {
   hintTimer = 0;
 }
 
-bool BlockManager::FirstStandingSwap(Block** a, Block** b) {
+// Every adjacent pair whose swap would stand, in the search order: column pairs (lower cell
+// first) from the top row, then row pairs (right cell first); stops when `found` returns true.
+template <class F>
+bool BlockManager::ForEachStandingSwap(F found) {
   for (int32_t y = 0; y + 1 < blockTotalY; ++y) {
     for (int32_t x = 0; x < blockTotalX; ++x) {
-      if (SwapSuccess(Cell(x, y + 1), Cell(x, y))) {
-        if (a != nullptr) *a = Cell(x, y + 1);
-        if (b != nullptr) *b = Cell(x, y);
-        return true;
-      }
+      if (SwapSuccess(Cell(x, y + 1), Cell(x, y)) && found(Cell(x, y + 1), Cell(x, y))) return true;
     }
   }
   for (int32_t y = 0; y < blockTotalY; ++y) {
     for (int32_t x = 1; x < blockTotalX; ++x) {
-      if (SwapSuccess(Cell(x, y), Cell(x - 1, y))) {
-        if (a != nullptr) *a = Cell(x, y);
-        if (b != nullptr) *b = Cell(x - 1, y);
-        return true;
-      }
+      if (SwapSuccess(Cell(x, y), Cell(x - 1, y)) && found(Cell(x, y), Cell(x - 1, y))) return true;
     }
   }
   return false;
 }
 
-bool BlockManager::SameCheckAll() { return FirstStandingSwap(nullptr, nullptr); }
+bool BlockManager::SameCheckAll() {
+  return ForEachStandingSwap([](Block*, Block*) { return true; });
+}
 
 void BlockManager::UpdateHint() {
   if (fallTotal != 0 || releaseTotal != 0 || swapTotal != 0) {
@@ -72,22 +69,11 @@ void BlockManager::UpdateHint() {
   }
   if (cantSameCheckFlag) {
     cantSameCheckFlag = false;
-    for (int32_t y = 0; y + 1 < blockTotalY; ++y) {
-      for (int32_t x = 0; x < blockTotalX; ++x) {
-        if (SwapSuccess(Cell(x, y + 1), Cell(x, y))) {
-          hintBlockAList.push_back(Cell(x, y + 1));
-          hintBlockBList.push_back(Cell(x, y));
-        }
-      }
-    }
-    for (int32_t y = 0; y < blockTotalY; ++y) {
-      for (int32_t x = 1; x < blockTotalX; ++x) {
-        if (SwapSuccess(Cell(x, y), Cell(x - 1, y))) {
-          hintBlockAList.push_back(Cell(x, y));
-          hintBlockBList.push_back(Cell(x - 1, y));
-        }
-      }
-    }
+    ForEachStandingSwap([this](Block* a, Block* b) {
+      hintBlockAList.push_back(a);
+      hintBlockBList.push_back(b);
+      return false;
+    });
     if (!hintBlockAList.empty()) {
       const size_t pick = static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(hintBlockAList.size())));
       hintBlockA = hintBlockAList[pick];

@@ -235,6 +235,21 @@ TEST_F(BoardCreationTest, MoveGuaranteeKeepsOnlyRecolouringsThatLeaveAStandingSw
   EXPECT_FALSE(b.stalemateFlag);
 }
 
+TEST_F(BoardCreationTest, ABoardWithoutAStandingSwapIsDealtAnewKeepingItsKinds) {
+  BuildRows({".........", ".........", "...H.....", ".........", ".........", "....D....", ".........",
+             ".........", ".........", ".........", "........."});
+  BlockManager& b = harness.board();
+  ASSERT_FALSE(b.SameCheckAll());
+  const std::string kinds = harness.KindText();
+  b.cantSameCheckFlag = true;  // as after any motion: the next frame at rest searches
+  harness.Step(1);
+  EXPECT_TRUE(b.SameCheckAll());
+  EXPECT_EQ(harness.KindText(), kinds);
+  EXPECT_FALSE(HasReadyRun(b));
+  EXPECT_TRUE(b.hintBlockA == nullptr);  // the reshuffle asks for a new search
+  EXPECT_TRUE(b.cantSameCheckFlag);
+}
+
 TEST_F(BoardCreationTest, ABoardWithoutAnyPossibleMoveStopsAtAStalemate) {
   ASSERT_TRUE(harness.Build("ggggggggg"
                             "ggggggggg"
