@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "playerdata/DiamondShop.h"
 #include "playerdata/NumberText.h"
 #include "playerdata/SaveData.h"
 #include "shell/LocalizationCustom.h"
@@ -33,10 +34,10 @@ constexpr int32_t kSkillState = static_cast<int32_t>(ORMAccess::StateType::Skill
 constexpr int32_t kFeelingState = static_cast<int32_t>(ORMAccess::StateType::FeelingTime);
 constexpr const char* kInitFeelingTimeCatKey = "InitFeelingTimeCat";
 
-// The mood settings pushed by the server, kept in the stored settings (seconds).
-int32_t FeelingTimeSetting() { return engine::Prefs::GetInt("FeelingTimeKey", 3600); }
-int32_t DiseaseTimeSetting() { return engine::Prefs::GetInt("DiseaseTimeKey", 432000); }
-int32_t FeelingRandomTimeSetting() { return engine::Prefs::GetInt("FeelingRandomTimeKey", 600); }
+// The mood settings pushed by the server (seconds).
+int32_t FeelingTimeSetting() { return DiamondShop::FeelingTime.Get(); }
+int32_t DiseaseTimeSetting() { return DiamondShop::DiseaseTime.Get(); }
+int32_t FeelingRandomTimeSetting() { return DiamondShop::FeelingRandomTime.Get(); }
 
 ORMAccess* LiveDatabase() {
   SaveData* live = SaveData::instance.get();
