@@ -202,6 +202,18 @@ TEST_F(RewardGrantTest, CollectionPiecesAndFreePlay) {
   EXPECT_FLOAT_EQ(data().strokeFreeTimer, 120.0f);
 }
 
+TEST_F(RewardGrantTest, DressItemFromTheGachaCountsTheCopyAndMarksTheFreeDraw) {
+  Start();
+  ASSERT_GE(save->clothesDressList.size(), 3u);
+  data().gachaFree = 0;
+  const int before = save->GetDress(1, 3);
+  EXPECT_EQ(Grant(Category::DressUpGacha, 1, 3), before + 1);
+  EXPECT_EQ(data().gachaFree, 1);
+  Restart();
+  EXPECT_EQ(save->GetDress(1, 3), before + 1);
+  EXPECT_EQ(data().gachaFree, 1);
+}
+
 TEST_F(RewardGrantTest, WithoutASaveRecordNothingIsGranted) {
   EXPECT_EQ(Grant(Category::Diamond, 0, 5), 0);
   EXPECT_EQ(log.Count(engine::LogType::Warning, "no save record"), 1);
