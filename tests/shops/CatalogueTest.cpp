@@ -240,3 +240,20 @@ TEST_F(CatalogueTest, AtlasOfARowIcon) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every numbered text key the catalogue rows and the purchase window name is in the shipped table.
+TEST(CatalogueTexts, NumberedKeysAreInTheShippedTextTable) {
+  std::set<std::string> keys = {"49", "85", "267", "268", "269", "363", "364", "638", "644", "645", "646", "650", "678"};
+  for (const Item& row : BuyDiamondButton::itemList()) {
+    for (const std::string& key : {row.title, row.text}) {
+      if (!key.empty() && key.find_first_not_of("0123456789") == std::string::npos) keys.insert(key);
+    }
+  }
+  EXPECT_GT(keys.size(), 60u);
+  for (const std::string& key : keys)
+    EXPECT_TRUE(LocalizationCustom::Exists(key, LocalizationCustom::LocalizeType::Normal)) << key;
+}
+
+}  // namespace
