@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cage/CatAtlasList.h"
+#include "engine/World.h"
 #include "map/Heart.h"
 #include "map/WorldManager.h"
 #include "minigames/GachaTest.h"
@@ -39,6 +40,8 @@ int32_t Held(const SaveData::Data& data, Currency currency) {
 // ---------------------------------------------------------------- catalogue
 
 std::vector<BuyDiamondButton::Item>& BuyDiamondButton::itemList() {
+  // A world reset throws away the run's price writes, as a restart would.
+  [[maybe_unused]] static const bool registered = (engine::World::AddStaticReset(&ResetCatalogue), true);
   auto& catalogue = Catalogue();
   if (!catalogue) catalogue = BuildCatalogue();
   return *catalogue;

@@ -16,7 +16,11 @@
 namespace {
 
 std::vector<DiamondShop::DiamondInfo>& Packs() {
-  static std::vector<DiamondShop::DiamondInfo> packs = CoinShop::BuiltInCoinInfoList();
+  static std::vector<DiamondShop::DiamondInfo> packs = [] {
+    // A world reset brings the built-in packs back, as a restart would.
+    engine::World::AddStaticReset(&CoinShop::ResetStatics);
+    return CoinShop::BuiltInCoinInfoList();
+  }();
   return packs;
 }
 
