@@ -10,4 +10,7 @@ class TrainingLevelManager {
   // number of rows when none is; 1 without a live save component or without a training list
   // (also for an empty list).
   static int32_t ChangeLevelNum();
+
+  // The last stamina recovery was paid by a rewarded video (set by the purchase that grants it).
+  static inline bool Video = false;
 };

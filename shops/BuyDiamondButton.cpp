@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cage/CatAtlasList.h"
+#include "cage/TrainingLevelManager.h"
 #include "engine/World.h"
 #include "map/Heart.h"
 #include "map/WorldManager.h"
@@ -217,6 +218,7 @@ void BuyDiamondButton::BuySccessItem(ItemType type) {
     case ItemType::TrainingStamina:
       if (DiamondShop::GetHeartTypeItemGetFlag(DiamondShop::HeartType::Stamina)) {
         DiamondShop::SetHeartTypeItemGetFlag(DiamondShop::HeartType::Stamina, false);
+        TrainingLevelManager::Video = true;
         coinType = 1;
       }
       break;

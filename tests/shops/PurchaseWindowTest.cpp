@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "cage/TrainingLevelManager.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "map/StageSelectManager.h"
@@ -164,6 +165,7 @@ TEST_F(PurchaseWindowTest, VideoAndTicketPaymentsAreLoggedWithCoinTypeOne) {
   // One request at a time, so that the server records them in order.
   button.BuySccessItem(ItemType::TrainingStamina);
   EXPECT_FALSE(DiamondShop::GetHeartTypeItemGetFlag(DiamondShop::HeartType::Stamina));
+  EXPECT_TRUE(TrainingLevelManager::Video);
   ASSERT_TRUE(WaitForUserItemsLogs(1));
   button.BuySccessItem(ItemType::TrainingStamina);
   ASSERT_TRUE(WaitForUserItemsLogs(2));

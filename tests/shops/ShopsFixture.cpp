@@ -7,6 +7,7 @@
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "cage/TrainingLevelManager.h"
 #include "map/Heart.h"
 #include "map/StageSelectManager.h"
 #include "map/WorldManager.h"
@@ -33,6 +34,7 @@ void ResetShopStatics() {
   GachaTest::ResetStatics();
   Heart::ResetStatics();
   StageSelectManager::ResetStatics();
+  TrainingLevelManager::Video = false;
 }
 
 std::shared_ptr<engine::TextAsset> DatabaseAsset(const std::string& name) {
