@@ -242,6 +242,28 @@ TEST_F(PurchaseFlowTest, ShopPurchaseOfSlowAddsWhereTheRewardGrantDoesNot) {
   EXPECT_EQ(data().slowPoint, 3);
 }
 
+// The shop's own grant counts what the reward grant leaves alone, and nothing for a draw or a
+// guild; it never saves.
+TEST_F(PurchaseFlowTest, AddItemCountsCapacitiesAndReturnsMinusOneWhereNothingIsCounted) {
+  BuyDiamondButton& button = Button(ItemType::CatCapacity2);
+  const int cats = data().catCapacityCurrent;
+  const int babies = data().babyCatCapacityCurrent;
+  const int playground = data().playgroundCatCapacityCurrent;
+  using Category = BuyDiamondButton::Category;
+  EXPECT_EQ(button.AddItem(Category::CatCapacity, 1), cats + 1);
+  EXPECT_EQ(button.AddItem(Category::BabyCatCapacity, 5), babies + 5);
+  EXPECT_EQ(button.AddItem(Category::PlaygroundCatCapacity, 1), playground + 1);
+  for (Category category : {Category::Collection, Category::DressUpGacha, Category::DifficultStageUnlock,
+                            Category::TrainingStamina, Category::CollectionGacha, Category::WheelGame,
+                            Category::DiseaseMedicine, Category::Skill, Category::GuildCreate})
+    EXPECT_EQ(button.AddItem(category, 1), -1) << static_cast<int>(category);
+  data().coinNum = 5;
+  EXPECT_EQ(button.AddItem(Category::CoinPack5, 1), 65005);
+  EXPECT_EQ(button.AddItem(Category::CoinPack6, 1), -1);
+  Restart();
+  EXPECT_EQ(data().catCapacityCurrent, cats);
+}
+
 TEST_F(PurchaseFlowTest, DirectModeShortOfDiamondsStartsTheStorePurchase) {
   data().diamondPoint = 3;
   data().chancePoint = 1;
