@@ -32,6 +32,7 @@ function(hamster_tests target folder)
   endif()
   if(determinism)
     hamster_test_program(test_${target}_determinism ${target} determinism ${determinism} ${helpers})
+    add_dependencies(determinism_tests test_${target}_determinism)
   endif()
 endfunction()
 
