@@ -6,6 +6,7 @@
 #include "engine/net/LogMask.h"
 #include "toolkit/basic/Collection.h"
 #include "toolkit/json/JsonObjectText.h"
+#include "toolkit/json/PostForm.h"
 #include "toolkit/json/ReplyLogMask.h"
 #include "toolkit/json/quill/JsonManager.h"
 
@@ -62,15 +63,7 @@ bool JsonOperation::AddPairs(const Pairs& pairs, std::string* argumentError) {
   return added;
 }
 
-void JsonOperation::RebuildForm() {
-  if (!post_ || post_->empty()) {
-    form_.reset();
-    return;
-  }
-  engine::WebForm form;
-  for (const auto& [key, value] : *post_) form.AddField(key, value.value_or(""));
-  form_ = std::move(form);
-}
+void JsonOperation::RebuildForm() { form_ = toolkit::json::PostForm(post_); }
 
 void JsonOperation::AddWWWForm(const Pairs& pairs) {
   std::string argumentError;
