@@ -67,6 +67,13 @@ class StageModeManager : public engine::Component {
   int32_t restTouch() const { return restTouchValue; }
   void SetRestTouch(int32_t value);
 
+  // The in-stage item animations that hold the time gauge: the hammer, the shuffle and a skill
+  // hamster at work.
+  bool hammerAnimeFlag = false;
+  bool shuffleAnime = false;
+  bool skillStart = false;
+  bool TimeGaugeStop() const { return hammerAnimeFlag || shuffleAnime || skillStart; }
+
   // An endless event, a rival battle or a guild stage.
   static bool CheckEvent();
   // CurrentScore of the event window of the kind being played, in the priority weekly, rival
