@@ -15,6 +15,7 @@
 #include "playerdata/ORMAccess.h"
 #include "playerdata/SaveData.h"
 #include "puzzle/stages/DifficultStageData.h"
+#include "puzzle/stages/Event1StageData.h"
 #include "puzzle/stages/StageData.h"
 #include "puzzle/stages/StageModeManager.h"
 #include "puzzle/stages/WeekdayEventStageData.h"
@@ -47,7 +48,7 @@ class WorldManager {
   // A play whose record is a single one (an endless event, a test play, a user stage) is
   // stage 1 (the difficult world keeps its own number).
   static int32_t GetStageNumber() {
-    if (StageData::NotUpdateFlag && !StageData::OldMapEventFlag() && worldMode != Mode::Difficult) return 1;
+    if (NotKeptPlay()) return 1;
     if (StageModeManager::CreateFlag || StageModeManager::TryFlag) return 1;
     int32_t* number = StageNumberOf(worldMode);
     return number ? *number : -1;
@@ -130,6 +131,25 @@ class WorldManager {
     return stars == nullptr ? 0 : static_cast<int32_t>(stars->size());
   }
   static int32_t GetStageStarsCount() { return GetStageStarsCount(static_cast<int32_t>(worldMode)); }
+  // The current world's star list (null for an unknown mode or without a save record).
+  static std::vector<int32_t>* GetStageStars() { return StageStarsOf(static_cast<int32_t>(worldMode)); }
+
+  // Stores one stage result: `starList` (the old list with entry stageNumber - 1 set to
+  // starTotal) becomes the world's list and the Tbl_Stage row of the world's mode is written. A
+  // play whose results are not kept stores nothing and still succeeds; an unknown mode (or no
+  // save record) stores nothing and fails.
+  static bool SaveStarData(std::vector<int32_t> starList, int32_t stageNumber, int32_t starTotal);
+  // The stage-name prefix of the current world ("Stage", "DifficultStage", …), "error" for an
+  // unknown mode.
+  static std::string GetStageName();
+  // The map background of every world.
+  static std::string GetBackgroundSpriteName();
+  // The normal, difficult and Event1 worlds' current stage = length of their star list - 1.
+  static void SetStageSelect();
+  // A play whose results are not stored (in practice an endless-event play).
+  static bool NotKeptPlay() {
+    return StageData::NotUpdateFlag && !StageData::OldMapEventFlag() && worldMode != Mode::Difficult;
+  }
   // The stage number the server knows a play by: during an endless event stage the event's id
   // (rival battle + 1000, guild + 3000, weekly + 1000, else the normal event's id), otherwise
   // GetStageNumber() (WorldManagerEvents.cpp).
@@ -202,6 +222,7 @@ class WorldManager {
     switch (mode) {
       case Mode::Normal: return &StageData::stageNumber;
       case Mode::Difficult: return &DifficultStageData::stageNumber;
+      case Mode::Event1: return &Event1StageData::stageNumber;
       case Mode::Saturday_Sunday: return &SundayEventStageData::stageNumber;
       case Mode::Monday: return &MondayEventStageData::stageNumber;
       case Mode::Tuesday: return &TuesdayEventStageData::stageNumber;
@@ -215,6 +236,7 @@ class WorldManager {
     switch (mode) {
       case Mode::Normal: return &StageData::worldNumber;
       case Mode::Difficult: return &DifficultStageData::worldNumber;
+      case Mode::Event1: return &Event1StageData::worldNumber;
       case Mode::Saturday_Sunday: return &SundayEventStageData::worldNumber;
       case Mode::Monday: return &MondayEventStageData::worldNumber;
       case Mode::Tuesday: return &TuesdayEventStageData::worldNumber;

@@ -6,4 +6,8 @@ namespace {
 [[maybe_unused]] const bool kStaticsRegistered = (engine::World::AddStaticReset(&Event1StageData::ResetStatics), true);
 }  // namespace
 
-void Event1StageData::ResetStatics() { EventDataNo = 0; }
+void Event1StageData::ResetStatics() {
+  EventDataNo = 0;
+  stageNumber = -1;
+  worldNumber = -1;
+}

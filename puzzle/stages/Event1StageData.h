@@ -7,6 +7,9 @@
 class Event1StageData {
  public:
   static inline int32_t EventDataNo = 0;
+  // The event map's current stage (1-based) and page group; -1 until the map chooses them.
+  static inline int32_t stageNumber = -1;
+  static inline int32_t worldNumber = -1;
 
   static int32_t TableNumber() { return EventDataNo >= 1 && EventDataNo <= 4 ? EventDataNo : 0; }
   static void ResetStatics();

@@ -111,6 +111,40 @@ TEST_F(World, SetWorldKeepsThePreviousWorldAndSetPrevWorldGoesBack) {
   EXPECT_FALSE(StageData::OldMapEventFlag());
 }
 
+TEST_F(World, StageResultsAreStoredUnderTheWorldExceptForPlaysThatKeepNone) {
+  Start();
+  EXPECT_TRUE(WorldManager::SaveStarData({2}, 1, 2));
+  StageData::SetEndlessEventFlag(true);  // an endless event: reported as stored, nothing written
+  EXPECT_TRUE(WorldManager::SaveStarData({2, 3}, 2, 3));
+  StageData::SetEndlessEventFlag(false);
+  WorldManager::worldMode = Mode::Difficult;
+  StageData::NotUpdateFlag = true;  // the difficult world stores all the same
+  EXPECT_TRUE(WorldManager::SaveStarData({1}, 1, 1));
+  StageData::NotUpdateFlag = false;
+  WorldManager::worldMode = static_cast<Mode>(42);
+  EXPECT_FALSE(WorldManager::SaveStarData({3}, 1, 3));
+  EXPECT_EQ(WorldManager::GetStageName(), "error");
+  EXPECT_EQ(WorldManager::GetBackgroundSpriteName(), "");
+  WorldManager::worldMode = Mode::Normal;
+  Restart();
+  EXPECT_EQ(save->data.stageStars, (std::vector<int32_t>{2}));
+  EXPECT_EQ(save->stageStarsData.difficult, (std::vector<int32_t>{1}));
+
+  const std::pair<Mode, const char*> names[] = {
+      {Mode::Normal, "Stage"}, {Mode::Difficult, "DifficultStage"}, {Mode::Event1, "EventStage"},
+      {Mode::Saturday_Sunday, "SundayEventStage"}, {Mode::Friday, "FridayEventStage"}};
+  for (const auto& [mode, name] : names) {
+    WorldManager::worldMode = mode;
+    EXPECT_EQ(WorldManager::GetStageName(), name);
+    EXPECT_EQ(WorldManager::GetBackgroundSpriteName(), "bg_3");
+  }
+  save->stageStarsData.eventStage1 = {3, 3, 3};
+  WorldManager::SetStageSelect();
+  EXPECT_EQ(StageData::stageNumber, 0);
+  EXPECT_EQ(DifficultStageData::stageNumber, 0);
+  EXPECT_EQ(Event1StageData::stageNumber, 2);
+}
+
 TEST_F(PlayerDataTest, TheMapRecomputesReadyActiveFromItsWindowsEveryFrame) {
   StageSelectManager* map = nullptr;
   engine::GameObject* window = nullptr;
