@@ -270,6 +270,9 @@ void World::RunDestroys() {
 void World::Compact() {
   if (!needsCompact_) return;
   needsCompact_ = false;
+  // A component queued for its first frame and destroyed before it leaves the queue before it is
+  // freed (with its object or alone).
+  std::erase_if(pendingStart_, [](Component* c) { return !c->IsAlive() || !c->owner_->IsAlive(); });
   for (auto& go : objects_) {
     if (!go || !go->IsAlive()) continue;
     for (size_t i = 0; i < go->components_.size();) {
@@ -284,7 +287,6 @@ void World::Compact() {
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& go) { return !go || !go->IsAlive(); });
   std::erase(components_, nullptr);
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->worldIndex_ = i;
-  std::erase_if(pendingStart_, [](Component* c) { return !c->IsAlive(); });
 }
 
 // ---------------------------------------------------------------- the frame

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,28 @@ TEST_F(Lifecycle, KeptObjectsSurviveASingleLoadAndOthersDie) {
   EXPECT_TRUE(keptRef);
   EXPECT_FALSE(droppedRef);
   EXPECT_NE(engine::GameObject::Find("fresh"), nullptr);
+}
+
+// Shows its target on its first frame.
+class ShowOnUpdate : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> target;
+  void Update() override {
+    if (target) target->SetActive(true);
+  }
+};
+
+TEST_F(Lifecycle, AnObjectShownInTheFrameItsSceneEndsIsFreedCleanly) {
+  // Shown during the frame, its component still waits for its first frame when the load at the
+  // end of that frame ends it (the sanitizers catch a queue left pointing at it).
+  engine::SceneManager::Register("Next", [] { Make("fresh", "fresh"); });
+  Recorder* late = Make("late", "late");
+  late->gameObject()->SetActive(false);
+  engine::GameObject::Create("shower")->AddComponent<ShowOnUpdate>()->target = late->gameObject();
+  engine::SceneManager::LoadScene("Next");
+  Step(2);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "late:Start"), 0);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "fresh:Start"), 1);
 }
 
 TEST_F(Lifecycle, HeldActivationWaitsAtNinetyPercent) {
