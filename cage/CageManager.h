@@ -14,6 +14,15 @@ class CageManager : public engine::Component {
  public:
   static constexpr int32_t CreateCatMax = 12;
 
+  // ---- statics the header bar reads
+  static inline int32_t catNum = 0;          // hamsters placed in the cage now
+  static inline bool DressUpScene = false;   // the cage scene runs as its dress-up variant
+  static constexpr const char* CatTutorialFlagKey = "CatTutorialFlagKey";
+  // The cage tutorial is done: the stored integer "CatTutorialFlagKey" (default 0) is 1.
+  static bool CatTutorialFlag();
+  static void SetCatTutorialFlag(bool value);
+  static void ResetStatics();
+
   // ---- scene settings
   int32_t cageNo = 0;                  // hamster rows with this use_flag live in this cage
   engine::Ref<CatManager> catBase;     // the template hamster

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "online/EventWindowBase.h"
 #include "engine/json/Record.h"
 #include "online/EventRequest.h"
 #include "online/WeeklyEventRankingManager.h"
 
-class BattleEventRankingManager : public engine::Component {
+class BattleEventRankingManager : public EventWindowBase {
  public:
   struct EventInformation {
     // rankingType02 and rankingType03 are the base and spread of a made-up rival's score here.

@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "online/EventWindowBase.h"
 #include "engine/json/Record.h"
 #include "online/EventRequest.h"
 
-class EventRankingManager : public engine::Component {
+class EventRankingManager : public EventWindowBase {
  public:
   struct EventInformation {
     struct EventInfoDto {

@@ -7,9 +7,10 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "online/EventWindowBase.h"
 #include "online/WeeklyEventRankingManager.h"
 
-class GuildEventRankingManager : public engine::Component {
+class GuildEventRankingManager : public EventWindowBase {
  public:
   using RankListEvent = WeeklyEventRankingManager::RankListEvent;
 

@@ -7,5 +7,9 @@ namespace {
 }  // namespace
 
 std::shared_ptr<RankingManager::RankList> RankingManager::badgeRankList;
+bool RankingManager::stageSelectToRankingFlag = false;
 
-void RankingManager::ResetStatics() { badgeRankList.reset(); }
+void RankingManager::ResetStatics() {
+  badgeRankList.reset();
+  stageSelectToRankingFlag = false;
+}

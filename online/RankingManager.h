@@ -31,6 +31,9 @@ class RankingManager : public engine::Component {
 
   // Defined beside the reset, so that every user of the board also links its reset.
   static std::shared_ptr<RankList> badgeRankList;
+  // The leaderboards screen's back button returns to the map ("StageSelect000") when set, else
+  // to "ModeSelect".
+  static bool stageSelectToRankingFlag;
 
   static void ResetStatics();
 };

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "online/EventWindowBase.h"
 #include "engine/json/Record.h"
 #include "online/EventRankingManager.h"
 #include "online/EventRequest.h"
 
-class WeeklyEventRankingManager : public engine::Component {
+class WeeklyEventRankingManager : public EventWindowBase {
  public:
   struct EventInformation {
     // The normal event's record with the English period texts after ttlEndDatetime.

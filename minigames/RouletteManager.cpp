@@ -1,0 +1,7 @@
+#include "minigames/RouletteManager.h"
+
+#include "engine/Prefs.h"
+
+int32_t RouletteManager::RouletteBonusCount() { return engine::Prefs::GetInt(RouletteBonusCountKey, 0); }
+
+void RouletteManager::SetRouletteBonusCount(int32_t value) { engine::Prefs::SetInt(RouletteBonusCountKey, value); }
