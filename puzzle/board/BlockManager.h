@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,14 @@
 #include "engine/physics/Camera.h"
 #include "puzzle/board/BlockAttribute.h"
 #include "puzzle/board/BlockType.h"
+#include "puzzle/stages/TimeGauge.h"
 #include "shell/CallMethod.h"
 #include "shell/MessageWindow.h"
 #include "ui/Sprite.h"
 
 class Block;
 class StageModeManager;
+class TypeChangeEffect;
 struct StageRecord;
 
 class BlockManager : public engine::Component {
@@ -79,6 +82,13 @@ class BlockManager : public engine::Component {
   bool plateChangeFlag = true;
   float hintTime = 3.0f;
   float judgeSpan = 1.0f;
+  // The five-moves-left banner (a scale and an alpha tweener on it) and whether it is showing.
+  engine::Ref<engine::GameObject> Moves5Left;
+  bool moves5LeftFlag = false;
+  engine::Ref<TimeGauge> timeGauge;
+
+  // --- effect templates ---
+  engine::Ref<TypeChangeEffect> typeChangeEffect;
 
   // --- sprite names (the kind table draws on them when it is built) ---
   std::vector<std::string> spriteNamesValue{"block_1_1", "block_2_1", "block_3_1", "block_4_1", "block_5_1"};
@@ -285,6 +295,32 @@ class BlockManager : public engine::Component {
   bool CheckNotExplosionColorAll(Block* centerBlock, Block* mainBlock, Block* exceptionBlock);
   bool CheckNotExplosionColor(Block* blockBuff, Block* mainBlock);
 
+  // --- queries and commands of the stage flow (each finishes within the call) ---
+  // At rest: nothing releasing, falling or swapping, and with typeChangeCheck no kind change
+  // still showing its effect.
+  bool CheckFree(bool typeChangeCheck) const;
+  // Every Normal cell in board order (rows from the top, columns from the left).
+  std::vector<engine::Ref<Block>> GetNormalBlock() const;
+  // Up to num random Normal cells, in distinct columns (xCheck) and rows (yCheck); none at all
+  // when the board holds no Normal cell.
+  std::optional<std::vector<engine::Ref<Block>>> GetNormalBlock(int32_t num, bool xCheck, bool yCheck) const;
+  std::vector<engine::Ref<Block>> GetColorBlock() const;
+  std::vector<engine::Ref<Block>> GetFlowerBlock() const;
+  // Cells holding a special that has not fired (line, square and colour specials).
+  std::vector<engine::Ref<Block>> GetNotExplosionSpecialBlock() const;
+  // Turns a random Normal cell that is free to release into a random special, without firing it.
+  bool SetSpecialBlock();
+  // While the result shows, flowers cannot be released and plates stop wearing.
+  void ResultAction(bool resultFlag);
+  void SetMoves5Left();
+  void FinishMoves5Left();
+  void AddTimeBlockBonus();
+  // Appends each entry of b that is set and not yet in a; returns a.
+  template <class T>
+  static std::vector<T>& AddRangeNoContains(std::vector<T>& blockListA, const std::vector<T>& blockListB);
+
+  const engine::MessageTable& Messages() const override;
+
   // Whether a layout character belongs to the board's alphabet.
   static bool IsLayoutCharacter(char32_t character);
 
@@ -302,4 +338,17 @@ class BlockManager : public engine::Component {
   // Keeps a recolouring only when it leaves a standing swap; otherwise puts the colours back.
   bool KeepIfStanding(const std::vector<int32_t>& before);
   void OpenStalemateWindow();
+  template <class Keep>
+  std::vector<engine::Ref<Block>> CellsWhere(Keep keep) const;
 };
+
+template <class T>
+std::vector<T>& BlockManager::AddRangeNoContains(std::vector<T>& blockListA, const std::vector<T>& blockListB) {
+  for (const T& entry : blockListB) {
+    if (!entry) continue;
+    bool present = false;
+    for (const T& held : blockListA) present = present || held == entry;
+    if (!present) blockListA.push_back(entry);
+  }
+  return blockListA;
+}

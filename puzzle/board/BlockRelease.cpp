@@ -4,6 +4,7 @@
 #include "puzzle/board/Block.h"
 #include "puzzle/board/BlockManager.h"
 #include "puzzle/board/BoardSound.h"
+#include "puzzle/board/TypeChangeEffect.h"
 #include "tween/Tween.h"
 
 void Block::ReleaseTweenStart(bool specialReleaseFlag, bool forcing) {
@@ -84,6 +85,7 @@ void Block::TypeChangeTweenStart(int32_t newType, bool specialReleaseFlag) {
   ++board.releaseTotal;
   board.AddReleaseScore(this);
   tween::Tween::Stop(gameObject());
+  TypeChangeEffect::Create(this);
   ++board.releaseFinish;
   if (a.releaseChangeType.empty()) AddPlateLife(-1);
   if (rebornCount == 3) {

@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/physics/Camera.h"
+#include "puzzle/board/TypeChangeEffect.h"
 #include "puzzle/stages/StageData.h"
 #include "puzzle/stages/StageModeManager.h"
 #include "ui/Sprite.h"
@@ -39,6 +40,19 @@ engine::MaterialRef MakeMaterial(std::string name) {
   return material;
 }
 
+// An inactive effect template over the board: a sprite child, and a particle child when asked.
+template <class T>
+T* AddEffectTemplate(engine::GameObject* parent, const char* name, bool withParticle) {
+  engine::GameObject* object = engine::GameObject::Create(name, parent);
+  T* effect = object->AddComponent<T>();
+  effect->sprite = AddSprite(object, "Sprite");
+  if constexpr (requires { effect->particle; }) {
+    if (withParticle) effect->particle = AddParticle(object, "Particle");
+  }
+  object->SetActive(false);
+  return effect;
+}
+
 }  // namespace
 
 void BoardHarness::ResetEngine() {
@@ -49,7 +63,15 @@ void BoardHarness::ResetEngine() {
   engine::Random::InitState(0);
 }
 
-BoardHarness::BoardHarness() {
+BoardHarness::BoardHarness() { MakeBoard(); }
+
+void BoardHarness::MakeBoard() {
+  // A board builds itself once per object: building again takes a fresh board scene.
+  if (engine::GameObject* old = camera_.get()) engine::GameObject::DestroyImmediate(old);
+  if (board_) engine::GameObject::DestroyImmediate(board_->gameObject());
+  score = 0;
+  waves = 0;
+  longestChain = 0;
   engine::GameObject* cameraObject = engine::GameObject::Create("EyeCamera");
   cameraObject->transform().SetLocalPosition({0, 0, -100});
   auto* camera = cameraObject->AddComponent<engine::Camera>();
@@ -79,6 +101,8 @@ BoardHarness::BoardHarness() {
   board->plateExplosionMaterial = MakeMaterial("plateExplosion");
   board->hintMark = AddSprite(container, "HintMark");
   board->hintMark->gameObject()->SetActive(false);
+  board->typeChangeEffect = AddEffectTemplate<TypeChangeEffect>(container, "TypeChangeEffect", true);
+  TypeChangeEffect::original = board->typeChangeEffect;
 
   engine::GameObject* cellObject = engine::GameObject::Create("BlockBase", container);
   Block* cell = cellObject->AddComponent<Block>();
@@ -112,9 +136,11 @@ BoardHarness::BoardHarness() {
   });
   board_ = board;
   template_ = cell;
+  camera_ = cameraObject;
 }
 
 bool BoardHarness::Build(std::string_view layout, uint32_t seed, const StageSettings& settings) {
+  if (!board_->blocks.empty() || board_->stageError) MakeBoard();
   engine::Random::InitState(seed);
   std::vector<std::string> record(StageData::kRecordLength, "0");
   record[static_cast<size_t>(StageData::DataOffset::BlockColorTotal)] = std::to_string(settings.colors);

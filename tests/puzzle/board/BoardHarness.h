@@ -32,7 +32,7 @@ class BoardHarness {
  public:
   BoardHarness();
 
-  // Seeds the shared random source, sets the test-play record (the layout counted in characters)
+  // Builds on a fresh board when this one was built before. Seeds the shared random source, sets the test-play record (the layout counted in characters)
   // and lets the board start in one frame. False when the board refused the stage.
   bool Build(std::string_view layout, uint32_t seed, const StageSettings& settings = {});
   // Gives the cells the colours of a 99-character grid: a digit is a colour, '.' keeps the cell.
@@ -69,6 +69,9 @@ class BoardHarness {
   static void ResetEngine();
 
  private:
+  void MakeBoard();
+
+  engine::Ref<engine::GameObject> camera_;
   engine::Ref<BlockManager> board_;
   engine::Ref<Block> template_;
 };
