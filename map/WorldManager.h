@@ -157,7 +157,8 @@ class WorldManager {
 
   // Fills every star list that is still empty from the save database, mode 0 to 8. Entry i is the
   // stored result of stage i + 1: rows are placed by Stage_Id, whatever order the table returns
-  // them in; a stage without a row below the highest stored one counts as 0 stars (logged).
+  // them in; a stage without a row below the highest stored one counts as 0 stars, and a row past
+  // the world's last stage is left out (one warning each per world; the rows stay stored).
   static void LoadStageData() {
     SaveData* save = SaveData::instance.get();
     ORMAccess* access = save ? save->SaveDatabase() : nullptr;
@@ -165,7 +166,7 @@ class WorldManager {
     for (int32_t mode = 0; mode < kModeCount; ++mode) {
       std::vector<int32_t>* stars = StageStarsOf(mode);
       if (stars == nullptr || !stars->empty()) continue;
-      *stars = StarsByStage(access->GetStageList(mode), mode);
+      *stars = StarsByStage(access->GetStageList(mode), mode, StageLimitOf(mode));
     }
   }
 
@@ -197,24 +198,51 @@ class WorldManager {
   // setting the developer list hands their count over (WorldManager.cpp).
   static inline int32_t (*normalStageTotal)() = nullptr;
 
-  static std::vector<int32_t> StarsByStage(const std::vector<Tbl_Stage>& rows, int32_t mode) {
+  // A world whose table is not loaded (the event worlds before their tables arrive) keeps at most
+  // this many stages in its list.
+  static constexpr int32_t kStageLimitWithoutTable = 500;
+
+  // The highest stage number a world's star list may hold: its table's stage total.
+  static int32_t StageLimitOf(int32_t mode) {
+    const std::vector<std::string>* table = nullptr;
+    switch (static_cast<Mode>(mode)) {
+      case Mode::Normal: table = &StageData::data(); break;
+      case Mode::Difficult: table = &DifficultStageData::data(); break;
+      case Mode::Saturday_Sunday: table = &SundayEventStageData::data; break;
+      case Mode::Monday: table = &MondayEventStageData::data; break;
+      case Mode::Tuesday: table = &TuesdayEventStageData::data; break;
+      case Mode::Wednesday: table = &WednesdayEventStageData::data; break;
+      case Mode::Thursday: table = &ThursdayEventStageData::data; break;
+      case Mode::Friday: table = &FridayEventStageData::data; break;
+      default: break;
+    }
+    const int32_t total = table != nullptr ? StageData::StageCount(*table) : 0;
+    return total > 0 ? total : kStageLimitWithoutTable;
+  }
+
+  static std::vector<int32_t> StarsByStage(const std::vector<Tbl_Stage>& rows, int32_t mode, int32_t limit) {
+    const std::string world = " of mode " + std::to_string(mode);
     int32_t last = 0;
-    for (const Tbl_Stage& row : rows) last = std::max(last, row.Stage_Id);
-    std::vector<int32_t> stars(static_cast<size_t>(last), -1);
+    int32_t outside = 0;
     for (const Tbl_Stage& row : rows) {
-      if (row.Stage_Id < 1) {
-        Debug::LogWarning("WorldManager: a stage row of mode " + std::to_string(mode) + " has stage number " +
-                          std::to_string(row.Stage_Id) + "; ignored");
+      if (row.Stage_Id < 1 || row.Stage_Id > limit) {
+        ++outside;
         continue;
       }
-      stars[static_cast<size_t>(row.Stage_Id - 1)] = row.Stage_Data;
+      last = std::max(last, row.Stage_Id);
     }
-    for (size_t i = 0; i < stars.size(); ++i) {
-      if (stars[i] >= 0) continue;
-      Debug::LogWarning("WorldManager: stage " + std::to_string(i + 1) + " of mode " + std::to_string(mode) +
-                        " has no stored result below a later one; counted as 0 stars");
-      stars[i] = 0;
+    if (outside > 0)
+      Debug::LogWarning("WorldManager: " + std::to_string(outside) + " stage rows" + world +
+                        " have a stage number outside 1 to " + std::to_string(limit) + "; ignored");
+    std::vector<int32_t> stars(static_cast<size_t>(last), -1);
+    for (const Tbl_Stage& row : rows) {
+      if (row.Stage_Id >= 1 && row.Stage_Id <= last) stars[static_cast<size_t>(row.Stage_Id - 1)] = row.Stage_Data;
     }
+    const auto gaps = std::count(stars.begin(), stars.end(), -1);
+    if (gaps > 0)
+      Debug::LogWarning("WorldManager: " + std::to_string(gaps) + " stages" + world +
+                        " have no stored result below a later one; counted as 0 stars");
+    std::replace(stars.begin(), stars.end(), -1, 0);
     return stars;
   }
 

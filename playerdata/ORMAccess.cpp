@@ -29,10 +29,15 @@ SQLManager* ORMAccess::Manager() const {
 }
 
 template <class T, class... P>
-std::vector<T> ORMAccess::List(std::string_view sql, const P&... params) {
+engine::sql::QueryResult<T> ORMAccess::Read(std::string_view sql, const P&... params) {
   SQLManager* manager = Manager();
-  if (manager == nullptr) return {};
-  return manager->db().Query<T>(sql, params...).rows;
+  if (manager == nullptr) return {false, {}, "no save database"};
+  return manager->db().QueryReadable<T>(sql, params...);
+}
+
+template <class T, class... P>
+std::vector<T> ORMAccess::List(std::string_view sql, const P&... params) {
+  return Read<T>(sql, params...).rows;
 }
 
 template <class... P>
@@ -50,8 +55,12 @@ int32_t ORMAccess::NewHamsterScale(int32_t itemNo) {
 
 // ---------------------------------------------------------------- stage results
 
+engine::sql::QueryResult<Tbl_Stage> ORMAccess::ReadStage(int32_t gamemode, int32_t stageid) {
+  return Read<Tbl_Stage>(" SELECT * FROM Tbl_Stage where Game_Mode = ? and Stage_Id = ? ", gamemode, stageid);
+}
+
 Tbl_Stage ORMAccess::GetStage(int32_t gamemode, int32_t stageid) {
-  auto rows = List<Tbl_Stage>(" SELECT * FROM Tbl_Stage where Game_Mode = ? and Stage_id = ?", gamemode, stageid);
+  auto rows = ReadStage(gamemode, stageid).rows;
   return rows.empty() ? Tbl_Stage{} : rows.front();
 }
 
@@ -61,8 +70,11 @@ std::vector<Tbl_Stage> ORMAccess::GetStageList(int32_t gamemode) {
 
 bool ORMAccess::UpdateStage(int32_t gamemode, int32_t stage, int32_t stagestatus) {
   if (Manager() == nullptr) return false;
-  auto found = List<Tbl_Stage>(" SELECT * FROM Tbl_Stage where Game_Mode = ? and Stage_Id = ? ", gamemode, stage);
-  if (found.empty()) return Run(" INSERT INTO Tbl_Stage VALUES(?, ?, ?);", gamemode, stage, stagestatus);
+  // A row that is there but does not read is updated, never inserted a second time.
+  const auto found = ReadStage(gamemode, stage);
+  if (!found.ok) return false;
+  if (found.rows.empty() && found.skipped == 0)
+    return Run(" INSERT INTO Tbl_Stage VALUES(?, ?, ?);", gamemode, stage, stagestatus);
   return Run(" Update Tbl_Stage set Stage_Data = ?  Where   Game_Mode = ? and Stage_Id = ?", stagestatus, gamemode,
              stage);
 }
@@ -73,17 +85,16 @@ void ORMAccess::DeleteStageType(int32_t gamemode) { Run(" delete from Tbl_Stage 
 
 int32_t ORMAccess::UpdateStageCreate(int32_t stage, int32_t stagestatus) {
   if (Manager() == nullptr) return 0;
-  auto found = List<Tbl_Stage>(" SELECT * FROM Tbl_Stage where Game_Mode = 100 and Stage_Id = ? ", stage);
-  if (found.empty()) {
-    Run(" INSERT INTO Tbl_Stage VALUES(100, ?, ?);", stage, stagestatus);
-    return 1;
-  }
+  const auto found = ReadStage(100, stage);
+  if (!found.ok) return 0;
+  if (found.rows.empty() && found.skipped == 0)
+    return Run(" INSERT INTO Tbl_Stage VALUES(100, ?, ?);", stage, stagestatus) ? 1 : 0;
   Run(" Update Tbl_Stage set Stage_Data = ?  Where   Game_Mode = 100 and Stage_Id = ?", stagestatus, stage);
   return 0;
 }
 
 std::optional<Tbl_Stage> ORMAccess::LoadStageCreate(int32_t stage) {
-  auto rows = List<Tbl_Stage>(" SELECT * FROM Tbl_Stage where Game_Mode = 100 and Stage_Id = ? ", stage);
+  auto rows = ReadStage(100, stage).rows;
   if (rows.empty()) return std::nullopt;
   return rows.front();
 }
@@ -93,13 +104,21 @@ std::optional<Tbl_Stage> ORMAccess::LoadStageCreate(int32_t stage) {
 engine::sql::QueryResult<Tbl_Data_Int> ORMAccess::QueryDataInt() {
   SQLManager* manager = Manager();
   if (manager == nullptr) return {false, {}, "no save database"};
-  return manager->db().Query<Tbl_Data_Int>(" SELECT * FROM Tbl_Data_Int order by Id asc");
+  return manager->db().QueryReadable<Tbl_Data_Int>(" SELECT * FROM Tbl_Data_Int order by Id asc");
 }
 
 engine::sql::QueryResult<Tbl_Data_Str> ORMAccess::QueryDataStr() {
   SQLManager* manager = Manager();
   if (manager == nullptr) return {false, {}, "no save database"};
-  return manager->db().Query<Tbl_Data_Str>(" SELECT * FROM Tbl_Data_Str order by Id asc");
+  return manager->db().QueryReadable<Tbl_Data_Str>(" SELECT * FROM Tbl_Data_Str order by Id asc");
+}
+
+engine::sql::QueryResult<Tbl_Data_Int> ORMAccess::QueryDataIntIds() {
+  return Read<Tbl_Data_Int>(" SELECT Id FROM Tbl_Data_Int order by Id asc");
+}
+
+engine::sql::QueryResult<Tbl_Data_Str> ORMAccess::QueryDataStrIds() {
+  return Read<Tbl_Data_Str>(" SELECT Id FROM Tbl_Data_Str order by Id asc");
 }
 
 std::vector<Tbl_Data_Int> ORMAccess::GetDataInt() { return QueryDataInt().rows; }
@@ -151,8 +170,9 @@ int32_t ORMAccess::InsertDataItem(int32_t categoryType, int32_t itemNo, int32_t 
   if (Manager() == nullptr) return -1;
   if (categoryType == static_cast<int32_t>(CategoryType::Cat) && (state04 == 0 || state04 == 100))
     state04 = NewHamsterScale(itemNo);
-  Run(" INSERT INTO Tbl_User_Item VALUES(?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", categoryType, itemNo,
-      useFlagType, state01, state02, identityNo, state04, state05, state06, state07, state08, state09, state10);
+  if (!Run(" INSERT INTO Tbl_User_Item VALUES(?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", categoryType, itemNo,
+           useFlagType, state01, state02, identityNo, state04, state05, state06, state07, state08, state09, state10))
+    return -1;
   return itemNo;
 }
 
@@ -266,9 +286,11 @@ void ORMAccess::DeleteUserItem() { Run(" delete from Tbl_User_Item"); }
 
 // ---------------------------------------------------------------- inventory reads
 
-std::vector<Tbl_User_Item> ORMAccess::GetDataItemList(int32_t categoryID) {
-  return List<Tbl_User_Item>(" SELECT * FROM Tbl_User_Item WHERE category_id = ? order by item_id asc ", categoryID);
+engine::sql::QueryResult<Tbl_User_Item> ORMAccess::ReadDataItemList(int32_t categoryID) {
+  return Read<Tbl_User_Item>(" SELECT * FROM Tbl_User_Item WHERE category_id = ? order by item_id asc ", categoryID);
 }
+
+std::vector<Tbl_User_Item> ORMAccess::GetDataItemList(int32_t categoryID) { return ReadDataItemList(categoryID).rows; }
 
 std::vector<Tbl_User_Item> ORMAccess::GetDataItemList(int32_t categoryID, UseFlagType useFlagType) {
   return List<Tbl_User_Item>(
@@ -276,17 +298,31 @@ std::vector<Tbl_User_Item> ORMAccess::GetDataItemList(int32_t categoryID, UseFla
       useFlagType, categoryID);
 }
 
-std::vector<Tbl_User_Item> ORMAccess::GetDataItemList(CategoryType categoryType, int32_t catNo) {
-  return List<Tbl_User_Item>(
+engine::sql::QueryResult<Tbl_User_Item> ORMAccess::ReadDataItemList(CategoryType categoryType, int32_t catNo) {
+  return Read<Tbl_User_Item>(
       " SELECT * FROM Tbl_User_Item WHERE category_id = ? and item_id = ? order by category_id asc, item_id asc ",
       categoryType, catNo);
 }
 
-std::optional<Tbl_User_Item> ORMAccess::GetDataItemOne(int32_t categoryType, int32_t catNo, int32_t identityNo) {
-  auto rows = List<Tbl_User_Item>(
+std::vector<Tbl_User_Item> ORMAccess::GetDataItemList(CategoryType categoryType, int32_t catNo) {
+  return ReadDataItemList(categoryType, catNo).rows;
+}
+
+engine::sql::QueryResult<Tbl_User_Item> ORMAccess::ReadDataItemOne(int32_t categoryType, int32_t catNo,
+                                                                    int32_t identityNo) {
+  return Read<Tbl_User_Item>(
       " SELECT * FROM Tbl_User_Item WHERE category_id = ? and item_id = ? and state03 = ? order by category_id asc, "
       "item_id asc ",
       categoryType, catNo, identityNo);
+}
+
+engine::sql::QueryResult<Tbl_Utility> ORMAccess::ReadIdentityNos(int32_t categoryType, int32_t catNo) {
+  return Read<Tbl_Utility>(" SELECT state03 as id FROM Tbl_User_Item WHERE category_id = ? and item_id = ? ",
+                           categoryType, catNo);
+}
+
+std::optional<Tbl_User_Item> ORMAccess::GetDataItemOne(int32_t categoryType, int32_t catNo, int32_t identityNo) {
+  auto rows = ReadDataItemOne(categoryType, catNo, identityNo).rows;
   if (rows.empty()) return std::nullopt;
   return rows.front();
 }

@@ -2,8 +2,11 @@
 // Access to the save database: stage results, the numbered values of the save record, the local
 // score list and the inventory of owned copies (Tbl_User_Item). The only component that issues
 // SQL against the save database. With no SQL manager set, or one without an open database, reads
-// give the result for "no row" and writes do nothing. SQL errors are logged by the connection and
-// read as "no row"; writes report them as false.
+// give the result for "no row" and writes do nothing. SQL errors are logged by the connection.
+// A row that does not read (text in an integer column) is left out of a list with one warning and
+// the rest is read. The plain readers give what was read; the Read… forms also say whether the
+// read ran and was whole, so that a caller that creates or grants on "no row" can hold back on a
+// failure. Writes report failures as false (or -1).
 //
 // Inventory conventions: a copy is (category_id, item_id, state03 = copy number). use_flag: 0 and
 // above placed (hamsters: the cage number), -1 owned, -2 not yet reported to the server, -3
@@ -51,11 +54,15 @@ class ORMAccess : public engine::Component, public KeepAlive<ORMAccess> {
   // 1 when a row was inserted (the first finish of that shared stage), else 0.
   int32_t UpdateStageCreate(int32_t stage, int32_t stagestatus);
   std::optional<Tbl_Stage> LoadStageCreate(int32_t stage);
+  engine::sql::QueryResult<Tbl_Stage> ReadStage(int32_t gamemode, int32_t stageid);
 
   // ---- save-record values
   // The two value tables with the read's success, for the record's load and save.
   engine::sql::QueryResult<Tbl_Data_Int> QueryDataInt();
   engine::sql::QueryResult<Tbl_Data_Str> QueryDataStr();
+  // The ids of the stored rows only (Data left at its default): ids always read.
+  engine::sql::QueryResult<Tbl_Data_Int> QueryDataIntIds();
+  engine::sql::QueryResult<Tbl_Data_Str> QueryDataStrIds();
   std::vector<Tbl_Data_Int> GetDataInt();
   Tbl_Data_Int GetDataInt(int32_t id);
   bool UpdateDataInt2(int32_t id, int32_t data);
@@ -71,7 +78,7 @@ class ORMAccess : public engine::Component, public KeepAlive<ORMAccess> {
 
   // ---- inventory writes
   // Inserts a copy; for a hamster with state04 0 or 100 the size becomes the kind's new-hamster
-  // size. Returns itemNo, or -1 without a database.
+  // size. Returns itemNo, or -1 without a database or when the insert failed.
   int32_t InsertDataItem(int32_t categoryType, int32_t itemNo, int32_t state01, int32_t state02, int32_t identityNo,
                          int32_t state04, int32_t state05, int32_t state06, int32_t state07, int32_t state08,
                          int32_t state09, int32_t state10, int32_t useFlagType);
@@ -111,12 +118,20 @@ class ORMAccess : public engine::Component, public KeepAlive<ORMAccess> {
   int32_t GetDataItemOneId(int32_t categoryID, UseFlagType useFlagType);
   int32_t GetDataItemRandomOneId(int32_t categoryID, UseFlagType useFlagType);
   std::vector<Tbl_User_Item> GetEquipAccesoryList();
+  // The same reads with their success and the count of rows that did not read.
+  engine::sql::QueryResult<Tbl_User_Item> ReadDataItemList(int32_t categoryID);
+  engine::sql::QueryResult<Tbl_User_Item> ReadDataItemList(CategoryType categoryType, int32_t catNo);
+  engine::sql::QueryResult<Tbl_User_Item> ReadDataItemOne(int32_t categoryType, int32_t catNo, int32_t identityNo);
+  // The copy numbers (state03) of every copy of one item, for handing out the next one.
+  engine::sql::QueryResult<Tbl_Utility> ReadIdentityNos(int32_t categoryType, int32_t catNo);
 
   // The size a newly gained hamster of a kind is stored with: 115 for kinds 3 and 10, 130 for
   // kind 7, 0 (normal size) for every other kind.
   static int32_t NewHamsterScale(int32_t itemNo);
 
  private:
+  template <class T, class... P>
+  engine::sql::QueryResult<T> Read(std::string_view sql, const P&... params);
   template <class T, class... P>
   std::vector<T> List(std::string_view sql, const P&... params);
   template <class... P>

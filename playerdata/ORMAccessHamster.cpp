@@ -16,11 +16,11 @@ std::optional<tbl_user> ORMAccessHamster::GetUser() {
 std::vector<tbl_user_hamster> ORMAccessHamster::GetHamsterList() {
   SQLManager* manager = Manager();
   if (manager == nullptr) return {};
-  return manager->db().Query<tbl_user_hamster>(" SELECT * FROM tbl_user_hamster;").rows;
+  return manager->db().QueryReadable<tbl_user_hamster>(" SELECT * FROM tbl_user_hamster;").rows;
 }
 
 std::vector<tbl_user_item_old> ORMAccessHamster::GetItemList() {
   SQLManager* manager = Manager();
   if (manager == nullptr) return {};
-  return manager->db().Query<tbl_user_item_old>(" SELECT * FROM tbl_user_item;").rows;
+  return manager->db().QueryReadable<tbl_user_item_old>(" SELECT * FROM tbl_user_item;").rows;
 }

@@ -16,7 +16,7 @@ template <class T, class... P>
 std::vector<T> ORMAccessMst::List(std::string_view sql, const P&... params) {
   SQLManager* manager = Manager();
   if (manager == nullptr) return {};
-  return manager->db().Query<T>(sql, params...).rows;
+  return manager->db().QueryReadable<T>(sql, params...).rows;
 }
 
 template <class T, class... P>

@@ -37,6 +37,7 @@ void SaveData::RegisterReset() {
   [[maybe_unused]] static const bool registered = (engine::World::AddStaticReset([] {
                                                      instance = nullptr;
                                                      initFlag = true;
+                                                     loadFailed = false;
                                                      StageFreePlay = false;
                                                    }),
                                                    true);
@@ -103,9 +104,12 @@ bool SaveData::Load() {
   auto intRows = access->QueryDataInt();
   auto strRows = access->QueryDataStr();
   if (!intRows.ok || !strRows.ok) {
-    Debug::LogWarning("SaveData: the save database could not be read; the record in memory is kept");
+    Debug::LogError("SaveData: the save database could not be read; the stored record is left untouched and "
+                    "nothing is saved over it in this run");
+    loadFailed = true;
     return false;
   }
+  loadFailed = false;
 
   Data loaded;
   for (const Tbl_Data_Int& row : intRows.rows) playerdata::ReadIntRow(loaded, row.Id, row.Data);
@@ -192,9 +196,11 @@ bool SaveData::Save(bool /*commitFlag*/) {
   SQLManager* manager = live.SaveManager();
   if (manager == nullptr) return false;
   ORMAccess& access = *live.oRMAccess;
+  if (loadFailed) return false;  // said once by the load
 
-  auto intQuery = access.QueryDataInt();
-  auto strQuery = access.QueryDataStr();
+  // Only the ids are read, so a stored row whose value does not read is updated in place.
+  auto intQuery = access.QueryDataIntIds();
+  auto strQuery = access.QueryDataStrIds();
   if (!intQuery.ok || !strQuery.ok) {
     Debug::LogWarning("SaveData: the save database could not be read; nothing was saved");
     return false;

@@ -282,6 +282,9 @@ class SaveData : public engine::Component {
 
   // ---- run state
   static inline bool initFlag = true;                 // the record has not been loaded in this run yet
+  // The stored record could not be read in this run: the record in memory is not the player's,
+  // so no save writes it over the stored one.
+  static inline bool loadFailed = false;
   static inline engine::Ref<SaveData> instance;       // the live component
   static inline bool StageFreePlay = false;           // the next stage start costs no life
 
@@ -330,11 +333,13 @@ class SaveData : public engine::Component {
   // ---- loading and saving
   void InitGlobal();
   // Replaces the record from the database; false when the database could not be read (the
-  // record in memory then stays as it was).
+  // record in memory then stays as it was and saves are refused for the run). A row that does not
+  // read leaves its field at the default, with a warning, and the rest of the record loads.
   bool Load();
   bool InitData() { return Load(); }
-  // Writes the whole record in one transaction; false when nothing was written (no database, or a
-  // statement failed and the transaction was rolled back, leaving the stored record as it was).
+  // Writes the whole record in one transaction; false when nothing was written (no database, the
+  // stored record could not be loaded, or a statement failed and the transaction was rolled back,
+  // leaving the stored record as it was).
   bool Save() { return Save(false); }
   bool Save(bool commitFlag);
   // The upsert of one row against the working list of the rows read before the save.

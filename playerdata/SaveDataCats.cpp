@@ -466,9 +466,19 @@ int32_t SaveData::GetBabyCatNum() {
 
 void SaveData::GetDefaultItem(int32_t categoryType) {
   ORMAccess* access = Live().SaveDatabase();
-  if (access == nullptr || access->GetDataItemOne(categoryType, 1, 0)) return;
-  const std::vector<Tbl_User_Item> rows = access->GetDataItemList(categoryType);
-  const bool placed = std::any_of(rows.begin(), rows.end(), [](const Tbl_User_Item& row) { return row.use_flag == 0; });
+  if (access == nullptr) return;
+  // The default piece is added only when the reads say for certain that it is missing: a failed
+  // read, or a row of the category that does not read, could hide the one already stored.
+  const auto existing = access->ReadDataItemOne(categoryType, 1, 0);
+  if (!existing.Whole() || !existing.rows.empty()) return;
+  const auto rows = access->ReadDataItemList(categoryType);
+  if (!rows.Whole()) {
+    Debug::LogWarning("SaveData: the pieces of category " + std::to_string(categoryType) +
+                      " do not all read; no default piece is added");
+    return;
+  }
+  const bool placed =
+      std::any_of(rows.rows.begin(), rows.rows.end(), [](const Tbl_User_Item& row) { return row.use_flag == 0; });
   access->InsertDataItem(categoryType, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, placed ? kGet : 0);
 }
 

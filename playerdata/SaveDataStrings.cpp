@@ -13,6 +13,7 @@
 #include "cage/DressUp.h"
 #include "cage/HamsterAnimation.h"
 #include "minigames/CollectionManager.h"
+#include "engine/text/LogExcerpt.h"
 #include "playerdata/NumberText.h"
 #include "playerdata/SaveData.h"
 #include "toolkit/Debug.h"
@@ -115,18 +116,21 @@ std::string WithoutTrailingUnder(const std::optional<std::string>& text) {
 
 void SaveData::LoadCollectionNumList() {
   SaveData& live = Live();
-  // Rebuilt from the text at every load, so a second load does not double the list.
-  live.collectionNumList.clear();
+  // Rebuilt from the text at every load, so a second load does not double the list; a text that
+  // does not read leaves the list as it was.
   const std::string& text = live.data.collectionNum;
+  std::vector<int32_t> counts;
   if (!text.empty()) {
-    std::optional<std::vector<int32_t>> counts = ParseList(text);
-    if (!counts) {
-      Debug::LogWarning("SaveData: the collection text \"" + text + "\" does not read as counts; it is kept as stored");
+    std::optional<std::vector<int32_t>> parsed = ParseList(text);
+    if (!parsed) {
+      Debug::LogWarning("SaveData: the collection text \"" + engine::text::LogExcerpt(text) +
+                        "\" does not read as counts; it is kept as stored");
       return;
     }
-    live.collectionNumList = std::move(*counts);
+    counts = std::move(*parsed);
   }
-  PadWithZeros(live.collectionNumList, CollectionManager::Collection_Type_Num);
+  PadWithZeros(counts, CollectionManager::Collection_Type_Num);
+  live.collectionNumList = std::move(counts);
 }
 
 void SaveData::SaveCollectionNumList() {
@@ -159,7 +163,7 @@ void SaveData::LoadDressList(int32_t type) {
   if (!text.empty()) {
     std::optional<std::vector<int32_t>> parsed = ParseList(text);
     if (!parsed) {
-      Debug::LogWarning("SaveData: the dress text \"" + text + "\" of type " + std::to_string(type) +
+      Debug::LogWarning("SaveData: the dress text \"" + engine::text::LogExcerpt(text) + "\" of type " + std::to_string(type) +
                         " does not read as counts; it is kept as stored");
       return;
     }
@@ -230,7 +234,9 @@ void SaveData::SaveDressDatabase(int32_t type, int32_t itemNo, int32_t itemNum, 
   ORMAccess* access = Live().SaveDatabase();
   if (access == nullptr) return;
   const int32_t category = kDressCategoryBase + type;
-  if (!access->GetDataItemList(static_cast<ORMAccess::CategoryType>(category), itemNo).empty())
+  const auto stored = access->ReadDataItemList(static_cast<ORMAccess::CategoryType>(category), itemNo);
+  if (!stored.ok) return;
+  if (!stored.rows.empty() || stored.skipped > 0)
     access->UpdateDataItem(category, itemNo, static_cast<ORMAccess::UseFlagType>(useFlag), itemNum);
   else
     access->InsertDataItem(category, itemNo, itemNum, 0, 0, 0, 0, 0, 0, 0, 0, 0, useFlag);

@@ -275,7 +275,9 @@ void ServerItemStrings::LoadItemAsServer(int32_t itemNo, int32_t useFlagType, Ca
   if (itemNo > ItemCount(categoryType)) return;
   ORMAccess* db = Database();
   if (db == nullptr) return;
-  if (db->GetDataItemOne(Id(categoryType), itemNo, 0)) {
+  const auto stored = db->ReadDataItemOne(Id(categoryType), itemNo, 0);
+  if (!stored.ok) return;
+  if (!stored.rows.empty() || stored.skipped > 0) {
     db->UpdateDataItem(Id(categoryType), itemNo, 0, useFlagType - 1, x, y, state05);
   } else if (useFlagType >= 0) {
     db->InsertDataItem(Id(categoryType), itemNo, x, y, 0, 0, state05, 0, 0, 0, 0, 0, useFlagType - 1);
@@ -308,7 +310,9 @@ void ServerItemStrings::LoadItemAsServer(CategoryType categoryType, int32_t cate
   if (itemNo < 1 || itemNo > BuyDiamondWindow::GetItemNum(static_cast<shops::Category>(category))) return;
   ORMAccess* db = Database();
   if (db == nullptr) return;
-  if (db->GetDataItemOne(Id(categoryType), itemNo, identityNo)) {
+  const auto stored = db->ReadDataItemOne(Id(categoryType), itemNo, identityNo);
+  if (!stored.ok) return;
+  if (!stored.rows.empty() || stored.skipped > 0) {
     db->UpdateDataItem(Id(categoryType), itemNo, identityNo, useFlagType, x, y, r, maxTime, restTime, state09, state10);
   } else {
     db->InsertDataItem(Id(categoryType), itemNo, x, y, identityNo, 0, 0, maxTime, restTime, r, state09, state10,
@@ -324,7 +328,14 @@ void ServerItemStrings::LoadCatAsServer(const std::string& name, int32_t strokeN
   ORMAccess* db = Database();
   if (db == nullptr) return;
   const int32_t cat = Id(CategoryType::Cat);
-  const std::optional<Tbl_User_Item> row = db->GetDataItemOne(cat, catNo, identityNo);
+  const auto stored = db->ReadDataItemOne(cat, catNo, identityNo);
+  if (!stored.Whole()) {
+    Debug::LogWarning("ServerItemStrings: the stored hamster " + std::to_string(catNo) + "_" +
+                      std::to_string(identityNo) + " does not read; the server's copy is not merged into it");
+    return;
+  }
+  const std::optional<Tbl_User_Item> row =
+      stored.rows.empty() ? std::nullopt : std::optional<Tbl_User_Item>(stored.rows.front());
   if (row) {
     using State = ORMAccess::StateType;
     if (row->state01 < strokeNum) db->UpdateDataState(cat, catNo, identityNo, static_cast<int32_t>(State::Stroke), strokeNum);
@@ -353,10 +364,17 @@ int32_t ServerItemStrings::GetIdentityNo(CategoryType category, int32_t itemNo) 
   if (itemNo < 1 || itemNo > ItemCount(category)) return 0;
   ORMAccess* db = Database();
   if (db == nullptr) return 0;
-  const std::vector<Tbl_User_Item> copies = db->GetDataItemList(category, itemNo);
-  if (copies.empty()) return 0;
-  int32_t highest = copies.front().state03;
-  for (const Tbl_User_Item& copy : copies) highest = std::max(highest, copy.state03);
+  const auto copies = db->ReadIdentityNos(Id(category), itemNo);
+  if (!copies.Whole()) {
+    // A copy number that does not read could be the highest: handing out one now could give two
+    // copies the same key.
+    Debug::LogWarning("ServerItemStrings: the copies of item " + std::to_string(itemNo) +
+                      " do not all read; no copy number is handed out");
+    return -1;
+  }
+  if (copies.rows.empty()) return 0;
+  int32_t highest = copies.rows.front().id;
+  for (const Tbl_Utility& copy : copies.rows) highest = std::max(highest, copy.id);
   return highest + 1;
 }
 
@@ -366,6 +384,7 @@ void ServerItemStrings::GetCatGift(CategoryType category, int32_t itemNo, int32_
   if (db == nullptr) return;
   const bool earlierCopies = !db->GetDataItemList(category, itemNo).empty();
   const int32_t copy = GetIdentityNo(category, itemNo);
+  if (copy < 0) return;
   db->InsertDataItem(Id(category), itemNo, 0, 0, copy, scale, 0, 0, 0, 0, 0, 0,
                      static_cast<int32_t>(ORMAccess::UseFlagType::Waiting));
   SaveData::instance->SendGetCatData(itemNo, copy, earlierCopies ? scale : 0, Id(category));

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "engine/text/LogExcerpt.h"
+
 namespace engine::net {
 namespace {
 
@@ -24,17 +26,6 @@ std::string_view lastCharacters(std::string_view text, int count) {
     while (start > 0 && isContinuationByte(text[start])) --start;
   }
   return start == 0 ? std::string_view{} : text.substr(start);
-}
-
-// A long value is cut at a character boundary, with its full size noted.
-std::string shortened(std::string value) {
-  constexpr std::size_t kShown = 80;
-  if (value.size() <= kShown) return value;
-  std::size_t cut = kShown;
-  while (cut > 0 && isContinuationByte(value[cut])) --cut;
-  std::size_t size = value.size();
-  value.resize(cut);
-  return value + "...(" + std::to_string(size) + " bytes)";
 }
 
 }  // namespace
@@ -64,7 +55,7 @@ std::string LogMask::Fields(const WebForm& form) {
     if (!text.empty()) text += ' ';
     text += field.name;
     text += '=';
-    text += shortened(Value(field.name, field.value));
+    text += text::LogExcerpt(Value(field.name, field.value), 80);  // long values shortened
   }
   return text;
 }

@@ -148,6 +148,11 @@ bool Connection::Run(std::string_view sql, std::span<const Param> params, RowSin
   return true;
 }
 
+void WarnSkippedRows(std::string_view sql, std::size_t skipped, const std::string& firstError) {
+  Log::Warning("SQL: " + std::to_string(skipped) + (skipped == 1 ? " row" : " rows") +
+               " that do not read left out (" + firstError + ") in \"" + std::string(sql) + "\"");
+}
+
 ExecResult Connection::ExecuteScript(std::string_view sql) {
   ExecResult result;
   if (!IsOpen()) {

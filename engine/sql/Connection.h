@@ -58,6 +58,10 @@ class Connection {
   // Every row as a T.
   template <record::Record T, class... P>
   QueryResult<T> Query(std::string_view sql, const P&... params);
+  // Every row that fits a T; a row that does not (text in an integer column, a number out of the
+  // field's range) is left out and counted in `skipped`, with one warning for the whole query.
+  template <record::Record T, class... P>
+  QueryResult<T> QueryReadable(std::string_view sql, const P&... params);
   // The first row as a T, and whether there was one.
   template <record::Record T, class... P>
   FirstResult<T> QueryFirst(std::string_view sql, const P&... params);
@@ -115,6 +119,40 @@ QueryResult<T> Connection::Query(std::string_view sql, const P&... params) {
                      }};
   result.ok = Run(sql, bound, sink, nullptr, result.error);
   if (!result.ok) result.rows.clear();
+  return result;
+}
+
+// One warning for the rows a readable query left out.
+void WarnSkippedRows(std::string_view sql, std::size_t skipped, const std::string& firstError);
+
+template <record::Record T, class... P>
+QueryResult<T> Connection::QueryReadable(std::string_view sql, const P&... params) {
+  const std::array<Param, sizeof...(P)> bound{ToParam(params)...};
+  struct Context {
+    QueryResult<T>* result;
+    RowMapper<T> mapper;
+    std::string firstError;
+  } context{nullptr, {}, {}};
+  QueryResult<T> result;
+  context.result = &result;
+  const RowSink sink{&context, [](void* c, const Row& row, std::string&) {
+                       auto& ctx = *static_cast<Context*>(c);
+                       T value{};
+                       std::string rowError;
+                       if (ctx.mapper.Read(row, value, rowError)) {
+                         ctx.result->rows.push_back(std::move(value));
+                       } else {
+                         if (ctx.result->skipped++ == 0) ctx.firstError = std::move(rowError);
+                       }
+                       return RowStep::Continue;
+                     }};
+  result.ok = Run(sql, bound, sink, nullptr, result.error);
+  if (!result.ok) {
+    result.rows.clear();
+    result.skipped = 0;
+  } else if (result.skipped > 0) {
+    WarnSkippedRows(sql, result.skipped, context.firstError);
+  }
   return result;
 }
 

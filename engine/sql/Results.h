@@ -2,6 +2,7 @@
 // What the connection's calls give back. A failed call has ok = false and the error text, which
 // the connection has also written to the log.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,7 +21,10 @@ struct QueryResult {
   bool ok = false;
   std::vector<T> rows;  // empty when the query failed
   std::string error;
+  std::size_t skipped = 0;  // rows left out because they did not fit the record (QueryReadable)
   explicit operator bool() const { return ok; }
+  // The query ran and every row it found is in `rows`: an empty list then means "no row".
+  bool Whole() const { return ok && skipped == 0; }
 };
 
 template <class T>

@@ -33,9 +33,19 @@ TEST_F(World, StarListsAreRebuiltByStageNumberWhateverOrderTheRowsComeIn) {
   EXPECT_EQ(save->data.stageStars, (std::vector<int32_t>{3, 2, 1}));
   EXPECT_EQ(save->stageStarsData.monday, (std::vector<int32_t>{1, 3}));
   EXPECT_EQ(save->stageStarsData.difficult, (std::vector<int32_t>{2, 0, 0, 3}));
-  EXPECT_EQ(log.Count(engine::LogType::Warning, "counted as 0 stars"), 2);
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "counted as 0 stars"), 1);  // one line for the world
   EXPECT_TRUE(save->stageStarsData.eventStage2.empty());
   EXPECT_TRUE(save->stageStarsData.friday.empty());
+}
+
+TEST_F(World, AStageNumberPastTheWorldsLastStageIsLeftOutOfItsListWithOneWarning) {
+  Start();
+  StoreRows(0, {{1, 3}, {20000, 3}, {2, 1}});
+  Restart();
+  EXPECT_EQ(save->data.stageStars, (std::vector<int32_t>{3, 1}));
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "stage number outside"), 1);
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "counted as 0 stars"), 0);
+  EXPECT_EQ(access->GetStage(0, 20000).Stage_Data, 3);  // still stored
 }
 
 TEST_F(World, AListThatAlreadyHasEntriesIsLeftAsItIs) {

@@ -1,0 +1,17 @@
+#pragma once
+// Outside texts (replies, stored texts) as a log line may show them: cut at a character boundary
+// after a few kilobytes, with the full size noted, so one damaged value cannot flood the log.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine::text {
+
+inline constexpr std::size_t kLogExcerptBytes = 4096;
+
+// The text itself when it is no longer than `limit` bytes; otherwise its first bytes up to a UTF-8
+// character boundary followed by "...(N bytes)".
+std::string LogExcerpt(std::string_view text, std::size_t limit = kLogExcerptBytes);
+
+}  // namespace engine::text
