@@ -171,6 +171,12 @@ class Block : public engine::Component {
   void SwapStart(Block* partner, bool success, tween::EaseType easeType, bool withLine, bool lastFlag,
                  const engine::Vector3& lastPos, bool nadare, const std::vector<engine::Vector3>& path);
   void SwapFinish();
+  // --- lock doors ---
+  // A key that has reached the bottom leaves and is owed to the top of the board.
+  void CheckKeyBottom();
+  // Shows a door picture on the plate sprite; an empty name hides it.
+  void SetLockDoorSprite(const std::string& spriteName);
+
   // --- specials ---
   // Fires the special of the cell's current kind (line, square, colour, random, plus).
   void SpecialRelease();

@@ -26,6 +26,7 @@
 #include "engine/physics/Camera.h"
 #include "puzzle/board/BlockAttribute.h"
 #include "puzzle/board/BlockType.h"
+#include "puzzle/board/LockDoor.h"
 #include "puzzle/stages/TimeGauge.h"
 #include "shell/CallMethod.h"
 #include "shell/MessageWindow.h"
@@ -42,6 +43,11 @@ class BlockManager : public engine::Component {
   enum class RebornLockType : int32_t { Break = 0, Wait, Half, Normal, Total };
   enum class SeedType : int32_t { Seed = 0, Sprout, Flower, Total };
   enum class RibbonType : int32_t { Life1 = 0, Life2, Total };
+  // One door cell and how many closed doors hold it.
+  struct DoorBlock {
+    engine::Ref<Block> block;
+    int32_t refNum = 0;
+  };
 
   // --- class-wide ---
   static constexpr int32_t EventBlockTotal = 9;
@@ -183,6 +189,11 @@ class BlockManager : public engine::Component {
   int32_t cloverNeed = 0;
   int32_t keyCreateNum = 0;
 
+  // --- lock doors ---
+  engine::Ref<LockDoor> lockDoorBase;
+  std::vector<engine::Ref<LockDoor>> lockDoorList;  // the doors still closed
+  std::vector<DoorBlock> doorBlockAll;
+
   // --- the turn ---
   bool stopFlag = false;
   bool swapEndFlag = false;
@@ -294,6 +305,20 @@ class BlockManager : public engine::Component {
                             int32_t swapX, int32_t swapY, int32_t swapX2, int32_t swapY2, bool exception);
   bool CheckNotExplosionColorAll(Block* centerBlock, Block* mainBlock, Block* exceptionBlock);
   bool CheckNotExplosionColor(Block* blockBuff, Block* mainBlock);
+
+  // --- lock doors ---
+  void SetLockDoor(Block* startBlock, int32_t x, int32_t y, int32_t needScore, LockDoor::LockType lockType,
+                   LockDoor::FieldType fieldType);
+  void SetLockDoorFinish();
+  void CreateLockDoorField(LockDoor* lockDoor);
+  static bool CheckNeighborBlock(const std::vector<engine::Ref<Block>>& blockListA,
+                                 const std::vector<engine::Ref<Block>>& blockListB);
+  static void CheckSpriteListParent(engine::GameObject* parent, const std::vector<engine::Ref<ui::Sprite>>& list);
+  static std::vector<engine::Ref<ui::Sprite>>& RemoveContainsName(std::vector<engine::Ref<ui::Sprite>>& spriteList);
+  void ChangeLockDoorFlag(LockDoor* lockDoor, bool lockFlag);
+  void ChangeLockDoorBlock(LockDoor* lockDoor, bool lockFlag);
+  // Opens the doors that a key now in keyBlock, or the stage score, opens.
+  void BreakDoor(Block* keyBlock, int32_t score, LockDoor::LockType lockType);
 
   // --- queries and commands of the stage flow (each finishes within the call) ---
   // At rest: nothing releasing, falling or swapping, and with typeChangeCheck no kind change

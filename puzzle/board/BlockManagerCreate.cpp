@@ -119,6 +119,7 @@ void BlockManager::CreateBlocks() {
 
   PlaceBoosters();
   startCreateBlocks.clear();
+  if (first) SetLockDoorFinish();
   firstCreate = false;
   SetReach();
 }

@@ -18,7 +18,6 @@ bool IsSetUpCharacter(char32_t c) {
     case U'←': case U'↑': case U'→': case U'↓':
     case U'①': case U'②': case U'③': case U'④': case U'⑤': case U'⑥': case U'⑦': case U'⑧':
     case U'■': case U'□': case U'◆': case U'◇': case U'▲': case U'△': case U'▼': case U'▽':
-    case U'く': case U'し': case U'す': case U'ク': case U'シ': case U'ス':
     case U'一': case U'二': case U'三': case U'四':
       return true;
     default:
@@ -36,6 +35,7 @@ bool BlockManager::IsLayoutCharacter(char32_t c) {
     case U' ': case U'!': case U'#': case U'$': case U'%': case U'&': case U'*': case U'=': case U'(': case U'[':
     case U'り': case U'リ': case U'回': case U'堅': case U'鎖': case U'障': case U'岩': case U'石': case U'扉':
     case U'鍵': case U'種': case U'色': case U'芽': case U'花':
+    case U'く': case U'し': case U'す': case U'ク': case U'シ': case U'ス':
       return true;
     default:
       return false;
@@ -50,6 +50,9 @@ void BlockManager::ApplyLayoutCharacter(Block* cell, char32_t c) {
   auto rebornLock = [&] {
     cell->rebornLockFlag = true;
     cell->SetRebornCount(3);
+  };
+  auto door = [&](int32_t needScore, LockDoor::LockType lockType, LockDoor::FieldType fieldType) {
+    SetLockDoor(cell, cell->indexX, cell->indexY, needScore, lockType, fieldType);
   };
   auto loopPlate = [&] {
     cell->loopPlateFlag = true;
@@ -164,6 +167,12 @@ void BlockManager::ApplyLayoutCharacter(Block* cell, char32_t c) {
     case U'石': cell->SetType(Kind(T::Stone)); break;
     case U'扉': cell->SetType(Kind(T::LockDoor)); break;
     case U'鍵': cell->SetType(Kind(T::LockDoorKey)); break;
+    case U'く': door(0, LockDoor::LockType::Key, LockDoor::FieldType::Cross4); break;
+    case U'し': door(0, LockDoor::LockType::Key, LockDoor::FieldType::Square2); break;
+    case U'す': door(3000, LockDoor::LockType::Score, LockDoor::FieldType::Square2); break;
+    case U'ク': door(0, LockDoor::LockType::Key, LockDoor::FieldType::Cross3); break;
+    case U'シ': door(0, LockDoor::LockType::Key, LockDoor::FieldType::Square3); break;
+    case U'ス': door(1500, LockDoor::LockType::Score, LockDoor::FieldType::Cross4); break;
     case U'種': seed(); break;
     case U'色':
       if (StageModeManager* controller = stageModeManager.get()) {
@@ -185,7 +194,7 @@ void BlockManager::ApplyLayoutCharacter(Block* cell, char32_t c) {
     default:
       if (IsSetUpCharacter(c)) {
         Debug::LogWarning("BlockManager: cell " + std::to_string(cell->indexX) + "," + std::to_string(cell->indexY) +
-                          " sets up a board piece (movers, black holes, lock doors, clovers) that this board does "
+                          " sets up a board piece (movers, black holes, clovers) that this board does "
                           "not place; the cell stays a plain block");
       }
       break;

@@ -139,6 +139,7 @@ void Block::UpdateFall() {
   SetStatus(Status::Wait);
   board_sound::Play(BoardSound::FallFinish, true);
   if (attribute().clearBlockFlag) ClearBlockTweenStart();
+  CheckKeyBottom();
 }
 
 void Block::UpdateSwapMotion() {

@@ -138,6 +138,17 @@ void Block::SwapFinish() {
     if (Lists(a.swapReleaseTypeSameColorList, other)) ReleaseTweenStart(true, false);
   }
   if (a.swapReleaseFlag) ReleaseTweenStart(true, false);
+  if (partner != nullptr) {
+    // A key swapped with a door cell: the door holding the key's new cell opens, and both
+    // contents leave.
+    if (Is(T::LockDoor) && partner->Is(T::LockDoorKey)) {
+      board.BreakDoor(partner, 0, LockDoor::LockType::Key);
+      ReleaseTweenStart(false, true);
+    } else if (Is(T::LockDoorKey) && partner->Is(T::LockDoor)) {
+      board.BreakDoor(this, 0, LockDoor::LockType::Key);
+      ReleaseTweenStart(false, true);
+    }
+  }
   if (a.emptyFlag) board.BlockReleaseAndCreate(indexX, indexY);
 }
 

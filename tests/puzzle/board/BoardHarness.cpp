@@ -103,6 +103,13 @@ void BoardHarness::MakeBoard() {
   board->hintMark->gameObject()->SetActive(false);
   board->typeChangeEffect = AddEffectTemplate<TypeChangeEffect>(container, "TypeChangeEffect", true);
   TypeChangeEffect::original = board->typeChangeEffect;
+  engine::GameObject* doorObject = engine::GameObject::Create("LockDoor", container);
+  LockDoor* door = doorObject->AddComponent<LockDoor>();
+  door->lockFieldSpriteBase = AddSprite(doorObject, "LockField");
+  door->lockFieldSpriteBase->SetSpriteName("block_38_1");
+  door->lockFieldSpriteBase->gameObject()->SetActive(false);
+  doorObject->SetActive(false);
+  board->lockDoorBase = door;
 
   engine::GameObject* cellObject = engine::GameObject::Create("BlockBase", container);
   Block* cell = cellObject->AddComponent<Block>();
