@@ -10,13 +10,21 @@ namespace app {
 
 struct AppOptions {
   bool headless = false;
-  int frames = 600;          // frames to run headless; 0 runs until the game quits
+  int frames = 0;             // frames to run; 0 runs until the game quits
   uint32_t seed = 1;
+  std::string dataDir;        // the app data folder; empty keeps the default
+  std::string server;         // the game server ("host:port", with or without a scheme); empty starts one
+  std::string input;          // a file of inputs at frame numbers
+  std::string clock;          // headless: the local date and time the wall clock starts at
+  bool dev = false;           // a development build's logging
   bool autoplay = false;
-  std::string appDir;        // the app data folder; empty keeps the default
+  bool help = false;
 };
 
 // Reads the options; nothing (with the reason in `error`) when they do not parse.
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error);
+
+// The usage text printed by --help.
+const char* AppUsage();
 
 }  // namespace app

@@ -14,5 +14,5 @@ std::optional<ui::Atlas> CatAtlasList::GetAtlas(int32_t catNo) const {
 
 CatAtlasList* CatAtlasList::OfMainManager() {
   MainManager* main = MainManager::instance.get();
-  return main != nullptr ? main->gameObject()->GetComponent<CatAtlasList>() : nullptr;
+  return main != nullptr ? main->catAtlasList.get() : nullptr;
 }

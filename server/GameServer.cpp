@@ -126,7 +126,13 @@ int GameServer::Start(const GameServerOptions& options) {
     int yes = 1;
     setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   });
-  auto serve = [this](const httplib::Request& in, httplib::Response& out) { send(routes_.Dispatch(toRequest(in)), out); };
+  auto serve = [this](const httplib::Request& in, httplib::Response& out) {
+    Request request = toRequest(in);
+    RequestJournal::Entry entry{request.path, {}};
+    for (const auto& field : request.form.fields()) entry.fields.emplace_back(field.name, field.value);
+    journal_.Record(std::move(entry));
+    send(routes_.Dispatch(request), out);
+  };
   http_->Get(".*", serve);
   http_->Post(".*", serve);
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "server/RequestJournal.h"
 #include "server/RouteTable.h"
 #include "server/ServerDatabase.h"
 #include "server/StopSignal.h"
@@ -52,6 +53,8 @@ class GameServer {
   // The CA file a client must trust (WebRequest::SetCaFile); empty without TLS.
   const std::filesystem::path& CaFile() const { return caFile_; }
   ServerDatabase& database() { return db_; }
+  // The latest requests the server was sent (every path, answered or not).
+  RequestJournal& journal() { return journal_; }
 
  private:
   int Fail();
@@ -59,6 +62,7 @@ class GameServer {
   std::vector<std::pair<std::string, RouteTable::Handler>> extraRoutes_;
   RouteTable routes_;
   ServerDatabase db_;
+  RequestJournal journal_;
   StopSignal stop_;
   std::unique_ptr<httplib::Server> http_;
   std::thread thread_;

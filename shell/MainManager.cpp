@@ -1,6 +1,9 @@
 #include "shell/MainManager.h"
 
+#include "engine/Application.h"
 #include "engine/Time.h"
+#include "playerdata/SaveData.h"
+#include "toolkit/android/ApplicationQuit.h"
 
 void MainManager::Awake() {
   engine::Time::SetTargetFrameRate(60);
@@ -10,6 +13,10 @@ void MainManager::Awake() {
     return;
   }
   instance = this;
+  engine::Ref<MainManager> self(this);
+  toolkit::ApplicationQuit::SetHandler([self] {
+    if (self) self->ApplicationQuit();
+  });
   InitLanguage();
 }
 
@@ -34,4 +41,10 @@ void MainManager::UpdateDisplayFillter() {
   if (displayFillterTimer <= 0) return;
   displayFillterTimer -= engine::Time::deltaTime();
   if (displayFillterTimer <= 0) DisplayFillter(false);
+}
+
+void MainManager::ApplicationQuit() {
+  appEnd = true;
+  if (SaveData* save = SaveData::instance.get()) save->Save();
+  engine::Application::Quit();
 }

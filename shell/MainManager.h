@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/media/AudioSource.h"
+#include "cage/CatAtlasList.h"
 #include "playerdata/ServerItemStrings.h"
 #include "shell/LocalizationCustom.h"
 #include "toolkit/basic/EnumMembers.h"
@@ -45,6 +46,11 @@ class MainManager : public engine::Component, public ServerItemStrings {
   std::string AllBGMVolumeSaveKey = "AllBGMVolumeSaveKey";
   std::string AllSEVolumeSaveKey = "AllSEVolumeSaveKey";
 
+  // Scene setting: the sprite atlases of the hamster pictures.
+  engine::Ref<CatAtlasList> catAtlasList;
+  // The app is quitting: later status-upload replies are ignored.
+  bool appEnd = false;
+
   // ---- language
   static constexpr const char* settingLanguageKey = "Setting_Language_Key";
   static constexpr const char* settingButtonLanguageKey = "Setting_Language_Button_Key";
@@ -72,6 +78,10 @@ class MainManager : public engine::Component, public ServerItemStrings {
   // The language name SetLanguage gives for a country code and a stored-setting key.
   static std::string FirstLanguage(const std::string& country, const std::string& key);
   std::string GetTweetButtonLabel() const;
+
+  // Quits with a login save and the status upload; Finish does the same (the title's quit).
+  void ApplicationQuit();
+  void Finish() { ApplicationQuit(); }
 
   // Stored volumes (1 when never stored); setting them only stores.
   float BGMVolume() const;

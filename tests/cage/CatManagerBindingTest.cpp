@@ -27,6 +27,7 @@ class CatBindingTest : public cagetest::CageBox {
   void SetUp() override {
     OpenScene();
     atlases = main->gameObject()->AddComponent<CatAtlasList>();
+    main->catAtlasList = atlases;
     for (const char* name : {"cats1", "cats2", "cats3"}) atlases->catAtlasList.push_back(ui::Atlas(name));
   }
   // A save component that holds the given hamster rows and nothing else.

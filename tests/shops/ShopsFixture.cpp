@@ -74,6 +74,7 @@ void ShopsTest::Start(bool saveDatabase) {
     auto* mainObject = engine::GameObject::Create("MainManager");
     main = mainObject->AddComponent<MainManager>();
     atlases = mainObject->AddComponent<CatAtlasList>();
+    main->catAtlasList = atlases;
     save = engine::GameObject::Create("SaveData")->AddComponent<SaveData>();
     save->oRMAccess = access;
     save->oRMAccessMst = master;

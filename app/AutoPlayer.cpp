@@ -1,0 +1,84 @@
+#include "app/AutoPlayer.h"
+
+#include "app/InputQueue.h"
+#include "app/ScreenPoint.h"
+#include "shell/SceneManager2.h"
+#include "shell/TitleScene.h"
+
+namespace app {
+
+void AutoPlayer::Hands::Tap(engine::Vector2 at) {
+  inputs_->Tap(frame_, at);
+  Wait(2);
+}
+
+bool AutoPlayer::Hands::TapObject(std::string_view nameOrPath) {
+  auto at = ScreenPointOf(nameOrPath);
+  if (!at) return false;
+  Tap(*at);
+  return true;
+}
+
+void AutoPlayer::Hands::Drag(engine::Vector2 from, engine::Vector2 to, int frames) {
+  inputs_->Drag(frame_, from, to, frames);
+  Wait(frames + 2);
+}
+
+void AutoPlayer::Hands::Key(engine::KeyCode key) {
+  inputs_->Key(frame_, key);
+  Wait(2);
+}
+
+void AutoPlayer::Hands::Wait(int frames) {
+  if (frame_ + frames > busyUntil_) busyUntil_ = frame_ + frames;
+}
+
+void AutoPlayer::Hands::Report(const std::string& line) {
+  if (report_ && *report_) (*report_)(line);
+}
+
+void AutoPlayer::SetStep(std::string scene, SceneStep step) { steps_[std::move(scene)] = std::move(step); }
+
+void AutoPlayer::Frame(int frame, const std::string& scene, InputQueue& inputs,
+                       const std::function<void(const std::string&)>& report) {
+  if (scene != scene_) {
+    scene_ = scene;
+    sceneFrames_ = 0;
+    state_ = 0;
+  } else {
+    ++sceneFrames_;
+  }
+  if (frame < busyUntil_ || inputs.Pending(frame) || SceneChangeUnderWay()) return;
+  auto it = steps_.find(scene);
+  if (it == steps_.end()) return;
+  Hands hands;
+  hands.inputs_ = &inputs;
+  hands.report_ = &report;
+  hands.frame_ = frame;
+  hands.framesInScene_ = sceneFrames_;
+  hands.state_ = &state_;
+  hands.busyUntil_ = busyUntil_;
+  it->second(hands);
+  busyUntil_ = hands.busyUntil_;
+}
+
+bool SceneChangeUnderWay() {
+  SceneManager2* loader = SceneManager2::instance.get();
+  return loader && (!loader->nextSceneName.empty() || loader->updateFunc);
+}
+
+namespace {
+
+// The title: a moment to look at it, then a tap on the screen to start.
+void TitleStep(AutoPlayer::Hands& hands) {
+  if (hands.state() != 0 || hands.framesInScene() < 30) return;
+  if (hands.TapObject(TitleScene::kTouchToStart)) hands.state() = 1;
+}
+
+}  // namespace
+
+void AddGameSteps(AutoPlayer& player) {
+  player.SetStep("Title", TitleStep);
+}
+
+}  // namespace app

@@ -1,0 +1,146 @@
+#include "app/InputQueue.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/World.h"
+
+namespace app {
+namespace {
+
+engine::Touch Finger(engine::Vector2 at, engine::Vector2 delta, engine::TouchPhase phase) {
+  engine::Touch t;
+  t.position = at;
+  t.deltaPosition = delta;
+  t.phase = phase;
+  return t;
+}
+
+}  // namespace
+
+void InputQueue::Tap(int frame, engine::Vector2 at) {
+  steps_[frame].touches.push_back(Finger(at, {}, engine::TouchPhase::Began));
+  steps_[frame + 1].touches.push_back(Finger(at, {}, engine::TouchPhase::Ended));
+}
+
+void InputQueue::Drag(int frame, engine::Vector2 from, engine::Vector2 to, int frames) {
+  const int steps = frames < 1 ? 1 : frames;
+  steps_[frame].touches.push_back(Finger(from, {}, engine::TouchPhase::Began));
+  engine::Vector2 at = from;
+  for (int i = 1; i <= steps; ++i) {
+    const engine::Vector2 next = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
+    steps_[frame + i].touches.push_back(Finger(next, next - at, engine::TouchPhase::Moved));
+    at = next;
+  }
+  steps_[frame + steps + 1].touches.push_back(Finger(at, {}, engine::TouchPhase::Ended));
+}
+
+void InputQueue::Key(int frame, engine::KeyCode key) {
+  steps_[frame].keysDown.push_back(key);
+  steps_[frame + 1].keysUp.push_back(key);
+}
+
+void InputQueue::Pause(int frame) { steps_[frame].paused = true; }
+void InputQueue::Resume(int frame) { steps_[frame].paused = false; }
+
+void InputQueue::Apply(int frame) {
+  auto it = steps_.find(frame);
+  if (it == steps_.end()) return;
+  Step step = std::move(it->second);
+  steps_.erase(it);
+  if (!step.touches.empty()) engine::Input::QueueTouches(std::move(step.touches));
+  for (auto key : step.keysDown) engine::Input::QueueKeyDown(key);
+  for (auto key : step.keysUp) engine::Input::QueueKeyUp(key);
+  if (step.paused) engine::World::Current().SetPaused(*step.paused);
+}
+
+bool InputQueue::Pending(int frame) const { return steps_.lower_bound(frame) != steps_.end(); }
+
+int InputQueue::lastFrame() const { return steps_.empty() ? -1 : steps_.rbegin()->first; }
+
+std::optional<engine::KeyCode> InputQueue::KeyByName(const std::string& name) {
+  static const std::map<std::string, engine::KeyCode> keys = {
+      {"Escape", engine::KeyCode::Escape}, {"Back", engine::KeyCode::Escape},
+      {"Return", engine::KeyCode::Return}, {"Space", engine::KeyCode::Space},
+      {"Menu", engine::KeyCode::Menu},     {"Backspace", engine::KeyCode::Backspace},
+      {"Tab", engine::KeyCode::Tab}};
+  auto it = keys.find(name);
+  if (it == keys.end()) return std::nullopt;
+  return it->second;
+}
+
+bool InputQueue::Parse(const std::string& text, std::string& error) {
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    int frame = 0;
+    std::string what;
+    if (!(words >> frame)) {
+      std::string rest;
+      if (std::istringstream(line) >> rest) {
+        error = "line " + std::to_string(number) + ": a frame number must come first";
+        return false;
+      }
+      continue;  // blank or a comment
+    }
+    auto fail = [&](const std::string& why) {
+      error = "line " + std::to_string(number) + ": " + why;
+      return false;
+    };
+    if (frame < 0) return fail("the frame number is negative");
+    if (!(words >> what)) return fail("an input must follow the frame number");
+    bool ok = true;
+    if (what == "tap") {
+      float x = 0, y = 0;
+      ok = static_cast<bool>(words >> x >> y);
+      if (ok) Tap(frame, {x, y});
+    } else if (what == "drag") {
+      float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      int frames = 10;
+      ok = static_cast<bool>(words >> x1 >> y1 >> x2 >> y2);
+      if (ok && !(words >> frames)) {
+        if (!words.eof()) ok = false;
+        words.clear();
+      }
+      if (ok && frames < 1) ok = false;
+      if (ok) Drag(frame, {x1, y1}, {x2, y2}, frames);
+    } else if (what == "key") {
+      std::string name;
+      if (!(words >> name)) return fail("key needs a key name");
+      auto key = KeyByName(name);
+      if (!key) return fail("unknown key \"" + name + "\"");
+      Key(frame, *key);
+    } else if (what == "pause") {
+      Pause(frame);
+    } else if (what == "resume") {
+      Resume(frame);
+    } else {
+      return fail("unknown input \"" + what + "\"");
+    }
+    if (!ok) return fail(what + " needs its numbers: " + (what == "tap" ? "x y" : "x1 y1 x2 y2 [frames]"));
+    std::string extra;
+    if (words >> extra) return fail("unexpected \"" + extra + "\"");
+  }
+  return true;
+}
+
+bool InputQueue::Load(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read the input file " + path;
+    return false;
+  }
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  if (!Parse(buffer.str(), error)) {
+    error = path + ", " + error;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,53 @@
+#pragma once
+// Player inputs at frame numbers: taps, drags, keys, and the app going to the background and
+// coming back. An input file and the scripted player both fill one queue; each frame the app
+// applies what is due, through the engine's input queue, before the frame runs.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Math.h"
+
+namespace app {
+
+class InputQueue {
+ public:
+  // A finger down on `frame` and up on the next.
+  void Tap(int frame, engine::Vector2 at);
+  // A finger down at `from` on `frame`, moved to `to` over `frames` frames, lifted on the next.
+  void Drag(int frame, engine::Vector2 from, engine::Vector2 to, int frames);
+  // The key down on `frame` and up on the next.
+  void Key(int frame, engine::KeyCode key);
+  void Pause(int frame);
+  void Resume(int frame);
+
+  // Queues the inputs due on `frame` (call before stepping it).
+  void Apply(int frame);
+  // Whether anything is due on or after `frame`.
+  bool Pending(int frame) const;
+  int lastFrame() const;
+
+  // Reads an input file: one input a line, "#" starts a comment:
+  //   <frame> tap <x> <y>
+  //   <frame> drag <x1> <y1> <x2> <y2> [<frames>]
+  //   <frame> key <name>           (Escape is the phone's back key; Return, Space, Menu, Backspace, Tab)
+  //   <frame> pause | <frame> resume
+  // Screen points are pixels from the bottom left. False, with the line and its fault in `error`.
+  bool Parse(const std::string& text, std::string& error);
+  bool Load(const std::string& path, std::string& error);
+
+  static std::optional<engine::KeyCode> KeyByName(const std::string& name);
+
+ private:
+  struct Step {
+    std::vector<engine::Touch> touches;
+    std::vector<engine::KeyCode> keysDown, keysUp;
+    std::optional<bool> paused;
+  };
+  std::map<int, Step> steps_;
+};
+
+}  // namespace app

@@ -1,0 +1,15 @@
+#include "app/SceneCatalog.h"
+
+#include "shell/FirstScene.h"
+#include "shell/StartScene.h"
+#include "shell/TitleScene.h"
+
+namespace app {
+
+void RegisterGameScenes() {
+  FirstScene::Register();
+  StartScene::Register();
+  TitleScene::Register();
+}
+
+}  // namespace app

@@ -1,0 +1,10 @@
+#pragma once
+// The game's first scene "First": the tracking gate with its explanation screen and the consent
+// step, which lead on to "Start".
+
+class FirstScene {
+ public:
+  static constexpr const char* kName = "First";
+  static void Register();
+  static void Build();
+};

@@ -1,0 +1,7 @@
+#include "shell/StartManager.h"
+
+#include "shell/SceneManager2.h"
+
+void StartManager::Update() {
+  if (frame++ == 1) SceneManager2::Load(kNextScene);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The scene "Start": it holds the components that live for the whole run, made in the order they
+// must wake: the database holders, the request manager, the database access components, the save
+// record, the app-wide manager with its input filter, sounds and hamster atlases, the scene
+// loader, the reminder controller, and the start manager that moves on to the title.
+
+class StartScene {
+ public:
+  static constexpr const char* kName = "Start";
+  static void Register();
+  // Builds the scene's objects (the registered builder).
+  static void Build();
+};

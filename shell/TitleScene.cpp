@@ -1,0 +1,96 @@
+#include "shell/TitleScene.h"
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/media/VideoPlayer.h"
+#include "shell/MessageWindow.h"
+#include "shell/ResourcesManager.h"
+#include "shell/SceneUi.h"
+#include "shell/TitleManager.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Sprite.h"
+
+namespace {
+
+using engine::GameObject;
+
+ui::Button* ButtonOf(GameObject* go) { return go->GetComponent<ui::Button>(); }
+
+void SetDepth(GameObject* go, int depth) {
+  if (auto* sprite = go->GetComponent<ui::Sprite>()) sprite->SetDepth(depth);
+}
+
+// A promotion view: an inactive panel with a "go" button that reports the tap as `type` and a
+// close button.
+GameObject* PromotionView(GameObject* root, TitleManager* title, const char* name, const char* type,
+                          const char* closeMethod, engine::Vector3 at, engine::Vector2 size) {
+  GameObject* view = SceneUi::CreateButton(root, name, at, size);
+  SetDepth(view, 30);
+  GameObject* go = SceneUi::CreateButton(view, "Go", {0, -size.y / 2 + 60, 0}, {240, 80}, "Title_PromotionGo");
+  SetDepth(go, 31);
+  ButtonOf(go)->onClick.Add(title->gameObject(), "TapBramblesnug", std::string(type));
+  GameObject* close = SceneUi::CreateButton(view, "Close", {size.x / 2 - 40, size.y / 2 - 40, 0}, {64, 64}, "Title_Close");
+  SetDepth(close, 31);
+  ButtonOf(close)->onClick.Add(title->gameObject(), closeMethod);
+  view->SetActive(false);
+  return view;
+}
+
+}  // namespace
+
+void TitleScene::Register() { engine::SceneManager::Register(kName, Build); }
+
+void TitleScene::Build() {
+  GameObject::Create("Resources")->AddComponent<ResourcesManager>();
+  GameObject* root = SceneUi::CreateRoot("Title UI Root");
+  auto* title = GameObject::Create("TitleManager")->AddComponent<TitleManager>();
+
+  SceneUi::CreateLabel(root, "TitleLogo", "39", {0, 300, 0});
+  GameObject* start = SceneUi::CreateButton(root, kTouchToStart, {0, 0, 0}, {SceneUi::kWidth, SceneUi::kHeight});
+  ButtonOf(start)->onClick.Add(title->gameObject(), "TouchToStart");
+  SceneUi::CreateLabel(root, "TouchToStartLabel", "Title_TouchToStart", {0, -250, 0});
+
+  // Quit, with its confirmation: "Yes" quits the app through the app-wide manager.
+  GameObject* quitWindowObject = GameObject::Create("QuitWindow", root);
+  auto* quitWindow = quitWindowObject->AddComponent<MessageWindow>();
+  quitWindow->openTweenType = MessageWindow::TweenType::Scale;
+  quitWindow->closeTweenType = MessageWindow::TweenType::Scale;
+  quitWindow->textMesh = SceneUi::CreateLabel(quitWindowObject, "Text", "Title_QuitConfirm", {0, 60, 0})->GetComponent<ui::Label>();
+  GameObject* blocker = SceneUi::CreateButton(root, "QuitFillter", {0, 0, 0}, {SceneUi::kWidth, SceneUi::kHeight});
+  SetDepth(blocker, 15);
+  blocker->SetActive(false);
+  quitWindow->fillter = blocker;
+  GameObject* yes = SceneUi::CreateButton(quitWindowObject, "Yes", {-120, -100, 0}, {200, 90}, "Title_Yes");
+  SetDepth(yes, 20);
+  ButtonOf(yes)->onClick.Add(title->gameObject(), "Positive");
+  GameObject* no = SceneUi::CreateButton(quitWindowObject, "No", {120, -100, 0}, {200, 90}, "Title_No");
+  SetDepth(no, 20);
+  ButtonOf(no)->onClick.Add(quitWindowObject, "Close");
+  quitWindowObject->SetActive(false);
+  GameObject* quit = SceneUi::CreateButton(root, "QuitButton", {250, -500, 0}, {120, 80}, "Title_Quit");
+  SetDepth(quit, 10);
+  ButtonOf(quit)->onClick.Add(quitWindowObject, "Open");
+
+  GameObject* takeover = SceneUi::CreateButton(root, "TakeoverButton", {-230, -500, 0}, {160, 80}, "Title_Takeover");
+  SetDepth(takeover, 10);
+  title->takeoverButtonObj = takeover;
+
+  // The promotion of the other app: a button that shows once the remote settings switch it on,
+  // and three views it may open by itself.
+  GameObject* adWindow = PromotionView(root, title, "BramblesnugAdWindow", "2", "CloseBramblesnugAdWindow", {0, 0, 0}, {520, 640});
+  title->bramblesnugAdWindowObject = adWindow;
+  GameObject* videoWindow =
+      PromotionView(root, title, "BramblesnugVideoWindow", "0", "CloseBramblesnugVideoWindow", {0, 0, 0}, {568, 700});
+  title->bramblesnugVideoWindowObjects.emplace_back(videoWindow);
+  title->bramblesnugVideoWindowPlayer = videoWindow->AddComponent<engine::VideoPlayer>();
+  GameObject* videoButton =
+      PromotionView(root, title, "BramblesnugVideoButton", "1", "CloseBramblesnugVideoButton", {200, 380, 0}, {220, 300});
+  title->bramblesnugVideoButtonObjects.emplace_back(videoButton);
+  title->bramblesnugVideoButtonPlayer = videoButton->AddComponent<engine::VideoPlayer>();
+  GameObject* promotion = SceneUi::CreateButton(root, "BramblesnugButton", {250, 480, 0}, {120, 120}, "Title_Promotion");
+  SetDepth(promotion, 10);
+  ButtonOf(promotion)->onClick.Add([title] { title->OpenBramblesnug(static_cast<int32_t>(TitleManager::BramblesnugType::AdWindow)); });
+  promotion->SetActive(false);
+  title->bramblesnugButton = promotion;
+}

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "app/AppOptions.h"
+#include "app/InputQueue.h"
+
+namespace {
+
+TEST(AppOptions, ReadEveryOption) {
+  std::string error;
+  auto o = app::ParseAppOptions({"--headless", "--frames", "90", "--seed", "7", "--data-dir", "/tmp/h", "--server",
+                                 "https://127.0.0.1:9", "--input", "in.txt", "--clock", "2026-02-03 04:05:06", "--dev",
+                                 "--autoplay"},
+                                error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->headless && o->dev && o->autoplay);
+  EXPECT_EQ(o->frames, 90);
+  EXPECT_EQ(o->seed, 7u);
+  EXPECT_EQ(o->dataDir, "/tmp/h");
+  EXPECT_EQ(o->server, "https://127.0.0.1:9");
+  EXPECT_EQ(o->input, "in.txt");
+}
+
+TEST(AppOptions, RefuseBadOptionsWithOneReason) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {{"--fly"}, "unknown option --fly"},
+      {{"--frames"}, "--frames needs a frame count"},
+      {{"--frames", "-3"}, "--frames needs a frame count, not \"-3\""},
+      {{"--frames", "12x"}, "--frames needs a frame count, not \"12x\""},
+      {{"--seed", "many"}, "--seed needs a number, not \"many\""},
+      {{"--data-dir", ""}, "--data-dir needs a folder"},
+      {{"--clock", "tomorrow"}, "--clock needs a date and time"},
+      {{"--app-dir", "/tmp"}, "unknown option --app-dir"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(app::ParseAppOptions(c.args, error)) << c.args[0];
+    EXPECT_EQ(error.rfind(c.reason, 0), 0u) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+  }
+}
+
+TEST(InputFile, ReadsInputsAndNamesTheBadLine) {
+  app::InputQueue queue;
+  std::string error;
+  ASSERT_TRUE(queue.Parse("# the title\n  120 tap 320 568\n200 drag 10 10 110 10 5 # a swipe\n\n300 key Escape\n"
+                          "400 pause\n460 resume\n",
+                          error))
+      << error;
+  EXPECT_TRUE(queue.Pending(460));
+  EXPECT_EQ(queue.lastFrame(), 460);
+
+  const std::pair<const char*, const char*> bad[] = {
+      {"tap 1 2", "line 1: a frame number must come first"},
+      {"10 tap 1", "line 1: tap needs its numbers: x y"},
+      {"10 drag 1 2 3", "line 1: drag needs its numbers"},
+      {"10 drag 1 2 3 4 0", "line 1: drag needs its numbers"},
+      {"10 key Hyper", "line 1: unknown key \"Hyper\""},
+      {"\n-4 pause", "line 2: the frame number is negative"},
+      {"10 jump", "line 1: unknown input \"jump\""},
+      {"10 pause now", "line 1: unexpected \"now\""},
+      {"10", "line 1: an input must follow the frame number"},
+  };
+  for (const auto& [text, reason] : bad) {
+    app::InputQueue other;
+    EXPECT_FALSE(other.Parse(text, error)) << text;
+    EXPECT_EQ(error.rfind(reason, 0), 0u) << error;
+  }
+  EXPECT_FALSE(queue.Load("/nonexistent/inputs.txt", error));
+  EXPECT_EQ(error, "cannot read the input file /nonexistent/inputs.txt");
+}
+
+}  // namespace

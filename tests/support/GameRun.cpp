@@ -1,0 +1,162 @@
+#include "tests/support/GameRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "engine/Application.h"
+#include "engine/Assets.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "engine/net/WebRequest.h"
+#include "engine/sql/Connection.h"
+#include "app/AutoPlayer.h"
+#include "app/ScreenPoint.h"
+#include "playerdata/SQLManager.h"
+#include "playerdata/SaveRows.h"
+
+namespace testsupport {
+namespace {
+
+void ResetEngine() {
+  engine::World::Reset();
+  engine::Prefs::Reset();
+  engine::Application::Reset();
+  engine::Assets::Reset();
+  engine::Random::InitState(0);
+  engine::Input::Reset();
+}
+
+}  // namespace
+
+GameRun::GameRun() : GameRun(Options{}) {}
+
+GameRun::GameRun(Options options)
+    : clock(std::make_shared<engine::ManualClock>(options.clockStart)), options_(std::move(options)) {}
+
+GameRun::~GameRun() {
+  Shutdown();
+  if (server_) {
+    engine::WebRequest::ResetSettings();
+    server_->Stop();
+  }
+  engine::Clocks::Set(nullptr);
+}
+
+bool GameRun::Start() {
+  if (options_.server.empty() && !server_) {
+    server_ = std::make_unique<server::GameServer>();
+    server::GameServerOptions serverOptions;
+    serverOptions.dataDir = folder_.path() / "server";
+    if (server_->Start(serverOptions) == 0) return false;
+  }
+  return Launch();
+}
+
+bool GameRun::Restart() {
+  Shutdown();
+  return Launch();
+}
+
+bool GameRun::Launch() {
+  ResetEngine();
+  if (const char* data = std::getenv("HAMSTER_DATA_DIR")) engine::Application::SetDataPath(data);
+  if (server_) engine::WebRequest::SetCaFile(server_->CaFile().string());
+  session_ = std::make_unique<app::GameSession>();
+  app::SessionOptions session;
+  session.dataDir = folder_.path().string();
+  session.server = server_ ? server_->BaseHost() : options_.server;
+  session.seed = options_.seed;
+  session.dev = true;
+  session.autoplay = options_.autoplay;
+  session.clock = clock;
+  std::string error;
+  if (!session_->Start(session, error)) {
+    ADD_FAILURE() << "the game did not start: " << error;
+    return false;
+  }
+  return true;
+}
+
+void GameRun::Shutdown() {
+  if (!session_) return;
+  session_.reset();
+  ResetEngine();
+}
+
+void GameRun::Step(int frames) {
+  for (int i = 0; i < frames; ++i) session_->Step(kFrame);
+}
+
+bool GameRun::StepUntil(const std::function<bool()>& condition, int maxFrames) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (int i = 0; i < maxFrames; ++i) {
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() >= until) break;
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return condition();
+}
+
+bool GameRun::RunUntilScene(const std::string& scene, int maxFrames) {
+  return StepUntil([&] { return ActiveScene() == scene && !app::SceneChangeUnderWay(); }, maxFrames);
+}
+
+bool GameRun::RunUntilSceneSettled(int maxFrames) {
+  return StepUntil([] { return !app::SceneChangeUnderWay(); }, maxFrames);
+}
+
+void GameRun::Tap(engine::Vector2 at) {
+  session_->inputs().Tap(session_->frame() + 1, at);
+  Step(2);
+}
+
+bool GameRun::TapObject(std::string_view nameOrPath) {
+  auto at = app::ScreenPointOf(nameOrPath);
+  if (!at) return false;
+  Tap(*at);
+  return true;
+}
+
+void GameRun::Key(engine::KeyCode key) {
+  session_->inputs().Key(session_->frame() + 1, key);
+  Step(2);
+}
+
+void GameRun::Pause() {
+  session_->inputs().Pause(session_->frame() + 1);
+  Step();
+}
+
+void GameRun::Resume() {
+  session_->inputs().Resume(session_->frame() + 1);
+  Step();
+}
+
+std::string GameRun::ActiveScene() const { return engine::SceneManager::GetActiveScene().name; }
+
+std::vector<std::string> GameRun::ServerPaths() const {
+  return server_ ? server_->journal().Paths() : std::vector<std::string>{};
+}
+
+std::vector<server::RequestJournal::Entry> GameRun::ServerRequests() const {
+  return server_ ? server_->journal().Entries() : std::vector<server::RequestJournal::Entry>{};
+}
+
+std::filesystem::path GameRun::SaveDatabaseFile() const {
+  return folder_.path() / "DB" / (std::string("save") + SQLManager::kFileUnit);
+}
+
+std::optional<int64_t> GameRun::SaveInt(int id) const {
+  engine::sql::Connection db;
+  if (!std::filesystem::exists(SaveDatabaseFile()) || !db.Open(SaveDatabaseFile())) return std::nullopt;
+  const auto row = db.QueryFirst<Tbl_Data_Int>("SELECT Id, Data FROM Tbl_Data_Int WHERE Id = ?", id);
+  if (!row || !row.found) return std::nullopt;
+  return row.value.Data;
+}
+
+}  // namespace testsupport
