@@ -445,6 +445,13 @@ class SaveData : public engine::Component {
   std::string JoinEventStageStars();
   std::string JoinDifficultStageStars();
 
+  // ---- the user-items list of the status upload (SaveDataUserItems.cpp)
+  static constexpr int32_t UserItemsCount = 92;
+  // The 92 values joined by "_", in their fixed order.
+  std::string JoinUserItems();
+  // Applies one value of the list; positions outside 0 to 91 and position 10 are ignored.
+  void SetUserItems(int32_t index, int32_t value);
+
   // ---- progress rules (SaveDataProgress.cpp)
   int32_t CheckPlayLockStageMinNum();
   int32_t CheckPlayLockStageMaxNum();

@@ -4,11 +4,14 @@
 #include "server/AnalyticsRoutes.h"
 #include "server/HistoryRoutes.h"
 #include "server/BattleEventRoutes.h"
+#include "server/DeleteAccountRoutes.h"
+#include "server/DeviceChangeRoutes.h"
 #include "server/EventRoutes.h"
 #include "server/InstallReferrerRoutes.h"
 #include "server/ProductInfoRoutes.h"
 #include "server/PurchaseRoutes.h"
 #include "server/RankingRoutes.h"
+#include "server/UserStatusRoutes.h"
 #include "server/WeeklyEventRoutes.h"
 
 namespace server {
@@ -26,6 +29,9 @@ void GameRoutes::Add(RouteTable& routes, ServerDatabase& db) {
   WeeklyEventRoutes::Add(routes, db);
   BattleEventRoutes::Add(routes, db);
   RankingRoutes::Add(routes, db);
+  UserStatusRoutes::Add(routes, db);
+  DeviceChangeRoutes::Add(routes, db);
+  DeleteAccountRoutes::Add(routes, db);
 }
 
 }  // namespace server

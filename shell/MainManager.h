@@ -5,6 +5,7 @@
 // choice, and music and sound effects by type with stored volumes.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "cage/CatAtlasList.h"
 #include "playerdata/ServerItemStrings.h"
 #include "shell/LocalizationCustom.h"
+#include "toolkit/json/JsonOperation.h"
 #include "toolkit/basic/EnumMembers.h"
 
 // The server item texts of the status upload and download come with ServerItemStrings.
@@ -104,6 +106,91 @@ class MainManager : public engine::Component, public ServerItemStrings {
   void StopSoundAll();
   bool CheckSoundExist(int32_t index) const;
 
+
+  // ---- the player's status on the server: upload (MainManagerUserStatus.cpp), download and
+  //      merge (MainManagerUserStatusLoad.cpp), the previous version's data (MainManagerOldHamster.cpp)
+  using JsonOperation = Quillmarsh::Json::JsonOperation;
+  using JsonCallback = Quillmarsh::Json::JsonOperation::Callback;
+
+  // The reply of the status upload.
+  struct UserStatus {
+    int32_t user_id = 0;
+    std::string deviceId;
+    std::string user_name;
+    int32_t user_state09 = 0;
+    std::string resistered_id;
+    int32_t delete_flg = 0;
+    int32_t isFirst = 0;
+    int32_t isSpAd = 0;
+  };
+  // The server's copy of the status, hamsters and items.
+  struct UserStatusItems {
+    struct CatState {
+      std::string name;
+      int32_t st01 = 0, st02 = 0, st03 = 0, st04 = 0, st05 = 0, st06 = 0, st07 = 0, st08 = 0;
+      int32_t no = 0;
+      int32_t useFlag = 0;
+    };
+    struct DecorationState {
+      int32_t userId = 0, itemId = 0, useFlag = 0, x = 0, y = 0, f = 0;
+    };
+    struct Dress {
+      std::string h, c, f, sub;
+    };
+    std::string userAchieve;
+    std::string userItems;
+    std::string userEvent;
+    std::string userDifficult;
+    bool status = false;
+    std::optional<std::vector<CatState>> userCats;
+    std::optional<std::vector<DecorationState>> userDecos;
+    std::optional<Dress> dress;
+    std::optional<std::string> collection;
+    std::optional<std::string> bowl, dangle, floor, food, house, mat, slider, trimmer, wall, wheel, window, swings;
+    std::optional<std::string> sale;
+    bool eof = false;
+  };
+
+  static constexpr const char* loadUserStatusPebble12Key = "LoadUserStatusPebble12Key";
+  // The server has marked this player as new (the cage clears it).
+  static inline bool FirstUserFlag = false;
+  // The cage layout changed since the last layout post.
+  bool updateUserOuchiInfo = false;
+  // The app is quitting: server replies are ignored.
+  bool appEnd = false;
+  // The next download replaces the local state (set only by LoadDataForcing).
+  bool overwrite = false;
+
+  // True while the first download of the server's copy is pending (stored key 0 or absent).
+  static bool LoadUserStatusFirst();
+  static void LoadUserStatusFirst(bool value);
+
+  void SaveUserStatus();
+  // False when no status post went out (first download pending, no save record, no request).
+  bool SaveUserStatus(JsonCallback success, JsonCallback failure);
+  void SaveUserStatusFinish(JsonOperation& jo);
+  void SaveUserStatusFailure(JsonOperation& jo);
+  void SaveCatStatusFinish(JsonOperation& jo);
+  void SaveCatStatusFailure(JsonOperation& jo);
+  void SaveUserData(const UserStatus& userStatus);
+  void UpdateCatStatus();
+  void UpdateUserOuchiInfo();
+
+  void LoadUserStatus();
+  void LoadUserStatusSuccess(JsonOperation& jo);
+  void LoadUserStatusFailure(JsonOperation& jo);
+  void LoadDataForcing();
+  void InitDeleteFlg();
+  void InitData();
+
+  // Moves the previous app version's player, hamsters and furniture into the record, once.
+  void LoadOldHamsterStatus();
+  static int32_t ChangeOldHamsterId(int32_t id);
+  static bool CheckOldHamsterChild(int32_t id);
+  static int32_t OldHamsterScale(int32_t id);
+  static int32_t ChangeOldItemCategoryId(int32_t id);
+  static bool CheckParentHamster(int32_t scale) { return scale == 0 || scale > 99; }
+
  private:
   void InitLanguage();
   void UpdateDisplayFillter();
@@ -121,3 +208,13 @@ HAMSTER_ENUM(MainManager::SoundType, BlockClash, Bomb, Damage, EnemyExplosion, F
              DrinkWater, Rest5Touch, Seed, Flower, RebornLockBreak, RebornLockReborn, Ribbon, Mushroom,
              TrainingLevelUp, Dust, AnimalCatch, AnimalRelease, ChangeShopCategory, Hurdle, SwingFront, SwingBack,
              Slide, CashExchange, Gacha, WakeUp, Max)
+
+HAMSTER_RECORD(MainManager::UserStatus, user_id, deviceId, user_name, user_state09, resistered_id, delete_flg, isFirst,
+               isSpAd)
+HAMSTER_RECORD(MainManager::UserStatusItems::CatState, name, st01, st02, st03, st04, st05, st06, st07, st08, no,
+               useFlag)
+HAMSTER_RECORD(MainManager::UserStatusItems::DecorationState, userId, itemId, useFlag, x, y, f)
+HAMSTER_RECORD(MainManager::UserStatusItems::Dress, h, c, f, sub)
+HAMSTER_RECORD(MainManager::UserStatusItems, userAchieve, userItems, userEvent, userDifficult, status, userCats,
+               userDecos, dress, collection, bowl, dangle, floor, food, house, mat, slider, trimmer, wall, wheel,
+               window, swings, sale, eof)

@@ -9,8 +9,8 @@ namespace engine::net {
 namespace {
 
 // Form fields and reply members that carry a code the player must keep to themselves.
-constexpr std::array<std::string_view, 5> kSecrets = {
-    "change_code", "invitation_code", "invite_code", "newDeviceChangeCode", "resisteredId",
+constexpr std::array<std::string_view, 6> kSecrets = {
+    "change_code", "invitation_code", "invite_code", "newDeviceChangeCode", "resisteredId", "resistered_id",
 };
 // "cid" is the analytics hits' client id, the platform's unique device identifier.
 constexpr std::array<std::string_view, 4> kDeviceIds = {"device_id", "deviceId", "generate_id", "cid"};

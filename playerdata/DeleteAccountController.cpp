@@ -1,0 +1,93 @@
+#include "playerdata/DeleteAccountController.h"
+
+#include "engine/Application.h"
+#include "playerdata/SaveData.h"
+#include "shell/LocalizationCustom.h"
+#include "shell/SceneManager2.h"
+#include "toolkit/device/Global.h"
+#include "toolkit/json/JsonManager.h"
+#include "toolkit/json/Post.h"
+#include "toolkit/json/URL.h"
+
+namespace {
+
+using JsonOperation = Quillmarsh::Json::JsonOperation;
+
+std::string Text(const char* key) { return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal); }
+
+}  // namespace
+
+void DeleteAccountController::SetTexts(const engine::Ref<MessageWindow>& target, const std::string& title,
+                                       const std::string& body) {
+  if (!target) return;
+  if (target->titleLabel) target->titleLabel->SetText(title);
+  target->SetText(body);
+}
+
+void DeleteAccountController::Open(int32_t status) {
+  if (status <= 0 || !window) return;
+  if (status == 1) SetTexts(window, Text("717"), Text("714"));
+  if (status == 2) SetTexts(window, "", Text("716"));
+  window->Open();
+}
+
+void DeleteAccountController::AskReallyDeleteAccount() {
+  SetTexts(applyChekWindow, Text("710"), Text("712"));
+  if (applyChekWindow) applyChekWindow->Open();
+}
+
+void DeleteAccountController::ApplyDeleteAccount() {
+  if (connectingServer) return;
+  connectingServer = true;
+  engine::Ref<DeleteAccountController> self(this);
+  auto request = Quillmarsh::Json::JsonManager::Create(
+      Quillmarsh::Json::URL::ApplyDeleteAccount(),
+      [self](JsonOperation& jo) { if (self) self->ApplyDeleteAccountSuccess(jo); },
+      [self](JsonOperation& jo) { if (self) self->ApplyDeleteAccountFailure(jo); },
+      [self](JsonOperation&) { if (self) self->connectingServer = false; },
+      {Quillmarsh::Json::Post::DeviceID, Global::deviceId});
+  if (!request) {
+    connectingServer = false;
+    OpenApplyFailDialog();
+    return;
+  }
+  request->Start();
+}
+
+void DeleteAccountController::ApplyDeleteAccountSuccess(JsonOperation&) {
+  if (applyChekWindow) applyChekWindow->Close();
+  if (smallDialog) {
+    smallDialog->SetText(Text("713"));
+    smallDialog->Open();
+  }
+  applySuccess = true;
+  SaveData::SetAccountDeleteStatus(1);
+  if (SaveData* saveData = SaveData::instance.get()) {
+    saveData->data.notificationFlag = false;
+    saveData->data.babyNotificationFlag = false;
+    saveData->data.pushNotificationFlag = false;
+    saveData->data.trainingNotificationFlag = false;
+    saveData->Save();
+  }
+}
+
+void DeleteAccountController::ApplyDeleteAccountFailure(JsonOperation&) { OpenApplyFailDialog(); }
+
+void DeleteAccountController::SmallDialogOK() {
+  if (applySuccess) SceneManager2::Load("Title");
+}
+
+void DeleteAccountController::OpenApplyFailDialog() { SetTexts(window, "", Text("719")); }
+
+void DeleteAccountController::OpenApplySuccessDialog() { SetTexts(window, "", Text("713")); }
+
+void DeleteAccountController::ApplicationQuit() { engine::Application::Quit(); }
+
+const engine::MessageTable& DeleteAccountController::Messages() const {
+  static const engine::MessageTable table({{"AskReallyDeleteAccount", &DeleteAccountController::AskReallyDeleteAccount},
+                                           {"ApplyDeleteAccount", &DeleteAccountController::ApplyDeleteAccount},
+                                           {"SmallDialogOK", &DeleteAccountController::SmallDialogOK},
+                                           {"ApplicationQuit", &DeleteAccountController::ApplicationQuit}},
+                                          Component::Messages());
+  return table;
+}

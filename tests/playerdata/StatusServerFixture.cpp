@@ -1,0 +1,89 @@
+#include "tests/playerdata/StatusServerFixture.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "playerdata/Service.h"
+#include "toolkit/device/Global.h"
+#include "toolkit/json/JsonManager.h"
+#include "toolkit/json/URL.h"
+
+namespace playerdatatest {
+
+StatusServerTest::StatusServerTest() = default;
+
+StatusServerTest::~StatusServerTest() { Global::Reset(); }
+
+void StatusServerTest::StartDevice(const Options& options) {
+  Quillmarsh::Json::URL::SetServerHost(server.server().BaseHost());  // a world reset forgets it
+  Start(options);
+  engine::GameObject::Create("JsonManager")->AddComponent<Quillmarsh::Json::JsonManager>();
+  manager = engine::GameObject::Create("MainManager")->AddComponent<MainManager>();
+  if (save != nullptr) save->mainManager = manager;
+  Step();
+}
+
+void StatusServerTest::RestartDevice(const Options& options) {
+  engine::Prefs::Save();
+  engine::World::Reset();
+  engine::Prefs::Reset();
+  Global::Reset();
+  StartDevice(options);
+}
+
+void StatusServerTest::SwitchDevice(const std::filesystem::path& folder, const Options& options) {
+  engine::Prefs::Save();
+  engine::World::Reset();
+  engine::Application::SetPersistentDataPath((folder / "files").string());
+  engine::Prefs::Reset();
+  Global::Reset();
+  StartDevice(options);
+}
+
+bool StatusServerTest::WaitFor(const std::function<bool()>& condition) {
+  for (int i = 0; i < 3000 && !condition(); ++i) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return condition();
+}
+
+bool StatusServerTest::FirstSync() {
+  manager->LoadUserStatus();
+  return WaitFor([this] {
+    return !MainManager::LoadUserStatusFirst() && save->data.deviceId && !save->data.deviceId->empty();
+  });
+}
+
+bool StatusServerTest::Upload() {
+  bool done = false;
+  engine::Ref<MainManager> self(manager);
+  const bool sent = manager->SaveUserStatus(
+      [self, &done](Quillmarsh::Json::JsonOperation& jo) {
+        if (self) self->SaveUserStatusFinish(jo);
+        done = true;
+      },
+      [&done](Quillmarsh::Json::JsonOperation&) { done = true; });
+  return sent && WaitFor([&] { return done; });
+}
+
+bool StatusServerTest::Download() {
+  bool done = false;
+  engine::Ref<MainManager> self(manager);
+  auto request = Service::LoadUserStatusPebble12(
+      [self](Quillmarsh::Json::JsonOperation& jo) { if (self) self->LoadUserStatusSuccess(jo); }, nullptr,
+      [&done](Quillmarsh::Json::JsonOperation&) { done = true; }, Global::deviceId);
+  return request && WaitFor([&] { return done; });
+}
+
+std::optional<server::UserAccounts::Account> StatusServerTest::ServerAccount(const std::string& deviceId) {
+  return server.server().database().With(
+      [&](sqlite3* db) { return server::UserAccounts::ByDevice(db, deviceId); });
+}
+
+void StatusServerTest::ServerSql(const std::string& sql) { ASSERT_TRUE(server.server().database().Exec(sql)); }
+
+}  // namespace playerdatatest
