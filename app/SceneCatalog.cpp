@@ -1,5 +1,6 @@
 #include "app/SceneCatalog.h"
 
+#include "cage/CageScene.h"
 #include "shell/FirstScene.h"
 #include "shell/StartScene.h"
 #include "shell/TitleScene.h"
@@ -10,6 +11,7 @@ void RegisterGameScenes() {
   FirstScene::Register();
   StartScene::Register();
   TitleScene::Register();
+  cagescene::RegisterCageScene();
 }
 
 }  // namespace app

@@ -1,33 +1,217 @@
 #pragma once
-// The controller of the cage scene. This part carries what the hamsters read of it: the cage
-// shown, the template hamster the places are copied from, and the hamster rows of a cage.
+// The controller of the scene "Cage" (also the dress-up playground while DressUpScene is set):
+// the twelve hamster places made from a template and filled from the shown cage, putting hamsters
+// in and out, capacities and their offers, the draw order of hamsters and furniture by height, the
+// floor limit without a banner advert, the stroke badge, the furniture redrawn after the shop, the
+// scene's small windows, the touch gating every cage touch asks first, the calls of a double tap,
+// the pick-up callbacks of the movable pieces, and the droppings.
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "cage/CatManager.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/media/Animator.h"
+#include "engine/media/AnimatorController.h"
+#include "engine/media/ParticleSystem.h"
 #include "playerdata/SaveRows.h"
+#include "shell/MessageWindow.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/Sprite.h"
+
+class BedManager;
+class BowlManager;
+class CatSelectWindow;
+class DecorationManager;
+class DustManager;
+class EmptyCollision;
+class FurnitureManager;
+class HamsterAnimation;
+class StationaryMove;
+class SwingManager;
+class TrainingLevelManager;
+class UnlockManager;
+class WheelManager;
 
 class CageManager : public engine::Component {
  public:
-  static constexpr int32_t CreateCatMax = 12;
+  CageManager();
+  // Copies for Instantiate; defined where the referenced types are complete.
+  CageManager(const CageManager& other);
 
-  // ---- statics the header bar reads
-  static inline int32_t catNum = 0;          // hamsters placed in the cage now
-  static inline bool DressUpScene = false;   // the cage scene runs as its dress-up variant
+  static constexpr int32_t CreateCatMax = 12;
+  static constexpr int32_t DifficultStage = 2001;
+  static constexpr float WallYUnderCap = -100.0f;
+  static constexpr float StrokeNumStartClearlyDispTime = 0.5f;
+  static constexpr float StrokeNumDispTime = 2.5f;
+  static constexpr float StrokeNumClearlyDispTime = 2.0f;
   static constexpr const char* CatTutorialFlagKey = "CatTutorialFlagKey";
-  // The cage tutorial is done: the stored integer "CatTutorialFlagKey" (default 0) is 1.
-  static bool CatTutorialFlag();
-  static void SetCatTutorialFlag(bool value);
-  static void ResetStatics();
+  static constexpr const char* DressUpTutorialFlagKey = "DressTutorialFlagKey";
+  static constexpr const char* MixTutorialFlagKey = "MixTutorialFlagKey";
+  static constexpr int32_t DustMaxX = 240, DustMaxY = 200, DustLen = 32, DustNumMin = 5, DustNumMax = 8;
+  static constexpr float DustTime = 9000.0f;
+  static constexpr float FirstWallPaperAlphaSpeed = 1.0f;
+  static constexpr int32_t tutorialDefaultDepth = 0;
+
+  // One entry of the draw order: an object's local position and its drawing panel.
+  struct CatObject {
+    engine::Vector3 pos;
+    engine::Ref<ui::Panel> panel;
+  };
+
+  // ---- statics (they outlive the scene)
+  static inline int32_t catNum = 0;
+  static inline bool TiredFirst = true;
+  static inline bool DressUpScene = false;
+  static inline bool DressUpScenePrev = false;
+  static inline bool DressTutorialFinishFlag = false;
+  static inline int32_t MixTutorialIndex = 0;
+  static inline bool MixTutorialStart = false;
 
   // ---- scene settings
   int32_t cageNo = 0;                  // hamster rows with this use_flag live in this cage
   engine::Ref<CatManager> catBase;     // the template hamster
+  engine::Ref<CatSelectWindow> catSelectWindow;
+  engine::Ref<engine::Camera> catCamera;
+  engine::Ref<BowlManager> bowl;
+  engine::Ref<BedManager> bed;
+  engine::Ref<FurnitureManager> pool, hurdle, toy, slide;
+  std::vector<engine::Ref<FurnitureManager>> ground, backGround, fence;
+  engine::Ref<WheelManager> wheel;
+  engine::Ref<SwingManager> swing;
+  engine::Ref<DecorationManager> decorationManager;
+  engine::Ref<EmptyCollision> emptyCollision;
+  std::shared_ptr<const engine::AnimatorController> hurdleAnimator;  // the hurdle jump animation
+  std::vector<engine::Ref<engine::ParticleSystem>> addParticleList;  // stamina refill by strokes
+  engine::Ref<engine::GameObject> furniturShopWindow;  // the furniture shop (spelled so)
+  engine::Ref<TrainingLevelManager> trainingLevelManager;
+  engine::Ref<MessageWindow> catOverWindow, menuWindow, userTiredWindow, userTiredMaxWindow, dressUpWindow;
+  engine::Ref<engine::GameObject> stageSelectButton;
+  engine::Ref<engine::GameObject> catOverText;       // the hamster-over window's text object
+  engine::Ref<engine::GameObject> catBuyButtonObject, catSelectButtonObject;
+  engine::Ref<ui::Label> catSelectButtonLabel;
+  engine::Ref<ui::Label> buyLifeLabel, dressUpLabel;
+  engine::Ref<engine::GameObject> dressUpLock, dressGachaLock;
+  engine::Ref<ui::Sprite> strokeNumSprite;
+  engine::Ref<ui::Label> strokeNumLabel;
+  engine::Ref<engine::GameObject> rouletteButton;
+  engine::Ref<engine::GameObject> bannerAdBalance;   // the banner balance object; none: the step skips
+  bool bannerAdBalanceSuccess = false;               // set by the balance once it has moved its objects
+  std::vector<engine::Ref<engine::GameObject>> dressUpSceneObjectList, nomalCageObjectList;
+  std::vector<engine::Ref<HamsterAnimation>> hamsterAnimationList;
+  engine::Ref<UnlockManager> unlockManager;
+  engine::Ref<engine::GameObject> dressHelpManager, catHelpManager;
+  engine::Ref<DustManager> dustManagerBase;
+  engine::Ref<engine::GameObject> tutorialFinger;    // the first-play tutorial's pointer
 
+  // ---- state
+  std::vector<engine::Ref<CatManager>> catList;
+  float catScaleHalf = 0;
+  int32_t catOverStageNo = 0;
+  std::vector<engine::Ref<MessageWindow>> messageWindowList;
+  float strokeNumDispTimer = 0;
+  float strokeNumStartClearDsipTimer = 0;
+  bool initBannerAdBalance = false;
+  std::vector<engine::Ref<StationaryMove>> moveItemList;
+  std::vector<engine::Ref<DustManager>> dustList;
+  int32_t dustPosX1 = 0, dustPosY1 = 0, dustPosX2 = 0, dustPosY2 = 0;
+  std::vector<CatObject> catObjectList;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  const engine::MessageTable& Messages() const override;
+
+  // ---- hamster places
   // The cached hamster rows of the save data whose use_flag is cageNo, in list order, at most
   // CreateCatMax; empty without save data.
   static std::vector<Tbl_User_Item> GetCageCats(int32_t cageNo);
+  static std::vector<Tbl_User_Item> GetCageCatsShuffle(int32_t cageNo);
+  std::vector<CatManager*> GetCatManagerList();
+  engine::Vector3 GetRandomPosition();
+  bool CheckCatCapacity(int32_t num);
+  bool ChangeCatAtlas(int32_t catNo, int32_t identityNo, float scale);
+  bool ChangeHamsterAnimation(int32_t catNo);
+  void OpenCatMaxUp();
+  void OpenCatMaxUpPlayground();
+  bool CheckBedSleepCat();
+  bool CheckHurdleCat();
+  bool CheckSwingCat();
+  void ChangeHurdleSprite();
+  void ChangeSwingSprite();
+  void PlayStrokeNum();
+
+  // ---- windows
+  void OpenCatSelectWindow();
+  void OpenMenuWindow();
+  void OpenCatStatusWindow(int32_t catNo, int32_t identityNo, float scale);
+  void OpenCatOverWindow(const std::string& text, int32_t stageNo);
+  void SetCatOverWindow(bool buttonActive);
+  void DispCatOpenDescription(const std::string& text, bool catBuyButtonActive, int32_t stageNo);
+  void BabyCatMaxOpenDescription(const std::string& text);
+  void TapStageSelect();
+  void OpenUserTiredWindow();
+  void OpenUserTiredMaxWindow();
+  void CheckTrainingLevel();
+  void SetDressLock();
+  void SetDressUpScene();
+  void ChangeVolumehead();
+  void ChangeVolumeclothes();
+  void ChangeVolumeface();
+  void DebugAchieveButton();
+  void CreateBackground() {}
+  void DebugCatButton() {}
+
+  // ---- furniture
+  void InitItem();
+  void ChangeFurnitureSprite(int32_t category, int32_t itemId, int32_t oldItemId);
+  static void ChangeItemDepth(FurnitureManager* piece);
+  void InitFurnitureBannerAdBalance(FurnitureManager* piece);
+  void InitCatBannerAdBalance(CatManager* hamster);
+  void UpdateCatDepth();
+
+  // ---- touch on the cage
+  void DoubleTouch(const engine::Vector3& touchPos);
+  bool CheckWindowOpen();
+  bool CheckCatsCatch();
+  bool CheckItemCatch();
+  bool CheckEmptyCollisionCatch();
+  void InitStationaryNotCat();
+  void CatchBed(const engine::Vector3& move);
+  void CatchWheel(const engine::Vector3& move);
+  void CatchSwing(const engine::Vector3& move);
+  void CatchToy(const engine::Vector3& position);
+  void ThrowToy(const engine::Vector3& position);
+  void StopToy(const engine::Vector3& position);
+
+  // ---- droppings
+  void InitDust();
+  DustManager* CheckActiveDust();
+
+  // ---- tutorials (the tutorials themselves come later; these answer as finished)
+  static bool CatTutorialFlag();
+  static void SetCatTutorialFlag(bool value);
+  void CheckCatDisp() {}
+  void HamsterStrokeTutorial() {}
+  void SetFinger(const std::string& /*step*/) {}
+  void ClickBowl() {}
+  void SetTutorialStep(int32_t /*step*/) {}
+  bool TutorialFingerShown() const;
+
+  static void ResetStatics();
+
+ private:
+  void CreateCat();
+  void InitPlayground();
+  void UpdateStrokeNum();
+  void UpdateBannerAdBalance();
+  void CarryUsers(const engine::Vector3& move, bool CatManager::*flag);
+  bool AnyActiveWith(bool CatManager::*flag);
+  CatManager* MakePlace(int32_t n);
 };

@@ -16,14 +16,21 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/media/Animator.h"
+#include "engine/media/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
+#include "playerdata/SaveData.h"
+#include "shops/AchieveManager.h"
 #include "playerdata/SaveRows.h"
 #include "toolkit/basic/EnumMembers.h"
 #include "ui/Panel.h"
 #include "ui/Sprite.h"
 
+class BuyDiamondButton;
 class CageManager;
+class FurnitureManager;
+class TrainingLevelManager;
+class WheelManager;
 
 class CatManager : public engine::Component {
  public:
@@ -62,6 +69,22 @@ class CatManager : public engine::Component {
   static constexpr float HurdleDisPosX = -155;
   static constexpr float SwingDisPos = -60;
   static constexpr int32_t WalkVelocityMultiple = 1, RunVelocityMultiple = 4;
+  static constexpr float CatchLimit = 0.5f;
+  static constexpr int32_t FatMaxCount = 5;
+  static constexpr float FatWaklSpeed = 50;
+  static constexpr float HeartTime = 0.8f, HeartMoveY = 20, HeartAlphaInit = 1.2f, HeartAlphaMinus = 0.5f;
+  static constexpr float EatSoundSpan = 0.6f;
+  static constexpr float CoinExpOffsetX = 30, CoinExpOffsetY = 60;
+  static constexpr float DrinkWaterDisplacePosX = 70, DrinkWaterDisplacePosY = -110;
+  static constexpr float WheelOffsetY = 40;
+  static constexpr float ToyDisplacePosX = 30, ToyDisplacePosY = 50;
+  static constexpr float SlideStartOffsetX = 140, SlideStartOffsetY = -40;
+  static constexpr float SlideAngryDisPosY = -40;
+  static constexpr float SwingStartOffsetX = 0, SwingStartOffsetY = 0;
+  static constexpr int32_t DrinkWaterPercentage = 50, HurdlePercentage = 50, WheelPercentage = 50,
+                           ToyPercentage = 50, SlidePercentage = 50, SwingPercentage = 50;
+  static constexpr float WheelGiveUpPower = 40;
+  static constexpr float FeelingExpAndCoinOffsetX = 30, FeelingExpAndCoinOffsetY = 60, MedicineRotZ = 8;
 
   // ---- scene settings
   engine::Ref<CageManager> cageManager;   // empty outside the cage
@@ -121,6 +144,23 @@ class CatManager : public engine::Component {
   float catScaleHalf = 0;
   float count = 0;  // long-press timer
 
+  // ---- care, wishes and furniture (scene settings and state)
+  engine::Ref<TrainingLevelManager> trainingLevelManager;
+  engine::Ref<ui::Sprite> exclamationSprite;
+  engine::Ref<engine::GameObject> exclamationTweenPosition;
+  engine::Ref<BuyDiamondButton> medicineButton;        // opens the medicine's purchase window
+  engine::Ref<ui::Sprite> medicineSprite;
+  engine::Ref<engine::GameObject> medicineTween;       // carries the medicine's position tween
+  engine::Ref<engine::ParticleSystem> medicineParticle;
+  engine::Ref<engine::Animator> hurdleAnimator;
+  bool heartFlag = false;
+  float heartTimer = 0;
+  float percentage = 0;
+  SaveData::FeelingType feelingType = SaveData::FeelingType::None;
+  int32_t slideMotionindex = 0;
+  float slideMotionTimer = 0;
+  float hurdleAnimInfo = 0;  // normalised time of the hurdle jump
+
   CatManager();
   // Copies for Instantiate; defined where the cage controller is known.
   CatManager(const CatManager& other);
@@ -171,6 +211,62 @@ class CatManager : public engine::Component {
   // Shows the current motion on the animated model's animators; nothing here.
   virtual void ChangeAnimator() {}
 
+  // ---- touch and care
+  void TouchEventDown();
+  void TouchEventMove();
+  void TouchEventStationary();
+  void TouchEventUp();
+  void SetStroke();
+  void CancelStationary();
+  void SetStationary();
+  bool CheckCatchAll();
+  bool CheckCatSelectWindowOpen();
+  void HeartTweenStart();
+  void HeartTweenEnd();
+  void CheckLove();
+  static float CheckLoveFillAmount(int32_t strokeNum, int32_t eatNum, int32_t catNo, int32_t identityNo,
+                                   int32_t needStroke, int32_t needEat);
+  void CheckAchieve(const std::optional<AchieveManager::Achieve>& entry);
+  bool CheckEat();
+  bool CheckFat();
+
+  // ---- wishes, illness and medicine
+  void UpdateFeeling();
+  SaveData::FeelingType GetFeelingType();
+  void CheckFeelingExp(SaveData::FeelingType type);
+  bool CheckDisease();
+  bool CheckHaveItem(SaveData::FeelingType wish, FurnitureManager* piece, int32_t category);
+  void UseMedicine();
+  void SetMedicineAnime();
+  void EndMedicineAnime();
+  // Shop hints left in this run.
+  static inline int32_t CheckHaveItemCount = 2;
+  static inline const engine::Vector3 StartMedicinePos{100, 100, 0};
+  static inline const engine::Vector3 EndMedicinePos{70, 70, 0};
+
+  // ---- furniture activities
+  bool CheckDrinkWater();
+  bool CheckHurdle();
+  bool CheckWheel();
+  bool CheckDangleToy();
+  bool CheckSlide();
+  bool CheckSwing();
+  void SetWheel(WheelManager* wheel, bool gameFlag);
+  void SetGiveUp(WheelManager* wheel);
+  void SetToy(const engine::Vector3& position);
+  void SetTouchVelocityToy(const engine::Vector3& position);
+  void SetExclamationLabel(bool disp);
+  void PlayHurdleAnimation();
+  void InitHurdle();
+  void InitSlide();
+  int32_t CheckDrinkWaterCat();
+  bool CheckHurdleCat();
+  bool CheckWheelCat();
+  bool CheckSwingCat();
+  bool CheckSlideCat();
+  bool CheckToyCat();
+  CatManager* CheckSeeToyCat();
+
  protected:
   // ---- per-frame steps installed by the motions
   void UpdateMotionTime();
@@ -178,6 +274,14 @@ class CatManager : public engine::Component {
   void UpdateLook();
   void UpdateMotion();
   void SetRandomVelocity(int32_t multiple);
+  void UpdateEat();
+  void UpdateDrinkWater();
+  void EnterFatWalk();
+  void UpdateHouse();
+  void UpdateHeart();
+  void UpdateHurdle();
+  void UpdateSlide();
+  void UpdateCarry();
 
  private:
   void BuildMotionTable();
@@ -187,6 +291,15 @@ class CatManager : public engine::Component {
   void SetCatAlpha(float alpha);
   void ToggleFacing();
   static MotionType RandomFreeMotion();
+  // The shared gate of every furniture activity: a free motion, a cage, the piece shown and not
+  // dragged, the touch rectangles overlapping and the 50 % draw.
+  bool ActivityGate(FurnitureManager* piece, int32_t percentage);
+  bool TryActivities();
+  void LeaveBed();
+  void GiveCareReward();
+  void Angry();
+  std::vector<CatManager*> ActiveCats();
+  engine::Vector2 TouchSize() const;
 
   std::vector<Motion> catMotion;
   bool started_ = false;

@@ -1,6 +1,7 @@
 #include "cage/CatManager.h"
 
 #include "cage/CageManager.h"
+#include "cage/WheelManager.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "shell/MainManager.h"
@@ -23,7 +24,19 @@ const engine::MessageTable& CatManager::Messages() const {
       {{"ChangeMotionRandom", &CatManager::ChangeMotionRandom},
        {"ChangeMotionNext", &CatManager::ChangeMotionNext},
        {"SetDirection", static_cast<void (CatManager::*)(bool)>(&CatManager::SetDirection)},
-       {"InitStationary", &CatManager::InitStationary}},
+       {"InitStationary", &CatManager::InitStationary},
+       {"TouchEventDown", &CatManager::TouchEventDown},
+       {"TouchEventMove", &CatManager::TouchEventMove},
+       {"TouchEventStationary", &CatManager::TouchEventStationary},
+       {"TouchEventUp", &CatManager::TouchEventUp},
+       {"SetStroke", &CatManager::SetStroke},
+       {"CancelStationary", &CatManager::CancelStationary},
+       {"SetStationary", &CatManager::SetStationary},
+       {"HeartTweenStart", &CatManager::HeartTweenStart},
+       {"HeartTweenEnd", &CatManager::HeartTweenEnd},
+       {"UseMedicine", &CatManager::UseMedicine},
+       {"SetMedicineAnime", &CatManager::SetMedicineAnime},
+       {"EndMedicineAnime", &CatManager::EndMedicineAnime}},
       engine::Component::Messages());
   return table;
 }
@@ -77,13 +90,16 @@ void CatManager::Update() {
     UpdateMotion();
     return;
   }
+  UpdateHeart();
   if (catchFlag) {
     transform().SetLocalRotation(engine::Quaternion::identity());
+    UpdateCarry();
     return;
   }
   UpdateMove();
   if (!animationFlag) UpdateMotion();
   if (posStopFlag) transform().SetLocalPosition(beforePos);
+  if (!catchFlag && cageManager) UpdateFeeling();
 }
 
 // ---- motion changes
@@ -142,15 +158,11 @@ void CatManager::SetMoveAction() {
   toyFlag = motionType == M::Stroll;
   drinkWaterFlag = motionType == M::DrinkWater;
 
+  if (bedSleepFlag && motionType != M::WakeUp && motionType != M::Sleep) LeaveBed();
   engine::Vector3 p = transform().localPosition();
-  if (bedSleepFlag && motionType != M::WakeUp && motionType != M::Sleep) {
-    bedSleepFlag = false;
-    SetDirection(true);
-    if (boxCollider) boxCollider->SetEnabled(true);
-    if (catSprite) catSprite->SetEnabled(true);
-  }
   if (wheelFlag && motionType != M::Wheel) {
     wheelFlag = false;
+    if (cageManager && cageManager->wheel) cageManager->wheel->Stop();
     p.y += WheelDisPos;
   }
   if (slideFlag && animationFlag && motionType != M::Angry && motionType != M::Slide) {
@@ -158,20 +170,26 @@ void CatManager::SetMoveAction() {
     p.y += SlideDisPosY;
   }
   slideFlag = motionType == M::Slide;
-  if (motionType != M::Hurdle && hurdleFlag) {
+  const bool leftHurdle = motionType != M::Hurdle && hurdleFlag;
+  if (leftHurdle) {
     p.x += HurdleDisPosX;
     hurdleFlag = false;
   }
   hurdleFlag = motionType == M::Hurdle;
-  if (motionType != M::Swing && swingFlag) {
+  const bool leftSwing = motionType != M::Swing && swingFlag;
+  if (leftSwing) {
     p.y += SwingDisPos;
     swingFlag = false;
   }
   swingFlag = motionType == M::Swing;
   transform().SetLocalPosition(p);
+  if (leftHurdle && cageManager) cageManager->ChangeHurdleSprite();
+  if (leftSwing && cageManager) cageManager->ChangeSwingSprite();
 
+  if (motionType == M::Stroke || motionType == M::StrokeStomach) HeartTweenStart();
   if (motionType == M::Walk) SetRandomVelocity(WalkVelocityMultiple);
   if (motionType == M::Run) SetRandomVelocity(RunVelocityMultiple);
+  if (motionType == M::FatWalk) EnterFatWalk();
 }
 
 // ---- per frame
@@ -196,10 +214,10 @@ void CatManager::UpdateMotionTime() {
   if (index >= catMotion.size()) return;
   const MotionType next = catMotion[index].nextMotionType;
   // The care and furniture activities (fatness, meals, drinking, hurdle, wheel, toy, slide,
-  // swing) are tried here, in that order, before a random motion; none starts without them.
+  // swing) are tried here, in that order, before a random motion.
   if (next == M::RandomType) {
-    ChangeMotion(RandomFreeMotion());
-  } else {
+    if (posStopFlag || !TryActivities()) ChangeMotion(RandomFreeMotion());
+  } else if (!CheckFat()) {
     ChangeMotion(next);
   }
 }

@@ -1,17 +1,142 @@
 #pragma once
-// The hamster list window. This part carries the new-hamster marks the header bar's badge reads.
+// The hamster list window of the cage: every hamster kind, each owned copy as an icon with its
+// marks and each kind not yet owned as a locked silhouette. A tap puts a hamster into the shown
+// cage or takes it out (in the playground: shows or hides a dressable model), a locked kind tells
+// where it is won or offers it for sale; the window also remembers which kinds are new.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "cage/CatManager.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "playerdata/MasterRows.h"
+#include "playerdata/SaveRows.h"
+#include "shell/MessageWindow.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/Sprite.h"
+
+class BuyDiamondButton;
+class CageManager;
+class CatSelectWindow;
+
+// One entry of the list.
+class CatIcon : public engine::Component {
+ public:
+  CatIcon();
+  // Copies for Instantiate; defined where the referenced types are complete.
+  CatIcon(const CatIcon& other);
+
+  engine::Ref<CatManager> catManager;  // draws the hamster in icon mode
+  std::optional<Tbl_User_Item> item;   // none for a locked kind
+  std::optional<Mst_Cat> mstCat;
+  int32_t useFlag = -1;
+  engine::Ref<ui::Sprite> checkSprite, heartSprite, lockSprite, babySprite, loveSprite, newSprite;
+  engine::Ref<ui::Sprite> iconSprite;
+  engine::Ref<ui::Label> nameLabel;
+  engine::Vector3 defaultHeartScale = engine::Vector3::one();
+  engine::Ref<CageManager> cageManager;
+  engine::Ref<CatSelectWindow> catSelectWindow;
+  engine::Ref<engine::Component> dragContents;
+
+  void Start() override;
+  void Update() override;
+  const engine::MessageTable& Messages() const override;
+
+  void SelectCat();
+  void SetNewSprite();
+  bool Locked() const { return !item; }
+  bool Baby() const;
+};
 
 class CatSelectWindow : public engine::Component {
  public:
-  // One entry per hamster kind: 1 while that kind carries the new-hamster mark.
+  CatSelectWindow();
+  // Copies for Instantiate; defined where the referenced types are complete.
+  CatSelectWindow(const CatSelectWindow& other);
+
+  static constexpr int32_t Row = 3;
+  static constexpr float DistanceX = 130, DistanceY = 130;
+  static constexpr float ScaleX = 100, ScaleY = 100;
+  static constexpr int32_t DesLimit = 3;
+  static constexpr int32_t MixOkLevel = 3;
+  static constexpr float StartX = -130;
+  static constexpr const char* SortTypeKey = "SortTypeKey";
+  static constexpr const char* CatSelectDesKey = "CatSelectDesKey";
+  static constexpr const char* SaveNewHamsterKey = "SaveNewHamsterKey_Fix1";
+
+  // ---- statics
+  static inline bool CatSelectOpenFlag = false;
   static inline std::vector<int32_t> newFlagList;
 
-  // True when any entry of newFlagList is 1 (false for an empty list).
+  // ---- scene settings
+  engine::Ref<CatIcon> catIconBase;
+  engine::Ref<ui::Panel> catDraggablePanel;
+  engine::Ref<engine::GameObject> dragFillter;
+  engine::Ref<MessageWindow> catSelectWindow;
+  engine::Ref<ui::Label> titleLabel, desLabel;
+  engine::Ref<engine::GameObject> sortButton, babyButton, babyBackButton, newFilterBuff;
+  engine::Ref<engine::GameObject> catBuyButton, catBuyButtonObject;
+  std::string catBuyProductId;  // the store product of the store offer ("cat" + kind)
+  engine::Ref<ui::Label> valueLabel;
+  engine::Ref<BuyDiamondButton> diamondButton;
+  engine::Ref<ui::Label> diamondValueLavel;
+  engine::Ref<CageManager> cageManager;
+  engine::Ref<ui::Label> menuCouplingTitle, menuCouplingDes, menuCouplingUpperLimit, menuAchieveTitle, menuAchieveDes,
+      menuCatSelectTitle, menuCatSelectDes, menuCatMaxUpTitle, menuCatMaxUpDes, menuHelpTitle, menuHelpDes;
+
+  // ---- state
+  std::vector<engine::Ref<CatIcon>> catIconList;
+  ui::ClipRegion defaultClipRange;
+  bool normalOpen = true;
+  float specialDistance = 150;
+  float heartTimer = 0;
+  float heartTime = 4;
+  float sclAmplitude = 0.1f;
+  engine::Vector3 heartScale;
+  int32_t openCouplingReserve = 0, openNormalReserve = 0;
+  bool catselectOpenInit = true;
+  bool couplingFlag = false;  // breeding mode (the pair choice comes with breeding)
+  float startY = 0;
+
+  void Start() override;
+  void Update() override;
+  const engine::MessageTable& Messages() const override;
+
+  void Open();
+  void TouchSortButton();
+  void CloseCouplingAndOpenNormal();
+  void OpenNormalReserve();
+  void OpenCouplingReserve();
+  void OpenCoupling() {}
+  CatIcon* GetCatIcon(int32_t catNo, int32_t identityNo);
+  void SetDesLabel();
+  void SetCheckMark();
+  void CheckNewSprite();
+  void ReloadScene();
+  void SortIcon(int32_t type);
+  void SetCouplingFlag(bool flag) { couplingFlag = flag; }
+
   static bool CheckNewHamster();
+  static int32_t SortType();
+  static void SetSortType(int32_t value);
+  static bool CatSelectDesFlag();
+  // The stored new-hamster flags ("" without a save record); built from the list on first read.
+  std::string GetNewFlagString();
+  void SetNewFlag(int32_t index);
+  void SaveNewFlag(int32_t index);
+
   static void ResetStatics();
+
+ private:
+  void CreateIcons();
+  void CheckAddCatIconList(const std::optional<Tbl_User_Item>& row, int32_t catNo, bool owned);
+  void SortPositionIcon(const std::vector<CatIcon*>& order);
+  void SetNewFilterBuff();
+  void FillMenuLabels();
 };

@@ -12,4 +12,5 @@ bool RankingManager::stageSelectToRankingFlag = false;
 void RankingManager::ResetStatics() {
   badgeRankList.reset();
   stageSelectToRankingFlag = false;
+  cageLevelScoreSent = false;
 }

@@ -35,6 +35,11 @@ class RankingManager : public engine::Component {
   // to "ModeSelect".
   static bool stageSelectToRankingFlag;
 
+  // Posts the current cage level to "/battle/updateUserScore2" (category "3"), fire and forget,
+  // and marks the cage-level score as sent.
+  static void SetScoreCageLevel();
+  static inline bool cageLevelScoreSent = false;
+
   static void ResetStatics();
 };
 

@@ -156,8 +156,6 @@ class MainManager : public engine::Component, public ServerItemStrings {
   static inline bool FirstUserFlag = false;
   // The cage layout changed since the last layout post.
   bool updateUserOuchiInfo = false;
-  // The app is quitting: server replies are ignored.
-  bool appEnd = false;
   // The next download replaces the local state (set only by LoadDataForcing).
   bool overwrite = false;
 

@@ -1,0 +1,204 @@
+// The cage's draw order by height, the furniture it holds (depth, banner balance, redraws after
+// the shop) and the pick-up callbacks of the movable pieces.
+
+#include <algorithm>
+
+#include "cage/BedManager.h"
+#include "cage/BowlManager.h"
+#include "cage/CageManager.h"
+#include "cage/DecorationManager.h"
+#include "cage/HamsterAnimation.h"
+#include "cage/StationaryMove.h"
+#include "cage/SwingManager.h"
+#include "cage/WheelManager.h"
+#include "playerdata/DiamondShop.h"
+#include "shops/ShopEnums.h"
+
+namespace {
+
+ui::Panel* PanelOf(engine::Component* c) {
+  if (c == nullptr) return nullptr;
+  if (auto* p = c->gameObject()->GetComponent<ui::Panel>()) return p;
+  return c->gameObject()->GetComponentInChildren<ui::Panel>(true);
+}
+
+ui::Panel* PanelOf(FurnitureManager* piece) {
+  if (piece == nullptr) return nullptr;
+  if (piece->panel) return piece->panel.get();
+  return PanelOf(static_cast<engine::Component*>(piece));
+}
+
+void SetSpriteDepth(const engine::Ref<ui::Sprite>& sprite, int depth) {
+  if (sprite) sprite->SetDepth(depth);
+}
+
+constexpr float kBannerFloor = 100.0f;
+
+}  // namespace
+
+void CageManager::UpdateCatDepth() {
+  catObjectList.clear();
+  std::vector<CatManager*> shown;
+  for (auto& ref : catList) {
+    CatManager* cat = ref.get();
+    if (cat == nullptr || !cat->gameObject()->activeInHierarchy()) continue;
+    catObjectList.push_back({cat->transform().localPosition(), cat->panel ? cat->panel.get() : PanelOf(cat)});
+    shown.push_back(cat);
+  }
+  const auto addPiece = [&](FurnitureManager* piece) {
+    if (piece == nullptr) return;
+    catObjectList.push_back({piece->transform().localPosition(), PanelOf(piece)});
+  };
+  addPiece(toy.get());
+  addPiece(hurdle.get());
+  addPiece(wheel.get());
+  std::vector<FurnitureManager*> decorations;
+  if (decorationManager) {
+    for (auto& ref : decorationManager->decorationList) {
+      FurnitureManager* piece = ref.get();
+      if (piece == nullptr || !piece->gameObject()->activeInHierarchy()) continue;
+      ui::Panel* panel = PanelOf(piece);
+      catObjectList.push_back({panel != nullptr ? panel->transform().localPosition() : piece->transform().localPosition(), panel});
+      decorations.push_back(piece);
+    }
+  }
+  addPiece(pool.get());
+  addPiece(bed.get());
+  addPiece(slide.get());
+  addPiece(swing.get());
+  for (auto& ref : hamsterAnimationList) {
+    HamsterAnimation* model = ref.get();
+    if (model == nullptr || !model->gameObject()->activeInHierarchy()) continue;
+    catObjectList.push_back({model->transform().localPosition(), model->panel ? model->panel.get() : PanelOf(model)});
+    shown.push_back(model);
+  }
+  // Higher objects first; equal whole heights keep the order they were gathered in.
+  std::stable_sort(catObjectList.begin(), catObjectList.end(), [](const CatObject& a, const CatObject& b) {
+    return static_cast<int32_t>(b.pos.y) - static_cast<int32_t>(a.pos.y) < 0;
+  });
+  for (size_t i = 0; i < catObjectList.size(); ++i) {
+    if (catObjectList[i].panel) catObjectList[i].panel->SetDepth(static_cast<int>(i));
+  }
+  const int n = static_cast<int>(catObjectList.size());
+  ui::Panel* slidePanel = PanelOf(slide.get());
+  ui::Panel* poolPanel = PanelOf(pool.get());
+  for (CatManager* cat : shown) {
+    ui::Panel* panel = cat->panel ? cat->panel.get() : PanelOf(cat);
+    if (panel != nullptr && cat->slideFlag && slidePanel != nullptr) panel->SetDepth(slidePanel->depth() + 1);
+    if (panel != nullptr && cat->drinkWaterFlag && poolPanel != nullptr) panel->SetDepth(poolPanel->depth() - 1);
+    SetSpriteDepth(cat->fukidasiSprite, 2 * n);
+    SetSpriteDepth(cat->feelingSprite, 2 * n + 1);
+    SetSpriteDepth(cat->heartSprite, 2 * n + 2);
+    SetSpriteDepth(cat->exclamationSprite, 2 * n + 2);
+    if (cat->catchFlag) SetSpriteDepth(cat->catSprite, 2 * n + 3);
+  }
+  ChangeItemDepth(toy.get());
+  ChangeItemDepth(hurdle.get());
+  ChangeItemDepth(wheel.get());
+  for (FurnitureManager* piece : decorations) ChangeItemDepth(piece);
+  ChangeItemDepth(pool.get());
+  ChangeItemDepth(bed.get());
+  ChangeItemDepth(slide.get());
+  ChangeItemDepth(swing.get());
+}
+
+void CageManager::ChangeItemDepth(FurnitureManager* piece) {
+  if (piece == nullptr) return;
+  const float templateZ = piece->templateZ;
+  engine::Vector3 p = piece->transform().localPosition();
+  p.z = templateZ + (p.y - CatManager::WallY) / CatManager::CageHeight * CatManager::DepthMax;
+  piece->transform().SetLocalPosition(p);
+}
+
+void CageManager::ChangeHurdleSprite() {
+  FurnitureManager* piece = hurdle.get();
+  if (piece == nullptr || !piece->itemSprite) return;
+  piece->itemSprite->SetAlpha(CheckHurdleCat() ? 0.0f : 1.0f);
+}
+
+void CageManager::ChangeSwingSprite() {
+  SwingManager* piece = swing.get();
+  if (piece == nullptr) return;
+  const float alpha = CheckSwingCat() ? 0.0f : 1.0f;
+  if (piece->itemSprite) piece->itemSprite->SetAlpha(alpha);
+  if (piece->useHideSprite) piece->useHideSprite->SetAlpha(alpha);
+  if (piece->roof) piece->roof->SetAlpha(alpha);
+}
+
+void CageManager::InitFurnitureBannerAdBalance(FurnitureManager* piece) {
+  if (piece == nullptr || !piece->stationaryMove) return;
+  StationaryMove& move = *piece->stationaryMove;
+  move.WallYUnderGap -= kBannerFloor;
+  move.InitWallReset();
+}
+
+void CageManager::InitCatBannerAdBalance(CatManager* hamster) {
+  if (hamster == nullptr) return;
+  hamster->WallYUnderGap -= kBannerFloor;
+  hamster->InitWall();
+}
+
+void CageManager::UpdateBannerAdBalance() {
+  if (initBannerAdBalance || !bannerAdBalance || !bannerAdBalanceSuccess) return;
+  initBannerAdBalance = true;
+  if (DiamondShop::BannerDisp.Get()) return;
+  for (FurnitureManager* piece : {static_cast<FurnitureManager*>(bowl.get()), static_cast<FurnitureManager*>(bed.get()),
+                                  pool.get(), hurdle.get(), toy.get(), slide.get(),
+                                  static_cast<FurnitureManager*>(wheel.get()), static_cast<FurnitureManager*>(swing.get())}) {
+    InitFurnitureBannerAdBalance(piece);
+  }
+  if (decorationManager) {
+    for (auto& piece : decorationManager->decorationList) InitFurnitureBannerAdBalance(piece.get());
+  }
+  for (auto& cat : catList) InitCatBannerAdBalance(cat.get());
+}
+
+void CageManager::ChangeFurnitureSprite(int32_t category, int32_t itemId, int32_t oldItemId) {
+  using C = shops::Category;
+  const auto first = [](std::vector<engine::Ref<FurnitureManager>>& list) -> FurnitureManager* {
+    return list.empty() ? nullptr : list.front().get();
+  };
+  FurnitureManager* plain = nullptr;
+  switch (static_cast<C>(category)) {
+    case C::Bed: plain = bed.get(); break;
+    case C::Bowl:
+      if (bowl) bowl->ChangeSprite(itemId);
+      return;
+    case C::Pool: plain = pool.get(); break;
+    case C::Ground: plain = first(ground); break;
+    case C::Toy: plain = toy.get(); break;
+    case C::Food:
+      if (bowl) bowl->ChangeFoodSprite(itemId);
+      return;
+    case C::BackGround: plain = first(backGround); break;
+    case C::Fence: plain = first(fence); break;
+    case C::Hurdle: plain = hurdle.get(); break;
+    case C::Decoration:
+      if (decorationManager && oldItemId >= 1 &&
+          oldItemId <= static_cast<int32_t>(decorationManager->decorationList.size())) {
+        plain = decorationManager->decorationList[static_cast<size_t>(oldItemId - 1)].get();
+      }
+      break;
+    case C::Wheel: plain = wheel.get(); break;
+    case C::Slide: plain = slide.get(); break;
+    case C::Swing:
+      if (swing) swing->ChangeSprite(itemId);
+      return;
+    default: return;
+  }
+  if (plain != nullptr) plain->ChangeSprite(itemId);
+}
+
+void CageManager::InitItem() {
+  const auto bind = [](FurnitureManager* piece, auto&& setup) {
+    if (piece != nullptr && piece->stationaryMove) setup(*piece->stationaryMove);
+  };
+  bind(bed.get(), [this](StationaryMove& m) { m.catchAction = [this](const engine::Vector3& v) { CatchBed(v); }; });
+  bind(toy.get(), [this](StationaryMove& m) {
+    m.catchAction = [this](const engine::Vector3& v) { CatchToy(v); };
+    m.throwAction = [this](const engine::Vector3& v) { ThrowToy(v); };
+    m.stopAction = [this](const engine::Vector3& v) { StopToy(v); };
+  });
+  bind(wheel.get(), [this](StationaryMove& m) { m.catchAction = [this](const engine::Vector3& v) { CatchWheel(v); }; });
+  bind(swing.get(), [this](StationaryMove& m) { m.catchAction = [this](const engine::Vector3& v) { CatchSwing(v); }; });
+}
