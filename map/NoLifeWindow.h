@@ -6,6 +6,9 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "shell/MessageWindow.h"
+#include "shops/BuyDiamondButton.h"
+#include "ui/Label.h"
 
 class NoLifeWindow : public engine::Component {
  public:
@@ -15,8 +18,22 @@ class NoLifeWindow : public engine::Component {
   static bool NoLifeFlag();
   static void SetNoLifeFlag(bool value);
 
-  // Scene setting: the window's object, active while the window is shown.
-  engine::Ref<engine::GameObject> noLifeWindow;
+  // Scene settings.
+  engine::Ref<MessageWindow> noLifeWindow;
+  engine::Ref<BuyDiamondButton> lifePointBuyButton;
+  engine::Ref<ui::Label> titleLabel;
+  engine::Ref<ui::Label> facebookButtonLabel;
+  engine::Ref<ui::Label> tweetButtonLabel;
+  engine::Ref<engine::GameObject> moreObject;
+  engine::Ref<engine::GameObject> appButton;
+  engine::Ref<engine::GameObject> adIcon;
 
-  bool Shown() const { return noLifeWindow && noLifeWindow->activeInHierarchy(); }
+  // The window is shown in the scene.
+  bool Shown() const { return noLifeWindow && noLifeWindow->GetWindowActiveInHierarchy(); }
+
+  void Life();
+  void InitAdIcon();
+  void FinishAdIcon();
+
+  const engine::MessageTable& Messages() const override;
 };

@@ -236,7 +236,7 @@ void BuyDiamondButton::BuySccessItem(ItemType type) {
   const auto itemId = row.currency == Currency::Coin ? shops::ItemId::BuyCoin : shops::ItemId::Buy;
   BuyDiamondWindow::SendUserItemsData(Number(logged->category), static_cast<int32_t>(itemId), coinType, row.addNum,
                                       after - row.addNum, after, row.itemPrice, held + row.itemPrice, held);
-  if (type == ItemType::LifeUp) Heart::BuyHeartAnimeFlag = true;
+  if (type == ItemType::LifeUp) Heart::SetBuyHeartAnimeFlag(true);
 }
 
 int32_t BuyDiamondButton::AddItem(Category category, int32_t addNum) {

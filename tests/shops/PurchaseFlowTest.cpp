@@ -98,7 +98,7 @@ TEST_F(PurchaseFlowTest, BuyingLivesTakesThePriceGrantsLogsAndSaves) {
   window->OnClick();
   EXPECT_EQ(data().chancePoint, 8);  // nothing caps them here
   EXPECT_EQ(data().diamondPoint, 2);
-  EXPECT_TRUE(Heart::BuyHeartAnimeFlag);
+  EXPECT_FALSE(Heart::BuyHeartAnimeFlag());  // the drop animation plays only on the map and in the cage
   EXPECT_FALSE(popup->openFlag());
 
   const auto entry = LastLog(1);

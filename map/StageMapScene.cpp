@@ -1,0 +1,220 @@
+#include "map/StageMapScene.h"
+
+#include <cmath>
+
+#include "engine/Assets.h"
+#include "engine/Prefab.h"
+#include "engine/SceneManager.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "map/MapSceneParts.h"
+#include "map/StageMapManager.h"
+#include "map/StageSelectManager.h"
+#include "ui/Atlas.h"
+
+namespace {
+
+using namespace mapscene;
+
+constexpr int32_t kNormalDesigns = 16;
+constexpr int32_t kDifficultPages = 10;  // 200 stages at 21 a page
+constexpr int kMapDepth = 0;
+
+// One stage button: the frame picture with its touch box, four digits, the lock and three stars.
+StageIcon* MakeIcon(engine::GameObject* parent, const std::string& name, engine::Vector3 position) {
+  engine::GameObject* object = Place(name, parent, position);
+  object->AddComponent<engine::BoxCollider>()->size = {110, 120, 0};
+  object->AddComponent<TouchMessage>();
+  auto* icon = object->AddComponent<StageIcon>();
+  icon->sprite = MakeSprite("Frame", object, {}, "frame_6_1", 110, 120);
+  icon->num1 = MakeSprite("Num1", object, {0, -8, -1}, "num_0", 22, 30);
+  icon->num2 = MakeSprite("Num2", object, {0, -8, -1}, "num_0", 22, 30);
+  icon->num3 = MakeSprite("Num3", object, {0, -8, -1}, "num_0", 22, 30);
+  icon->num4 = MakeSprite("Num4", object, {0, -8, -1}, "num_0", 22, 30);
+  icon->lockIcon = MakeSprite("Lock", object, {0, 0, -2}, "stage_lock", 60, 70);
+  icon->star1 = MakeSprite("Star1", object, {-30, 48, -1}, "star_2", 28, 28);
+  icon->star2 = MakeSprite("Star2", object, {0, 56, -1}, "star_2", 28, 28);
+  icon->star3 = MakeSprite("Star3", object, {30, 48, -1}, "star_2", 28, 28);
+  return icon;
+}
+
+// The road of a page: five rows of five stages winding up the page, each design bending it its
+// own way. `count` stages, page `page` (y from page × 800).
+std::vector<engine::Vector3> PageRoad(int32_t design, int32_t page, int32_t count) {
+  std::vector<engine::Vector3> road;
+  const float bend = 30.0f * std::sin(static_cast<float>(design) * 1.7f);
+  const float base = static_cast<float>(page) * StageMapManager::PageHeight - 330;
+  for (int32_t i = 0; i < count; ++i) {
+    const int32_t row = i / 5, column = i % 5;
+    const int32_t along = row % 2 == 0 ? column : 4 - column;
+    const float x = -176 + 88.0f * static_cast<float>(along) + bend * static_cast<float>(row % 2 == 0 ? 1 : -1);
+    const float y = base + 150.0f * static_cast<float>(row) + 22.0f * static_cast<float>(column % 2);
+    road.push_back({x, y, 0});
+  }
+  return road;
+}
+
+// Page design `design` (0-based) of the normal map: 25 icons numbered from design × 25 + 1.
+void BuildPagePack(engine::GameObject& root, int32_t design) {
+  auto* pack = root.AddComponent<StageIconPack>();
+  pack->startStageNo = design * StageMapManager::NormalStageNum;
+  pack->imageNo = design % 8 + 1;
+  const std::vector<engine::Vector3> road = PageRoad(design, design, StageMapManager::NormalStageNum);
+  for (size_t i = 0; i < road.size(); ++i) {
+    pack->stageIconList.emplace_back(MakeIcon(&root, "StageIcon" + std::to_string(i + 1), road[i]));
+  }
+}
+
+void RegisterPagePacks() {
+  for (int32_t design = 0; design < kNormalDesigns; ++design) {
+    const std::string name = "Stage" + std::to_string(design + 1);
+    engine::Assets::Register(name, std::make_shared<engine::Prefab>(name, [design](engine::GameObject& root) {
+                               BuildPagePack(root, design);
+                             }));
+  }
+}
+
+void RegisterMapAtlases() {
+  std::vector<ui::SpriteData> first, second;
+  for (int32_t i = 1; i <= kNormalDesigns; ++i) {
+    (i < StageSelectMapBg::SpriteChangeNum ? first : second).push_back({"map_" + std::to_string(i), 480, 800});
+  }
+  for (int32_t i = 1; i <= 2; ++i) first.push_back({"bg_d_" + std::to_string(i), 480, 800});
+  ui::Atlas::Register("StageMapAtlas1", first);
+  ui::Atlas::Register("StageMapAtlas2", second);
+}
+
+// The map camera with its drag: taps reach the icons through its UI camera, drags move it.
+StageMapManager* MakeMapManager(int32_t designs, int32_t pieces, const std::string& bgName) {
+  engine::GameObject* world = engine::GameObject::Create("StageMap");
+  engine::GameObject* cameraRoot = MakeUiRoot("MapCamera", kMapDepth);
+  engine::GameObject* area = Place("MapArea", world, {});
+  // The drag never reaches the edge of this area: the map's own bounds are set at start-up.
+  area->transform().SetLocalScale({480, StageMapManager::PageHeight * static_cast<float>(designs + 2) * 4, 1});
+  auto* drag = world->AddComponent<TouchMove>();
+  drag->camera = cameraRoot->GetComponent<engine::Camera>();
+  drag->background = area;
+
+  engine::GameObject* icons = Place("StageIconManager", world, {});
+  auto* iconManager = icons->AddComponent<StageIconManager>();
+  iconManager->stageIconList.resize(400);
+
+  auto* map = world->AddComponent<StageMapManager>();
+  map->mapNum = designs;
+  map->touchMove = drag;
+  map->bgCamera = cameraRoot;
+  map->draggableCamera = cameraRoot;
+  map->stageIconManager = iconManager;
+  map->stageParticle = Place("StageParticle", world, {0, 0, -100})->AddComponent<engine::ParticleSystem>();
+  engine::GameObject* backgrounds = Place("Backgrounds", world, {0, 0, 10});
+  for (int32_t i = 0; i < pieces; ++i) {
+    engine::GameObject* piece = Place("MapBg" + std::to_string(i + 1), backgrounds, {0, StageMapManager::PageHeight * static_cast<float>(i), 0});
+    auto* bg = piece->AddComponent<StageSelectMapBg>();
+    bg->bgName = bgName;
+    bg->sprite = MakeSprite("Picture", piece, {}, bgName + "1", 480, 800);
+    bg->mapAtlasList = {ui::Atlas("StageMapAtlas1"), ui::Atlas("StageMapAtlas2")};
+    bg->stageOneSprite = MakeSprite("LoopMarker", piece, {0, -300, -1}, "map_loop_start", 200, 80);
+    Hidden(bg->stageOneSprite->gameObject());
+    map->stageSelectMapBgList.emplace_back(bg);
+  }
+  map->underSprite = MakeSprite("Under", world, {0, -500, 5}, "map_under", 480, 200);
+  auto* objects = Place("Decorations", world, {0, 0, 4})->AddComponent<StageSelectObjects>();
+  objects->cloud1 = MakeSprite("Cloud1", objects->gameObject(), {-150, 260, 0}, "object_1", 160, 90);
+  objects->cloud2 = MakeSprite("Cloud2", objects->gameObject(), {150, 160, 0}, "object_2", 160, 90);
+  return map;
+}
+
+void MakeJumpPanel(StageMapManager& map) {
+  engine::GameObject* ui = MakeUiRoot("MapJumpRoot", 10);
+  auto* moveMap = ui->AddComponent<MoveMap>();
+  map.moveMap = moveMap;
+  engine::GameObject* panel = Place("JumpPanel", ui, {300, 0, 0});
+  auto* slide = panel->AddComponent<ui::PositionTween>();
+  slide->from = {300, 0, 0};
+  slide->to = {170, 0, 0};
+  slide->duration = 0.25f;
+  slide->onFinished.Add(ui, "DispFinish");
+  moveMap->tweenPosition = slide;
+  TouchMessage* toggle = MakeButton("JumpToggle", ui, {200, -300, 0}, "button_jump", 70, 70, ui, "Disp");
+  auto* pop = toggle->gameObject()->AddComponent<ui::ScaleTween>();
+  pop->from = {0, 0, 0};
+  pop->to = {1, 1, 1};
+  pop->duration = 0.2f;
+  moveMap->tweenScale = pop;
+  ui::Sprite* filter = MakeSprite("JumpFilter", ui, {0, 0, 1}, "filter_black", 480, 800);
+  filter->SetAlpha(0.4f);
+  moveMap->filter = filter;
+  Hidden(filter->gameObject());
+  TouchMessage* button = MakeButton("JumpButton", panel, {0, 300, 0}, "button_page", 120, 80, nullptr, "");
+  auto* jump = button->gameObject()->AddComponent<MoveMapButton>();
+  button->sendObjects.emplace_back(button->gameObject(), "Click", "");
+  jump->mapNumLabel = MakeLabel("Page", button->gameObject(), {-20, 0, -1}, 22);
+  jump->maxNumLabel = MakeLabel("ThreeStars", button->gameObject(), {26, -14, -1}, 14);
+  moveMap->moveMapButton = jump;
+}
+
+void BuildNormalMap() {
+  StageMapManager* map = MakeMapManager(kNormalDesigns, 3, "map_");
+  engine::GameObject* world = map->gameObject();
+  auto* creator = Hidden(Place("StageIconCreater", world, {}))->AddComponent<StageIconPack>();
+  map->stageIconCreaterBase = creator;
+  map->cloudSprite = MakeSprite("Cloud", world, {0, 1200, -5}, "map_cloud", 480, 240);
+  for (int32_t i = 0; i < 3; ++i) {
+    map->fingerList.emplace_back(Hidden(MakeSprite("Finger" + std::to_string(i + 1), map->stageIconManager->gameObject(),
+                                                   PageRoad(0, 0, 3)[static_cast<size_t>(i)] + engine::Vector3{40, -50, -5},
+                                                   "finger", 60, 60)->gameObject()));
+  }
+  MakeJumpPanel(*map);
+}
+
+void BuildDifficultMap() {
+  StageMapManager* map = MakeMapManager(kDifficultPages, 1, "bg_d_");
+  map->underSprite = nullptr;
+  engine::GameObject* templ = Place("DifficultIconPack", map->gameObject(), {});
+  auto* pack = templ->AddComponent<StageIconPack>();
+  pack->stageMapManager = map;
+  const std::vector<engine::Vector3> road = PageRoad(3, 0, StageMapManager::DifficultStageNum);
+  for (size_t i = 0; i < road.size(); ++i) {
+    pack->stageIconList.emplace_back(MakeIcon(templ, "StageIcon" + std::to_string(i + 1), road[i]));
+  }
+  map->difficultIconPack = pack;
+  MakeJumpPanel(*map);
+}
+
+// The old map lays its icons out from a few templates once the scene has started.
+class OldMapStarter : public engine::Component {
+ public:
+  engine::Ref<StageMapManager> map;
+  void Start() override {
+    if (map) map->OldInitStageIcon();
+  }
+};
+
+void BuildOldMap() {
+  engine::GameObject* starter = engine::GameObject::Create("OldMapStarter");
+  StageMapManager* map = MakeMapManager(1, 1, "map_");
+  starter->AddComponent<OldMapStarter>()->map = map;
+  map->touchMove = nullptr;
+  auto* panel = Place("OldDraggablePanel", map->gameObject(), {})->AddComponent<ui::Panel>();
+  panel->clipping = ui::Clipping::SoftClip;
+  panel->baseClipRegion = {{0, 0}, {480, 800}};
+  map->oldDraggablePanel = panel;
+  map->oldDragUpper = Place("OldDragUpper", map->gameObject(), {});
+  StageIconManager& icons = *map->stageIconManager;
+  icons.stageIconList.clear();
+  icons.gameObject()->SetParent(panel->gameObject(), false);
+  const std::vector<engine::Vector3> road = PageRoad(0, 0, 10);
+  for (size_t i = 0; i < road.size(); ++i) {
+    icons.stageIconList.emplace_back(MakeIcon(icons.gameObject(), "OldIcon" + std::to_string(i + 1), road[i] * 0.7f));
+  }
+}
+
+}  // namespace
+
+void RegisterStageMapScenes() {
+  RegisterPagePacks();
+  RegisterMapAtlases();
+  engine::SceneManager::Register("StageMap1", BuildNormalMap);
+  engine::SceneManager::Register("StageMapDifficult1", BuildDifficultMap);
+  engine::SceneManager::Register("StageMapOld", BuildOldMap);
+}

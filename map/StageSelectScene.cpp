@@ -1,0 +1,257 @@
+#include "map/StageSelectScene.h"
+
+#include "engine/SceneManager.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "map/MapSceneParts.h"
+#include "map/StageMapScene.h"
+#include "map/StageSelectManager.h"
+#include "shell/ResourcesManager.h"
+#include "shops/BuyCheckWindow.h"
+#include "shops/BuyDiamondWindow.h"
+#include "ui/Grid.h"
+
+namespace {
+
+using namespace mapscene;
+using ItemType = BuyDiamondButton::ItemType;
+
+// Depths: the input blockers sit above every window.
+constexpr int kWindowDepth = 20;
+constexpr int kFilterDepth = 100;
+
+// A full-screen blocker: hidden until shown, it takes every touch.
+engine::GameObject* MakeFilter(const std::string& name, engine::GameObject* parent) {
+  ui::Sprite* sprite = MakeSprite(name, parent, {0, 0, -1}, "filter_black", 480, 800);
+  sprite->SetAlpha(0.01f);
+  sprite->SetDepth(kFilterDepth);
+  sprite->gameObject()->AddComponent<engine::BoxCollider>()->size = {480, 800, 0};
+  return Hidden(sprite->gameObject());
+}
+
+BuyDiamondWindow* MakePurchaseWindow(engine::GameObject* root) {
+  MessageWindow* popup = MakeWindow("BuyDiamondWindow", root, {}, "window_buy", 420, 420);
+  engine::GameObject* panel = Panel(*popup);
+  auto* window = popup->gameObject()->AddComponent<BuyDiamondWindow>();
+  window->window = popup;
+  window->title = MakeLabel("Title", panel, {0, 170, 0}, 26);
+  window->itemSprite = MakeSprite("Item", panel, {0, 80, 0}, "", 100, 100);
+  window->text = MakeLabel("Text", panel, {0, 0, 0}, 20);
+  window->text2 = MakeLabel("Text2", panel, {0, -40, 0}, 20);
+  window->diamondText = MakeLabel("Price", panel, {20, -100, 0}, 24);
+  window->currencySprite = MakeSprite("Currency", panel, {-40, -100, 0}, "diamond", 40, 40);
+  window->yesButton = MakeButton("Yes", panel, {-90, -170, 0}, "button_yes", 160, 64, popup->gameObject(), "OnClick")->gameObject();
+  MakeButton("No", panel, {90, -170, 0}, "button_no", 160, 64, popup->gameObject(), "Close");
+  return window;
+}
+
+BuyCheckWindow* MakeNotEnoughWindow(engine::GameObject* root) {
+  MessageWindow* popup = MakeWindow("BuyCheckWindow", root, {}, "window_check", 400, 320);
+  engine::GameObject* panel = Panel(*popup);
+  auto* check = popup->gameObject()->AddComponent<BuyCheckWindow>();
+  check->messageWindow = popup;
+  check->sprite = MakeSprite("Currency", panel, {0, 80, 0}, "diamond", 60, 60);
+  check->label = MakeLabel("Text", panel, {0, 0, 0}, 20);
+  check->yesButton = MakeButton("Shop", panel, {-80, -110, 0}, "button_shop", 150, 60, popup->gameObject(), "ClickCheckWindow")->gameObject();
+  MakeButton("Close", panel, {80, -110, 0}, "button_close", 150, 60, popup->gameObject(), "Close");
+  return check;
+}
+
+// One booster slot of the ready window.
+engine::Ref<StageItem> MakeSlot(StageSelectManager& manager, engine::GameObject* panel, const std::string& name,
+                                float x, BlockType type, ItemType shown, ItemType row, BuyDiamondWindow* purchase) {
+  TouchMessage* button = MakeButton(name, panel, {x, -40, 0}, "item_" + name, 80, 80, manager.gameObject(), "UseItem",
+                                    BlockTypeName(static_cast<int32_t>(type)));
+  engine::GameObject* slot = button->gameObject();
+  auto* item = slot->AddComponent<StageItem>();
+  item->itemType = shown;
+  auto* buy = slot->AddComponent<BuyDiamondButton>();
+  buy->itemType = row;
+  buy->buyDiamondWindow = purchase;
+  buy->onClickFlag = false;  // the slot's tap chooses; play buys
+  item->buyButton = buy;
+  item->itemSprite = slot->GetComponent<ui::Sprite>();
+  item->numLabel = MakeLabel("Num", slot, {22, -30, 0}, 18);
+  item->lockSprite = MakeSprite("Lock", slot, {0, 0, -1}, "item_lock", 50, 60);
+  item->plusSprite = MakeSprite("Plus", slot, {28, 28, -1}, "item_plus", 24, 24);
+  item->checkSprite = MakeSprite("Check", slot, {-26, 26, -1}, "item_check", 32, 32);
+  Hidden(item->checkSprite->gameObject());
+  item->price = Place("Price", slot, {0, -52, 0});
+  MakeSprite("Diamond", item->price.get(), {-18, 0, 0}, "diamond", 20, 20);
+  item->priceLabel = MakeLabel("PriceNum", item->price.get(), {10, 0, 0}, 16);
+  return item;
+}
+
+void BuildReadyWindow(StageSelectManager& manager, engine::GameObject* root, BuyDiamondWindow* purchase) {
+  MessageWindow* ready = MakeWindow("ReadyWindow", root, {}, "window_ready", 440, 620);
+  ready->endMyFillter = MakeFilter("ReadyEndFillter", root);
+  engine::GameObject* panel = Panel(*ready);
+  manager.readyWindow = ready;
+  manager.stageNumLabel = MakeLabel("StageNum", panel, {0, 260, 0}, 30);
+  for (int i = 0; i < 3; ++i) {
+    manager.readyStars.emplace_back(
+        MakeSprite("Star" + std::to_string(i + 1), panel, {static_cast<float>(i - 1) * 90, i == 1 ? 200.0f : 190.0f, 0},
+                   "result_star_2", 100, 100));
+  }
+  manager.itemHelpLabel = MakeLabel("ItemHelp", panel, {0, -120, 0}, 18);
+  manager.rainbowBlock = MakeSlot(manager, panel, "rainbow", -180, BlockType::SameColorRelease, ItemType::Rainbow, ItemType::RainbowOne, purchase);
+  manager.bombBlock = MakeSlot(manager, panel, "bomb", -90, BlockType::Bomb, ItemType::Bomb, ItemType::BombOne, purchase);
+  manager.crossBlock = MakeSlot(manager, panel, "cross", 0, BlockType::CrossRelease, ItemType::Cross, ItemType::CrossOne, purchase);
+  manager.movePlus = MakeSlot(manager, panel, "moveplus", 90, BlockType::AddTime, ItemType::MovePlus, ItemType::MovePlus, purchase);
+  manager.slowBlock = MakeSlot(manager, panel, "slow", 180, BlockType::Slow, ItemType::Slow, ItemType::SlowOne, purchase);
+
+  engine::GameObject* treasure = Hidden(Place("TreasureWindow", panel, {0, 90, 0}));
+  manager.treasureWindow = treasure;
+  manager.treasureItem = MakeSprite("TreasureItem", treasure, {-40, -10, 0}, "", 56, 56);
+  manager.treasureNum = MakeLabel("TreasureNum", treasure, {30, -10, 0}, 22);
+  manager.treasureCheck = Hidden(MakeSprite("TreasureCheck", treasure, {-40, -10, -1}, "item_check", 36, 36)->gameObject());
+
+  engine::GameObject* description = Hidden(Place("DescriptionWindow", panel, {0, 90, 0}));
+  manager.descriptionWindow = description;
+  manager.descriptionLabel = MakeLabel("Description", description, {40, 0, 0}, 18);
+  manager.catSprite = MakeSprite("Cat", description, {-150, 0, 0}, "", 80, 80);
+
+  TouchMessage* play = MakeButton("PlayButton", panel, {0, -220, 0}, "button_play", 220, 80, manager.gameObject(), "Play");
+  manager.playButton = play->gameObject();
+  manager.playButtonCollider = play->gameObject();
+  auto* analytics = play->gameObject()->AddComponent<Quill::Android::Analytics::AnalyticsButton>();
+  analytics->category = "StageSelect";
+  analytics->action = "Play";
+  analytics->label = "StageSelect_Stage_1";
+  manager.playAnalyticsButton = analytics;
+  MakeButton("CloseButton", panel, {190, 280, 0}, "button_close", 60, 60, ready->gameObject(), "Close");
+  manager.playLock = Hidden(Place("PlayLock", panel, {0, -220, -2}));
+  MakeButton("PlayLockButton", manager.playLock.get(), {}, "button_lock", 220, 80, nullptr, "");
+}
+
+void BuildPlayLockWindow(StageSelectManager& manager, engine::GameObject* root) {
+  MessageWindow* lock = MakeWindow("PlayLockWindow", root, {0, 0, -3}, "window_lock", 440, 640);
+  engine::GameObject* panel = Panel(*lock);
+  manager.playLockWindow = lock;
+  // The lock panel's button opens the lock window.
+  manager.playLock->GetComponentInChildren<TouchMessage>(true)->sendObjects.emplace_back(lock->gameObject(), "Open", "");
+  manager.playLockTitleLabel = MakeLabel("Title", panel, {0, 280, 0}, 28);
+  engine::GameObject* time = Place("UnlockTime", panel, {0, 220, 0});
+  manager.unlockTimeTitleLabel = MakeLabel("TimeTitle", time, {-60, 10, 0}, 18);
+  manager.unlockTimeLabel = MakeLabel("Time", time, {-60, -16, 0}, 22);
+  MakeButton("TimeButton", time, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(), "StageUnlockTimeButton");
+  engine::GameObject* diamond = Place("UnlockDiamond", panel, {0, 125, 0});
+  manager.unlockDiamondObject = diamond;
+  manager.unlockDiamondTitleLabel = MakeLabel("DiamondTitle", diamond, {-60, 10, 0}, 18);
+  manager.unlockDiamondLabel = MakeLabel("DiamondPrice", diamond, {-60, -16, 0}, 22);
+  MakeButton("DiamondButton", diamond, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(), "StageUnlockDiamondButton");
+  manager.unlockDiamondSaleAnime = Hidden(MakeSprite("DiamondSale", diamond, {-170, 20, -1}, "header_sale", 36, 18)->gameObject());
+  engine::GameObject* star = Place("UnlockStar", panel, {0, -15, 0});
+  manager.unlockStarObject = star;
+  manager.unlockStarTitleLabel = MakeLabel("StarTitle", star, {-60, 10, 0}, 18);
+  manager.unlockStarLabel = MakeLabel("Stars", star, {-60, -16, 0}, 22);
+  MakeButton("StarButton", star, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(), "StageUnlockStarButton");
+  engine::GameObject* stroke = Place("UnlockStroke", panel, {0, -155, 0});
+  manager.unlockStrokeObject = stroke;
+  manager.unlockStrokeTitleLabel = MakeLabel("StrokeTitle", stroke, {-60, 10, 0}, 18);
+  manager.unlockStrokeLabel = MakeLabel("Strokes", stroke, {-60, -16, 0}, 20);
+  MakeButton("StrokeButton", stroke, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(), "StageUnlockStrokeButton");
+  manager.unlockFacebookObject = Hidden(Place("UnlockFacebook", panel, {0, -230, 0}));
+  MakeButton("FacebookButton", manager.unlockFacebookObject.get(), {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(),
+             "StageUnlockFacebookButton");
+  TouchMessage* store = MakeButton("StoreUnlock", panel, {0, -250, 0}, "button_store", 200, 60, nullptr, "");
+  manager.buyLockStageButton = store->gameObject();
+  manager.buyLockStagePriceLabel = MakeLabel("StorePrice", store->gameObject(), {0, 0, -1}, 22);
+  MakeButton("CloseButton", panel, {190, 300, 0}, "button_close", 60, 60, lock->gameObject(), "Close");
+
+  MessageWindow* text = MakeWindow("PlayLockTextWindow", root, {0, 0, -4}, "window_text", 380, 200);
+  text->textMesh = MakeLabel("Text", Panel(*text), {}, 20);
+  text->autoCloseTime = 2.0f;
+  MakeButton("CloseButton", Panel(*text), {0, -70, 0}, "button_ok", 120, 50, text->gameObject(), "Close");
+  manager.playLockTextWindow = text;
+}
+
+void BuildLives(StageSelectManager& manager, engine::GameObject* root) {
+  engine::GameObject* lives = Place("Lives", root, {0, 300, 0});
+  auto* heart = lives->AddComponent<Heart>();
+  manager.heart = heart;
+  // The row's copies keep the base's local position; the grids line them up.
+  engine::GameObject* frames = Place("Frames", lives, {-200, 0, 0});
+  auto* frameGrid = frames->AddComponent<ui::Grid>();
+  frameGrid->cellWidth = 44;
+  frameGrid->hideInactive = true;
+  engine::GameObject* hearts = Place("Hearts", lives, {-200, 0, -1});
+  auto* heartGrid = hearts->AddComponent<ui::Grid>();
+  heartGrid->cellWidth = 44;
+  heartGrid->hideInactive = true;
+  heart->heartFrame = MakeSprite("HeartFrame", frames, {}, "life_frame", 40, 40);
+  heart->heartBase = MakeSprite("HeartBase", hearts, {}, "life_1", 36, 36);
+  heart->heartFree = Hidden(MakeSprite("HeartFree", lives, {-200, -26, -2}, "life_free", 40, 20)->gameObject());
+  heart->animeFilter = manager.animeFilter;
+  heart->heartParticle = Place("HeartParticle", lives, {})->AddComponent<engine::ParticleSystem>();
+  heart->heartLoopParticle = Place("HeartLoopParticle", lives, {})->AddComponent<engine::ParticleSystem>();
+  heart->buyHeartParticle = Place("BuyHeartParticle", lives, {})->AddComponent<engine::ParticleSystem>();
+  for (int i = 0; i < 5; ++i) {
+    heart->buyHeartList.emplace_back(MakeSprite("BuyHeart" + std::to_string(i + 1), lives,
+                                                {-200 + 44.0f * static_cast<float>(i), 0, -3}, "life_1", 36, 36));
+  }
+}
+
+void BuildNoLifeWindow(StageSelectManager& manager, engine::GameObject* root) {
+  MessageWindow* popup = MakeWindow("NoLifeWindow", root, {0, 0, -5}, "window_nolife", 420, 480);
+  engine::GameObject* panel = Panel(*popup);
+  auto* window = popup->gameObject()->AddComponent<NoLifeWindow>();
+  window->noLifeWindow = popup;
+  window->lifePointBuyButton = manager.lifePointBuyButton;
+  window->titleLabel = MakeLabel("Title", panel, {0, 190, 0}, 24);
+  MakeButton("LifeButton", panel, {0, 40, 0}, "button_life", 240, 70, popup->gameObject(), "Life");
+  window->facebookButtonLabel = MakeLabel("FacebookLabel", panel, {0, -50, 0}, 20);
+  window->tweetButtonLabel = MakeLabel("TweetLabel", panel, {0, -110, 0}, 20);
+  window->moreObject = Hidden(Place("More", panel, {0, -170, 0}));
+  window->appButton = Hidden(Place("AppButton", panel, {150, -170, 0}));
+  window->adIcon = Hidden(MakeSprite("AdIcon", panel, {150, 40, -1}, "ad_icon", 40, 40)->gameObject());
+  MakeButton("CloseButton", panel, {180, 210, 0}, "button_close", 60, 60, popup->gameObject(), "Close");
+  manager.noLifeWindow = window;
+}
+
+void BuildStageSelect() {
+  engine::GameObject::Create("Resources")->AddComponent<ResourcesManager>();
+  engine::GameObject* root = MakeUiRoot("UI Root", kWindowDepth);
+  Header* header = BuildHeader(root);
+
+  auto* manager = engine::GameObject::Create("StageSelectManager")->AddComponent<StageSelectManager>();
+  manager->header = header;
+  manager->animeFilter = MakeFilter("AnimeFilter", root);
+
+  manager->stageStarNum = MakeLabel("StageStarNum", root, {180, 300, 0}, 22);
+  manager->rankingStarSprite = MakeSprite("RankingStar", root, {140, 300, 0}, "star_1", 30, 30);
+  manager->tapJoyObject = Hidden(MakeSprite("OfferWall", root, {200, 240, 0}, "button_offerwall", 60, 60)->gameObject());
+
+  TouchMessage* prev = MakeButton("PrevWorldButton", root, {-200, -360, 0}, "button_prev", 70, 70, manager->gameObject(), "SetPrevWorld");
+  prev->nextSceneName = "StageSelect000";
+  manager->prevWorldButton = prev->gameObject();
+  TouchMessage* next = MakeButton("NextWorldButton", root, {200, -360, 0}, "button_next", 70, 70, manager->gameObject(), "SetNextWorld");
+  next->nextSceneName = "StageSelect000";
+  manager->nextWorldButton = next->gameObject();
+  MakeButton("DifficultWorldButton", root, {0, -360, 0}, "button_difficult", 160, 60, manager->gameObject(), "SetDifficultWorld")
+      ->nextSceneName = "StageSelect000";
+
+  BuyDiamondWindow* purchase = MakePurchaseWindow(root);
+  BuyCheckWindow* check = MakeNotEnoughWindow(root);
+  purchase->checkWindow = check;
+  manager->buyCheckWindow = check;
+  auto* life = Place("LifePointBuyButton", root, {-200, 250, 0})->AddComponent<BuyDiamondButton>();
+  life->itemType = ItemType::LifeUp;
+  life->buyDiamondWindow = purchase;
+  manager->lifePointBuyButton = life;
+  manager->diamondItemInfoWindow = purchase;
+
+  BuildReadyWindow(*manager, root, purchase);
+  BuildPlayLockWindow(*manager, root);
+  BuildLives(*manager, root);
+  BuildNoLifeWindow(*manager, root);
+  manager->readyWindowList = {manager->readyWindow->window, manager->playLockWindow->window,
+                              manager->playLockTextWindow->window, purchase->window->window, check->messageWindow->window};
+}
+
+}  // namespace
+
+void RegisterStageSelectScene() {
+  engine::SceneManager::Register("StageSelect000", BuildStageSelect);
+  RegisterStageMapScenes();
+}

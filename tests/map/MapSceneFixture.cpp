@@ -1,0 +1,78 @@
+#include "tests/map/MapSceneFixture.h"
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "map/StageSelectScene.h"
+#include "shell/SceneManager2.h"
+#include "tests/support/UiScreen.h"
+#include "toolkit/json/JsonManager.h"
+#include "ui/Panel.h"
+
+namespace maptest {
+namespace {
+
+class StageStub : public engine::Component {
+ public:
+  int* loads = nullptr;
+  void Awake() override { ++*loads; }
+};
+
+}  // namespace
+
+MapSceneTest::MapSceneTest() {
+  engine::Screen::SetSize(480, 800);
+  RegisterStageSelectScene();
+  engine::SceneManager::Register("Stage", [this] {
+    engine::GameObject::Create("StageStub")->AddComponent<StageStub>()->loads = &stageLoads;
+  });
+}
+
+MapSceneTest::~MapSceneTest() = default;
+
+void MapSceneTest::OpenMap() {
+  Start();
+  // What the game's start scene keeps through every load.
+  for (const char* name : {"DBManagerBasic", "DBManagerBasicMst", "JsonManager", "ORMAccess", "ORMAccessMst", "MainManager"}) {
+    if (engine::GameObject* object = engine::GameObject::Find(name)) engine::GameObject::DontDestroyOnLoad(object);
+  }
+  engine::GameObject* loaderObject = engine::GameObject::Create("SceneManager2");
+  auto* loader = loaderObject->AddComponent<SceneManager2>();
+  loader->fadeTime = 0.1f;
+  loader->fadeSprite = engine::GameObject::Create("Fade", loaderObject)->AddComponent<ui::Panel>();
+  engine::GameObject::DontDestroyOnLoad(loaderObject);
+  engine::SceneManager::LoadScene("StageSelect000");
+  ASSERT_TRUE(StepUntil([] { return StageMapManager::stageSelectManager && engine::FindObjectOfType<StageMapManager>(); }, 10));
+  Step(2);
+}
+
+void MapSceneTest::ReturnToMap() {
+  SceneManager2::Load("StageSelect000");
+  ASSERT_TRUE(StepUntil([] {
+    return engine::SceneManager::GetActiveScene().name == "StageSelect000" && engine::FindObjectOfType<StageMapManager>() &&
+           SceneManager2::instance->nextSceneName.empty();
+  }, 300));
+  Step(2);
+}
+
+StageMapManager& MapSceneTest::map() const { return *engine::FindObjectOfType<StageMapManager>(); }
+
+StageIcon* MapSceneTest::Icon(int32_t stage) const { return map().stageIconManager->Slot((stage - 1) % 400); }
+
+void MapSceneTest::TapOn(const engine::GameObject& object, const engine::Camera& camera) {
+  const engine::Vector3 screen = camera.WorldToScreenPoint(object.transform().position());
+  testsupport::UiScreen::Tap({screen.x, screen.y});
+}
+
+void MapSceneTest::TapOnUi(const engine::GameObject& object) {
+  TapOn(object, *engine::GameObject::Find("UI Root")->GetComponent<engine::Camera>());
+}
+
+void MapSceneTest::TapOnMap(const engine::GameObject& object) {
+  TapOn(object, *engine::GameObject::Find("MapCamera")->GetComponent<engine::Camera>());
+}
+
+bool MapSceneTest::ReadyWindowOpen() const {
+  return select().readyWindow && select().readyWindow->window && select().readyWindow->window->activeInHierarchy();
+}
+
+}  // namespace maptest
