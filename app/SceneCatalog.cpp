@@ -1,6 +1,7 @@
 #include "app/SceneCatalog.h"
 
 #include "cage/CageScene.h"
+#include "map/StageSelectScene.h"
 #include "shell/FirstScene.h"
 #include "shell/StartScene.h"
 #include "shell/TitleScene.h"
@@ -12,6 +13,7 @@ void RegisterGameScenes() {
   StartScene::Register();
   TitleScene::Register();
   cagescene::RegisterCageScene();
+  RegisterStageSelectScene();
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "map/StageMapManager.h"
 #include "map/StageSelectManager.h"
 #include "ui/Atlas.h"
+#include "ui/events/UICamera.h"
 
 namespace {
 
@@ -86,8 +87,17 @@ void RegisterMapAtlases() {
 
 // The map camera with its drag: taps reach the icons through its UI camera, drags move it.
 StageMapManager* MakeMapManager(int32_t designs, int32_t pieces, const std::string& bgName) {
+  // The map is laid out in screen pixels under a root that makes 800 of them one camera height
+  // (the drag camera's sizes are relative: 1 is the normal view).
   engine::GameObject* world = engine::GameObject::Create("StageMap");
-  engine::GameObject* cameraRoot = MakeUiRoot("MapCamera", kMapDepth);
+  world->transform().SetLocalScale(engine::Vector3::one() * (2.0f / StageMapManager::PageHeight));
+  engine::GameObject* cameraRoot = Place("MapCamera", world, {});
+  auto* camera = cameraRoot->AddComponent<engine::Camera>();
+  camera->orthographicSize = 1;
+  camera->nearClipPlane = -10;
+  camera->farClipPlane = 10;
+  camera->depth = kMapDepth;
+  cameraRoot->AddComponent<ui::UICamera>();
   engine::GameObject* area = Place("MapArea", world, {});
   // The drag never reaches the edge of this area: the map's own bounds are set at start-up.
   area->transform().SetLocalScale({480, StageMapManager::PageHeight * static_cast<float>(designs + 2) * 4, 1});

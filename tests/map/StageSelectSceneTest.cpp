@@ -2,6 +2,8 @@
 
 #include "map/StageIcon.h"
 #include "map/WorldManager.h"
+#include "puzzle/board/BlockManager.h"
+#include "tween/Tween.h"
 #include "tests/map/MapSceneFixture.h"
 
 namespace {
@@ -27,6 +29,114 @@ TEST_F(MapSceneTest, ANewPlayerArrivesOnStageOneWithTheFirstPagesBuilt) {
   }
   EXPECT_TRUE(map().fingerList[0]->activeSelf());
   EXPECT_FALSE(map().fingerList[1]->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+using ItemType = BuyDiamondButton::ItemType;
+
+class ReadyWindow : public MapSceneTest {
+ protected:
+  // A player with `played` normal stages cleared with `stars` stars each.
+  void Played(int32_t played, int32_t stars) {
+    save->data.stageStars.assign(static_cast<size_t>(played), stars);
+  }
+  void OpenOn(int32_t stage) {
+    WorldManager::SetStageNumber(stage);
+    StageSelectManager::firstFlag = false;
+    ReturnToMap();
+  }
+  // Taps the stage's icon on the map and waits for the ready window.
+  void TapStage(int32_t stage) {
+    StageIcon* icon = Icon(stage);
+    ASSERT_NE(icon, nullptr);
+    TapOnMap(*icon->gameObject());
+    ASSERT_TRUE(StepUntil([&] { return ReadyWindowOpen() && !tween::Tween::IsTweening(select().readyWindow->window.get()); }, 120));
+  }
+  StageItem& Slot(engine::Ref<StageItem> StageSelectManager::*slot) { return *(select().*slot); }
+};
+
+TEST_F(ReadyWindow, AnUnownedBoosterIsReservedFreedChosenAgainAndBoughtOnceWhenPlayStarts) {
+  OpenMap();
+  Played(20, 2);  // the next stage is 21: bomb, cross and rainbow are open
+  save->data.diamondPoint = 30;
+  save->data.bombPoint = 0;
+  save->data.chancePoint = 3;
+  OpenOn(21);
+  TapStage(21);
+  EXPECT_EQ(select().stageNumLabel->text(), "STAGE:21");
+  StageItem& bomb = Slot(&StageSelectManager::bombBlock);
+  EXPECT_FALSE(bomb.Locked());
+  EXPECT_TRUE(Slot(&StageSelectManager::slowBlock).lockSprite->gameObject()->activeSelf() ||
+              !Slot(&StageSelectManager::slowBlock).Chosen());
+  const int32_t price = BuyDiamondButton::GetPriceButton(ItemType::BombOne);
+  ASSERT_GT(price, 0);
+
+  TapOnUi(*bomb.gameObject());
+  EXPECT_TRUE(bomb.Chosen());
+  EXPECT_EQ(select().header->diamondDummy, price);
+  EXPECT_EQ(BlockManager::startCreateBlocks, std::vector<BlockType>{BlockType::Bomb});
+  TapOnUi(*bomb.gameObject());
+  EXPECT_FALSE(bomb.Chosen());
+  EXPECT_EQ(select().header->diamondDummy, 0);
+  EXPECT_TRUE(BlockManager::startCreateBlocks.empty());
+  TapOnUi(*bomb.gameObject());
+  EXPECT_TRUE(bomb.Chosen());
+  EXPECT_EQ(save->data.diamondPoint, 30);  // only reserved so far
+
+  TapOnUi(*select().playButton);
+  EXPECT_EQ(save->data.diamondPoint, 30 - price);
+  EXPECT_EQ(save->data.bombPoint, 1);  // bought; the board places it and counts it down
+  EXPECT_EQ(select().header->diamondDummy, 0);
+  EXPECT_EQ(stageLoads, 0);  // the heart is still flying
+  ASSERT_TRUE(StepUntil([&] { return stageLoads == 1; }, 240));
+  EXPECT_EQ(BlockManager::startCreateBlocks, std::vector<BlockType>{BlockType::Bomb});
+  EXPECT_EQ(save->data.diamondPoint, 30 - price);
+  ASSERT_TRUE(WaitForUserItemsLogs(1));
+  const auto logs = UserItemsLogs();
+  ASSERT_EQ(logs.size(), 1u);  // one purchase logged
+}
+
+TEST_F(ReadyWindow, APlayThatCannotPayItsReservedBoostersBuysNothingAndDoesNotStart) {
+  OpenMap();
+  Played(20, 2);
+  save->data.diamondPoint = 30;
+  save->data.bombPoint = save->data.crossPoint = 0;
+  OpenOn(21);
+  TapStage(21);
+  TapOnUi(*Slot(&StageSelectManager::bombBlock).gameObject());
+  TapOnUi(*Slot(&StageSelectManager::crossBlock).gameObject());
+  ASSERT_TRUE(Slot(&StageSelectManager::crossBlock).Chosen());
+  save->data.diamondPoint = 1;  // spent elsewhere meanwhile
+  TapOnUi(*select().playButton);
+  EXPECT_EQ(save->data.diamondPoint, 1);
+  EXPECT_EQ(save->data.bombPoint, 0);
+  EXPECT_TRUE(select().buyCheckWindow->messageWindow->openFlag());
+  Step(200);
+  EXPECT_EQ(stageLoads, 0);
+}
+
+TEST_F(ReadyWindow, BoostersLockByTheNextNormalStageAndNeverInTheDifficultWorld) {
+  OpenMap();
+  struct Case { int32_t played; WorldManager::Mode world; bool bomb, cross, rainbow; };
+  const Case cases[] = {
+      {5, WorldManager::Mode::Normal, false, false, false},
+      {6, WorldManager::Mode::Normal, true, false, false},
+      {11, WorldManager::Mode::Normal, true, true, false},
+      {16, WorldManager::Mode::Normal, true, true, true},
+      {0, WorldManager::Mode::Difficult, true, true, true},
+  };
+  for (const Case& c : cases) {
+    Played(c.played, 1);
+    WorldManager::worldMode = c.world;
+    EXPECT_EQ(!StageSelectManager::LockedByStage(StageSelectManager::UNLOCK_BOMB_BLOCK), c.bomb) << c.played;
+    EXPECT_EQ(!StageSelectManager::LockedByStage(StageSelectManager::UNLOCK_CROSS_BLOCK), c.cross) << c.played;
+    EXPECT_EQ(!StageSelectManager::LockedByStage(StageSelectManager::UNLOCK_RAINBOW_BLOCK), c.rainbow) << c.played;
+    EXPECT_EQ(!StageSelectManager::LockedByStage(StageSelectManager::UNLOCK_SLOW_BLOCK), c.world != WorldManager::Mode::Normal);
+  }
+  WorldManager::worldMode = WorldManager::Mode::Normal;
 }
 
 }  // namespace
