@@ -63,6 +63,7 @@ void Block::SetType(int32_t newType, bool spriteChangeFlag, bool initLifeFlag) {
   }
   if (initLifeFlag) lifePoint = a.lifePoint;
   SetLife(lifePoint);
+  SetLineSprite();
 }
 
 void Block::SetLife(int32_t point) {

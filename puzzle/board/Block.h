@@ -145,7 +145,12 @@ class Block : public engine::Component {
   bool particleFlag() const { return particleFlagValue; }
   void SetParticleFlag(bool value) { particleFlagValue = value; }
   bool lineFlag() const { return lineFlagValue; }
-  void SetLineFlag(bool value) { lineFlagValue = value; }
+  void SetLineFlag(bool value) {
+    lineFlagValue = value;
+    SetLineSprite();
+  }
+  // Shows a mover cell's marking and arrows while its content can move, hides them otherwise.
+  void SetLineSprite();
 
   // --- plates ---
   int32_t plateLife() const { return plateLifeValue; }

@@ -28,6 +28,7 @@
 #include "puzzle/board/BlockType.h"
 #include "puzzle/board/LockDoor.h"
 #include "puzzle/stages/TimeGauge.h"
+#include "shell/BreathMoveColor.h"
 #include "shell/CallMethod.h"
 #include "shell/MessageWindow.h"
 #include "ui/Sprite.h"
@@ -43,6 +44,13 @@ class BlockManager : public engine::Component {
   enum class RebornLockType : int32_t { Break = 0, Wait, Half, Normal, Total };
   enum class SeedType : int32_t { Seed = 0, Sprout, Flower, Total };
   enum class RibbonType : int32_t { Life1 = 0, Life2, Total };
+  // One mover: its anchor cell; for a line the axis (moveX: along the row) and +1 / -1, for a
+  // square the turning sense (moveX: clockwise) and the ring's radius.
+  struct LineBlock {
+    engine::Ref<Block> block;
+    bool moveX = false;
+    int32_t move = 0;
+  };
   // One door cell and how many closed doors hold it.
   struct DoorBlock {
     engine::Ref<Block> block;
@@ -189,6 +197,11 @@ class BlockManager : public engine::Component {
   int32_t cloverNeed = 0;
   int32_t keyCreateNum = 0;
 
+  // --- movers ---
+  std::vector<LineBlock> lineBlockList;
+  std::vector<LineBlock> squareBlockList;
+  engine::Ref<BreathMoveColor> lineMoveColor;
+
   // --- lock doors ---
   engine::Ref<LockDoor> lockDoorBase;
   std::vector<engine::Ref<LockDoor>> lockDoorList;  // the doors still closed
@@ -305,6 +318,27 @@ class BlockManager : public engine::Component {
                             int32_t swapX, int32_t swapY, int32_t swapX2, int32_t swapY2, bool exception);
   bool CheckNotExplosionColorAll(Block* centerBlock, Block* mainBlock, Block* exceptionBlock);
   bool CheckNotExplosionColor(Block* blockBuff, Block* mainBlock);
+
+  // --- movers ---
+  void AddLineBlock(Block* block, bool moveX, int32_t move);
+  void AddSquareBlock(Block* block, bool moveX, int32_t move);
+  static bool CheckSquareAndLine(const std::vector<LineBlock>& lineBlockList, const Block* block, bool moveX,
+                                 int32_t move, bool square);
+  void SetLineSprite();
+  void SetLineSpriteX(int32_t y, bool left);
+  void SetLineSpriteY(int32_t x, bool up);
+  void SetSquareSprite(Block* catchBlock, bool movex, int32_t move);
+  void SetLineSpriteLeftRight(bool left, Block* block);
+  void SetLineSpriteUpDown(bool up, Block* block);
+  void SetSquareLineSprite(Block* block);
+  // Moves every mover once when a player's move is due and no combination change is pending.
+  void LineMove();
+  void LineMove(Block* catchBlock, bool movex, int32_t move);
+  void SquareMove(Block* catchBlock, bool movex, int32_t move);
+  Block* GetAroundBlock(std::vector<Block*>& blockList, int32_t x, int32_t y) const;
+  void MoveStart(const std::vector<Block*>& blockList);
+  void LineSwap(Block* catchBlock, Block* swapBlock, bool lastFlag, const engine::Vector3& firstPos);
+  bool CheckNotLineMoveType(const Block* block) const;
 
   // --- lock doors ---
   void SetLockDoor(Block* startBlock, int32_t x, int32_t y, int32_t needScore, LockDoor::LockType lockType,

@@ -119,7 +119,10 @@ void BlockManager::CreateBlocks() {
 
   PlaceBoosters();
   startCreateBlocks.clear();
-  if (first) SetLockDoorFinish();
+  if (first) {
+    SetLineSprite();
+    SetLockDoorFinish();
+  }
   firstCreate = false;
   SetReach();
 }

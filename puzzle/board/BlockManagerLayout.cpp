@@ -11,13 +11,11 @@ namespace {
 
 using T = BlockType;
 
-// Characters that set up a piece built by its own board part (movers, black holes, square
-// movers, lock doors, clovers); their cell is a plain Normal block.
+// Characters that set up a piece not yet placed on this board (black holes, clovers); their
+// cell is a plain Normal block.
 bool IsSetUpCharacter(char32_t c) {
   switch (c) {
-    case U'←': case U'↑': case U'→': case U'↓':
     case U'①': case U'②': case U'③': case U'④': case U'⑤': case U'⑥': case U'⑦': case U'⑧':
-    case U'■': case U'□': case U'◆': case U'◇': case U'▲': case U'△': case U'▼': case U'▽':
     case U'一': case U'二': case U'三': case U'四':
       return true;
     default:
@@ -36,6 +34,8 @@ bool BlockManager::IsLayoutCharacter(char32_t c) {
     case U'り': case U'リ': case U'回': case U'堅': case U'鎖': case U'障': case U'岩': case U'石': case U'扉':
     case U'鍵': case U'種': case U'色': case U'芽': case U'花':
     case U'く': case U'し': case U'す': case U'ク': case U'シ': case U'ス':
+    case U'←': case U'↑': case U'→': case U'↓':
+    case U'■': case U'□': case U'◆': case U'◇': case U'▲': case U'△': case U'▼': case U'▽':
       return true;
     default:
       return false;
@@ -167,6 +167,18 @@ void BlockManager::ApplyLayoutCharacter(Block* cell, char32_t c) {
     case U'石': cell->SetType(Kind(T::Stone)); break;
     case U'扉': cell->SetType(Kind(T::LockDoor)); break;
     case U'鍵': cell->SetType(Kind(T::LockDoorKey)); break;
+    case U'←': AddLineBlock(cell, true, 1); break;
+    case U'↑': AddLineBlock(cell, false, 1); break;
+    case U'→': AddLineBlock(cell, true, -1); break;
+    case U'↓': AddLineBlock(cell, false, -1); break;
+    case U'■': AddSquareBlock(cell, true, 1); break;
+    case U'□': AddSquareBlock(cell, false, 1); break;
+    case U'◆': AddSquareBlock(cell, true, 2); break;
+    case U'◇': AddSquareBlock(cell, false, 2); break;
+    case U'▲': AddSquareBlock(cell, true, 3); break;
+    case U'△': AddSquareBlock(cell, false, 3); break;
+    case U'▼': AddSquareBlock(cell, true, 4); break;
+    case U'▽': AddSquareBlock(cell, false, 4); break;
     case U'く': door(0, LockDoor::LockType::Key, LockDoor::FieldType::Cross4); break;
     case U'し': door(0, LockDoor::LockType::Key, LockDoor::FieldType::Square2); break;
     case U'す': door(3000, LockDoor::LockType::Score, LockDoor::FieldType::Square2); break;
@@ -194,7 +206,7 @@ void BlockManager::ApplyLayoutCharacter(Block* cell, char32_t c) {
     default:
       if (IsSetUpCharacter(c)) {
         Debug::LogWarning("BlockManager: cell " + std::to_string(cell->indexX) + "," + std::to_string(cell->indexY) +
-                          " sets up a board piece (movers, black holes, clovers) that this board does "
+                          " sets up a board piece (black holes, clovers) that this board does "
                           "not place; the cell stays a plain block");
       }
       break;

@@ -203,6 +203,7 @@ void BlockManager::UpdateCombo() {
       }
     }
   }
+  LineMove();
   SendCallMethodList(comboFinishCallMethodList);
   SendCallMethodList(judgeTimingCallMethodList);
 }

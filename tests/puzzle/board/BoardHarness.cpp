@@ -130,6 +130,10 @@ void BoardHarness::MakeBoard() {
   cell->lineSprite = AddSprite(cellObject, "Line");
   cell->lineXSprite = AddSprite(cellObject, "LineX");
   cell->lineYSprite = AddSprite(cellObject, "LineY");
+  // Mover pictures start hidden; the movers show them on their cells.
+  for (ui::Sprite* mark : {cell->lineSprite.get(), cell->lineXSprite.get(), cell->lineYSprite.get()}) {
+    mark->gameObject()->SetActive(false);
+  }
   cell->moveObject = engine::GameObject::Create("Move", cellObject);
   cell->rebornLockSprite = AddSprite(cellObject, "RebornLock");
   cell->rebornLockSprite->gameObject()->SetActive(false);
