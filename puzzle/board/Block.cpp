@@ -301,7 +301,12 @@ void Block::FixedUpdate() { UpdateLock2(); }
 const engine::MessageTable& Block::Messages() const {
   static const engine::MessageTable table({{"SwapFinish", &Block::SwapFinish},
                                            {"ReleaseTweenEnd", &Block::ReleaseTweenEnd},
-                                           {"ResetTweenEnd", &Block::ResetTweenEnd}},
+                                           {"ResetTweenEnd", &Block::ResetTweenEnd},
+                                           {"BlackHoleTweenFirst", &Block::BlackHoleTweenFirst},
+                                           {"MoveObjectTweenScaleEnd", &Block::MoveObjectTweenScaleEnd},
+                                           {"MoveObjectTweenRotateEnd", &Block::MoveObjectTweenRotateEnd},
+                                           {"BlackHoleTweenRotateEnd", &Block::BlackHoleTweenRotateEnd},
+                                           {"EndBlackHoleTween", &Block::EndBlackHoleTween}},
                                           engine::Component::Messages());
   return table;
 }

@@ -99,6 +99,7 @@ class Block : public engine::Component {
   bool lineYFlag = false;
   bool lineDispFlag = false;
   bool blackHoleAnimeFlag = false;
+  engine::Ref<engine::GameObject> blackHoleObject;
   engine::Vector3 defaultScaleMoveObject;
   int32_t blackHoleChangeType = 0;
   int32_t rebornCount = 0;
@@ -176,6 +177,15 @@ class Block : public engine::Component {
   void SwapStart(Block* partner, bool success, tween::EaseType easeType, bool withLine, bool lastFlag,
                  const engine::Vector3& lastPos, bool nadare, const std::vector<engine::Vector3>& path);
   void SwapFinish();
+  // --- black holes: the swallow, one step per tween completion ---
+  void StartBlackHoleTween(engine::GameObject* blackHoleObject, BlockType changeType);
+  void BlackHoleTweenFirst();
+  void MoveObjectTweenScaleEnd();
+  void MoveObjectTweenRotateEnd();
+  void BlackHoleTweenRotateEnd();
+  void EndBlackHoleTween();
+  void ChangeOtherColorType();
+
   // --- lock doors ---
   // A key that has reached the bottom leaves and is owed to the top of the board.
   void CheckKeyBottom();

@@ -33,6 +33,7 @@
 #include "shell/MessageWindow.h"
 #include "ui/Sprite.h"
 
+class BlackHole;
 class Block;
 class StageModeManager;
 class TypeChangeEffect;
@@ -202,6 +203,18 @@ class BlockManager : public engine::Component {
   std::vector<LineBlock> squareBlockList;
   engine::Ref<BreathMoveColor> lineMoveColor;
 
+  // --- black holes ---
+  static constexpr float BlackHoleMoveTimeMin = 1.0f;
+  static constexpr float BlackHoleMoveTimeAdd = 9.0f;
+  static constexpr float BlackHoleMoveSpeed = 100.0f;
+  static constexpr float BlackHoleRotSpeed = 2.5f;
+  static constexpr float WallX = 240.0f;
+  static constexpr float WallY = 400.0f;
+  engine::Ref<BlackHole> blackHoleSpriteBase;
+  std::vector<engine::Ref<BlackHole>> blackHoleList;
+  int32_t blackHoleNum = 0;
+  int32_t blackHoleAnimeNum = 0;
+
   // --- lock doors ---
   engine::Ref<LockDoor> lockDoorBase;
   std::vector<engine::Ref<LockDoor>> lockDoorList;  // the doors still closed
@@ -339,6 +352,14 @@ class BlockManager : public engine::Component {
   void MoveStart(const std::vector<Block*>& blockList);
   void LineSwap(Block* catchBlock, Block* swapBlock, bool lastFlag, const engine::Vector3& firstPos);
   bool CheckNotLineMoveType(const Block* block) const;
+
+  // --- black holes ---
+  void SetBlackHole(int32_t num, Type changeType, const std::string& spriteName);
+  void UpdateBlackHole();
+  static bool CheckCollisionWallX(engine::GameObject* obj, float scaleHalf);
+  static bool CheckCollisionWallY(engine::GameObject* obj, float scaleHalf);
+  // One swallow pass after a player's move, when no combination change is pending.
+  void BlackHoleMove();
 
   // --- lock doors ---
   void SetLockDoor(Block* startBlock, int32_t x, int32_t y, int32_t needScore, LockDoor::LockType lockType,

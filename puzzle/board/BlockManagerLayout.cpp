@@ -11,11 +11,10 @@ namespace {
 
 using T = BlockType;
 
-// Characters that set up a piece not yet placed on this board (black holes, clovers); their
-// cell is a plain Normal block.
+// Characters that set up a piece not yet placed on this board (clovers); their cell is a
+// plain Normal block.
 bool IsSetUpCharacter(char32_t c) {
   switch (c) {
-    case U'①': case U'②': case U'③': case U'④': case U'⑤': case U'⑥': case U'⑦': case U'⑧':
     case U'一': case U'二': case U'三': case U'四':
       return true;
     default:
@@ -36,6 +35,7 @@ bool BlockManager::IsLayoutCharacter(char32_t c) {
     case U'く': case U'し': case U'す': case U'ク': case U'シ': case U'ス':
     case U'←': case U'↑': case U'→': case U'↓':
     case U'■': case U'□': case U'◆': case U'◇': case U'▲': case U'△': case U'▼': case U'▽':
+    case U'①': case U'②': case U'③': case U'④': case U'⑤': case U'⑥': case U'⑦': case U'⑧':
       return true;
     default:
       return false;
@@ -167,6 +167,14 @@ void BlockManager::ApplyLayoutCharacter(Block* cell, char32_t c) {
     case U'石': cell->SetType(Kind(T::Stone)); break;
     case U'扉': cell->SetType(Kind(T::LockDoor)); break;
     case U'鍵': cell->SetType(Kind(T::LockDoorKey)); break;
+    case U'①': SetBlackHole(1, T::EatBlock, "block_33_2"); break;
+    case U'②': SetBlackHole(2, T::EatBlock, "block_33_2"); break;
+    case U'③': SetBlackHole(3, T::Normal, "block_33_1"); break;
+    case U'④': SetBlackHole(4, T::Normal, "block_33_1"); break;
+    case U'⑤': SetBlackHole(5, T::Normal, "block_33_1"); break;
+    case U'⑥': SetBlackHole(1, T::Hinder, "block_33_4"); break;
+    case U'⑦': SetBlackHole(2, T::Hinder, "block_33_4"); break;
+    case U'⑧': SetBlackHole(2, T::RestTouchTimeBomb5, "block_33_3"); break;
     case U'←': AddLineBlock(cell, true, 1); break;
     case U'↑': AddLineBlock(cell, false, 1); break;
     case U'→': AddLineBlock(cell, true, -1); break;
@@ -206,7 +214,7 @@ void BlockManager::ApplyLayoutCharacter(Block* cell, char32_t c) {
     default:
       if (IsSetUpCharacter(c)) {
         Debug::LogWarning("BlockManager: cell " + std::to_string(cell->indexX) + "," + std::to_string(cell->indexY) +
-                          " sets up a board piece (black holes, clovers) that this board does "
+                          " sets up a board piece (clovers) that this board does "
                           "not place; the cell stays a plain block");
       }
       break;

@@ -59,6 +59,7 @@ void BlockManager::Update() {
   UpdateBlockRelease();
   UpdateCombo();
   UpdateHint();
+  UpdateBlackHole();
 }
 
 void BlockManager::UpdateSwap() {
@@ -204,6 +205,7 @@ void BlockManager::UpdateCombo() {
     }
   }
   LineMove();
+  BlackHoleMove();
   SendCallMethodList(comboFinishCallMethodList);
   SendCallMethodList(judgeTimingCallMethodList);
 }

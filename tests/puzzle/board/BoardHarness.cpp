@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/physics/Camera.h"
+#include "puzzle/board/BlackHole.h"
 #include "puzzle/board/TypeChangeEffect.h"
 #include "puzzle/stages/StageData.h"
 #include "puzzle/stages/StageModeManager.h"
@@ -110,6 +111,12 @@ void BoardHarness::MakeBoard() {
   door->lockFieldSpriteBase->gameObject()->SetActive(false);
   doorObject->SetActive(false);
   board->lockDoorBase = door;
+  engine::GameObject* holeObject = engine::GameObject::Create("BlackHole", container);
+  BlackHole* hole = holeObject->AddComponent<BlackHole>();
+  hole->sprite = AddSprite(holeObject, "Sprite");
+  hole->sprite->gameObject()->transform().SetLocalScale({60, 60, 1});
+  holeObject->SetActive(false);
+  board->blackHoleSpriteBase = hole;
 
   engine::GameObject* cellObject = engine::GameObject::Create("BlockBase", container);
   Block* cell = cellObject->AddComponent<Block>();
