@@ -17,12 +17,14 @@
 #include "cage/WheelManager.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
 #include "puzzle/stages/UnlockManager.h"
 #include "shell/MessageWindow.h"
 #include "shops/AchieveManager.h"
 #include "shops/BuyDiamondButton.h"
+#include "shops/BuyCheckWindow.h"
 #include "shops/BuyDiamondWindow.h"
 #include "toolkit/touch/TouchEventCamera.h"
 #include "ui/Button.h"
@@ -180,6 +182,8 @@ void BuildFurniture(GameObject* cage, CageManager* c, engine::Camera* camera) {
   auto* ground = Furniture<FurnitureManager>(cage, "Ground", Category::Ground, {0, -250, 35}, 480, 300, false);
   ground->always = true;
   c->ground.push_back(ground);
+  // The wallpaper, fence and floor take no touches: the empty cage space behind them does.
+  for (FurnitureManager* flat : {background, fence, ground}) flat->boxCollider->SetEnabled(false);
 
   auto* bed = Furniture<BedManager>(cage, "Bed", Category::Bed, {-150, -220, 0}, 160, 120, true);
   bed->tweenScale = bed->gameObject()->AddComponent<ui::ScaleTween>();
@@ -455,6 +459,24 @@ void BuildPlayground(GameObject* cage, CageManager* c, engine::Camera* camera) {
   }
 }
 
+// The shared purchase window of the scene with its not-enough dialog.
+BuyDiamondWindow* BuildPurchaseWindow(GameObject* ui) {
+  MessageWindow* popup = Window(ui, "BuyDiamondWindow");
+  GameObject* go = popup->gameObject();
+  auto* window = go->AddComponent<BuyDiamondWindow>();
+  window->window = popup;
+  window->title = Label(go, "Title", {0, 150, 0});
+  window->text = popup->textMesh;
+  window->itemSprite = Sprite(go, "Item", 80, 80);
+  window->diamondText = Label(go, "Price", {0, -60, 0});
+  window->yesButton = Button(go, "YesButton", {0, -130, 0}, go, "OnClick");
+  MessageWindow* checkPopup = Window(ui, "BuyCheckWindow");
+  auto* check = checkPopup->gameObject()->AddComponent<BuyCheckWindow>();
+  check->messageWindow = checkPopup;
+  window->checkWindow = check;
+  return window;
+}
+
 void Build() {
   GameObject* camObject = GameObject::Create("CatCamera");
   camObject->transform().SetLocalPosition({0, 0, kCageCameraZ});
@@ -476,6 +498,7 @@ void Build() {
   auto* controller = GameObject::Create("CageManager")->AddComponent<CageManager>();
   controller->catCamera = camera;
 
+  BuyDiamondWindow* purchase = BuildPurchaseWindow(uiRoot);
   TrainingLevelManager* level = BuildCageLevel(uiRoot, controller);
   controller->trainingLevelManager = level;
   controller->catBase = TemplateHamster(cage, controller, camera, level);
@@ -493,6 +516,8 @@ void Build() {
   BuildAchievements(uiRoot);
   BuildWindows(uiRoot, controller);
   BuildPlayground(cage, controller, camera);
+  for (BuyDiamondButton* button : engine::FindObjectsOfType<BuyDiamondButton>(true)) button->buyDiamondWindow = purchase;
+  controller->catBase->medicineButton->buyDiamondWindow = purchase;
 }
 
 }  // namespace

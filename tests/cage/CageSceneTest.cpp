@@ -10,6 +10,7 @@
 #include "cage/DecorationManager.h"
 #include "cage/FurnitureManager.h"
 #include "engine/GameObject.h"
+#include "engine/Prefs.h"
 #include "tests/cage/CageSceneFixture.h"
 #include "ui/Panel.h"
 
@@ -130,6 +131,38 @@ TEST_F(CageSceneTest, FurnitureStandsAtItsSavedSpotAndDecorationsShowWhenPlaced)
   EXPECT_EQ(decorations[4]->transform().localPosition().x, 30);
   EXPECT_TRUE(decorations[6]->useItem.has_value());
   EXPECT_FALSE(decorations[6]->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace cagetest
+
+namespace cagetest {
+namespace {
+
+TEST_F(CageSceneTest, AShortStoredNewHamsterListLeavesTheMissingKindsNotNew) {
+  StartGame();
+  AddHamster(1, 0, -1);
+  AddHamster(40, 0, -1);
+  engine::Prefs::SetString(CatSelectWindow::SaveNewHamsterKey, "-1_-1_-1");
+  OpenCage();
+  CatSelectWindow& list = *cage->catSelectWindow;
+  EXPECT_TRUE(list.GetCatIcon(1, 0)->newSprite->gameObject()->activeSelf());
+  EXPECT_FALSE(list.GetCatIcon(40, 0)->newSprite->gameObject()->activeSelf());
+  EXPECT_TRUE(CatSelectWindow::CheckNewHamster());
+  list.GetCatIcon(1, 0)->SetNewSprite();
+  EXPECT_EQ(engine::Prefs::GetString(CatSelectWindow::SaveNewHamsterKey, ""), "0_-1_-1");
+  EXPECT_FALSE(CatSelectWindow::CheckNewHamster());
+}
+
+TEST_F(CageSceneTest, WithoutASaveDatabaseAStrokeCountsFromZero) {
+  StartGame(false);
+  OpenCage();
+  CatManager* cat = cage->catBase.get();
+  cat->gameObject()->SetActive(true);
+  cat->ChangeMotion(CatManager::MotionType::Look);
+  cat->SetStroke();
+  EXPECT_EQ(CatManager::StrokeNum, 1);
+  EXPECT_EQ(cat->thisStrokeNum, 0);
 }
 
 }  // namespace
