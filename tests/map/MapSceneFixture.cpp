@@ -6,6 +6,9 @@
 #include "shell/SceneManager2.h"
 #include "tests/support/UiScreen.h"
 #include "toolkit/json/JsonManager.h"
+#include "map/WorldManager.h"
+#include "puzzle/stages/StageDataExtra.h"
+#include "tween/Tween.h"
 #include "ui/Panel.h"
 
 namespace maptest {
@@ -31,6 +34,17 @@ MapSceneTest::~MapSceneTest() = default;
 
 void MapSceneTest::OpenMap() {
   Start();
+  // The map's tests need a full loop of stages: the shipped records repeat up to 450 stages.
+  if (StageDataExtra* shipped = StageDataExtra::Instance()) {
+    auto table = std::make_shared<StageDataExtra>(*shipped);
+    const std::vector<std::string> records = shipped->stage;
+    while (StageData::StageCount(table->stage) < kStages && !records.empty()) {
+      table->stage.insert(table->stage.end(), records.begin(), records.end());
+    }
+    table->stage.resize(static_cast<size_t>(kStages) * StageData::kRecordLength);
+    table->stageCount = kStages;
+    StageDataExtra::instance = table;
+  }
   // What the game's start scene keeps through every load.
   for (const char* name : {"DBManagerBasic", "DBManagerBasicMst", "JsonManager", "ORMAccess", "ORMAccessMst", "MainManager"}) {
     if (engine::GameObject* object = engine::GameObject::Find(name)) engine::GameObject::DontDestroyOnLoad(object);
@@ -46,6 +60,8 @@ void MapSceneTest::OpenMap() {
 }
 
 void MapSceneTest::ReturnToMap() {
+  // A change still fading in would drop this one.
+  ASSERT_TRUE(StepUntil([] { return SceneManager2::instance->nextSceneName.empty() && !SceneManager2::instance->updateFunc; }, 300));
   SceneManager2::Load("StageSelect000");
   ASSERT_TRUE(StepUntil([] {
     return engine::SceneManager::GetActiveScene().name == "StageSelect000" && engine::FindObjectOfType<StageMapManager>() &&
@@ -73,6 +89,29 @@ void MapSceneTest::TapOnMap(const engine::GameObject& object) {
 
 bool MapSceneTest::ReadyWindowOpen() const {
   return select().readyWindow && select().readyWindow->window && select().readyWindow->window->activeInHierarchy();
+}
+
+void MapSceneTest::Played(int32_t played, int32_t stars) { save->data.stageStars.assign(static_cast<size_t>(played), stars); }
+
+void MapSceneTest::OpenOn(int32_t stage) {
+  WorldManager::SetStageNumber(stage);
+  StageSelectManager::firstFlag = false;
+  ReturnToMap();
+}
+
+void MapSceneTest::TapStage(int32_t stage) {
+  StageIcon* icon = Icon(stage);
+  ASSERT_NE(icon, nullptr);
+  TapOnMap(*icon->gameObject());
+  ASSERT_TRUE(StepUntil([&] { return ReadyWindowOpen() && !tween::Tween::IsTweening(select().readyWindow->window.get()); }, 120));
+}
+
+std::vector<server::HistoryRoutes::Entry> MapSceneTest::ActionLogs() {
+  std::vector<server::HistoryRoutes::Entry> logs;
+  for (auto& entry : server::HistoryRoutes::Recorded(server.server().database())) {
+    if (entry.path == "/history/insertUserAction") logs.push_back(std::move(entry));
+  }
+  return logs;
 }
 
 }  // namespace maptest

@@ -33,6 +33,17 @@ class MapSceneTest : public shopstest::ShopsTest {
   // Steps until no popup tween runs and the ready window's open state is settled.
   bool ReadyWindowOpen() const;
 
+  // A player with `played` normal stages cleared with `stars` stars each.
+  void Played(int32_t played, int32_t stars);
+  // The map opened again on stage `stage`.
+  void OpenOn(int32_t stage);
+  // Taps the stage's icon on the map and waits for the ready window to stand open.
+  void TapStage(int32_t stage);
+  StageItem& Slot(engine::Ref<StageItem> StageSelectManager::*slot) { return *(select().*slot); }
+  // The activity-log records the server holds, oldest first.
+  std::vector<server::HistoryRoutes::Entry> ActionLogs();
+
+  static constexpr int32_t kStages = 450;  // normal stages of the map's tests
   int stageLoads = 0;
 };
 

@@ -37,26 +37,7 @@ namespace {
 
 using ItemType = BuyDiamondButton::ItemType;
 
-class ReadyWindow : public MapSceneTest {
- protected:
-  // A player with `played` normal stages cleared with `stars` stars each.
-  void Played(int32_t played, int32_t stars) {
-    save->data.stageStars.assign(static_cast<size_t>(played), stars);
-  }
-  void OpenOn(int32_t stage) {
-    WorldManager::SetStageNumber(stage);
-    StageSelectManager::firstFlag = false;
-    ReturnToMap();
-  }
-  // Taps the stage's icon on the map and waits for the ready window.
-  void TapStage(int32_t stage) {
-    StageIcon* icon = Icon(stage);
-    ASSERT_NE(icon, nullptr);
-    TapOnMap(*icon->gameObject());
-    ASSERT_TRUE(StepUntil([&] { return ReadyWindowOpen() && !tween::Tween::IsTweening(select().readyWindow->window.get()); }, 120));
-  }
-  StageItem& Slot(engine::Ref<StageItem> StageSelectManager::*slot) { return *(select().*slot); }
-};
+using ReadyWindow = MapSceneTest;
 
 TEST_F(ReadyWindow, AnUnownedBoosterIsReservedFreedChosenAgainAndBoughtOnceWhenPlayStarts) {
   OpenMap();
