@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,10 +13,12 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+#include <utility>
 #include <variant>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {
@@ -92,7 +96,17 @@ std::optional<Generation> ReadSlot(const fs::path& path, bool& damaged) {
     const nlohmann::json ints = json.value("i", nlohmann::json::object());
     const nlohmann::json floats = json.value("f", nlohmann::json::object());
     const nlohmann::json texts = json.value("s", nlohmann::json::object());
-    for (auto& [k, v] : ints.items()) g.values[k] = v.get<int32_t>();
+    for (auto& [k, v] : ints.items()) {
+      // Only a whole number in range is an integer setting; anything else is a failed value.
+      const bool inRange = v.is_number_unsigned() ? v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
+                                                  : v.is_number_integer() && std::in_range<int32_t>(v.get<int64_t>());
+      if (inRange) {
+        g.values[k] = static_cast<int32_t>(v.get<int64_t>());
+        continue;
+      }
+      if (!v.is_number()) return std::nullopt;
+      Log::Warning("stored settings: the integer " + k + " holds " + v.dump() + ", which is not one; it reads as unset");
+    }
     for (auto& [k, v] : floats.items()) {
       auto f = ParseFloat(v.get<std::string>());
       if (!f) return std::nullopt;
@@ -152,8 +166,20 @@ bool WriteFileDurably(const fs::path& path, const std::string& contents) {
   return true;
 }
 
-void Set(const std::string& key, Value v) {
+// Texts are stored as UTF-8: a text that is not is stored with U+FFFD for each invalid sequence
+// (one warning), so that writing the store can never fail on it.
+std::string ValidText(const std::string& text, std::string_view what) {
+  if (text::Utf8::IsValid(text)) return text;
+  std::string valid;
+  for (std::size_t pos = 0; pos < text.size();) text::Utf8::Append(valid, text::Utf8::Next(text, pos));
+  Log::Warning("stored settings: a " + std::string(what) + " is not valid UTF-8; it is stored with replacement characters");
+  return valid;
+}
+
+void Set(const std::string& rawKey, Value v) {
   Load();
+  const std::string key = ValidText(rawKey, "key");
+  if (auto* text = std::get_if<std::string>(&v)) *text = ValidText(*text, "text of " + key);
   Store& s = store();
   auto it = s.values.find(key);
   if (it != s.values.end() && it->second == v) return;
@@ -212,7 +238,9 @@ bool Prefs::Save() {
     else if (auto* x = std::get_if<float>(&v)) f[k] = FloatText(*x);
     else t[k] = std::get<std::string>(v);
   }
-  const std::string body = nlohmann::json{{"i", i}, {"f", f}, {"s", t}}.dump();
+  // Every text is valid UTF-8 (see Set); the replacing handler keeps even a bug from throwing here.
+  const std::string body =
+      nlohmann::json{{"i", i}, {"f", f}, {"s", t}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   const uint64_t next = s.generation + 1;
   char header[96];
   std::snprintf(header, sizeof header, "%s %llu %llx\n", kMagic, static_cast<unsigned long long>(next),

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <system_error>
+#include <thread>
 
 #include "server/GameRoutes.h"
 #include "server/ServerCertificates.h"
@@ -47,6 +48,16 @@ void send(Reply reply, httplib::Response& out) {
         if (piece > 0) return sink.write(body->data() + offset, piece);
         sink.done();
         return true;
+      });
+      break;
+    case Reply::Delivery::Trickle:
+      out.set_chunked_content_provider(reply.contentType, [body](std::size_t offset, httplib::DataSink& sink) {
+        if (offset >= body->size()) {
+          sink.done();
+          return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        return sink.write(body->data() + offset, 1);
       });
       break;
     case Reply::Delivery::CutShort:

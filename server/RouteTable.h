@@ -28,7 +28,8 @@ struct Request {
 struct Reply {
   // How the body goes out. CutShort announces the whole length, sends half and drops the
   // connection: a fault mode for tests.
-  enum class Delivery { Whole, Chunked, CutShort };
+  // Trickle sends one byte every 250 ms (a link that never quite stalls).
+  enum class Delivery { Whole, Chunked, CutShort, Trickle };
 
   int status = 200;
   std::string contentType = "application/json";

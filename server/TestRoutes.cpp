@@ -66,6 +66,11 @@ void TestRoutes::Add(RouteTable& routes, StopSignal& stop) {
     return reply;
   });
   routes.Add("/test/big", big);
+  routes.Add("/test/trickle", [](const Request&) {
+    Reply reply = Reply::Text("{\"list\":[" + std::string(200, '1') + "]}", "application/json");
+    reply.delivery = Reply::Delivery::Trickle;
+    return reply;
+  });
   routes.Add("/test/redirect", redirect);
 }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Log.h"
 #include "engine/Time.h"
+#include "toolkit/Debug.h"
 
 namespace Quill {
 
@@ -12,7 +12,7 @@ namespace {
 // A movement without a duration has no speed: one warning, and no movement.
 bool HasDuration(float time) {
   if (time != 0.0f) return true;
-  engine::Log::Warning("SpeedPerTime: a movement with no time has no speed; no movement");
+  Debug::LogWarning("SpeedPerTime: a movement with no time has no speed; no movement");
   return false;
 }
 

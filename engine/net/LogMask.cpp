@@ -31,11 +31,28 @@ std::string_view lastCharacters(std::string_view text, int count) {
 }  // namespace
 
 LogMask::Kind LogMask::KindOf(std::string_view name) {
+  // Names are compared without ASCII case and underscores, so "Device_ID" and "changeCode" are
+  // masked as "device_id" and "change_code" are.
+  std::string key;
+  for (char c : name) {
+    if (c == '_') continue;
+    key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    if (key.size() > 32) return Kind::Plain;  // longer than any masked name
+  }
+  const auto same = [&key](std::string_view listed) {
+    std::size_t k = 0;
+    for (char c : listed) {
+      if (c == '_') continue;
+      const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+      if (k >= key.size() || key[k++] != lower) return false;
+    }
+    return k == key.size();
+  };
   for (auto secret : kSecrets) {
-    if (name == secret) return Kind::Secret;
+    if (same(secret)) return Kind::Secret;
   }
   for (auto id : kDeviceIds) {
-    if (name == id) return Kind::DeviceId;
+    if (same(id)) return Kind::DeviceId;
   }
   return Kind::Plain;
 }

@@ -13,9 +13,10 @@ namespace engine::net {
 struct TransferLimits {
   std::chrono::milliseconds connectTimeout{10'000};
   std::chrono::milliseconds totalTimeout{120'000};  // zero: no limit
-  // A transfer slower than stallBytesPerSecond for stallTime fails (whole seconds; zero: no limit).
-  std::chrono::seconds stallTime{30};
-  long stallBytesPerSecond = 1;
+  // A transfer slower than stallBytesPerSecond for stallTime fails (whole seconds; zero: no limit):
+  // a reply that trickles in a few bytes a second ends as stalled, not at the total limit.
+  std::chrono::seconds stallTime{5};
+  long stallBytesPerSecond = 64;
   std::size_t maxReplyBytes = 16u << 20;
   long maxRedirects = 5;
 };

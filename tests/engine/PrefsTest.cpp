@@ -78,3 +78,41 @@ TEST_F(Prefs, PauseAndQuitFlush) {
 }
 
 }  // namespace
+
+namespace {
+
+// A store file as Prefs writes it: header with generation and FNV-1a checksum, then the body.
+void WriteSlot(const fs::path& path, unsigned generation, const std::string& body) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : body) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  fs::create_directories(path.parent_path());
+  char header[96];
+  std::snprintf(header, sizeof header, "HAMSTERPREFS1 %u %llx\n", generation, static_cast<unsigned long long>(h));
+  std::ofstream(path, std::ios::binary) << header << body;
+}
+
+TEST_F(Prefs, TextThatIsNotUtf8IsStoredWithReplacementsAndTheSaveNeverThrows) {
+  engine::Prefs::SetString("referrer", std::string("utm=\xff\xfe") + "ok");
+  engine::Prefs::SetString(std::string("key\xc3"), "v");
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "not valid UTF-8"), 2);
+  ASSERT_TRUE(engine::Prefs::Save());
+  Reload();
+  EXPECT_EQ(engine::Prefs::GetString("referrer"), "utm=\xEF\xBF\xBD\xEF\xBF\xBDok");
+  EXPECT_EQ(engine::Prefs::GetString("key\xEF\xBF\xBD"), "v");
+}
+
+TEST_F(Prefs, AnIntegerOutOfRangeReadsAsUnsetAndTheRestOfTheFileLoads) {
+  WriteSlot(Slot(1), 1, R"({"i":{"a":83e8,"b":4294967296,"c":-2147483648,"d":7},"f":{},"s":{"t":"x"}})");
+  Reload();
+  EXPECT_FALSE(engine::Prefs::HasKey("a"));
+  EXPECT_FALSE(engine::Prefs::HasKey("b"));
+  EXPECT_EQ(engine::Prefs::GetInt("c"), INT32_MIN);
+  EXPECT_EQ(engine::Prefs::GetInt("d"), 7);
+  EXPECT_EQ(engine::Prefs::GetString("t"), "x");
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "reads as unset"), 2);
+}
+
+}  // namespace

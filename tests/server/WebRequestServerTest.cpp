@@ -142,6 +142,15 @@ TEST(WebRequestServer, TimeAndStallLimitsEndASlowReply) {
   EXPECT_EQ(inTime.text(), "{\"delayed_ms\":200}");
 }
 
+TEST(WebRequestServer, AReplyThatTricklesInEndsAsStalledLongBeforeTheTotalLimit) {
+  TestServer server;
+  WebRequest trickle(server.Url("/test/trickle"));
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_TRUE(PollUntilDone(trickle, std::chrono::seconds(20)));
+  EXPECT_NE(trickle.error(), "");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+}
+
 TEST(WebRequestServer, PollingNeverWaitsForTheNetwork) {
   TestServer server;
   WebRequest request(server.Url("/test/slow?delay_ms=1500"));

@@ -9,6 +9,7 @@
 #include "engine/physics/Camera.h"
 #include "tests/support/EngineTest.h"
 #include "toolkit/camera/AdjustAspect.h"
+#include "toolkit/camera/AspectFit.h"
 #include "toolkit/camera/Aspect.h"
 #include "toolkit/camera/BasicCameraAspect.h"
 #include "toolkit/camera/CameraCustomAspect.h"
@@ -69,6 +70,17 @@ TEST_F(CameraAspect, HelpersDefaultToNineBySixteenAndLogWhatIsMissing) {
   EXPECT_EQ(log.Count(engine::LogType::Log, "cameraが設定されていません。"), 2);
   Quill::CameraCustom::Aspect::AdjustAspect(engine::GameObject::Create("NoCamera"));
   EXPECT_EQ(log.Count(engine::LogType::Log, "gameObjectにCameraのComponentが付いていません。"), 1);
+}
+
+TEST_F(CameraAspect, AScreenOrDesignWithoutASizeGivesTheWholeScreenWithOneWarning) {
+  for (int frame = 0; frame < 3; ++frame) {
+    ExpectViewport(toolkit::camera::FitViewport(0, 0, 720, 1280), {0, 0, 1, 1});
+    ExpectViewport(toolkit::camera::FitViewport(1080, 1920, 0, 1280), {0, 0, 1, 1});
+  }
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "without a size"), 1);
+  ExpectViewport(toolkit::camera::FitViewport(1080, 1920, 1080, 1920), {0, 0, 1, 1});
+  ExpectViewport(toolkit::camera::FitViewport(0, 1920, 1080, 1920), {0, 0, 1, 1});
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "without a size"), 2);  // bad again after a sound call
 }
 
 TEST_F(CameraAspect, TheOldComponentFollowsTheScreenEveryFrame) {

@@ -108,3 +108,36 @@ TEST(ReplyLogMask, MasksSecretMembersAtAnyDepthAndLeavesOtherTextAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReplyLogMask, MasksEveryValueKindAnyCaseAndBrokenRepliesWithoutParsing) {
+  using Quillmarsh::Json::MaskReplyForLog;
+  struct Case {
+    std::string reply;
+    std::string shown;
+  } cases[] = {
+      {R"({"change_code":["1","2"],"x":1})", R"({"change_code":"***","x":1})"},
+      {R"({"invite_code": {"a":{"b":"9"}} ,"x":1})", R"({"invite_code": "***" ,"x":1})"},
+      {R"({"Device_ID":"abcdef123456","changeCode":"31415"})", R"({"Device_ID":"****3456","changeCode":"***"})"},
+      {R"({"device_id":"abcdef123456","eof":tr)", R"({"device_id":"****3456","eof":tr)"},  // does not parse
+      {R"({"device_id":"abcdef1234)", R"({"device_id":"****1234")"},                        // cut inside the value
+      {R"({"change_code":null})", R"({"change_code":null})"},
+      {R"({"name":"change_code","v":"change_code:1"})", R"({"name":"change_code","v":"change_code:1"})"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MaskReplyForLog(c.reply), c.shown) << c.reply;
+}
+
+TEST(ReplyLogMask, DeepAndHugeRepliesAreCutToAFewKilobytes) {
+  using Quillmarsh::Json::MaskReplyForLog;
+  const std::string deep = std::string(1'000'000, '[') + std::string(1'000'000, ']');
+  const std::string shown = MaskReplyForLog(deep);
+  EXPECT_LT(shown.size(), 5000u);
+  EXPECT_TRUE(shown.ends_with("...(2000000 bytes)"));
+  const std::string secretDeep = R"({"change_code":)" + deep + R"(,"device_id":"zz-9876"})";
+  EXPECT_EQ(MaskReplyForLog(secretDeep), R"({"change_code":"***","device_id":"****9876"})");
+  const std::string huge = R"({"list":")" + std::string(15'000'000, 'a') + "\"}";
+  EXPECT_LT(MaskReplyForLog(huge).size(), 5000u);
+}
+
+}  // namespace

@@ -6,6 +6,15 @@
 namespace toolkit::camera {
 
 engine::Rect FitViewport(int screenWidth, int screenHeight, float width, float height) {
+  // A screen or design without a size (a window being made or minimised) has no aspect: the whole
+  // screen is used, with one warning until the sizes are sound again.
+  static bool warned = false;
+  if (screenWidth <= 0 || screenHeight <= 0 || !(width > 0.0f) || !(height > 0.0f)) {
+    if (!warned) Debug::LogWarning("AspectFit: a screen or design without a size has no aspect; the whole screen is used");
+    warned = true;
+    return {0.0f, 0.0f, 1.0f, 1.0f};
+  }
+  warned = false;
   const float sw = static_cast<float>(screenWidth);
   const float sh = static_cast<float>(screenHeight);
   const float design = width > height ? height / width : width / height;
