@@ -37,9 +37,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // The per-frame defaults mark their phase as having no work for this component, and the world
+  // stops calling it there (a class that overrides one is called every frame as before).
+  virtual void Update() { idlePhases_ |= kIdleUpdate; }
+  virtual void LateUpdate() { idlePhases_ |= kIdleLateUpdate; }
+  virtual void FixedUpdate() { idlePhases_ |= kIdleFixedUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -77,6 +79,8 @@ class Component : public Object {
   bool enableNoticed_ = false;  // OnEnable ran and OnDisable has not yet
   bool startQueued_ = false;
   size_t worldIndex_ = 0;
+  static constexpr unsigned char kIdleUpdate = 1, kIdleLateUpdate = 2, kIdleFixedUpdate = 4;
+  unsigned char idlePhases_ = 0;
 };
 
 }  // namespace engine

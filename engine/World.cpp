@@ -96,6 +96,7 @@ int World::creationSceneHandle() const {
 void World::Attached(Component& c) {
   c.worldIndex_ = components_.size();
   components_.push_back(&c);
+  for (auto& list : phaseLists_) list.push_back(&c);
   GameObject& go = *c.owner_;
   if (!go.sceneWakePending_ && go.activeInHierarchy_) Wake(go);
 }
@@ -273,6 +274,7 @@ void World::Compact() {
   // A component queued for its first frame and destroyed before it leaves the queue before it is
   // freed (with its object or alone).
   std::erase_if(pendingStart_, [](Component* c) { return !c->IsAlive() || !c->owner_->IsAlive(); });
+  for (auto& list : phaseLists_) std::erase_if(list, [](Component* c) { return c == nullptr || !c->IsAlive(); });
   for (auto& go : objects_) {
     if (!go || !go->IsAlive()) continue;
     for (size_t i = 0; i < go->components_.size();) {
@@ -292,11 +294,19 @@ void World::Compact() {
 // ---------------------------------------------------------------- the frame
 
 template <class F>
-void World::ForEachLiveComponent(F&& f) {
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c != nullptr && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_ && c->IsAlive()) f(*c);
+void World::ForEachLiveComponent(PhaseList which, unsigned char idleBit, F&& f) {
+  std::vector<Component*>& list = phaseLists_[which];
+  bool dropped = false;
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (c == nullptr || !c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy_ || !c->IsAlive()) continue;
+    f(*c);
+    if ((c->idlePhases_ & idleBit) != 0) {
+      list[i] = nullptr;  // its default ran: nothing to do in this phase, ever
+      dropped = true;
+    }
   }
+  if (dropped) std::erase(list, nullptr);
 }
 
 void World::RunStarts() {
@@ -325,7 +335,8 @@ void World::Step(float dt) {
   int steps = 0;
   while (fixedAccumulator_ >= fixed && steps < 8) {
     Time::SetFixedStepTime(fixed);
-    ForEachLiveComponent([](Component& c) { Notice(c, "FixedUpdate", [&c] { c.FixedUpdate(); }); });
+    ForEachLiveComponent(kFixedUpdateList, Component::kIdleFixedUpdate,
+                         [](Component& c) { Notice(c, "FixedUpdate", [&c] { c.FixedUpdate(); }); });
     RunHooks(FramePhase::FixedStep);
     fixedAccumulator_ -= fixed;
     ++steps;
@@ -334,12 +345,13 @@ void World::Step(float dt) {
   Time::EndFixedSteps();
 
   RunStarts();
-  ForEachLiveComponent([](Component& c) { Notice(c, "Update", [&c] { c.Update(); }); });
+  ForEachLiveComponent(kUpdateList, Component::kIdleUpdate, [](Component& c) { Notice(c, "Update", [&c] { c.Update(); }); });
   WebRequest::PollAll();
   RunHooks(FramePhase::AfterUpdate);
   RunDelayedCalls();
   RunRoutines(false);
-  ForEachLiveComponent([](Component& c) { Notice(c, "LateUpdate", [&c] { c.LateUpdate(); }); });
+  ForEachLiveComponent(kLateUpdateList, Component::kIdleLateUpdate,
+                       [](Component& c) { Notice(c, "LateUpdate", [&c] { c.LateUpdate(); }); });
   RunHooks(FramePhase::AfterLateUpdate);
   inEndOfFrame_ = true;
   RunRoutines(true);
@@ -382,23 +394,37 @@ void World::SetPaused(bool paused) {
 }
 
 int World::AddHook(FramePhase phase, std::function<void()> hook) {
-  hooks_.push_back({nextHookId_, phase, std::move(hook)});
+  hooks_.push_back(std::make_unique<Hook>(Hook{nextHookId_, phase, std::move(hook)}));
   return nextHookId_++;
 }
 
 void World::RemoveHook(int id) {
-  std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+  if (hookRunDepth_ == 0) {
+    std::erase_if(hooks_, [id](const std::unique_ptr<Hook>& h) { return h->id == id; });
+    return;
+  }
+  for (auto& h : hooks_) {
+    if (h->id == id) h->removed = hooksRemoved_ = true;
+  }
 }
 
 void World::RunHooks(FramePhase phase) {
-  auto hooks = hooks_;
-  for (auto& h : hooks) {
-    if (h.phase != phase) continue;
+  // The hooks present when the pass begins run in order; one added during the pass waits for the
+  // next pass, one removed during it no longer runs.
+  ++hookRunDepth_;
+  const size_t count = hooks_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Hook* h = hooks_[i].get();
+    if (h->phase != phase || h->removed) continue;
     try {
-      h.fn();
+      h->fn();
     } catch (const std::exception& e) {
       Log::Exception(std::string("a frame hook threw: ") + e.what());
     }
+  }
+  if (--hookRunDepth_ == 0 && hooksRemoved_) {
+    hooksRemoved_ = false;
+    std::erase_if(hooks_, [](const std::unique_ptr<Hook>& h) { return h->removed; });
   }
 }
 

@@ -110,7 +110,12 @@ class World {
     int id;
     FramePhase phase;
     std::function<void()> fn;
+    bool removed = false;  // removed while hooks were running; erased once they have finished
   };
+  // The components that may have work in one per-frame phase, in creation order. Every component
+  // joins all three when attached and leaves a phase once its do-nothing default has run there,
+  // or when it is freed.
+  enum PhaseList { kUpdateList, kLateUpdateList, kFixedUpdateList, kPhaseListCount };
 
   void Wake(GameObject& go);
   void Disable(GameObject& go);
@@ -124,7 +129,7 @@ class World {
   void DestroyComponent(Component& c);
   bool Resume(const std::shared_ptr<RoutineState>& r);
   bool WaitOver(const RoutineWait& w, bool endOfFrame) const;
-  template <class F> void ForEachLiveComponent(F&& f);
+  template <class F> void ForEachLiveComponent(PhaseList list, unsigned char idleBit, F&& f);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; null once destroyed
@@ -133,7 +138,10 @@ class World {
   std::shared_ptr<RoutineState> currentRoutine_;
   std::vector<DelayedCall> calls_;
   std::vector<PendingDestroy> destroys_;
-  std::vector<Hook> hooks_;
+  std::vector<std::unique_ptr<Hook>> hooks_;  // held by pointer: a hook may add hooks while it runs
+  int hookRunDepth_ = 0;
+  bool hooksRemoved_ = false;
+  std::vector<Component*> phaseLists_[kPhaseListCount];
   std::vector<GameObject*> builtObjects_;
   std::vector<std::pair<size_t, int>> buildStack_;  // where each open build began, and the scene before it
   int nextHookId_ = 1;

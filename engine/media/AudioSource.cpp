@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/media/BoundedHistory.h"
 #include "engine/media/MediaClips.h"
 
 namespace engine {
@@ -27,8 +28,8 @@ const std::vector<AudioEvent>& AudioSource::journal() { return sharedJournal(); 
 void AudioSource::Record(AudioEvent::Kind kind, const std::string& clipName, float delay, float volumeScale) {
   AudioEvent e{kind, gameObject() ? gameObject()->name() : std::string(), clipName, volume * volumeScale, pitch, delay,
                Time::frameCount()};
-  history_.push_back(e);
-  sharedJournal().push_back(std::move(e));
+  media::AppendBounded(history_, e, kHistoryLimit);
+  media::AppendBounded(sharedJournal(), std::move(e), kJournalLimit);
 }
 
 int AudioSource::Count(AudioEvent::Kind kind) const {

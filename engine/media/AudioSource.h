@@ -3,8 +3,10 @@
 // length (MediaClips) divided by |pitch|, in unscaled time, and loops when `loop` is set. A
 // delayed play counts as playing from the call. One-shots play beside the main clip and keep
 // isPlaying true while they last; Stop ends both. Disabling the source stops it. Every request
-// is written to the source's history and to the shared journal, so tests read what was asked.
+// is written to the source's history and to the shared journal, so tests read what was asked;
+// both keep only their recent entries (kHistoryLimit, kJournalLimit).
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -42,10 +44,12 @@ class AudioSource : public Component {
   bool isPlaying() const;
   bool isPaused() const { return paused_; }
   float time() const { return time_; }  // position in the main clip, seconds
+  static constexpr std::size_t kHistoryLimit = 256;
+  static constexpr std::size_t kJournalLimit = 4096;
   const std::vector<AudioEvent>& history() const { return history_; }
-  int Count(AudioEvent::Kind kind) const;
+  int Count(AudioEvent::Kind kind) const;  // among the entries kept
 
-  // Every source's requests in order (cleared when the world is reset).
+  // Every source's recent requests in order (cleared when the world is reset).
   static const std::vector<AudioEvent>& journal();
 
   void OnEnable() override;

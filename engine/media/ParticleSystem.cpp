@@ -4,8 +4,19 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/media/BoundedHistory.h"
 
 namespace engine {
+
+// Every system on the object and below it, depth first, without gathering them into a list.
+template <class F>
+void ParticleSystem::ForSystemsBelow(GameObject& object, F& f) {
+  for (const auto& component : object.components()) {
+    if (!component->IsAlive()) continue;
+    if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) f(*system);
+  }
+  for (GameObject* child : object.children()) ForSystemsBelow(*child, f);
+}
 
 template <class F>
 void ParticleSystem::ForSystems(bool withChildren, F&& f) {
@@ -13,12 +24,14 @@ void ParticleSystem::ForSystems(bool withChildren, F&& f) {
     f(*this);
     return;
   }
-  for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) f(*p);
+  ForSystemsBelow(*gameObject(), f);
 }
+
+void ParticleSystem::Note(const char* request) { media::AppendBounded(history_, std::string(request), kHistoryLimit); }
 
 void ParticleSystem::Play(bool withChildren) {
   ForSystems(withChildren, [](ParticleSystem& p) {
-    p.history_.push_back("Play");
+    p.Note("Play");
     if (p.paused_) {
       p.paused_ = false;
       return;
@@ -32,7 +45,7 @@ void ParticleSystem::Play(bool withChildren) {
 
 void ParticleSystem::Stop(bool withChildren) {
   ForSystems(withChildren, [](ParticleSystem& p) {
-    p.history_.push_back("Stop");
+    p.Note("Stop");
     if (p.emitting_) p.particlesLeft_ = std::max(0.0f, p.startLifetime);
     p.playing_ = p.emitting_ = p.paused_ = false;
   });
@@ -40,14 +53,14 @@ void ParticleSystem::Stop(bool withChildren) {
 
 void ParticleSystem::Pause(bool withChildren) {
   ForSystems(withChildren, [](ParticleSystem& p) {
-    p.history_.push_back("Pause");
+    p.Note("Pause");
     if (p.playing_) p.paused_ = true;
   });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
   ForSystems(withChildren, [](ParticleSystem& p) {
-    p.history_.push_back("Clear");
+    p.Note("Clear");
     p.particlesLeft_ = 0;
   });
 }

@@ -5,6 +5,7 @@
 // or, without looping, until the last particle is gone. Play, Stop and Clear act on the systems
 // of the children too unless told otherwise. The renderer's material is `material`.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -33,13 +34,17 @@ class ParticleSystem : public Component {
   bool hasParticles() const { return particlesLeft_ > 0 || isEmitting(); }
   float time() const { return time_; }
   int playCount() const { return plays_; }
-  const std::vector<std::string>& history() const { return history_; }  // "Play", "Stop", "Pause", "Clear"
+  // The recent requests, "Play", "Stop", "Pause", "Clear" (at most kHistoryLimit).
+  static constexpr std::size_t kHistoryLimit = 64;
+  const std::vector<std::string>& history() const { return history_; }
 
   void Awake() override;
   void Update() override;
 
  private:
   template <class F> void ForSystems(bool withChildren, F&& f);
+  template <class F> static void ForSystemsBelow(GameObject& object, F& f);
+  void Note(const char* request);
 
   std::vector<std::string> history_;
   float time_ = 0;

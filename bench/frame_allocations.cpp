@@ -1,0 +1,118 @@
+// Heap allocations per frame and memory over a long run: the board's frame at rest and during a
+// chain, counted by a replaced global operator new. Goals: none at rest, none per chain frame
+// beyond what the rules create (new cells' effects), flat memory over a million headless frames.
+// links: game_board game_stages
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/Log.h"
+#include "tests/puzzle/board/BoardHarness.cpp"  // the board harness is shared with the tests
+
+namespace {
+
+std::atomic<long long> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using boardtest::BoardHarness;
+
+const char* const kLayout =
+    "ggggggggg"
+    "000000000"
+    "001000100"
+    "000030000"
+    "060000060"
+    "000212000"
+    "000d0d000"
+    "300000003"
+    "000000000"
+    "000000000"
+    "ggggggggg";
+
+std::unique_ptr<BoardHarness> FreshBoard(uint32_t seed) {
+  BoardHarness::ResetEngine();
+  engine::Log::SetEcho(false);
+  auto board = std::make_unique<BoardHarness>();
+  board->Build(kLayout, seed);
+  return board;
+}
+
+long long InUseBytes() { return static_cast<long long>(mallinfo2().uordblks); }
+
+void BM_AllocationsPerFrameAtRest(benchmark::State& state) {
+  auto board = FreshBoard(3);
+  board->StepUntilRest();
+  board->Step(60);
+  const long long before = allocations.load();
+  long long frames = 0;
+  for (auto _ : state) {
+    board->Step(1);
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(allocations.load() - before) / static_cast<double>(std::max(1LL, frames));
+}
+BENCHMARK(BM_AllocationsPerFrameAtRest);
+
+void BM_AllocationsPerFrameDuringChain(benchmark::State& state) {
+  auto board = FreshBoard(5);
+  board->PlayFirstMove();
+  long long counted = 0;
+  long long frames = 0;
+  for (auto _ : state) {
+    if (board->AtRest()) {
+      state.PauseTiming();
+      if (!board->PlayFirstMove()) board = FreshBoard(static_cast<uint32_t>(frames) + 11);
+      state.ResumeTiming();
+    }
+    const long long before = allocations.load();
+    board->Step(1);
+    counted += allocations.load() - before;
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(counted) / static_cast<double>(std::max(1LL, frames));
+}
+BENCHMARK(BM_AllocationsPerFrameDuringChain);
+
+// A million frames of a board that is played move after move: heap in use at the start and the
+// end of the run (after the first thousand frames have filled the pools).
+void BM_MemoryOverAMillionFrames(benchmark::State& state) {
+  for (auto _ : state) {
+    auto board = FreshBoard(9);
+    long long start = 0;
+    uint32_t seed = 100;
+    for (int frame = 0; frame < 1'000'000; ++frame) {
+      if (board->AtRest() && !board->PlayFirstMove()) {
+        board.reset();
+        board = FreshBoard(seed++);
+      }
+      board->Step(1);
+      if (frame == 1000) start = InUseBytes();
+    }
+    state.counters["heap_start_kb"] = static_cast<double>(start) / 1024.0;
+    state.counters["heap_end_kb"] = static_cast<double>(InUseBytes()) / 1024.0;
+  }
+}
+BENCHMARK(BM_MemoryOverAMillionFrames)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

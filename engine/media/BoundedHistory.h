@@ -1,0 +1,18 @@
+#pragma once
+// What the media stand-ins record for tests is kept bounded: once a list reaches its limit the
+// older half is dropped, so a game left running records in flat memory while a test still reads
+// every recent request in order.
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace engine::media {
+
+template <class T>
+void AppendBounded(std::vector<T>& list, T entry, std::size_t limit) {
+  if (list.size() >= limit) list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(limit / 2));
+  list.push_back(std::move(entry));
+}
+
+}  // namespace engine::media
