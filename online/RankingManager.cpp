@@ -13,4 +13,6 @@ void RankingManager::ResetStatics() {
   badgeRankList.reset();
   stageSelectToRankingFlag = false;
   cageLevelScoreSent = false;
+  NormalStarSave = false;
+  DifficultStarSave = false;
 }

@@ -39,6 +39,12 @@ class RankingManager : public engine::Component {
   // and marks the cage-level score as sent.
   static void SetScoreCageLevel();
   static inline bool cageLevelScoreSent = false;
+  // The star totals already sent in this run (set by the star upload).
+  static inline bool NormalStarSave = false;
+  static inline bool DifficultStarSave = false;
+  // In the normal or the difficult world: posts that world's star total and the number of its
+  // stages with a result to the global leaderboard (RankingManagerUploads.cpp).
+  static void SetScoreNewVersion();
 
   static void ResetStatics();
 };

@@ -32,3 +32,26 @@ void StageModeManager::ResetStatics() {
   EnemyCatNo = 1;
   EnemyBedNo = 1;
 }
+
+const engine::MessageTable& StageModeManager::Messages() const {
+  using S = StageModeManager;
+  static const engine::MessageTable table(
+      {{"RestTouchDecrement", &S::RestTouchDecrement}, {"RestTouchDamage", &S::RestTouchDamage},
+       {"UseLife", &S::UseLife}, {"OpenMenuWindow", &S::OpenMenuWindow}, {"CheckClear", &S::CheckClear},
+       {"CheckGameOver", &S::CheckGameOver}, {"CheckGameOverCommon", &S::CheckGameOverCommon},
+       {"Stalemate", &S::Stalemate}, {"SetTimeUp", &S::SetTimeUp}, {"HideTimeUp", &S::HideTimeUp},
+       {"PlusScoreAnimation", &S::PlusScoreAnimation}, {"CheckFlowerBlock", &S::CheckFlowerBlock},
+       {"FlowerMoveEnd", &S::FlowerMoveEnd}, {"FlowerScaleEnd", &S::FlowerScaleEnd},
+       {"CatClearLogoTweenEnd", &S::CatClearLogoTweenEnd}, {"SetClearLogo", &S::SetClearLogo},
+       {"ClearLogoTweenEnd", &S::ClearLogoTweenEnd}, {"CheckCatEatEnd", &S::CheckCatEatEnd},
+       {"ClearForcing", &S::ClearForcing}, {"GameOverForcing", &S::GameOverForcing},
+       {"ContinueAnimation", &S::ContinueAnimation}, {"Continue", &S::Continue}, {"OpenGameOver", &S::OpenGameOver},
+       {"GameOverAnimation", &S::GameOverAnimation}, {"OpenGameOverWindow", &S::OpenGameOverWindow},
+       {"Retry", &S::Retry}, {"RetrySameStage", &S::RetrySameStage}, {"StageBack", &S::StageBack},
+       {"StopFinishWindowClose", &S::StopFinishWindowClose}, {"StopFinishCheckWindow", &S::StopFinishCheckWindow},
+       {"BuySccessContinueTicket", &S::BuySccessContinueTicket}, {"BuySuccessLifePoint", &S::BuySuccessLifePoint},
+       {"SendTestFailedAction", &S::SendTestFailedAction}, {"OpenClear", &S::OpenClear},
+       {"SetRecordChangeSpeed", &S::SetRecordChangeSpeed}, {"OpenResult", &S::OpenResult}, {"AllEnd", &S::AllEnd}},
+      GameManager::Messages());
+  return table;
+}

@@ -1,18 +1,37 @@
 #pragma once
-// The controller of one puzzle stage: the statics other scenes set before the stage scene loads
-// (test play, user stage, events, the rival's data), the records the map fills, the move counter
-// and what board creation writes into it.
+// The controller of one puzzle stage, on the board it runs: the statics other scenes set before
+// the stage scene loads (test play, user stage, events, the rival's data), the records the map
+// fills, the move counter and what board creation writes into it; the stage's start, its
+// per-frame order, moves, goal icons and pause (StageModeManagerPlay.cpp); clear and game-over
+// detection with the clear bonus (StageModeManagerClear.cpp); the continue offer, the game over
+// and leaving (StageModeManagerGameOver.cpp); the result with stars, records and server logs
+// (StageModeManagerResult.cpp).
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "engine/Component.h"
+#include "cage/CatManager.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "playerdata/MasterRows.h"
+#include "shell/CallMethod.h"
+#include "shell/MessageWindow.h"
+#include "shell/TouchMessage.h"
+#include "map/LevelMeter.h"
+#include "map/LevelUpManager.h"
+#include "puzzle/board/Block.h"
+#include "puzzle/stages/GameManager.h"
+#include "puzzle/stages/StarManager.h"
+#include "shops/BuyCheckWindow.h"
+#include "shops/BuyDiamondButton.h"
 #include "ui/Label.h"
 #include "ui/Sprite.h"
 
-class StageModeManager : public engine::Component {
+
+class StageModeManager : public GameManager {
  public:
   // The treasure reward of the current stage; `category` holds a reward category number.
   struct StageTreasureItem {
@@ -45,6 +64,181 @@ class StageModeManager : public engine::Component {
   static inline int32_t EnemyCatNo = 1;
   static inline int32_t EnemyBedNo = 1;
 
+
+  // ---- named constants
+  static constexpr float FlowerMoveTime = 0.75f;
+  static constexpr float FlowerScaleTime = 0.35f;
+  static constexpr float FlowerScale = 2.0f;
+  static constexpr const char* FlowerBoxNonName = "flower_box_1";
+  static constexpr const char* FlowerBoxFullName = "flower_box_2";
+  static constexpr const char* ColorFlowerBoxFullName = "flower_box_3";
+  static constexpr int32_t SpecialCreateNum = 2;
+  static constexpr int32_t PlusPoint = 3000;
+  static constexpr float RecordTime = 60.0f;
+  static constexpr float NewRecordDispDelay = 1.0f;
+  static constexpr float RatioFrame = 15.0f;
+  static constexpr int32_t SpotId = 1;
+  static constexpr int32_t CountTime = 3;
+
+  // ---- state of the play
+  int32_t stageNo = 0;
+  int32_t restTouchClear = 0;
+  float playTime = 0;
+  bool timeSwapStart = false;
+  bool useLifeFlag = false;
+  int32_t scoreStar1 = 0;  // the score goal (0: none)
+  int32_t scoreStar2 = 0;  // the record's Star1
+  int32_t scoreStar3 = 0;  // the record's Star2
+  std::vector<engine::Ref<engine::GameObject>> missionList;
+  std::vector<engine::Ref<engine::GameObject>> colorMissionList;
+  std::vector<engine::Ref<engine::GameObject>> colorIcons;
+  std::vector<engine::Ref<ui::Label>> colorRestLabels;
+  std::vector<int32_t> colorRestTotals;
+  std::vector<CallMethod> clearCallMethodList;  // sent when the result opens
+  int32_t starTotal = 0;
+  int32_t prevStarTotal = 0;
+
+  // ---- the clear sequence
+  bool clearFlowerAnimeFlag = false;
+  bool clearFlowerAnimeActive = false;
+  std::vector<engine::Ref<Block>> flowerList;
+  bool clearAnimeFlag = false;
+  bool clearLogoAnimeFlag = false;
+  float ClearLogoAnimeTime = 0.8f;
+  float clearLogoAnimeTimer = 0;
+  bool clearLogoFlag = false;
+  bool catEat = false;
+  bool catExist = false;
+  int32_t plusNum = 0;
+  std::vector<engine::Ref<Block>> targetBlock;
+  std::vector<engine::Ref<Block>> blockList;
+  bool forcing = false;
+  int32_t explosionNum = 3;
+
+  // ---- game over, continue and leaving
+  int32_t continueCount = 0;
+  bool eventContinueFlag = false;
+  bool continueAnimationFlag = false;
+  bool gameOverAnimationFlag = false;
+  bool gameOverStartFalg = false;
+  bool gameOverItemGet = false;
+  bool gameOver = false;
+  bool retryFlag = false;
+  bool appButtonFlag = false;
+
+  // ---- the stage's new or special hamster
+  std::optional<Mst_Cat> mst_cat;
+  std::optional<Mst_Cat> mst_catContinue;
+  bool specialCatFlag = false;
+  bool continueSpecialCatFlag = false;
+  bool continueSpecialCatWindowFlag = false;
+
+  // ---- the result and its rewards
+  int32_t scoreOrigin = 0;
+  float recordChangeSpeed = 1.0f;
+  float dispRecord = 0;
+  bool recordAnimeFlag = false;
+  float newRecordDispTimer = 0;
+  std::optional<Mst_Stage_Coin> stageCoin;
+  int32_t coinNum = 0;
+  float furnitureBonus = 0;
+  bool furnitureFlag = false;
+  bool bonusScoreAnime = false;
+  bool skillBonusScoreAnime = false;
+  bool newCat = false;
+  bool endFlag = false;
+  bool getItem = false;
+  int32_t adDispStage = 0;
+  int32_t adNetwork = -1;
+  int32_t adCmCoinNum = 0;
+  bool adCmGet = false;
+  bool battleWin = false;
+  std::vector<engine::Ref<engine::GameObject>> resultEndButtonList;
+  std::optional<Mst_Skill> mstSkillScore;  // the skill hamster's score skill
+
+  // ---- the star gauge
+  float star1Ratio = 0, star2Ratio = 0, star3Ratio = 1.0f;
+  int32_t prevScore = 0;
+  float dispRatio = 0;
+  float ratioSpeed = 0;
+  bool star1Tween = false, star2Tween = false, star3Tween = false;
+
+  // ---- scales saved at start
+  engine::Vector3 defaultScale, bonusDefaultScale, turnEndSpriteDefaultScale, gameOverSpriteDefaultScale;
+
+  // ---- scene references: play
+  engine::Ref<engine::GameObject> talkEvent;
+  engine::Ref<engine::GameObject> missionWindow;
+  engine::Ref<engine::GameObject> tutorial;
+  engine::Ref<ui::Label> stageNumberText;
+  std::vector<engine::Ref<TouchMessage>> backButtons;
+  engine::Ref<ui::Label> restLifeLabel;
+  engine::Ref<engine::GameObject> debug;
+  engine::Ref<engine::GameObject> stageShareButton;
+  engine::Ref<engine::GameObject> getCoinObject;
+  engine::Ref<engine::GameObject> clearBlockA, clearBlockB, clearBlockC, plateIcon, enemyIcon, flowerIcon, ribbonIcon,
+      loopPlateIcon, cloverIcon;
+  engine::Ref<ui::Label> clearBlockARestLabel, clearBlockBRestLabel, clearBlockCRestLabel, plateRestLabel,
+      enemyRestLabel, flowerRestLabel, ribbonRestLabel, loopPlateRestLabel, cloverRestLabel;
+  engine::Ref<engine::GameObject> colorIconOriginal;  // children "Sprite" and "Label"
+  engine::Ref<engine::GameObject> colorMission;
+  engine::Ref<engine::GameObject> restScoreRoot;
+  engine::Ref<ui::Label> restScoreLabel;
+  engine::Ref<engine::GameObject> restScoreLabelMax;
+  engine::Ref<ui::Label> restScoreLabelBig;
+  float layoutWidth = 0, layoutLeftPos = 0, layoutTopPosY = 0, layoutDownPosY = 0;
+
+  // ---- scene references: the clear sequence
+  engine::Ref<ui::Sprite> flowerBox;
+  engine::Ref<engine::GameObject> flowerBoxParticle;
+  engine::Ref<engine::GameObject> catObject;
+  engine::Ref<engine::GameObject> catClearLogo;
+  engine::Ref<CatManager> catIcon;
+  engine::Ref<engine::GameObject> clearCatObject;
+  std::vector<engine::Ref<CatManager>> clearCatIconList;
+  engine::Ref<ui::Label> plusScoreLabel;
+  engine::Ref<engine::GameObject> scoreParticle;
+  engine::Ref<ui::Sprite> turnEndSprite;
+  engine::Ref<engine::GameObject> continueFillter;
+
+  // ---- scene references: continue and game over
+  engine::Ref<MessageWindow> continueWindow;
+  engine::Ref<ui::Sprite> ticketPlusNumSprite;
+  engine::Ref<ui::Label> restContinueLabel;
+  engine::Ref<engine::GameObject> diamondValueObject;
+  engine::Ref<ui::Label> onceLabel;
+  engine::Ref<ui::Label> continueYesLabel;
+  engine::Ref<ui::Label> continueNoLabel;
+  engine::Ref<BuyDiamondButton> buyContinuButton;
+  engine::Ref<engine::GameObject> continueSaleAnime;
+  engine::Ref<ui::Sprite> continuePriceSprite;
+  engine::Ref<ui::Label> continuePriceLabel;
+  engine::Ref<BuyCheckWindow> buyCheckWindow;
+  engine::Ref<ui::Sprite> gameOverSprite;
+  engine::Ref<engine::GameObject> appButton;
+  engine::Ref<engine::GameObject> facebookButton;
+  engine::Ref<TouchMessage> createResultWindowBackButton;
+  engine::Ref<BuyDiamondButton> lifeBuyButton;
+  engine::Ref<MessageWindow> specialCatWindow;
+
+  // ---- scene references: the result
+  engine::Ref<engine::GameObject> unlockManager;
+  engine::Ref<LevelUpManager> levelUpManager;
+  engine::Ref<LevelMeter> levelMeter;
+  engine::Ref<MessageWindow> lastStageClearWindow;
+  engine::Ref<MessageWindow> newRecordWindow;
+  engine::Ref<ui::Sprite> newRecordSprite;
+  engine::Ref<ui::Label> newRecordLabel;
+  engine::Ref<ui::Label> recordLabel;
+  engine::Ref<ui::Label> bestRecordLabel;
+  engine::Ref<ui::Label> getCoinLabel;
+  engine::Ref<ui::Label> bonusScoreLabel;
+  engine::Ref<StarManager> starManager;
+  engine::Ref<engine::GameObject> starGauge;
+  engine::Ref<ui::Sprite> starGaugeSprite;
+  engine::Ref<engine::GameObject> star1, star2, star3;
+  engine::Ref<engine::GameObject> starParticle1, starParticle2, starParticle3;
+
   // Moves one extra-moves booster adds.
   static constexpr int32_t RestTouchPlus = 3;
 
@@ -66,6 +260,7 @@ class StageModeManager : public engine::Component {
   // Moves left; writing also shows the number, or "0" on a stage without a move limit.
   int32_t restTouch() const { return restTouchValue; }
   void SetRestTouch(int32_t value);
+  void restTouch(int32_t value) { SetRestTouch(value); }
 
   // The in-stage item animations that hold the time gauge: the hammer, the shuffle and a skill
   // hamster at work.
@@ -82,4 +277,114 @@ class StageModeManager : public engine::Component {
   static void SetEventCurrentScore(int32_t value);
 
   static void ResetStatics();
+
+  // ---- wake-up, start and the frame (StageModeManagerPlay.cpp)
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void InitAnalytics();
+  void InitRestTouch();
+  void InitBackButton();
+  void InitStageNumber();
+  void InitMission();
+  void InitAd();
+  void InitEventStage();
+  void InitDebug();
+  void InitSocial();
+  void InitLife() {}
+  void InitCoin();
+  void UpdateTimer();
+  void UpdateMission();
+  void UpdateLife();
+  void UpdateRestTouch();
+  void UpdateClearFlower();
+  void UpdateMissionLayout(std::vector<engine::Ref<engine::GameObject>>& list);
+  // The per-move step (the board's swap-success list).
+  void RestTouchDecrement();
+  // Moves taken by a bomb or a move-eating enemy (the board's time-bomb list sends "1").
+  void RestTouchDamage(std::string damage);
+  void UseLife();
+  void OpenMenuWindow();
+  // The continue window's message: "397" on a timed stage, else "398".
+  std::string Message1() const;
+
+  // ---- clear and game-over detection, the clear bonus (StageModeManagerClear.cpp)
+  bool CheckClear();
+  bool CheckClearTouchAndScore() const;
+  bool CheckGameOverTouchAndTime() const;
+  void CheckGameOverCommon();
+  void CheckGameOver() { CheckGameOverCommon(); }
+  void Stalemate();
+  void SetTimeUp(std::string methodName);
+  void HideTimeUp();
+  void PlusScoreAnimation();
+  void CheckFlowerBlock();
+  void FlowerAnimation();
+  void FlowerMoveEnd();
+  void FlowerScaleEnd();
+  void CatOrNormalAnime();
+  void CatAnimation();
+  void SetCatClearLogo();
+  void CatClearLogoTweenEnd();
+  void SetClearLogo();
+  void ClearLogoTweenEnd();
+  void SetExplosionAnime();
+  void CheckSpecialBlock();
+  bool CheckCatEatEnd();
+  void ClearForcing();
+  void GameOverForcing();
+  void UpdateClear();
+
+  // ---- continue, game over and leaving (StageModeManagerGameOver.cpp)
+  void ContinueAnimation();
+  void UpdateContinue();
+  void Continue();
+  void OpenGameOver();
+  void GameOverAnimation();
+  void OpenGameOverWindow();
+  void Retry();
+  void RetrySameStage();
+  void StageBack();
+  void StopFinishWindowClose();
+  void StopFinishCheckWindow();
+  void BuySccessContinueTicket();
+  void BuySuccessLifePoint();
+  void SendTestFailedAction() {}
+
+  // ---- the result (StageModeManagerResult.cpp)
+  void OpenClear();
+  int32_t SetRecord();
+  static void ClearPlusChancePoint();
+  static int32_t GetPrevStarTotal(int32_t stageNumber, int32_t stageStarsCount);
+  static void SaveStarData(int32_t stageNumber, int32_t starTotal);
+  static bool CheckFirstClear(int32_t stageStarsCount);
+  std::vector<std::string> SetColorData() const;
+  std::vector<int32_t> GetComparedList() const;
+  static bool CheckConditionAll(const Mst_Cat& mst_cat, const std::vector<int32_t>& comparedList);
+  static bool CheckCondition(int32_t patterns, int32_t patterns_value, const std::vector<int32_t>& comparedList);
+  void InitRecord();
+  void SetRecordChangeSpeed();
+  void OpenResult() { SetResultEndButton(false); }
+  void SetResultEndButton(bool dispFlag);
+  void LastStageCheck();
+  void CheckEventNewRecord();
+  void InitResult();
+  void InitStarGauge();
+  void UpdateStarGauge();
+  void UpdateRecord();
+  void SetStarTween(engine::GameObject* target, float shownRatio, float ratioStar, bool& flag);
+  // Stars of a result score against the record's thresholds (1 to 3).
+  int32_t StarsOf(int32_t score) const;
+  // The furniture and skill bonus points of the result (0 without a bonus).
+  int32_t GetFurnitureBonusPoint() const;
+  int32_t GetSkillBonusPoint() const;
+  // The end of the result sequence: the end buttons, the end-of-world message and the event
+  // record.
+  void AllEnd();
+  // Posts the stage result record (clear or game-over values).
+  void SendResultRecord(bool clear, int32_t resultScore);
+  // Whether this play's results are kept: the normal table, an old-map event or the difficult world.
+  static bool RecordedWorld();
+
+  const engine::MessageTable& Messages() const override;
 };

@@ -177,6 +177,7 @@ TEST_F(BoardCreationTest, RepeatedStartsReadTheLayoutAndPlaceBoostersOnce) {
   BlockManager::startCreateBlocks = {BlockType::Bomb, BlockType::AddTime, BlockType::AddTime};
   engine::GameObject* stage = engine::GameObject::Create("StageModeManager");
   auto* controller = stage->AddComponent<StageModeManager>();
+  controller->SetEnabled(false);  // only its move counter takes part: the stage's own start stays out
   controller->restTouchInit = true;
   controller->restTouchTotal = 20;
   controller->restTouchValue = 20;

@@ -1,0 +1,353 @@
+// The scene "Stage". Values the stage's rules leave to the scene are set here: the layout of the
+// goal icons, the combo levels, the windows and the bindings of the board's hook lists, the
+// windows' close lists and the buttons to the controller's methods.
+
+#include "puzzle/stages/StageScene.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "map/LevelMeter.h"
+#include "map/LevelUpManager.h"
+#include "puzzle/board/Block.h"
+#include "puzzle/board/BlockManager.h"
+#include "puzzle/stages/Effect.h"
+#include "puzzle/stages/ResultWindow.h"
+#include "puzzle/stages/Score.h"
+#include "puzzle/stages/StageModeManager.h"
+#include "puzzle/stages/StarBase.h"
+#include "puzzle/stages/StarManager.h"
+#include "puzzle/stages/TimeGauge.h"
+#include "shell/MessageWindow.h"
+#include "shell/TouchMessage.h"
+#include "shell/Window.h"
+#include "shops/BuyCheckWindow.h"
+#include "shops/BuyDiamondButton.h"
+#include "shops/BuyDiamondWindow.h"
+#include "ui/Label.h"
+#include "ui/PropertyTweens.h"
+#include "ui/Sprite.h"
+
+namespace stage_scene {
+
+namespace {
+
+engine::GameObject* Object(const char* name, engine::GameObject* parent, engine::Vector3 at = {}) {
+  engine::GameObject* o = engine::GameObject::Create(name, parent);
+  o->transform().SetLocalPosition(at);
+  return o;
+}
+
+ui::Label* AddLabel(const char* name, engine::GameObject* parent, engine::Vector3 at = {}, std::string text = "") {
+  auto* label = Object(name, parent, at)->AddComponent<ui::Label>();
+  label->SetText(std::move(text));
+  return label;
+}
+
+ui::Sprite* AddSprite(const char* name, engine::GameObject* parent, std::string sprite, engine::Vector3 at = {}) {
+  auto* s = Object(name, parent, at)->AddComponent<ui::Sprite>();
+  s->SetSpriteName(std::move(sprite));
+  return s;
+}
+
+// A popup: the holder keeps the component running, the window below it is shown and hidden.
+MessageWindow* AddWindow(const char* name, engine::GameObject* parent) {
+  engine::GameObject* holder = Object(name, parent);
+  auto* window = holder->AddComponent<MessageWindow>();
+  engine::GameObject* body = Object("Window", holder);
+  window->window = body;
+  window->textMesh = AddLabel("Text", body);
+  window->openTweenType = MessageWindow::TweenType::Scale;
+  window->closeTweenType = MessageWindow::TweenType::Scale;
+  window->tweenTime = 0.25f;
+  window->displayFillterActveFlag = false;
+  body->SetActive(false);
+  return window;
+}
+
+// A button that sends a method of the controller.
+TouchMessage* AddButton(const char* name, engine::GameObject* parent, engine::GameObject* target, const char* method) {
+  auto* button = Object(name, parent)->AddComponent<TouchMessage>();
+  if (target != nullptr) button->sendObjects.emplace_back(target, method, "");
+  return button;
+}
+
+// A goal icon with its count label; hidden until its goal is open.
+engine::GameObject* AddGoal(const char* name, engine::GameObject* row, const char* sprite, engine::Ref<ui::Label>& label) {
+  engine::GameObject* icon = Object(name, row);
+  AddSprite("Sprite", icon, sprite);
+  label = AddLabel("Label", icon, {0, -30, 0});
+  icon->SetActive(false);
+  return icon;
+}
+
+void BuildHud(StageModeManager& c, engine::GameObject* root) {
+  engine::GameObject* header = Object("Header", root, {0, 560, 0});
+  c.stageNoLabel = AddLabel("StageNoLabel", header, {-200, 40, 0});
+  c.stageNumberText = AddLabel("StageNumberText", header, {-200, 0, 0});
+  c.restTouchLabel = AddLabel("RestTouchLabel", header, {-200, -40, 0}, "0");
+  c.restLifeLabel = AddLabel("RestLifeLabel", header, {200, 40, 0});
+
+  engine::GameObject* scoreObject = Object("Score", header, {0, 40, 0});
+  Score* score = scoreObject->AddComponent<Score>();
+  score->numberLabel = AddLabel("Number", scoreObject, {}, "0");
+  c.score = score;
+
+  // Goals: the row of goal icons, the colour goal row below it and the score goal.
+  engine::GameObject* goals = Object("Mission", header, {0, -100, 0});
+  c.layoutWidth = 80;
+  c.layoutLeftPos = -160;
+  c.layoutTopPosY = 0;
+  c.layoutDownPosY = -70;
+  c.clearBlockA = AddGoal("ClearBlockA", goals, "block_8_1", c.clearBlockARestLabel);
+  c.clearBlockB = AddGoal("ClearBlockB", goals, "block_9_1", c.clearBlockBRestLabel);
+  c.clearBlockC = AddGoal("ClearBlockC", goals, "block_10_1", c.clearBlockCRestLabel);
+  c.plateIcon = AddGoal("Plate", goals, "block_6_1", c.plateRestLabel);
+  c.enemyIcon = AddGoal("Enemy", goals, "chara_normal_1", c.enemyRestLabel);
+  c.flowerIcon = AddGoal("Flower", goals, "flower_box_2", c.flowerRestLabel);
+  if (engine::GameObject* picture = c.flowerIcon->FindChild("Sprite")) c.flowerSprite = picture->GetComponent<ui::Sprite>();
+  c.ribbonIcon = AddGoal("Ribbon", goals, "block_36_1", c.ribbonRestLabel);
+  c.loopPlateIcon = AddGoal("LoopPlate", goals, "block_37_1", c.loopPlateRestLabel);
+  c.cloverIcon = AddGoal("Clover", goals, "block_52_1", c.cloverRestLabel);
+  engine::GameObject* colors = Object("ColorMission", goals, {0, c.layoutTopPosY, 0});
+  c.colorMission = colors;
+  engine::GameObject* colorTemplate = Object("ColorIcon", colors);
+  AddSprite("Sprite", colorTemplate, "");
+  AddLabel("Label", colorTemplate, {0, -30, 0});
+  colorTemplate->SetActive(false);
+  c.colorIconOriginal = colorTemplate;
+  engine::GameObject* scoreGoal = Object("RestScore", goals, {200, 0, 0});
+  c.restScoreRoot = scoreGoal;
+  c.restScoreLabel = AddLabel("RestScoreLabel", scoreGoal);
+  c.restScoreLabelMax = Object("RestScoreLabelMax", scoreGoal);
+  c.restScoreLabelBig = AddLabel("RestScoreLabelBig", header, {0, 0, 0}, "0");
+
+  // The time gauge, or the infinity mark of a stage without a time limit.
+  engine::GameObject* gaugeObject = Object("TimeGauge", header, {200, -40, 0});
+  TimeGauge* gauge = gaugeObject->AddComponent<TimeGauge>();
+  gauge->timeGaugeSprite = AddSprite("Bar", gaugeObject, "gauge_time");
+  gauge->restTimeLabel = AddLabel("RestTime", gaugeObject);
+  gauge->addTimeLabel = AddLabel("AddTime", gaugeObject, {0, 30, 0});
+  gauge->addTimeFlag = true;  // the board's add-time blocks count
+  c.timeGauge = gauge;
+  c.timeInfLabel = AddLabel("TimeInf", header, {200, -40, 0}, "∞")->gameObject();
+
+  // The star gauge: three markers along the lower half circle.
+  engine::GameObject* starGauge = Object("StarGauge", header, {300, 40, 0});
+  c.starGauge = starGauge;
+  c.starGaugeSprite = AddSprite("Fill", starGauge, "gauge_star");
+  engine::Ref<engine::GameObject>* markers[] = {&c.star1, &c.star2, &c.star3};
+  engine::Ref<engine::GameObject>* particles[] = {&c.starParticle1, &c.starParticle2, &c.starParticle3};
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject* marker = Object(("Star" + std::to_string(i + 1)).c_str(), starGauge);
+    AddSprite("Sprite", marker, "star_gauge_mark");
+    engine::GameObject* particle = Object("Particle", marker);
+    particle->SetActive(false);
+    *markers[i] = marker;
+    *particles[i] = particle;
+  }
+
+  // The combo text: a picture per chain length level, faded out by its colour tweener.
+  engine::GameObject* comboObject = Object("Effect", root, {0, 300, 0});
+  Effect* combo = comboObject->AddComponent<Effect>();
+  combo->sprite = comboObject->AddComponent<ui::Sprite>();
+  auto* fade = comboObject->AddComponent<ui::ColorTween>();
+  fade->from = engine::Color{1, 1, 1, 1};
+  fade->to = engine::Color{1, 1, 1, 0};
+  fade->delay = Effect::DELAY;
+  fade->duration = 0.5f;
+  fade->SetEnabled(false);
+  combo->color = fade;
+  combo->effectLevel = {Effect::EffectLevel{2, "tx_combo_good"}, Effect::EffectLevel{4, "tx_combo_great"},
+                        Effect::EffectLevel{6, "tx_combo_excellent"}, Effect::EffectLevel{9, "tx_combo_fantastic"},
+                        Effect::EffectLevel{99, ""}};
+  c.effect = combo;
+
+  c.plusScoreLabel = AddLabel("PlusScoreLabel", root, {0, 200, 0});
+  c.plusScoreLabel->gameObject()->SetActive(false);
+  c.scoreParticle = Object("ScoreParticle", root);
+  c.scoreParticle->SetActive(false);
+  c.bonusScoreLabel = AddLabel("BonusScoreLabel", root, {0, 160, 0});
+  c.bonusScoreLabel->gameObject()->SetActive(false);
+}
+
+void BuildClearPieces(StageModeManager& c, engine::GameObject* root) {
+  c.flowerBox = AddSprite("FlowerBox", root, StageModeManager::FlowerBoxNonName, {-200, 420, 0});
+  c.flowerBox->gameObject()->SetActive(false);
+  c.flowerBoxParticle = Object("FlowerBoxParticle", c.flowerBox->gameObject());
+  c.catObject = Object("CatObject", root, {0, -200, 0});
+  c.catObject->SetActive(false);
+  c.clearCatObject = Object("ClearCatObject", root);
+  c.clearCatObject->SetActive(false);
+  c.catClearLogo = AddSprite("CatClearLogo", root, "efect_6", {0, 100, 0})->gameObject();
+  c.catClearLogo->SetActive(false);
+  c.turnEndSprite = AddSprite("TurnEndSprite", root, "");
+  c.turnEndSprite->gameObject()->SetActive(false);
+  c.gameOverSprite = AddSprite("GameOverSprite", root, "");
+  c.gameOverSprite->gameObject()->SetActive(false);
+  c.continueFillter = Object("ContinueFillter", root);
+  c.continueFillter->SetActive(false);
+}
+
+void BuildContinue(StageModeManager& c, engine::GameObject* root, engine::GameObject* controller) {
+  MessageWindow* offer = AddWindow("ContinueWindow", root);
+  engine::GameObject* body = offer->window.get();
+  c.continueWindow = offer;
+  c.ticketPlusNumSprite = AddSprite("TicketPlusNum", body, "tx_plus5", {0, 60, 0});
+  c.restContinueLabel = AddLabel("RestContinue", body, {120, 60, 0});
+  c.onceLabel = AddLabel("Once", body, {0, 100, 0});
+  c.onceLabel->gameObject()->SetActive(false);
+  engine::GameObject* price = Object("DiamondValue", body, {120, 20, 0});
+  c.diamondValueObject = price;
+  c.continuePriceSprite = AddSprite("Currency", price, "diamond");
+  c.continuePriceLabel = AddLabel("Price", price, {40, 0, 0});
+  c.continueSaleAnime = Object("Sale", body);
+  TouchMessage* yes = AddButton("YesButton", body, controller, "Continue");
+  c.continueYesLabel = AddLabel("Label", yes->gameObject());
+  TouchMessage* no = AddButton("NoButton", body, controller, "OpenGameOver");
+  c.continueNoLabel = AddLabel("Label", no->gameObject());
+  // Refusing closes the offer; its close then plays the game-over banner.
+  offer->closeFinishMethodList.emplace_back(controller, "GameOverAnimation");
+
+  auto* ticket = Object("BuyContinueButton", body)->AddComponent<BuyDiamondButton>();
+  ticket->itemType = BuyDiamondButton::ItemType::ContinueTicket;
+  c.buyContinuButton = ticket;
+  auto* lives = Object("LifeBuyButton", root)->AddComponent<BuyDiamondButton>();
+  lives->itemType = BuyDiamondButton::ItemType::LifeUp;
+  lives->buySccessMethodList.emplace_back(controller, "BuySuccessLifePoint", "");
+  c.lifeBuyButton = lives;
+
+  engine::GameObject* checkObject = Object("BuyCheckWindow", root);
+  auto* check = checkObject->AddComponent<BuyCheckWindow>();
+  MessageWindow* checkWindow = AddWindow("Message", checkObject);
+  check->messageWindow = checkWindow;
+  check->sprite = AddSprite("Currency", checkWindow->window.get(), "diamond");
+  check->label = checkWindow->textMesh.get();
+  c.buyCheckWindow = check;
+
+  MessageWindow* special = AddWindow("SpecialCatWindow", root);
+  special->closeFinishMethodList.emplace_back(controller, "StopFinishCheckWindow");
+  c.specialCatWindow = special;
+}
+
+void BuildResult(StageModeManager& c, engine::GameObject* root, engine::GameObject* controller) {
+  engine::GameObject* panelObject = Object("ResultWindow", root);
+  ResultWindow* panel = panelObject->AddComponent<ResultWindow>();
+  panel->score = c.score;
+  engine::GameObject* filter = Object("Filter", root);
+  filter->SetActive(false);
+  panel->Filter = filter;
+  panel->resultLogo = AddSprite("ResultLogo", panelObject, "efect_6", {0, 300, 0});
+  c.resultLogo = panel->resultLogo;
+  engine::GameObject* windowObject = Object("Window", panelObject);
+  auto* window = windowObject->AddComponent<::Window>();
+  window->openCloseTime = 0.3f;
+  panel->window = window;
+  panel->scoreLabel = AddLabel("ScoreLabel", windowObject, {0, 120, 0});
+  c.recordLabel = AddLabel("RecordLabel", windowObject, {0, 80, 0}, "0");
+  c.bestRecordLabel = AddLabel("BestRecordLabel", windowObject, {0, 40, 0});
+  c.bestRecordLabel->gameObject()->SetActive(false);
+  engine::GameObject* coins = Object("GetCoin", windowObject, {0, 0, 0});
+  c.getCoinObject = coins;
+  c.getCoinLabel = AddLabel("Label", coins);
+
+  // The end buttons: the same stage again (or the next one), and back to the map.
+  TouchMessage* retry = AddButton("RetryButton", windowObject, controller, "RetrySameStage");
+  panel->retryLogo = AddSprite("RetryLogo", retry->gameObject(), "logo_retry");
+  TouchMessage* back = AddButton("BackButton", windowObject, controller, "Retry");
+  c.createResultWindowBackButton = back;
+  c.resultEndButtonList = {retry->gameObject(), back->gameObject()};
+  c.appButton = Object("AppButton", windowObject);
+  c.facebookButton = Object("FacebookButton", windowObject);
+  c.stageShareButton = Object("StageShareButton", windowObject);
+  c.resultWindow = panel;
+
+  // The star display.
+  engine::GameObject* starsObject = Object("StarManager", windowObject, {0, 200, 0});
+  StarManager* stars = starsObject->AddComponent<StarManager>();
+  engine::GameObject* starTemplate = Object("StarBase", starsObject, {-110, -10, 0});
+  starTemplate->transform().SetLocalEulerAngles({0, 0, 15});
+  StarBase* resultStar = starTemplate->AddComponent<StarBase>();
+  resultStar->star = AddSprite("Star", starTemplate, "star_big");
+  resultStar->star->transform().SetLocalScale({0, 0, 1});
+  resultStar->starManager = stars;
+  engine::GameObject* newTemplate = Object("NewStarBase", starsObject, {-110, -10, 0});
+  StarBase* flying = newTemplate->AddComponent<StarBase>();
+  flying->star = AddSprite("Star", newTemplate, "star_big");
+  flying->starManager = stars;
+  flying->rotateObject = Object("Rotate", newTemplate);
+  flying->scaleObject = newTemplate;
+  starTemplate->SetActive(false);
+  newTemplate->SetActive(false);
+  stars->starBase = resultStar;
+  stars->newStarBase = flying;
+  stars->starFrame = Object("StarFrame", starsObject);
+  stars->starFrame->transform().SetLocalScale({0.3f, 0.3f, 1});
+  stars->starFrameBase = AddSprite("StarFrameBase", starsObject, "star_frame");
+  c.starManager = stars;
+
+  // The player-level meter and the level-up window of the result.
+  engine::GameObject* meterObject = Object("LevelMeter", windowObject, {0, -80, 0});
+  c.levelMeter = meterObject->AddComponent<LevelMeter>();
+  meterObject->SetActive(false);
+  engine::GameObject* levelUpObject = Object("LevelUpManager", root);
+  LevelUpManager* levelUp = levelUpObject->AddComponent<LevelUpManager>();
+  levelUp->levelUpWindow = AddWindow("LevelUpWindow", levelUpObject);
+  c.levelUpManager = levelUp;
+
+  c.lastStageClearWindow = AddWindow("LastStageClearWindow", root);
+  c.newRecordWindow = AddWindow("NewRecordWindow", root);
+  c.newRecordSprite = AddSprite("Sprite", c.newRecordWindow->window.get(), "");
+  c.newRecordLabel = AddLabel("Label", c.newRecordWindow->window.get());
+}
+
+void BuildMenu(StageModeManager& c, engine::GameObject* root, engine::GameObject* controller) {
+  MessageWindow* menu = AddWindow("MenuWindow", root);
+  menu->closeFinishMethodList.emplace_back(controller, "StopFinishWindowClose");
+  engine::GameObject* body = menu->window.get();
+  AddButton("ResumeButton", body, menu->gameObject(), "Close")->sendObjectActivate = false;
+  AddButton("RetryButton", body, controller, "RetrySameStage");
+  TouchMessage* back = AddButton("BackButton", body, nullptr, "");
+  c.backButtons.emplace_back(back);
+  c.menuWindow = menu;
+  AddButton("PauseButton", root, controller, "OpenMenuWindow");
+  c.debug = Object("Debug", root);
+  AddButton("ClearForcing", c.debug.get(), controller, "ClearForcing");
+  AddButton("GameOverForcing", c.debug.get(), controller, "GameOverForcing");
+  c.talkEvent = Object("TalkEvent", root);
+}
+
+void Build() {
+  BlockManager* board = BuildBoard();
+  engine::GameObject* root = engine::GameObject::Create("UI Root");
+  engine::GameObject* controllerObject = engine::GameObject::Create("StageModeManager");
+  StageModeManager& c = *controllerObject->AddComponent<StageModeManager>();
+  c.blockManager = board;
+  board->stageModeManager = &c;
+  BuildHud(c, root);
+  BuildClearPieces(c, root);
+  BuildContinue(c, root, controllerObject);
+  BuildResult(c, root, controllerObject);
+  BuildMenu(c, root, controllerObject);
+  board->timeGauge = c.timeGauge;
+
+  // The board's hooks: each accepted swap is a move; a move taken by an obstacle is a penalty of
+  // one; after each judge and at each chain end the stage may have ended.
+  board->swapSuccessCallMethodList.emplace_back(controllerObject, "RestTouchDecrement", "");
+  board->restTouchTimeBombCallMethodList.emplace_back(controllerObject, "RestTouchDamage", "1");
+  board->judgeTimingCallMethodList.emplace_back(controllerObject, "CheckClear", "");
+  board->judgeTimingCallMethodList.emplace_back(controllerObject, "CheckGameOver", "");
+  board->comboFinishCallMethodList.emplace_back(controllerObject, "CheckClear", "");
+  // The stalemate notice closes itself and ends the stage without a continue offer.
+  MessageWindow* stalemate = AddWindow("StalemateWindow", root);
+  stalemate->autoCloseTime = 2.0f;
+  stalemate->closeFinishMethodList.emplace_back(controllerObject, "Stalemate");
+  board->stalemateTextWindow = stalemate;
+}
+
+}  // namespace
+
+void RegisterStageScene() { engine::SceneManager::Register(kSceneName, Build); }
+
+}  // namespace stage_scene

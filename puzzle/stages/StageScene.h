@@ -1,0 +1,22 @@
+#pragma once
+// The scene "Stage": the board, the stage controller, the HUD (score, combo text, moves, goals,
+// time gauge, star gauge), the pause menu, the continue offer, the result panel with its star
+// display, and the bindings between them.
+
+#include <string>
+
+class BlockManager;
+
+namespace stage_scene {
+
+inline constexpr const char* kSceneName = "Stage";
+// Cells lie this far apart in the board's units; the scene camera shows one unit as one pixel.
+inline constexpr float kCellPitch = 60.0f;
+
+void RegisterStageScene();
+
+// The board of the stage scene with its container, template cell, materials and camera, bound to
+// nothing yet (StageSceneBoard.cpp).
+BlockManager* BuildBoard();
+
+}  // namespace stage_scene

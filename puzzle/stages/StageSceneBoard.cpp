@@ -1,0 +1,127 @@
+// The board part of the stage scene: the camera looking at the board, the board and its container,
+// the template cell with every part a cell shows, and the particle materials.
+
+#include <memory>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/media/Material.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/physics/Camera.h"
+#include "puzzle/board/Block.h"
+#include "puzzle/board/BlockManager.h"
+#include "puzzle/board/TypeChangeEffect.h"
+#include "puzzle/stages/StageModeManager.h"
+#include "puzzle/stages/TimeGauge.h"
+#include "puzzle/stages/StageScene.h"
+#include "ui/PropertyTweens.h"
+#include "ui/Sprite.h"
+
+namespace stage_scene {
+
+namespace {
+
+ui::Sprite* AddSprite(engine::GameObject* parent, const char* name) {
+  return engine::GameObject::Create(name, parent)->AddComponent<ui::Sprite>();
+}
+
+engine::ParticleSystem* AddParticle(engine::GameObject* parent, const char* name) {
+  auto* particle = engine::GameObject::Create(name, parent)->AddComponent<engine::ParticleSystem>();
+  particle->loop = false;
+  particle->duration = 0.5f;
+  particle->startLifetime = 0.5f;
+  return particle;
+}
+
+engine::MaterialRef MakeMaterial(std::string name) {
+  auto material = std::make_shared<engine::Material>();
+  material->name = std::move(name);
+  return material;
+}
+
+}  // namespace
+
+BlockManager* BuildBoard() {
+  engine::GameObject* cameraObject = engine::GameObject::Create("EyeCamera");
+  cameraObject->transform().SetLocalPosition({0, 0, -100});
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->orthographicSize = 960;
+
+  engine::GameObject* boardObject = engine::GameObject::Create("BlockManager");
+  engine::GameObject* container = engine::GameObject::Create("BlockScale", boardObject);
+  BlockManager* board = boardObject->AddComponent<BlockManager>();
+  board->blockScale = container;
+  board->eyeCamera = camera;
+  board->blockOffsetX = kCellPitch;
+  board->blockOffsetY = kCellPitch;
+  // Three cells released per wave before the clash sound is cut.
+  board->blockReleaseCount = 3;
+  for (int i = 0; i < 10; ++i) board->particleMaterials.push_back(MakeMaterial("particle_" + std::to_string(i)));
+  board->sameColorReleaseParticeMaterial = MakeMaterial("sameColorRelease");
+  board->hinderExplosionMaterial = MakeMaterial("hinderExplosion");
+  board->hinder2ExplosionMaterial = MakeMaterial("hinder2Explosion");
+  board->lockExplosionMaterial = MakeMaterial("lockExplosion");
+  board->boxExplosionMaterial = MakeMaterial("boxExplosion");
+  board->autoMoveBlockExplosionMaterial = MakeMaterial("autoMoveExplosion");
+  board->slowBlockExplosionMaterial = MakeMaterial("slowExplosion");
+  board->autoColorChangeBlockExplosionMaterial = MakeMaterial("autoColorChangeExplosion");
+  board->autoLongSwapBlockExplosionMaterial = MakeMaterial("autoLongSwapExplosion");
+  board->randomReleaseBlockExplosionMaterial = MakeMaterial("randomReleaseExplosion");
+  board->flowerParticeMaterial = MakeMaterial("flower");
+  board->stoneExplosionMaterial = MakeMaterial("stoneExplosion");
+  board->plateExplosionMaterial = MakeMaterial("plateExplosion");
+  board->hintMark = AddSprite(container, "HintMark");
+  board->hintMark->gameObject()->SetActive(false);
+
+  // The pooled type-change effect: a sprite and a particle over the changing cell.
+  engine::GameObject* effectObject = engine::GameObject::Create("TypeChangeEffect", container);
+  auto* typeChange = effectObject->AddComponent<TypeChangeEffect>();
+  typeChange->sprite = AddSprite(effectObject, "Sprite");
+  typeChange->particle = AddParticle(effectObject, "Particle");
+  effectObject->SetActive(false);
+  board->typeChangeEffect = typeChange;
+  TypeChangeEffect::original = typeChange;
+
+  // The five-moves-left banner pops in and fades out, then hides itself until it is called again.
+  engine::GameObject* banner = engine::GameObject::Create("Moves5Left", boardObject);
+  banner->AddComponent<ui::Sprite>()->SetSpriteName("tx_5moves_left");
+  auto* pop = banner->AddComponent<ui::ScaleTween>();
+  pop->from = {0.2f, 0.2f, 1};
+  pop->to = {1, 1, 1};
+  pop->duration = 0.4f;
+  auto* fade = banner->AddComponent<ui::AlphaTween>();
+  fade->from = 1;
+  fade->to = 0;
+  fade->delay = 1.2f;
+  fade->duration = 0.6f;
+  fade->onFinished.Add(boardObject, "FinishMoves5Left");
+  banner->SetActive(false);
+  board->Moves5Left = banner;
+
+  engine::GameObject* cellObject = engine::GameObject::Create("BlockBase", container);
+  Block* cell = cellObject->AddComponent<Block>();
+  cell->blockManager = board;
+  cell->sprite = AddSprite(cellObject, "Sprite");
+  cell->hideSprite = AddSprite(cellObject, "HideSprite");
+  engine::GameObject* background = engine::GameObject::Create("BackGround", cellObject);
+  AddSprite(background, "Background");
+  cell->background = background;
+  cell->life = engine::GameObject::Create("Life", cellObject);
+  cell->lifeValue = engine::GameObject::Create("Value", cell->life.get());
+  cell->particle = AddParticle(cellObject, "Particle");
+  cell->bonusParticle = AddParticle(cellObject, "BonusParticle");
+  cell->bigParticle = AddParticle(cellObject, "BigParticle");
+  cell->plateSprite = AddSprite(cellObject, "Plate");
+  cell->plateExplosion = AddParticle(cellObject, "PlateExplosion");
+  cell->lock2Sprite = AddSprite(cellObject, "Lock2");
+  cell->lineSprite = AddSprite(cellObject, "Line");
+  cell->lineXSprite = AddSprite(cellObject, "LineX");
+  cell->lineYSprite = AddSprite(cellObject, "LineY");
+  cell->moveObject = engine::GameObject::Create("Move", cellObject);
+  cell->rebornLockSprite = AddSprite(cellObject, "RebornLock");
+  cell->rebornLockSprite->gameObject()->SetActive(false);
+  board->blockBase = cell;
+  return board;
+}
+
+}  // namespace stage_scene
