@@ -8,8 +8,10 @@
 #include "engine/media/Material.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/physics/Camera.h"
+#include "puzzle/board/BlackHole.h"
 #include "puzzle/board/Block.h"
 #include "puzzle/board/BlockManager.h"
+#include "puzzle/board/LockDoor.h"
 #include "puzzle/board/TypeChangeEffect.h"
 #include "puzzle/stages/StageModeManager.h"
 #include "puzzle/stages/TimeGauge.h"
@@ -82,6 +84,21 @@ BlockManager* BuildBoard() {
   board->typeChangeEffect = typeChange;
   TypeChangeEffect::original = typeChange;
 
+  // The templates of a lock door's field and of a black hole.
+  engine::GameObject* doorObject = engine::GameObject::Create("LockDoor", container);
+  LockDoor* door = doorObject->AddComponent<LockDoor>();
+  door->lockFieldSpriteBase = AddSprite(doorObject, "LockField");
+  door->lockFieldSpriteBase->SetSpriteName("block_38_1");
+  door->lockFieldSpriteBase->gameObject()->SetActive(false);
+  doorObject->SetActive(false);
+  board->lockDoorBase = door;
+  engine::GameObject* holeObject = engine::GameObject::Create("BlackHole", container);
+  BlackHole* hole = holeObject->AddComponent<BlackHole>();
+  hole->sprite = AddSprite(holeObject, "Sprite");
+  hole->sprite->gameObject()->transform().SetLocalScale({kCellPitch, kCellPitch, 1});
+  holeObject->SetActive(false);
+  board->blackHoleSpriteBase = hole;
+
   // The five-moves-left banner pops in and fades out, then hides itself until it is called again.
   engine::GameObject* banner = engine::GameObject::Create("Moves5Left", boardObject);
   banner->AddComponent<ui::Sprite>()->SetSpriteName("tx_5moves_left");
@@ -117,6 +134,10 @@ BlockManager* BuildBoard() {
   cell->lineSprite = AddSprite(cellObject, "Line");
   cell->lineXSprite = AddSprite(cellObject, "LineX");
   cell->lineYSprite = AddSprite(cellObject, "LineY");
+  // Mover pictures start hidden; the movers show them on their cells.
+  for (ui::Sprite* mark : {cell->lineSprite.get(), cell->lineXSprite.get(), cell->lineYSprite.get()}) {
+    mark->gameObject()->SetActive(false);
+  }
   cell->moveObject = engine::GameObject::Create("Move", cellObject);
   cell->rebornLockSprite = AddSprite(cellObject, "RebornLock");
   cell->rebornLockSprite->gameObject()->SetActive(false);
