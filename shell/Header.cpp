@@ -58,9 +58,10 @@ std::string Header::HoursText(float seconds) {
 
 bool Header::InCage() const { return engine::SceneManager::GetActiveScene().name == kCageScene; }
 
-void Header::Awake() { StartStarterPackOffer(); }
-
-void Header::Start() { dressUpFlag = CageManager::DressUpScene; }
+void Header::Awake() {
+  instance = this;
+  StartStarterPackOffer();
+}
 
 void Header::StartStarterPackOffer() {
   SaveData* save = SaveData::instance.get();
@@ -81,6 +82,10 @@ void Header::Update() {
   UpdateLife(timerLabel.get());
   UpdateDiamond();
   UpdateCatNum();
+  UpdateEventWindow();
+  UpdateWeeklyEventWindow();
+  UpdateBattleEventWindow();
+  UpdateDifficultButton();
   const SaveData::Data* data = SaveData::LiveData();
   if (saleWindow && data != nullptr && saleWindow->openFlag() && data->StarterTimer <= 0) saleWindow->Close();
 }

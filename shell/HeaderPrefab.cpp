@@ -1,12 +1,22 @@
 // The header bar as the hub scenes place it: a strip along the top of a 480 × 800 screen with the
 // lives and their timer on the left, diamonds and coins in the middle, the hamster count on the
-// right, the sale badges beside their counts and the starter-pack offer's button and window.
+// right, the sale badges beside their counts and the starter-pack offer's button and window; below
+// it the buttons of the shops, the scene move, the events (on the map a ring of the weekly-event,
+// difficult-world and battle-event buttons), help and achievements, the cage's own buttons and
+// the level-shortage message. The windows of other screens (shops, event windows, the
+// out-of-lives window) are bound by the hub scene that holds them.
 
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "toolkit/Debug.h"
+#include "shell/CircleRotationItem.h"
 #include "shell/Header.h"
+#include "shops/BuyDiamondWindow.h"
+#include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/Panel.h"
 #include "ui/Sprite.h"
 
 namespace {
@@ -31,6 +41,42 @@ ui::Sprite* MakeSprite(const std::string& name, engine::GameObject* parent, engi
   sprite->SetSpriteName(spriteName);
   sprite->SetDimensions(width, height);
   return sprite;
+}
+
+// A tappable sprite whose tap sends `method` (with `parameter` when given) to the bar.
+engine::GameObject* MakeButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                               const std::string& spriteName, Header& header, const std::string& method,
+                               const std::string& parameter = "") {
+  ui::Sprite* sprite = MakeSprite(name, parent, position, spriteName, 64, 64);
+  engine::GameObject* button = sprite->gameObject();
+  button->AddComponent<engine::BoxCollider>()->size = {64, 64, 0};
+  auto* relay = button->AddComponent<ui::Button>();
+  if (!method.empty()) {
+    relay->onClick.Add(header.gameObject(), method,
+                       parameter.empty() ? engine::MessageValue{} : engine::MessageValue{parameter});
+  }
+  return button;
+}
+
+// A button whose screen is bound by the hub scene that holds it; until then a tap logs one line.
+engine::GameObject* MakeSceneButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                                    const std::string& spriteName, Header& header) {
+  engine::GameObject* button = MakeButton(name, parent, position, spriteName, header, "");
+  button->GetComponent<ui::Button>()->onClick.Add([name] { Debug::Log("Header: " + name + " has no screen in this scene"); });
+  return button;
+}
+
+// A message window whose panel starts hidden.
+MessageWindow* MakeWindow(const std::string& name, engine::GameObject* parent, const std::string& frame) {
+  engine::GameObject* windowObject = Place(name, parent, {0, -kBarY, 0});
+  auto* window = windowObject->AddComponent<MessageWindow>();
+  engine::GameObject* panel = Place("Panel", windowObject, {});
+  panel->SetActive(false);
+  MakeSprite("Frame", panel, {}, frame, 420, 300);
+  window->window = panel;
+  window->openTweenType = MessageWindow::TweenType::Scale;
+  window->closeTweenType = MessageWindow::TweenType::Scale;
+  return window;
 }
 
 engine::GameObject* Hidden(engine::GameObject* object) {
@@ -94,6 +140,105 @@ void BuildStarterPack(Header& header, engine::GameObject* bar) {
   header.saleWindow = window;
 }
 
+void BuildShopButtons(Header& header, engine::GameObject* bar) {
+  header.lifePointBuyButton = MakeButton("LifeBuyButton", bar, {-140, 0, 0}, "header_plus", header,
+                                         "OpenLifePointBuyWindow")
+                                  ->AddComponent<BuyDiamondButton>();
+  header.lifePointBuyButton->itemType = BuyDiamondButton::ItemType::LifeUp;
+  header.lifePointBuyButton->onClickFlag = false;  // the bar's relay opens its window
+  MakeButton("DiamondBuyButton", bar, {30, 0, 0}, "header_plus", header, "OpenDiamondShopWindow");
+  header.coinButton = MakeButton("CoinBuyButton", bar, {140, 0, 0}, "header_plus", header, "OpenCoinShopWindow");
+  header.coinButtonPos = {150, 120, 0};
+  header.shopButton = MakeButton("ShopButton", bar, {-200, -700, 0}, "button_shop", header, "OpenShopWindow");
+  header.furnitureShopButton =
+      MakeButton("FurnitureShopButton", bar, {-120, -700, 0}, "button_furniture", header, "OpenFurnitureShopWindow");
+}
+
+void BuildSceneMove(Header& header, engine::GameObject* bar) {
+  engine::GameObject* button = MakeButton("SceneMoveButton", bar, {200, -700, 0}, "button_scene", header, "");
+  header.sceneMoveButton = button;
+  header.sceneMoveButtonSprite = MakeSprite("MapSprite", button, {}, "button_map", 64, 64)->gameObject();
+  header.sceneMoveHouseButtonSprite = MakeSprite("HouseSprite", button, {}, "button_house", 64, 64)->gameObject();
+  auto* relay = button->AddComponent<TouchMessage>();
+  button->GetComponent<ui::Button>()->onClick.Add(button, "OnClick");
+  header.SceneMoveButtonMessage = relay;
+  header.sceneMoveAnalyticsButton = button->AddComponent<Quill::Android::Analytics::AnalyticsButton>();
+}
+
+// The ring of the map: weekly event, difficult world, battle event, in that order.
+void BuildRing(Header& header, engine::GameObject* bar) {
+  engine::GameObject* ringObject = Place("CircleRotation", bar, {170, -110, 0});
+  auto* ring = ringObject->AddComponent<CircleRotation>();
+  ring->scale = true;
+  ring->alpha = true;
+  struct Entry {
+    const char* name;
+    const char* sprite;
+    const char* method;
+    engine::Ref<engine::GameObject> Header::*field;
+  };
+  const Entry entries[] = {
+      {"WeeklyEventButton", "button_weekly", "OpenWeeklyEventWindow", &Header::weeklyEventButton},
+      {"DifficultButton", "button_difficult", "SetDifficultWorld", &Header::difficultButton},
+      {"BattleEventButton", "button_battle", "OpenBattleEventWindow", &Header::battleEventButton},
+  };
+  for (const Entry& entry : entries) {
+    engine::GameObject* panel = Place(std::string(entry.name) + "Panel", ringObject, {});
+    panel->AddComponent<ui::Panel>();
+    engine::GameObject* scale = Place(std::string(entry.name) + "Scale", panel, {});
+    ui::Sprite* sprite = MakeSprite(entry.name, scale, {}, entry.sprite, 64, 64);
+    sprite->gameObject()->AddComponent<engine::BoxCollider>()->size = {64, 64, 0};
+    auto* item = sprite->gameObject()->AddComponent<CircleRotationItem>();
+    item->OnValidate();
+    item->touchMessage->sendObjects.emplace_back(header.gameObject(), entry.method, "");
+    ring->itemList.emplace_back(item);
+    header.*entry.field = sprite->gameObject();
+  }
+  header.circleRotation = ring;
+  engine::GameObject* difficult = header.difficultButton.get();
+  header.difficultButtonSprite = difficult->GetComponent<ui::Sprite>();
+  header.difficultButtonLevelLockSprite = Hidden(MakeSprite("LevelLock", difficult, {20, -20, 0}, "icon_lock", 24, 24)->gameObject());
+  header.difficultFinger = Hidden(MakeSprite("Finger", difficult, {0, 40, 0}, "finger", 40, 40)->gameObject());
+  header.difficultFree = Hidden(MakeSprite("Free", difficult, {0, -36, 0}, "label_free", 48, 20)->gameObject());
+  header.difficultBaloon = Hidden(Place("Baloon", difficult, {-90, 0, 0}));
+  MakeSprite("BaloonFrame", header.difficultBaloon.get(), {}, "baloon", 160, 60);
+  header.difficultBaloonLabel = MakeLabel("BaloonLabel", header.difficultBaloon.get(), {}, 16);
+}
+
+void BuildEventButtons(Header& header, engine::GameObject* bar) {
+  header.eventButton = MakeButton("EventButton", bar, {170, -200, 0}, "button_event", header, "OpenEventWindow");
+  header.eventMapBackButton = MakeSceneButton("EventMapBackButton", bar, {170, -110, 0}, "button_back", header);
+  header.eventMapBackButtonLabel = MakeLabel("Label", header.eventMapBackButton.get(), {0, -36, 0}, 16);
+}
+
+void BuildHelpAndCage(Header& header, engine::GameObject* bar) {
+  header.helpButton = MakeSceneButton("HelpButton", bar, {-200, -110, 0}, "button_help", header);
+  header.achieveButton = MakeSceneButton("AchieveButton", bar, {-200, -200, 0}, "button_achieve", header);
+  header.catHousePanel = Hidden(Place("CatHousePanel", bar, {0, -60, 0}));
+  header.fingerSprite = Hidden(MakeSprite("NameFinger", bar, {-120, -60, 0}, "finger", 40, 40)->gameObject());
+  // The side buttons of the cage, which the player can hide.
+  engine::GameObject* side = Place("SideButtons", bar, {200, -290, 0});
+  header.visitButton = MakeSceneButton("VisitButton", side, {}, "button_visit", header);
+  header.visitReturnButton = MakeSceneButton("VisitReturnButton", side, {}, "button_visit_return", header);
+  header.strokeRankingButton = MakeSceneButton("StrokeRankingButton", side, {0, -90, 0}, "button_ranking", header);
+  header.screenShotButton = MakeSceneButton("ScreenShotButton", side, {0, -180, 0}, "button_camera", header);
+  header.hideHeaderObjectList = {side};
+  header.sideObject = side;
+  header.sidePosCageNormal = {200, -290, 0};
+  header.sidePosCageUnderRoulette = {200, -370, 0};
+  header.dressUpSceneButton = MakeSceneButton("DressUpSceneButton", bar, {-40, -700, 0}, "button_playground", header);
+  header.cageSceneButton = MakeSceneButton("CageSceneButton", bar, {-40, -700, 0}, "button_cage", header);
+  header.hideDressScene = Place("HideDressScene", bar, {});
+  MakeButton("HideHeaderButton", bar, {-200, -290, 0}, "button_hide", header, "SetHideHeaderObject");
+}
+
+void BuildLevelShortage(Header& header, engine::GameObject* bar) {
+  MessageWindow* window = MakeWindow("LevelShortageWindow", bar, "window_message");
+  window->textMesh = MakeLabel("Text", window->window.get(), {0, 20, 0}, 22);
+  window->autoCloseTime = 2.5f;
+  header.levelShortageWindow = window;
+}
+
 }  // namespace
 
 Header* BuildHeader(engine::GameObject* uiRoot) {
@@ -105,7 +250,11 @@ Header* BuildHeader(engine::GameObject* uiRoot) {
   BuildCoins(*header, bar);
   BuildHamsters(*header, bar);
   BuildStarterPack(*header, bar);
-  header->sidePosCageNormal = {200, -120, 0};
-  header->sidePosCageUnderRoulette = {200, -200, 0};
+  BuildShopButtons(*header, bar);
+  BuildSceneMove(*header, bar);
+  BuildRing(*header, bar);
+  BuildEventButtons(*header, bar);
+  BuildHelpAndCage(*header, bar);
+  BuildLevelShortage(*header, bar);
   return header;
 }

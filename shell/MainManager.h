@@ -105,6 +105,8 @@ class MainManager : public engine::Component, public ServerItemStrings {
   void StopSound(SoundType soundType);
   void StopSoundAll();
   bool CheckSoundExist(int32_t index) const;
+  // The header's special-ad button: there is no special ad, so nothing happens.
+  void PlaySpecialAd(int32_t /*index*/) {}
 
 
   // ---- the player's status on the server: upload (MainManagerUserStatus.cpp), download and

@@ -8,6 +8,11 @@
 #include "map/Heart.h"
 #include "map/StageSelectManager.h"
 #include "map/WorldManager.h"
+#include "online/BattleEventRankingManager.h"
+#include "online/EventRankingManager.h"
+#include "online/RankingManager.h"
+#include "online/WeeklyEventRankingManager.h"
+#include "shell/AndroidBackButtonCustom.h"
 #include "playerdata/DiamondShop.h"
 #include "shell/LocalizationCustom.h"
 #include "toolkit/device/Global.h"
@@ -23,7 +28,17 @@ void ResetHubStatics() {
   StageSelectManager::ResetStatics();
   WorldManager::ResetStatics();
   DiamondShop::ResetStatics();
+  DiamondShop::firstLoad = false;  // the start-up has asked for the remote settings before any hub
   Global::country.clear();
+  Header::ResetStatics();
+  RankingManager::ResetStatics();
+  for (bool* flag : {&AndroidBackButtonCustom::EventRankingFlag, &AndroidBackButtonCustom::WeeklyEventRankingFlag,
+                     &AndroidBackButtonCustom::BattleEventRankingFlag}) {
+    *flag = false;
+  }
+  EventRankingManager::ResetStatics();
+  WeeklyEventRankingManager::ResetStatics();
+  BattleEventRankingManager::ResetStatics();
 }
 
 }  // namespace
@@ -35,6 +50,11 @@ HubTest::HubTest() {
   save = saveObject->AddComponent<SaveData>();
   SaveData::instance = save;
   engine::GameObject::DontDestroyOnLoad(saveObject);
+  auto* mainObject = engine::GameObject::Create("MainManager");
+  mainObject->SetActive(false);
+  main = mainObject->AddComponent<MainManager>();
+  MainManager::instance = main;
+  engine::GameObject::DontDestroyOnLoad(mainObject);
 }
 
 HubTest::~HubTest() { ResetHubStatics(); }

@@ -1,6 +1,6 @@
 #pragma once
 // A hub scene for the header and settings tests: a save record that lives in memory (its object
-// never wakes, so no database is opened), a phone screen under a UI camera, and the scene "Cage"
+// never wakes, so no database is opened) and the app manager's settings, a phone screen under a UI camera, and the scene "Cage"
 // or "StageSelect000" built with a complete header bar. Extra objects of a test are made by the
 // `more` callback inside the scene's builder.
 
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "playerdata/SaveData.h"
+#include "shell/MainManager.h"
 #include "shell/Header.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/UiScreen.h"
@@ -25,6 +26,7 @@ class HubTest : public testsupport::EngineTest {
   SaveData::Data& data() { return save->data; }
 
   SaveData* save = nullptr;
+  MainManager* main = nullptr;  // never wakes either: its settings and volumes only
   Header* header = nullptr;
 };
 
