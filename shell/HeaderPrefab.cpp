@@ -229,7 +229,9 @@ void BuildHelpAndCage(Header& header, engine::GameObject* bar) {
   header.dressUpSceneButton = MakeSceneButton("DressUpSceneButton", bar, {-40, -700, 0}, "button_playground", header);
   header.cageSceneButton = MakeSceneButton("CageSceneButton", bar, {-40, -700, 0}, "button_cage", header);
   header.hideDressScene = Place("HideDressScene", bar, {});
-  MakeButton("HideHeaderButton", bar, {-200, -290, 0}, "button_hide", header, "SetHideHeaderObject");
+  // The cage's own panel holds the switch that hides the side buttons.
+  MakeButton("HideHeaderButton", header.catHousePanel.get(), {-200, -230, 0}, "button_hide", header,
+             "SetHideHeaderObject");
 }
 
 void BuildLevelShortage(Header& header, engine::GameObject* bar) {

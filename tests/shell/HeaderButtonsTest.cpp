@@ -175,8 +175,8 @@ class HubEventTest : public HubTest {
       weekly->eventButtonCollider = true;
       header->weeklyEventRankingManager = weekly;
       auto* noLife = engine::GameObject::Create("NoLife", &root)->AddComponent<NoLifeWindow>();
-      noLife->noLifeWindow = engine::GameObject::Create("Panel", noLife->gameObject());
-      noLife->noLifeWindow->SetActive(noLifeShown);
+      noLife->noLifeWindow = Window("NoLifeWindow", *noLife->gameObject());
+      noLife->noLifeWindow->window->SetActive(noLifeShown);
       header->noLifeWindow = noLife;
     });
   }
