@@ -73,6 +73,7 @@ void Block::SetLife(int32_t point) {
   if (!a.bossFlag && lifeValue && a.lifePoint > 0) {
     lifeValue->transform().SetLocalScale({static_cast<float>(lifePoint) / static_cast<float>(a.lifePoint), 1, 1});
   }
+  if (a.bossFlag && blockManager) blockManager->UpdateBossGauge(this);
 }
 
 void Block::TypeRandom() {

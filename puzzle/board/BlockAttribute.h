@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "engine/media/Material.h"
+#include "puzzle/board/BossGauge.h"
 #include "shell/CallMethod.h"
 
 class Block;
@@ -82,4 +84,6 @@ struct BlockAttribute {
   std::vector<CallMethod> releaseFinishMethodList;
   std::function<void(Block&)> releaseTweenStartMethodListBlock;
   std::function<void(Block&)> releaseTweenFinishMethodListBlock;
+  // The life gauge of a boss kind, made when its first cell takes its life.
+  engine::Ref<BossGauge> bossGauge;
 };

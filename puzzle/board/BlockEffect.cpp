@@ -1,6 +1,8 @@
 #include "puzzle/board/BlockEffect.h"
 
 #include "engine/Time.h"
+#include "puzzle/board/Block.h"
+#include "tween/Tween.h"
 
 void BlockEffect::Update() {
   if (alpha <= kIdleAlpha) gameObject()->SetActive(false);
@@ -39,3 +41,31 @@ const engine::MessageTable& BlockEffect::Messages() const {
                                           engine::Component::Messages());
   return table;
 }
+
+void BlockEffect::StartFallingSpin(const engine::Vector3& goalScale) {
+  ui::Sprite* s = sprite.get();
+  if (s == nullptr) return;
+  engine::GameObject* target = s->gameObject();
+  tween::Tween::ScaleTo(target, tween::Options::Make("scale", goalScale, "time", 1.5f, "easetype",
+                                                     tween::EaseType::easeInCirc, "oncomplete", "ScaleTweenComplete",
+                                                     "oncompletetarget", gameObject()));
+  tween::Tween::MoveTo(target, tween::Options::Make("position", engine::Vector3{0, -500, -1}, "time", 1.0f, "islocal", true,
+                                                    "easetype", tween::EaseType::easeInBack));
+}
+
+void BlockEffect::SpinSprite() {
+  ui::Sprite* s = sprite.get();
+  if (s == nullptr) return;
+  engine::Transform& t = s->gameObject()->transform();
+  engine::Vector3 e = t.localEulerAngles();
+  e.z += 720.0f * engine::Time::deltaTime();
+  t.SetLocalEulerAngles(e);
+}
+
+namespace block_effect {
+
+engine::Vector3 CellPosition(const Block* block) { return block->gameObject()->transform().position(); }
+
+const engine::Ref<ui::Sprite>& CellSprite(const Block* block) { return block->sprite; }
+
+}  // namespace block_effect

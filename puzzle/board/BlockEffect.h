@@ -52,7 +52,20 @@ class BlockEffect : public engine::Component {
              float lift);
   // The sprite back at the centre, unturned, and optionally at scale 1.
   void ResetSprite(bool resetScale);
+  // An instance of a template pool (the pool is the template's own list): an idle one, or a new
+  // copy placed over the cell under the template's parent, lifted `lift` units.
+  template <class T>
+  static T* TakeFromTemplate(T& templ, const Block* block, float lift);
+  // The falling, spinning copy of a picture shared by the rainbow, time-bomb and flower effects.
+  void StartFallingSpin(const engine::Vector3& goalScale);
+  void SpinSprite();
 };
+
+namespace block_effect {
+// The world position of a cell's place.
+engine::Vector3 CellPosition(const Block* block);
+const engine::Ref<ui::Sprite>& CellSprite(const Block* block);
+}  // namespace block_effect
 
 template <class T>
 bool BlockEffect::AnyActive(const std::vector<engine::Ref<T>>& pool) {
@@ -60,6 +73,16 @@ bool BlockEffect::AnyActive(const std::vector<engine::Ref<T>>& pool) {
     if (const T* effect = entry.get(); effect != nullptr && effect->gameObject()->activeSelf()) return true;
   }
   return false;
+}
+
+template <class T>
+T* BlockEffect::TakeFromTemplate(T& templ, const Block* block, float lift) {
+  const size_t before = templ.effectList.size();
+  T* effect = Take(templ.effectList, &templ, false);
+  if (effect == nullptr) return nullptr;
+  if (templ.effectList.size() > before) effect->effectList.clear();  // a copy keeps no pool of its own
+  effect->Place(templ.gameObject()->parent(), templ.gameObject()->transform(), block_effect::CellPosition(block), lift);
+  return effect;
 }
 
 template <class T>

@@ -41,6 +41,8 @@ void BlockManager::Init() {
   InitBlockRelease();
   InitCombo();
   InitHint();
+  InitSlow();
+  InitBossGauge();
 }
 
 void BlockManager::SendCallMethodList(std::vector<CallMethod>& list) {

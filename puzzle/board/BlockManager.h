@@ -26,6 +26,14 @@
 #include "engine/physics/Camera.h"
 #include "puzzle/board/BlockAttribute.h"
 #include "puzzle/board/BlockType.h"
+#include "puzzle/board/BossGauge.h"
+#include "puzzle/board/DamageEffect.h"
+#include "puzzle/board/LineReleaseEffect.h"
+#include "puzzle/board/NineReleaseEffect.h"
+#include "puzzle/board/RainbowBlockEffect.h"
+#include "puzzle/board/ReleaseEffect.h"
+#include "puzzle/board/TimeBombBlockEffect.h"
+#include "puzzle/board/TypeChangeEffect.h"
 #include "puzzle/board/LockDoor.h"
 #include "puzzle/stages/TimeGauge.h"
 #include "shell/BreathMoveColor.h"
@@ -36,7 +44,6 @@
 class BlackHole;
 class Block;
 class StageModeManager;
-class TypeChangeEffect;
 struct StageRecord;
 
 class BlockManager : public engine::Component {
@@ -103,7 +110,25 @@ class BlockManager : public engine::Component {
   engine::Ref<TimeGauge> timeGauge;
 
   // --- effect templates ---
+  engine::Ref<ReleaseEffect> releaseEffect;
   engine::Ref<TypeChangeEffect> typeChangeEffect;
+  engine::Ref<LineReleaseEffect> lineXReleaseEffect;
+  engine::Ref<LineReleaseEffect> lineYReleaseEffect;
+  engine::Ref<NineReleaseEffect> nineReleaseEffect;
+  engine::Ref<RainbowBlockEffect> rainbowBlockEffect;
+  engine::Ref<TimeBombBlockEffect> timeBombBlockEffect;
+  engine::Ref<DamageEffect> damageEffect;
+  // The moves-left display, where the second bomb effect shows.
+  engine::Ref<engine::GameObject> restTouch;
+
+  // --- obstacles that act once per move, boss gauges, slow motion ---
+  int32_t timeBlockBreakFlag = 0;
+  engine::Ref<BossGauge> bossGaugeOriginal;
+  std::vector<engine::Ref<BossGauge>> bossGauges;
+  engine::Ref<engine::GameObject> slowUI;
+  engine::Ref<engine::GameObject> slowGauge;
+  engine::Vector3 defSlowGaugeScale;
+  float slowTimer = 0;
 
   // --- sprite names (the kind table draws on them when it is built) ---
   std::vector<std::string> spriteNamesValue{"block_1_1", "block_2_1", "block_3_1", "block_4_1", "block_5_1"};
@@ -331,6 +356,22 @@ class BlockManager : public engine::Component {
                             int32_t swapX, int32_t swapY, int32_t swapX2, int32_t swapY2, bool exception);
   bool CheckNotExplosionColorAll(Block* centerBlock, Block* mainBlock, Block* exceptionBlock);
   bool CheckNotExplosionColor(Block* blockBuff, Block* mainBlock);
+
+  // --- obstacles that act once per move ---
+  // The countdown of time bombs and the move-eater, eat sources and reborn counts after a
+  // player's move, then the eat spread and the break flags.
+  void UpdateObstacles();
+  bool EatBlockCheck(std::vector<Block*> eatBlockList, bool eatCreateFrag);
+  void CheckEatBlockBreakFlag();
+  void CreateBossGauge(const std::string& faceSpriteName, Block* block);
+  void InitBossGauge();
+  // The gauge of a boss kind after its cell's life changed.
+  void UpdateBossGauge(Block* block);
+  void InitSlow();
+  // Slow-motion requests: this board keeps the game's time scale.
+  void SlowStart(float timeScale, float time) { SlowStart(timeScale, time, false); }
+  void SlowStart(float /*timeScale*/, float /*time*/, bool /*showSlowGauge*/) {}
+  void UpdateSlow() {}
 
   // --- movers ---
   void AddLineBlock(Block* block, bool moveX, int32_t move);

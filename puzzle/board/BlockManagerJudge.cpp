@@ -8,6 +8,7 @@
 #include "puzzle/board/Block.h"
 #include "puzzle/board/BlockLooks.h"
 #include "puzzle/board/BlockManager.h"
+#include "puzzle/board/EnemyExplosion.h"
 #include "puzzle/board/BoardSound.h"
 #include "toolkit/Debug.h"
 
@@ -175,7 +176,10 @@ void BlockManager::ReleaseFinish() {
         continue;
       }
       cell->AddLife(-1);
-      if (cell->lifePoint >= 1) continue;
+      if (cell->lifePoint >= 1) {
+        if (DamageEffect* effect = damageEffect.get()) effect->Create(cell);
+        continue;
+      }
       if (a.eatFlag) {
         eatBlockBreakFlag = true;
         board_sound::Play(BoardSound::MouseBorn, false);
@@ -184,6 +188,7 @@ void BlockManager::ReleaseFinish() {
         cell->ReleaseTweenStart();
       } else {
         cell->releaseFlag = true;
+        ReleaseEffect::Create(cell);
       }
     }
   }
@@ -206,7 +211,10 @@ void BlockManager::ReleaseFinish() {
         }
       }
       cell->SetParticleFlag(true);
-      if (a.enemyFlag) --enemyTotal;
+      if (a.enemyFlag) {
+        --enemyTotal;
+        EnemyExplosion::Create(cell);
+      }
       switch (static_cast<BlockType>(cell->type)) {
         case BlockType::Hinder:
         case BlockType::Hinder2:

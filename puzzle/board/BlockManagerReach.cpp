@@ -104,6 +104,11 @@ void BlockManager::UpdateHint() {
 
 void BlockManager::Reset() {
   if (stalemateFlag) return;
+  for (int32_t y = 0; y < blockTotalY; ++y) {
+    for (int32_t x = 0; x < blockTotalX; ++x) {
+      if (Block* cell = Cell(x, y); cell != nullptr && cell->Is(Type::Normal)) TypeChangeEffect::Create(cell);
+    }
+  }
   CreateBlocks();
   InitHint();
 }

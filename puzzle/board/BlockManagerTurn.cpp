@@ -59,6 +59,7 @@ void BlockManager::Update() {
   UpdateBlockRelease();
   UpdateCombo();
   UpdateHint();
+  UpdateSlow();
   UpdateBlackHole();
 }
 
@@ -204,6 +205,7 @@ void BlockManager::UpdateCombo() {
       }
     }
   }
+  UpdateObstacles();
   LineMove();
   BlackHoleMove();
   SendCallMethodList(comboFinishCallMethodList);

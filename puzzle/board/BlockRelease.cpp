@@ -14,6 +14,7 @@ void Block::ReleaseTweenStart(bool specialReleaseFlag, bool forcing) {
   const Attribute& a = attribute();
   SetLife(lifePoint - 1);
   if (lifePoint >= 1) {
+    if (DamageEffect* effect = board.damageEffect.get()) effect->Create(this);
     ++board.fallTotal;
     SetStatus(Status::Fall);
     return;
@@ -22,6 +23,7 @@ void Block::ReleaseTweenStart(bool specialReleaseFlag, bool forcing) {
   board.releaseFlag = true;
   ++board.releaseTotal;
   board.AddReleaseScore(this);
+  ReleaseEffect::Create(this);
   std::vector<CallMethod> startCalls = a.releaseTweenStartMethodList;
   for (CallMethod& call : startCalls) call.Send();
   ++board.releaseFinish;
@@ -120,6 +122,7 @@ void Block::ClearBlockTweenStart() {
       break;
   }
   --board.clearBlockExist;
+  if (RainbowBlockEffect* effect = board.rainbowBlockEffect.get()) effect->Create(this);
   board.BlockReleaseAndCreate(indexX, indexY);
   --board.fallTotal;
   board_sound::Play(BoardSound::ClearBlock, false);

@@ -131,7 +131,10 @@ void Block::SwapFinish() {
           Block* cell = board.Cell(x, y);
           if (cell == nullptr) continue;
           cell->ReleaseTweenStart(false, false);
-          if (cell->Is(T::Normal) && !cell->releasePossibleStop) board.SetChangeFlagTrue();
+          if (cell->Is(T::Normal) && !cell->releasePossibleStop) {
+            if (RainbowBlockEffect* effect = board.rainbowBlockEffect.get()) effect->Create(cell);
+            board.SetChangeFlagTrue();
+          }
         }
       }
     }
@@ -175,6 +178,7 @@ void Block::SpecialRelease() {
   const int32_t x = indexX;
   const int32_t y = indexY;
   if (a.lineXReleaseFlag) {
+    if (LineReleaseEffect* effect = board.lineXReleaseEffect.get()) effect->Create(this);
     for (int32_t cx = x + 1; cx < board.blockTotalX; ++cx) {
       if (Hit(board.Cell(cx, y))) break;
     }
@@ -183,6 +187,7 @@ void Block::SpecialRelease() {
     }
   }
   if (a.lineYReleaseFlag) {
+    if (LineReleaseEffect* effect = board.lineYReleaseEffect.get()) effect->Create(this);
     for (int32_t cy = y + 1; cy < board.blockTotalY; ++cy) {
       if (Hit(board.Cell(x, cy))) break;
     }
@@ -201,11 +206,14 @@ void Block::SpecialRelease() {
   if (!a.swapReleaseTypeSameColorList.empty()) {
     if (!swapBlock) swapBlock = this;
     const int32_t color = swapBlock->blockColor;
+    RainbowBlockEffect* rainbow = board.rainbowBlockEffect.get();
+    if (rainbow != nullptr) rainbow->Create(this);
     for (int32_t cy = 0; cy < board.blockTotalY; ++cy) {
       for (int32_t cx = 0; cx < board.blockTotalX; ++cx) {
         Block* cell = board.Cell(cx, cy);
         if (cell == nullptr) continue;
         if (cell->blockColor == color && cell->CanMatch()) {
+          if (rainbow != nullptr && cell->Is(T::Normal)) rainbow->Create(cell);
           cell->ReleaseTweenStart(true, false);
         } else if (cell->colorFlower - 1 == color && !cell->sameCheckFlagStop) {
           cell->ReleaseTweenStart(true, false);
@@ -214,6 +222,7 @@ void Block::SpecialRelease() {
     }
   }
   if (a.nineReleaseFlag) {
+    if (NineReleaseEffect* effect = board.nineReleaseEffect.get()) effect->Create(this);
     for (int32_t cy = y - 1; cy <= y + 1; ++cy) {
       for (int32_t cx = x - 1; cx <= x + 1; ++cx) {
         Block* cell = board.Cell(cx, cy);
@@ -244,12 +253,15 @@ void Block::SpecialRelease() {
         }
       }
     }
+    TimeBombBlockEffect* burst = board.timeBombBlockEffect.get();
     for (int32_t n = 0; n < RandomReleaseNum && !targets.empty(); ++n) {
       const size_t pick = static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(targets.size())));
       Block* cell = targets[pick];
       targets.erase(targets.begin() + static_cast<std::ptrdiff_t>(pick));
+      if (burst != nullptr) burst->Create(cell, cell);
       cell->ReleaseTweenStart(true, false);
     }
+    if (burst != nullptr) burst->Create(this, this);
   }
   if (a.plusReleaseFlag) {
     // A stone among the four neighbours breaks but, as in the square blast, spares none of the others.

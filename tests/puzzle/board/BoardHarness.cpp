@@ -11,6 +11,8 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/physics/Camera.h"
 #include "puzzle/board/BlackHole.h"
+#include "puzzle/board/BlockEffectManager.h"
+#include "puzzle/board/EnemyExplosion.h"
 #include "puzzle/board/TypeChangeEffect.h"
 #include "puzzle/stages/StageData.h"
 #include "puzzle/stages/StageModeManager.h"
@@ -103,7 +105,22 @@ void BoardHarness::MakeBoard() {
   board->hintMark = AddSprite(container, "HintMark");
   board->hintMark->gameObject()->SetActive(false);
   board->typeChangeEffect = AddEffectTemplate<TypeChangeEffect>(container, "TypeChangeEffect", true);
-  TypeChangeEffect::original = board->typeChangeEffect;
+  board->releaseEffect = AddEffectTemplate<ReleaseEffect>(container, "ReleaseEffect", true);
+  board->lineXReleaseEffect = AddEffectTemplate<LineReleaseEffect>(container, "LineXReleaseEffect", false);
+  board->lineYReleaseEffect = AddEffectTemplate<LineReleaseEffect>(container, "LineYReleaseEffect", false);
+  board->nineReleaseEffect = AddEffectTemplate<NineReleaseEffect>(container, "NineReleaseEffect", false);
+  board->rainbowBlockEffect = AddEffectTemplate<RainbowBlockEffect>(container, "RainbowBlockEffect", false);
+  board->timeBombBlockEffect = AddEffectTemplate<TimeBombBlockEffect>(container, "TimeBombBlockEffect", false);
+  board->damageEffect = AddEffectTemplate<DamageEffect>(container, "DamageEffect", false);
+  EnemyExplosion::original = AddEffectTemplate<EnemyExplosion>(container, "EnemyExplosion", true);
+  board->restTouch = engine::GameObject::Create("RestTouch", boardObject);
+  engine::GameObject* gaugeObject = engine::GameObject::Create("BossGauge", boardObject);
+  BossGauge* gauge = gaugeObject->AddComponent<BossGauge>();
+  gauge->face = AddSprite(gaugeObject, "Face");
+  gauge->gauge = AddSprite(gaugeObject, "Gauge");
+  board->bossGaugeOriginal = gauge;
+  // The stage scene's effect manager makes the board's templates those of the shared pools.
+  engine::GameObject::Create("BlockEffectManager", boardObject)->AddComponent<BlockEffectManager>()->blockManager = board;
   engine::GameObject* doorObject = engine::GameObject::Create("LockDoor", container);
   LockDoor* door = doorObject->AddComponent<LockDoor>();
   door->lockFieldSpriteBase = AddSprite(doorObject, "LockField");

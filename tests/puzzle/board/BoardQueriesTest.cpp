@@ -126,17 +126,25 @@ TEST_F(BoardQueriesTest, ATypeChangeShowsTheNewKindsSpriteInTheCellsColour) {
   Block* cell = b.Cell(4, 4);
   cell->ChangeBlockColor(2);
   cell->TypeChangeTweenStart(Kind(BlockType::Bomb), false);
-  ASSERT_EQ(TypeChangeEffect::effectList.size(), 1u);
-  const TypeChangeEffect& effect = *TypeChangeEffect::effectList.front();
-  EXPECT_EQ(effect.sprite->spriteName(), b.Attribute(Kind(BlockType::Bomb)).spriteNames[2]);
+  auto active = [] {
+    std::vector<TypeChangeEffect*> shown;
+    for (const auto& effect : TypeChangeEffect::effectList) {
+      if (effect && effect->gameObject()->activeSelf()) shown.push_back(effect.get());
+    }
+    return shown;
+  };
+  ASSERT_EQ(active().size(), 1u);
+  EXPECT_EQ(active().front()->sprite->spriteName(), b.Attribute(Kind(BlockType::Bomb)).spriteNames[2]);
   // A change into a kind with no picture shows nothing.
   harness.Step(70);
   b.Cell(1, 1)->TypeChangeTweenStart(Kind(BlockType::Empty), false);
   EXPECT_FALSE(TypeChangeEffect::CheckActive());
-  // Two at once take two instances; later ones reuse them.
+  // Two at once take two instances, reused from the prepared pool.
+  const size_t pool = TypeChangeEffect::effectList.size();
   b.Cell(6, 6)->TypeChangeTweenStart(Kind(BlockType::LineXRelease), false);
   b.Cell(7, 7)->TypeChangeTweenStart(Kind(BlockType::LineYRelease), false);
-  EXPECT_EQ(TypeChangeEffect::effectList.size(), 2u);
+  EXPECT_EQ(active().size(), 2u);
+  EXPECT_EQ(TypeChangeEffect::effectList.size(), pool);
 }
 
 TEST_F(BoardQueriesTest, TheResultFreezesFlowersAndPlates) {
