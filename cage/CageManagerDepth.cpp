@@ -57,8 +57,9 @@ void CageManager::UpdateCatDepth() {
     for (auto& ref : decorationManager->decorationList) {
       FurnitureManager* piece = ref.get();
       if (piece == nullptr || !piece->gameObject()->activeInHierarchy()) continue;
-      ui::Panel* panel = PanelOf(piece);
-      catObjectList.push_back({panel != nullptr ? panel->transform().localPosition() : piece->transform().localPosition(), panel});
+      // The decoration's drawing panel sits on the piece that moves, so the piece's position is
+      // the panel's place in the cage.
+      catObjectList.push_back({piece->transform().localPosition(), PanelOf(piece)});
       decorations.push_back(piece);
     }
   }

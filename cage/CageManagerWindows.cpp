@@ -89,6 +89,11 @@ void CageManager::TapStageSelect() {
   StageSelectManager::ReadyWindowStartOpen = true;
   const bool difficult = catOverStageNo > 2000;
   WorldManager::SetWorld(difficult ? WorldManager::Mode::Difficult : WorldManager::Mode::Normal);
+  if (difficult) {
+    StageSelectManager::difficultFirstFlag = false;
+  } else {
+    StageSelectManager::firstFlag = false;
+  }
   const int32_t n = difficult ? catOverStageNo - 2000 : catOverStageNo;
   WorldManager::SetStageNumber(std::min(n, WorldManager::GetStageStarsCount() + 1));
 }

@@ -21,6 +21,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
 #include "puzzle/stages/UnlockManager.h"
+#include "shell/Header.h"
 #include "shell/MessageWindow.h"
 #include "shops/AchieveManager.h"
 #include "shops/BuyDiamondButton.h"
@@ -110,8 +111,9 @@ Piece* Furniture(GameObject* cage, const std::string& name, Category category, c
   auto* piece = go->AddComponent<Piece>();
   piece->itemType = category;
   piece->boxCollider = Box(go, w, h);
-  piece->panel = go->AddComponent<ui::Panel>();
-  piece->itemSprite = Sprite(go, "Sprite", static_cast<int>(w), static_cast<int>(h));
+  GameObject* layer = GameObject::Create("Panel", go);
+  piece->panel = layer->AddComponent<ui::Panel>();
+  piece->itemSprite = Sprite(layer, "Sprite", static_cast<int>(w), static_cast<int>(h));
   piece->posUpdateFlag = movable;
   return piece;
 }
@@ -492,6 +494,8 @@ void Build() {
   uiCamera->farClipPlane = 10;
   uiCamera->depth = 1;
   uiRoot->AddComponent<ui::UICamera>();
+
+  BuildHeader(uiRoot);
 
   GameObject* cage = GameObject::Create("Cage");
   cage->transform().SetLocalPosition({0, 0, kCageLayerZ});
