@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "cage/VisitManager.h"
 #include "map/WorldManager.h"
 #include "playerdata/SaveData.h"
 
 void LevelMeter::Start() {
+  if (VisitManager::VisitMode) gameObject()->SetActive(false);  // another player's cage is shown
   if (!notStart) Init();
 }
 

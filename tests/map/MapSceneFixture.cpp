@@ -1,5 +1,7 @@
 #include "tests/map/MapSceneFixture.h"
 
+#include "tests/map/LongStageTable.h"
+
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "map/StageSelectScene.h"
@@ -7,7 +9,6 @@
 #include "tests/support/UiScreen.h"
 #include "toolkit/json/JsonManager.h"
 #include "map/WorldManager.h"
-#include "puzzle/stages/StageDataExtra.h"
 #include "tween/Tween.h"
 #include "ui/Panel.h"
 
@@ -34,17 +35,7 @@ MapSceneTest::~MapSceneTest() = default;
 
 void MapSceneTest::OpenMap() {
   Start();
-  // The map's tests need a full loop of stages: the shipped records repeat up to 450 stages.
-  if (StageDataExtra* shipped = StageDataExtra::Instance()) {
-    auto table = std::make_shared<StageDataExtra>(*shipped);
-    const std::vector<std::string> records = shipped->stage;
-    while (StageData::StageCount(table->stage) < kStages && !records.empty()) {
-      table->stage.insert(table->stage.end(), records.begin(), records.end());
-    }
-    table->stage.resize(static_cast<size_t>(kStages) * StageData::kRecordLength);
-    table->stageCount = kStages;
-    StageDataExtra::instance = table;
-  }
+  UseLongStageTable(kStages);  // a full loop of stages and more
   // What the game's start scene keeps through every load.
   for (const char* name : {"DBManagerBasic", "DBManagerBasicMst", "JsonManager", "ORMAccess", "ORMAccessMst", "MainManager"}) {
     if (engine::GameObject* object = engine::GameObject::Find(name)) engine::GameObject::DontDestroyOnLoad(object);
