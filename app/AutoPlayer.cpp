@@ -2,6 +2,7 @@
 
 #include "app/InputQueue.h"
 #include "app/ScreenPoint.h"
+#include "app/StageStep.h"
 #include "shell/SceneManager2.h"
 #include "shell/TitleScene.h"
 
@@ -79,6 +80,7 @@ void TitleStep(AutoPlayer::Hands& hands) {
 
 void AddGameSteps(AutoPlayer& player) {
   player.SetStep("Title", TitleStep);
+  player.SetStep("Stage", StageStep);
 }
 
 }  // namespace app

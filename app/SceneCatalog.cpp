@@ -2,6 +2,7 @@
 
 #include "cage/CageScene.h"
 #include "map/StageSelectScene.h"
+#include "puzzle/stages/StageScene.h"
 #include "shell/FirstScene.h"
 #include "shell/StartScene.h"
 #include "shell/TitleScene.h"
@@ -14,6 +15,7 @@ void RegisterGameScenes() {
   TitleScene::Register();
   cagescene::RegisterCageScene();
   RegisterStageSelectScene();
+  stage_scene::RegisterStageScene();
 }
 
 }  // namespace app

@@ -1,38 +1,33 @@
 #pragma once
-// A player for the stage scene that uses only a player's inputs: when the board is at rest and
-// the stage is running, it reads the board's standing swaps, picks one and drags a touch from the
-// one cell to the other. Its choice favours the swap whose run is longest and lowest on the board
-// (so chains fall into place), with a seeded draw among equals; each choice is its own, so the
-// board's random source is left to the board.
+// The choices of an automatic player of the stage scene, which plays only with a player's inputs:
+// whether the stage waits for a move, the swap to make (read from the board's standing swaps) and
+// where its cells show on the screen, so that a touch can be dragged from one to the other. The
+// choice favours the swap lowest on the board (chains then fall into place), with a seeded draw
+// among equals; the draws are its own, so the board's random source is left to the board.
 
 #include <cstdint>
 #include <random>
 
-#include "engine/Component.h"
 #include "engine/Math.h"
-#include "engine/Ref.h"
 
-class Block;
+class BlockManager;
 class StageModeManager;
 
-class StageAutoPlayer : public engine::Component {
+class StageAutoPlayer {
  public:
-  engine::Ref<StageModeManager> stage;
-  uint32_t seed = 1;
-  int32_t movesMade = 0;
+  struct Move {
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  };
 
-  void Awake() override { random_.seed(seed); }
-  void Update() override;
+  explicit StageAutoPlayer(uint32_t seed = 1) : random_(seed) {}
 
-  // The swap the player would make now: true with its two cells when the board has one.
-  bool ChooseMove(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2);
+  // The stage is running and its board rests: a swap may be made now.
+  static bool WaitsForMove(const StageModeManager& stage);
+  // The swap to make; false when the board has none.
+  bool ChooseMove(BlockManager& board, Move& move);
+  // Where cell (x, y) shows on the screen, in pixels.
+  static engine::Vector2 ScreenOf(const BlockManager& board, int32_t x, int32_t y);
 
  private:
-  enum class Phase { Idle, Held, Dragged };
-  engine::Vector2 ScreenOf(int32_t x, int32_t y) const;
-
   std::mt19937 random_;
-  Phase phase_ = Phase::Idle;
-  int32_t fromX_ = 0, fromY_ = 0, toX_ = 0, toY_ = 0;
-  int32_t restFrames_ = 0;
 };

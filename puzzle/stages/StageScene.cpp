@@ -8,6 +8,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Camera.h"
 #include "map/LevelMeter.h"
 #include "map/LevelUpManager.h"
 #include "puzzle/board/Block.h"
@@ -27,7 +29,9 @@
 #include "shops/BuyDiamondWindow.h"
 #include "ui/Label.h"
 #include "ui/PropertyTweens.h"
+#include "ui/Root.h"
 #include "ui/Sprite.h"
+#include "ui/events/UICamera.h"
 
 namespace stage_scene {
 
@@ -66,9 +70,14 @@ MessageWindow* AddWindow(const char* name, engine::GameObject* parent) {
   return window;
 }
 
-// A button that sends a method of the controller.
-TouchMessage* AddButton(const char* name, engine::GameObject* parent, engine::GameObject* target, const char* method) {
-  auto* button = Object(name, parent)->AddComponent<TouchMessage>();
+// A button that sends a method of the controller: a picture a touch can land on.
+TouchMessage* AddButton(const char* name, engine::GameObject* parent, engine::GameObject* target, const char* method,
+                        engine::Vector3 at = {}, const char* sprite = "button_base") {
+  ui::Sprite* picture = AddSprite(name, parent, sprite, at);
+  picture->SetDimensions(160, 60);
+  engine::GameObject* object = picture->gameObject();
+  object->AddComponent<engine::BoxCollider>()->size = {160, 60, 0};
+  auto* button = object->AddComponent<TouchMessage>();
   if (target != nullptr) button->sendObjects.emplace_back(target, method, "");
   return button;
 }
@@ -203,9 +212,9 @@ void BuildContinue(StageModeManager& c, engine::GameObject* root, engine::GameOb
   c.continuePriceSprite = AddSprite("Currency", price, "diamond");
   c.continuePriceLabel = AddLabel("Price", price, {40, 0, 0});
   c.continueSaleAnime = Object("Sale", body);
-  TouchMessage* yes = AddButton("YesButton", body, controller, "Continue");
+  TouchMessage* yes = AddButton("YesButton", body, controller, "Continue", {-100, -100, 0});
   c.continueYesLabel = AddLabel("Label", yes->gameObject());
-  TouchMessage* no = AddButton("NoButton", body, controller, "OpenGameOver");
+  TouchMessage* no = AddButton("NoButton", body, controller, "OpenGameOver", {100, -100, 0});
   c.continueNoLabel = AddLabel("Label", no->gameObject());
   // Refusing closes the offer; its close then plays the game-over banner.
   offer->closeFinishMethodList.emplace_back(controller, "GameOverAnimation");
@@ -253,9 +262,9 @@ void BuildResult(StageModeManager& c, engine::GameObject* root, engine::GameObje
   c.getCoinLabel = AddLabel("Label", coins);
 
   // The end buttons: the same stage again (or the next one), and back to the map.
-  TouchMessage* retry = AddButton("RetryButton", windowObject, controller, "RetrySameStage");
+  TouchMessage* retry = AddButton("RetryButton", windowObject, controller, "RetrySameStage", {-100, -200, 0});
   panel->retryLogo = AddSprite("RetryLogo", retry->gameObject(), "logo_retry");
-  TouchMessage* back = AddButton("BackButton", windowObject, controller, "Retry");
+  TouchMessage* back = AddButton("BackButton", windowObject, controller, "Retry", {100, -200, 0});
   c.createResultWindowBackButton = back;
   c.resultEndButtonList = {retry->gameObject(), back->gameObject()};
   c.appButton = Object("AppButton", windowObject);
@@ -306,21 +315,29 @@ void BuildMenu(StageModeManager& c, engine::GameObject* root, engine::GameObject
   MessageWindow* menu = AddWindow("MenuWindow", root);
   menu->closeFinishMethodList.emplace_back(controller, "StopFinishWindowClose");
   engine::GameObject* body = menu->window.get();
-  AddButton("ResumeButton", body, menu->gameObject(), "Close")->sendObjectActivate = false;
-  AddButton("RetryButton", body, controller, "RetrySameStage");
-  TouchMessage* back = AddButton("BackButton", body, nullptr, "");
+  AddButton("ResumeButton", body, menu->gameObject(), "Close", {0, 80, 0})->sendObjectActivate = false;
+  AddButton("RetryButton", body, controller, "RetrySameStage", {0, 0, 0});
+  TouchMessage* back = AddButton("BackButton", body, nullptr, "", {0, -80, 0});
   c.backButtons.emplace_back(back);
   c.menuWindow = menu;
-  AddButton("PauseButton", root, controller, "OpenMenuWindow");
+  AddButton("PauseButton", root, controller, "OpenMenuWindow", {200, 360, 0}, "button_pause");
   c.debug = Object("Debug", root);
-  AddButton("ClearForcing", c.debug.get(), controller, "ClearForcing");
-  AddButton("GameOverForcing", c.debug.get(), controller, "GameOverForcing");
+  AddButton("ClearForcing", c.debug.get(), controller, "ClearForcing", {-200, -360, 0});
+  AddButton("GameOverForcing", c.debug.get(), controller, "GameOverForcing", {-200, -300, 0});
   c.talkEvent = Object("TalkEvent", root);
 }
 
 void Build() {
   BlockManager* board = BuildBoard();
+  // The UI: a camera of its own that turns touches on the buttons into clicks.
   engine::GameObject* root = engine::GameObject::Create("UI Root");
+  auto* camera = root->AddComponent<engine::Camera>();
+  camera->orthographicSize = 400;
+  camera->nearClipPlane = -10;
+  camera->farClipPlane = 10;
+  camera->depth = 10;
+  root->AddComponent<ui::UICamera>();
+  root->AddComponent<ui::Root>();
   engine::GameObject* controllerObject = engine::GameObject::Create("StageModeManager");
   StageModeManager& c = *controllerObject->AddComponent<StageModeManager>();
   c.blockManager = board;

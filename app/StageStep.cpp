@@ -1,0 +1,57 @@
+#include "app/StageStep.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "map/WorldManager.h"
+#include "puzzle/stages/StageAutoPlayer.h"
+#include "puzzle/stages/StageModeManager.h"
+#include "tween/Tween.h"
+
+namespace app {
+
+namespace {
+
+// States of one visit: playing, then the result reported.
+constexpr int kPlaying = 0;
+constexpr int kReported = 1;
+
+StageModeManager* Stage() {
+  engine::GameObject* object = engine::GameObject::Find("StageModeManager");
+  return object != nullptr ? object->GetComponent<StageModeManager>() : nullptr;
+}
+
+bool WindowOpen(const engine::Ref<MessageWindow>& ref) {
+  const MessageWindow* window = ref.get();
+  return window != nullptr && window->GetWindowActiveInHierarchy() && !tween::Tween::IsTweening(window->window.get());
+}
+
+}  // namespace
+
+void StageStep(AutoPlayer::Hands& hands) {
+  static StageAutoPlayer chooser(1);
+  StageModeManager* stage = Stage();
+  if (stage == nullptr || !stage->restTouchInit) return;
+  if (hands.state() == kReported) return;
+  if (stage->endFlag) {
+    const int32_t score = stage->StageScore();
+    hands.Report(stage->gameOver ? "stage " + std::to_string(stage->stageNo) + " over with score " + std::to_string(score)
+                                 : "stage " + std::to_string(stage->stageNo) + " cleared with " +
+                                       std::to_string(stage->starTotal) + " stars, score " + std::to_string(score));
+    hands.state() = kReported;
+    hands.Wait(60);
+    hands.TapObject("UI Root/ResultWindow/Window/BackButton");
+    return;
+  }
+  if (WindowOpen(stage->continueWindow) && !stage->continueAnimationFlag) {
+    hands.TapObject("UI Root/ContinueWindow/Window/NoButton");
+    return;
+  }
+  if (!StageAutoPlayer::WaitsForMove(*stage)) return;
+  BlockManager& board = *stage->blockManager;
+  StageAutoPlayer::Move move;
+  if (!chooser.ChooseMove(board, move)) return;
+  hands.Drag(StageAutoPlayer::ScreenOf(board, move.x1, move.y1), StageAutoPlayer::ScreenOf(board, move.x2, move.y2), 1);
+}
+
+}  // namespace app
