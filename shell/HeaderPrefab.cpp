@@ -3,7 +3,7 @@
 // right, the sale badges beside their counts and the starter-pack offer's button and window; below
 // it the buttons of the shops, the scene move, the events (on the map a ring of the weekly-event,
 // difficult-world and battle-event buttons), help and achievements, the cage's own buttons and
-// the level-shortage message. The windows of other screens (shops, event windows, the
+// the level-shortage message, and the gear that opens the settings window. The windows of other screens (shops, event windows, the
 // out-of-lives window) are bound by the hub scene that holds them.
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "toolkit/Debug.h"
 #include "shell/CircleRotationItem.h"
 #include "shell/Header.h"
+#include "shell/Setting.h"
 #include "shops/BuyDiamondWindow.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -258,5 +259,9 @@ Header* BuildHeader(engine::GameObject* uiRoot) {
   BuildEventButtons(*header, bar);
   BuildHelpAndCage(*header, bar);
   BuildLevelShortage(*header, bar);
+  // The settings window opens from the gear beside the hamster count.
+  Setting* setting = BuildSetting(uiRoot);
+  engine::GameObject* gear = MakeButton("SettingButton", bar, {200, -60, 0}, "button_setting", *header, "");
+  gear->GetComponent<ui::Button>()->onClick.Add(setting->gameObject(), "Open");
   return header;
 }
