@@ -1,5 +1,6 @@
 #include "app/AutoPlayer.h"
 
+#include "app/HeaderStep.h"
 #include "app/InputQueue.h"
 #include "app/ScreenPoint.h"
 #include "app/StageStep.h"
@@ -81,6 +82,7 @@ void TitleStep(AutoPlayer::Hands& hands) {
 void AddGameSteps(AutoPlayer& player) {
   player.SetStep("Title", TitleStep);
   player.SetStep("Stage", StageStep);
+  player.SetStep("StageSelect000", [](AutoPlayer::Hands& hands) { HeaderStep(hands); });
 }
 
 }  // namespace app

@@ -30,6 +30,17 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object && object->activeSelf() != shown) object->SetActive(shown);
 }
 
+// A button whose screen this scene does not hold: one line, and nothing happens.
+void NoScreen(const char* what) { Debug::Log(std::string("Header: ") + what + " is not in this scene"); }
+
+void OpenOrLog(const engine::Ref<MessageWindow>& window, const char* what) {
+  if (window) {
+    window->Open();
+  } else {
+    NoScreen(what);
+  }
+}
+
 }  // namespace
 
 void Header::ResetStatics() {
@@ -45,22 +56,25 @@ void Header::ResetStatics() {
 // ---------------------------------------------------------------- shops
 
 void Header::OpenLifePointBuyWindow() {
-  if (lifePointBuyButton) lifePointBuyButton->OpenBuyWindow();
+  if (lifePointBuyButton) {
+    lifePointBuyButton->OpenBuyWindow();
+  } else {
+    NoScreen("the life purchase");
+  }
 }
 
-void Header::OpenShopWindow() {
-  if (shopWindow) shopWindow->Open();
-}
+void Header::OpenShopWindow() { OpenOrLog(shopWindow, "the item shop"); }
 
 void Header::OpenDiamondShopWindow() {
   // The store window opens itself once it knows the product list ("OpenOrConnect").
-  if (!diamondShopWindow) return;
+  if (!diamondShopWindow) {
+    NoScreen("the diamond store");
+    return;
+  }
   diamondShopWindow->gameObject()->SendMessage("OpenOrConnect");
 }
 
-void Header::OpenCoinShopWindow() {
-  if (coinShopWindow) coinShopWindow->Open();
-}
+void Header::OpenCoinShopWindow() { OpenOrLog(coinShopWindow, "the coin shop"); }
 
 void Header::OpenFurnitureShopWindow() {
   if (OfferWallShown(DiamondShop::TapjoyPlace::FurnitureShop)) {
@@ -71,12 +85,10 @@ void Header::OpenFurnitureShopWindow() {
     SetShown(furnitureHelpObject, true);
     SetShown(furnitureShopTapJoyObject, false);
   }
-  if (furnitureShopWindow) furnitureShopWindow->Open();
+  OpenOrLog(furnitureShopWindow, "the furniture shop");
 }
 
-void Header::OpenDressUpWindow() {
-  if (dressUpWindow) dressUpWindow->Open();
-}
+void Header::OpenDressUpWindow() { OpenOrLog(dressUpWindow, "the dress-up window"); }
 
 // ---------------------------------------------------------------- event windows
 
@@ -105,7 +117,10 @@ void Header::OpenGuildEventWindow() {
 
 void Header::OpenRaceWindow() {
   RaceRankingManager* race = raceRankingManager.get();
-  if (race == nullptr) return;
+  if (race == nullptr) {
+    NoScreen("the race window");
+    return;
+  }
   race->SetHowToLabel();
   race->SetGiftLabel();
   if (race->eventWindow) race->eventWindow->Open();

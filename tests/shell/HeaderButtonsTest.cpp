@@ -261,6 +261,8 @@ TEST_F(HubTest, AButtonWithoutItsScreenLogsAndDoesNothing) {
   bar.OpenDiamondShopWindow();
   bar.OpenRaceWindow();
   bar.PlaySpecialAd("x");
+  EXPECT_TRUE(log.Contains("Header: the item shop is not in this scene"));
+  EXPECT_TRUE(log.Contains("Header: the race window is not in this scene"));
   EXPECT_TRUE(log.Contains("PlaySpecialAd"));
 }
 
