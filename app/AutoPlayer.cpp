@@ -2,6 +2,7 @@
 
 #include "app/HeaderStep.h"
 #include "app/InputQueue.h"
+#include "app/MapAutoPlay.h"
 #include "app/ScreenPoint.h"
 #include "app/StageStep.h"
 #include "shell/SceneManager2.h"
@@ -81,6 +82,7 @@ void TitleStep(AutoPlayer::Hands& hands) {
 
 void AddGameSteps(AutoPlayer& player) {
   player.SetStep("Title", TitleStep);
+  player.SetStep("StageSelect000", StageSelectStep);
   player.SetStep("Stage", StageStep);
   player.SetStep("StageSelect000", [](AutoPlayer::Hands& hands) { HeaderStep(hands); });
 }

@@ -72,8 +72,9 @@ bool GameSession::Start(const SessionOptions& options, std::string& error) {
 
 void GameSession::Step(float dt) {
   ++frame_;
-  inputs_.Apply(frame_);
+  // The scripted player queues its touches from this frame on, so it plays before they apply.
   if (autoplay_) player_.Frame(frame_, engine::SceneManager::GetActiveScene().name, inputs_, report);
+  inputs_.Apply(frame_);
   engine::World::Current().Step(dt);
   const std::string scene = engine::SceneManager::GetActiveScene().name;
   if (scene != scene_) {

@@ -1,0 +1,67 @@
+#include "app/MapAutoPlay.h"
+
+#include <string>
+
+#include "app/ScreenPoint.h"
+#include "engine/GameObject.h"
+#include "engine/physics/Camera.h"
+#include "map/StageIcon.h"
+#include "map/StageMapManager.h"
+#include "map/StageSelectManager.h"
+#include "playerdata/SaveData.h"
+#include "tween/Tween.h"
+
+namespace app {
+namespace {
+
+constexpr int kStagesToPlay = 3;
+enum State { Look = 0, IconTapped = 1, PlayTapped = 2, Done = 3 };
+
+bool ReadyWindowStands(const StageSelectManager& select) {
+  const MessageWindow* ready = select.readyWindow.get();
+  return ready && ready->window && ready->window->activeInHierarchy() && !tween::Tween::IsTweening(ready->window.get());
+}
+
+// The icon's point on the screen through the map's own camera.
+std::optional<engine::Vector2> IconPoint(const StageIcon& icon) {
+  const engine::GameObject* cameraObject = engine::GameObject::Find("MapCamera");
+  const engine::Camera* camera = cameraObject ? cameraObject->GetComponent<engine::Camera>() : nullptr;
+  if (!camera) return std::nullopt;
+  const engine::Vector3 screen = camera->WorldToScreenPoint(icon.transform().position());
+  return engine::Vector2{screen.x, screen.y};
+}
+
+}  // namespace
+
+void StageSelectStep(AutoPlayer::Hands& hands) {
+  StageSelectManager* select = StageMapManager::stageSelectManager.get();
+  const SaveData::Data* data = SaveData::LiveData();
+  if (!select || !data || hands.state() == Done || hands.framesInScene() < 30) return;
+  const int played = static_cast<int>(data->stageStars.size());
+  if (played >= kStagesToPlay) {
+    hands.Report("map: stages 1 to " + std::to_string(kStagesToPlay) + " have results");
+    hands.state() = Done;
+    return;
+  }
+  if (hands.state() == PlayTapped) return;  // the heart is flying to the stage
+  if (ReadyWindowStands(*select) && select->playButton) {
+    if (auto at = ScreenPointOf(*select->playButton)) {
+      hands.Report("map: play stage " + std::to_string(played + 1));
+      hands.Tap(*at);
+      hands.state() = PlayTapped;
+    }
+    return;
+  }
+  const bool busy = StageSelectManager::ReadyActive || (select->animeFilter && select->animeFilter->activeSelf());
+  if (busy) return;
+  if (hands.state() == IconTapped && hands.framesInScene() % 120 != 0) return;  // give the window time to open
+  StageIcon* icon = select->targetStageIcon.get();
+  if (!icon) return;
+  if (auto at = IconPoint(*icon)) {
+    hands.Tap(*at);
+    hands.Wait(30);
+    hands.state() = IconTapped;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+// The whole game with the scripted player: from the title to the map, the first stage's icon,
+// its ready window and the play button, whose heart leads on to the stage.
+
+#include <gtest/gtest.h>
+
+#include "map/StageMapManager.h"
+#include "map/StageSelectManager.h"
+#include "playerdata/SaveData.h"
+#include "shell/SceneManager2.h"
+#include "tests/support/GameRun.h"
+
+namespace {
+
+TEST(MapGameRun, TheScriptedPlayerGoesFromTheTitleThroughTheReadyWindowToTheStage) {
+  testsupport::GameRun::Options options;
+  options.autoplay = true;
+  testsupport::GameRun game(options);
+  ASSERT_TRUE(game.Start());
+  ASSERT_TRUE(game.RunUntilScene("Title"));
+  ASSERT_TRUE(game.TapObject("TouchToStart"));
+  game.StepUntil([&] { return game.ActiveScene() != "Title"; });
+  ASSERT_TRUE(game.RunUntilSceneSettled());
+  // A player whose record starts in the cage takes the cage's stage button.
+  if (game.ActiveScene() != "StageSelect000") SceneManager2::Load("StageSelect000");
+  ASSERT_TRUE(game.RunUntilScene("StageSelect000")) << game.ActiveScene();
+  ASSERT_TRUE(game.StepUntil([] { return StageMapManager::stageSelectManager && StageSelectManager::ReadyActive; }, 600));
+  StageSelectManager& select = *StageMapManager::stageSelectManager;
+  EXPECT_EQ(select.stageNumLabel->text(), "STAGE:1");
+  const int32_t lives = SaveData::instance->data.chancePoint;
+  // The play button's heart flies and then asks for the stage.
+  ASSERT_TRUE(game.StepUntil([&] { return game.ActiveScene() == "Stage" || game.log.Contains("\"Stage\""); }, 600));
+  EXPECT_EQ(SaveData::instance->data.chancePoint, lives);  // the stage, not the map, spends the life
+}
+
+}  // namespace
