@@ -84,7 +84,8 @@ void DeleteAccountController::OpenApplySuccessDialog() { SetTexts(window, "", Te
 void DeleteAccountController::ApplicationQuit() { engine::Application::Quit(); }
 
 const engine::MessageTable& DeleteAccountController::Messages() const {
-  static const engine::MessageTable table({{"AskReallyDeleteAccount", &DeleteAccountController::AskReallyDeleteAccount},
+  static const engine::MessageTable table({{"Open", &DeleteAccountController::Open},
+                                           {"AskReallyDeleteAccount", &DeleteAccountController::AskReallyDeleteAccount},
                                            {"ApplyDeleteAccount", &DeleteAccountController::ApplyDeleteAccount},
                                            {"SmallDialogOK", &DeleteAccountController::SmallDialogOK},
                                            {"ApplicationQuit", &DeleteAccountController::ApplicationQuit}},

@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/media/VideoPlayer.h"
+#include "playerdata/AccountWindows.h"
+#include "playerdata/DeleteAccountController.h"
 #include "shell/MessageWindow.h"
 #include "shell/ResourcesManager.h"
 #include "shell/SceneUi.h"
@@ -75,6 +77,7 @@ void TitleScene::Build() {
   GameObject* takeover = SceneUi::CreateButton(root, "TakeoverButton", {-230, -500, 0}, {160, 80}, "Title_Takeover");
   SetDepth(takeover, 10);
   title->takeoverButtonObj = takeover;
+  title->deleteAccountProcedureLevel = AccountWindows::Add(root, takeover).deletion->gameObject();
 
   // The promotion of the other app: a button that shows once the remote settings switch it on,
   // and three views it may open by itself.
