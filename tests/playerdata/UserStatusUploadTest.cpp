@@ -108,8 +108,11 @@ TEST_F(UserStatusUpload, TheStatusPostSendsItsFieldsByTheirRules) {
   EXPECT_EQ(status["user_state08"], "7");
   EXPECT_EQ(status["icon_id"], "9");
   EXPECT_EQ(status["user_level"], "4");
-  ASSERT_TRUE(WaitFor([&] { return ServerAccount(Global::deviceId)->ouchi.contains("cats"); }));
-  EXPECT_TRUE(ServerAccount(Global::deviceId)->ouchi["cats"].get<std::string>().starts_with("9_"));
+  // The first layout post (an empty cage) may still be on its way: wait for the second one.
+  EXPECT_TRUE(WaitFor([&] {
+    const nlohmann::json layout = ServerAccount(Global::deviceId)->ouchi;
+    return layout.contains("cats") && layout["cats"].get<std::string>().starts_with("9_");
+  }));
   ASSERT_TRUE(WaitFor([&] { return ServerAccount(Global::deviceId)->joinStatus.contains("cat_state"); }));
   EXPECT_EQ(ServerAccount(Global::deviceId)->joinStatus["house"].get<std::string>().substr(0, 6), "0_0_1_");
 }
