@@ -1,6 +1,5 @@
 #include "app/AutoPlayer.h"
 
-#include "app/HeaderStep.h"
 #include "app/InputQueue.h"
 #include "app/MapAutoPlay.h"
 #include "app/ScreenPoint.h"
@@ -84,7 +83,6 @@ void AddGameSteps(AutoPlayer& player) {
   player.SetStep("Title", TitleStep);
   player.SetStep("StageSelect000", StageSelectStep);
   player.SetStep("Stage", StageStep);
-  player.SetStep("StageSelect000", [](AutoPlayer::Hands& hands) { HeaderStep(hands); });
 }
 
 }  // namespace app

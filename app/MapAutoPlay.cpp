@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/HeaderStep.h"
 #include "app/ScreenPoint.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Camera.h"
@@ -15,7 +16,8 @@ namespace app {
 namespace {
 
 constexpr int kStagesToPlay = 3;
-enum State { Look = 0, IconTapped = 1, PlayTapped = 2, Done = 3 };
+// The header bars look comes first and uses the states below kHeaderStepDone.
+enum State { Look = kHeaderStepDone, IconTapped, PlayTapped, Done };
 
 bool ReadyWindowStands(const StageSelectManager& select) {
   const MessageWindow* ready = select.readyWindow.get();
@@ -36,6 +38,7 @@ std::optional<engine::Vector2> IconPoint(const StageIcon& icon) {
 void StageSelectStep(AutoPlayer::Hands& hands) {
   StageSelectManager* select = StageMapManager::stageSelectManager.get();
   const SaveData::Data* data = SaveData::LiveData();
+  if (!HeaderStep(hands)) return;
   if (!select || !data || hands.state() == Done || hands.framesInScene() < 30) return;
   const int played = static_cast<int>(data->stageStars.size());
   if (played >= kStagesToPlay) {
