@@ -11,9 +11,12 @@
 #include "minigames/RouletteManager.h"
 #include "playerdata/DiamondShop.h"
 #include "playerdata/SaveData.h"
+#include "shell/ShownObject.h"
 #include "toolkit/device/Global.h"
 
 namespace {
+
+using shell::SetShown;
 
 // Whole seconds toward zero; a time too large for the counter (a timer stored as +∞) reads as the
 // largest count and one that is not a number as 0.
@@ -29,14 +32,6 @@ std::string TwoDigits(int64_t value) {
   char text[24];
   std::snprintf(text, sizeof text, "%02lld", static_cast<long long>(value));
   return text;
-}
-
-void SetShown(engine::GameObject* object, bool shown) {
-  if (object != nullptr && object->activeSelf() != shown) object->SetActive(shown);
-}
-
-void SetShown(const engine::Component* component, bool shown) {
-  if (component != nullptr) SetShown(component->gameObject(), shown);
 }
 
 constexpr const char* kCageScene = "Cage";

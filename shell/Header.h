@@ -217,6 +217,8 @@ class Header : public engine::Component {
  private:
   void StartStarterPackOffer();
   bool InCage() const;
+  // Whether the server shows the offer wall at that placement.
+  static bool OfferWallShown(DiamondShop::TapjoyPlace place);
   // Opens an event's window unless a map window is open or its information has not arrived.
   void OpenEventWindowOf(EventWindowBase* manager, FingerPrefs::FingerType hint);
   // The back-key flag, the back key and the start-open request of one event window.

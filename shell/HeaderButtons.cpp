@@ -13,22 +13,16 @@
 #include "shell/Header.h"
 #include "shell/LocalizationCustom.h"
 #include "shell/MainManager.h"
+#include "shell/ShownObject.h"
 #include "toolkit/Debug.h"
 
 namespace {
 
+using shell::SetShown;
+
 const bool kResetRegistered = (engine::World::AddStaticReset(&Header::ResetStatics), true);
 
 using Localize = LocalizationCustom::LocalizeType;
-
-bool OfferWallShown(DiamondShop::TapjoyPlace place) {
-  const auto index = static_cast<size_t>(place);
-  return index < DiamondShop::TapjoyAndCARewardList.size() && DiamondShop::TapjoyAndCARewardList[index].show;
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
 
 // A button whose screen this scene does not hold: one line, and nothing happens.
 void NoScreen(const char* what) { Debug::Log(std::string("Header: ") + what + " is not in this scene"); }
@@ -42,6 +36,11 @@ void OpenOrLog(const engine::Ref<MessageWindow>& window, const char* what) {
 }
 
 }  // namespace
+
+bool Header::OfferWallShown(DiamondShop::TapjoyPlace place) {
+  const auto index = static_cast<size_t>(place);
+  return index < DiamondShop::TapjoyAndCARewardList.size() && DiamondShop::TapjoyAndCARewardList[index].show;
+}
 
 void Header::ResetStatics() {
   (void)kResetRegistered;

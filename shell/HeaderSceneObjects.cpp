@@ -12,30 +12,20 @@
 #include "shell/Header.h"
 #include "shell/LocalizationCustom.h"
 #include "shell/MainManager.h"
+#include "shell/ShownObject.h"
 
 namespace {
 
+using shell::SetShown;
+
 using Localize = LocalizationCustom::LocalizeType;
 using Mode = WorldManager::Mode;
-
-void SetShown(engine::GameObject* object, bool shown) {
-  if (object != nullptr && object->activeSelf() != shown) object->SetActive(shown);
-}
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) { SetShown(object.get(), shown); }
-void SetShown(const engine::Component* component, bool shown) {
-  if (component != nullptr) SetShown(component->gameObject(), shown);
-}
 
 bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
 
 bool CatFlag() {
   const MainManager* main = MainManager::instance.get();
   return main != nullptr && main->catFlag;
-}
-
-bool OfferWallShown(DiamondShop::TapjoyPlace place) {
-  const auto index = static_cast<size_t>(place);
-  return index < DiamondShop::TapjoyAndCARewardList.size() && DiamondShop::TapjoyAndCARewardList[index].show;
 }
 
 }  // namespace

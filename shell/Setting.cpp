@@ -6,25 +6,18 @@
 #include "playerdata/SaveData.h"
 #include "shell/LocalizationCustom.h"
 #include "shell/MainManager.h"
+#include "shell/ShownObject.h"
 #include "ui/ProgressBar.h"
 
 bool Setting::IsOnline = false;
 
 namespace {
 
+using shell::SetShown;
+
 const bool kResetRegistered = (engine::World::AddStaticReset([] { Setting::Reset(); }), true);
 
 using Localize = LocalizationCustom::LocalizeType;
-
-void SetShown(const ui::Sprite* mark, bool shown) {
-  if (mark == nullptr) return;
-  engine::GameObject* object = mark->gameObject();
-  if (object->activeSelf() != shown) object->SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
 
 void Caption(const engine::Ref<ui::Sprite>& sprite, const char* key) {
   if (sprite) sprite->SetSpriteName(LocalizationCustom::Get(key, Localize::Normal));
