@@ -29,14 +29,25 @@ StageDataExtra* StageDataExtra::Instance() {
   return instance.get();
 }
 
+namespace {
+
+// The held asset when both its tables hold stages: with one table empty the asset is taken as
+// having none (it stays held, so its error is logged once).
+const StageDataExtra* Whole() {
+  const StageDataExtra* asset = StageDataExtra::Instance();
+  return asset != nullptr && !asset->stage.empty() && !asset->difficultStage.empty() ? asset : nullptr;
+}
+
+const std::vector<std::string> kNone;
+
+}  // namespace
+
 const std::vector<std::string>& StageDataExtra::Stage() {
-  static const std::vector<std::string> none;
-  StageDataExtra* asset = Instance();
-  return asset ? asset->stage : none;
+  const StageDataExtra* asset = Whole();
+  return asset ? asset->stage : kNone;
 }
 
 const std::vector<std::string>& StageDataExtra::DifficultStage() {
-  static const std::vector<std::string> none;
-  StageDataExtra* asset = Instance();
-  return asset ? asset->difficultStage : none;
+  const StageDataExtra* asset = Whole();
+  return asset ? asset->difficultStage : kNone;
 }

@@ -28,7 +28,8 @@ class StageDataExtra : public engine::Asset {
   // The held asset, loading it when none is held; logs an error when it is missing or one of its
   // tables is empty. Null while no asset could be loaded.
   static StageDataExtra* Instance();
-  // The two tables; empty while no asset is held.
+  // The two tables; both empty while no asset is held or while one of the held asset's tables is
+  // empty. Only a missing asset is looked for again at the next use.
   static const std::vector<std::string>& Stage();
   static const std::vector<std::string>& DifficultStage();
 

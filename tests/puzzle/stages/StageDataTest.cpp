@@ -78,6 +78,14 @@ TEST_F(StageDataTest, MissingAssetIsReportedAtEveryAccessUntilOneLoads) {
   EXPECT_EQ(log.Count(engine::LogType::Error, "ステージデータがありません！"), 2);
 }
 
+TEST_F(StageDataTest, AnAssetWithOneEmptyTableHasNoStagesAndIsReportedOnce) {
+  Register(StageData::DefaultRecord(), {});
+  EXPECT_TRUE(StageData::data().empty());
+  EXPECT_TRUE(DifficultStageData::data().empty());
+  EXPECT_EQ(StageData::stageTotal(), 0);
+  EXPECT_EQ(log.Count(engine::LogType::Error, "ステージデータがありません！"), 1);
+}
+
 TEST_F(StageDataTest, EndlessRecordTakesColoursTimeAndAnAllNormalLayout) {
   StageData::SetEventStageData(4, 90, 11, 7);
   const auto& record = StageData::endlessEventStageData;
