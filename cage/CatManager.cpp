@@ -27,4 +27,5 @@ void CatManager::ResetStatics() {
   StrokeNum = 0;
   EatNum = 0;
   LoveMaxNum = 0;
+  CheckHaveItemCount = 2;
 }

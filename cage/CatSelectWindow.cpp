@@ -13,6 +13,7 @@
 #include "shell/LocalizationCustom.h"
 #include "shell/MainManager.h"
 #include "shell/SceneManager2.h"
+#include "shell/Setting.h"
 #include "shops/BuyDiamondButton.h"
 #include "toolkit/Debug.h"
 #include "toolkit/device/Global.h"
@@ -39,9 +40,6 @@ bool Breeding(int32_t useFlag) {
   return useFlag == static_cast<int32_t>(ORMAccess::UseFlagType::Coupling) ||
          useFlag == static_cast<int32_t>(ORMAccess::UseFlagType::CouplingEnd);
 }
-
-// Names are shown in the list while the stored "SettingNameDispKey" is 1 (the default).
-bool NameShown() { return engine::Prefs::GetInt("SettingNameDispKey", 1) == 1; }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -398,7 +396,7 @@ void CatSelectWindow::SetCheckMark() {
       Show(icon->checkSprite, false);
       Show(icon->heartSprite, true);
     }
-    if (icon->nameLabel) icon->nameLabel->gameObject()->SetActive(NameShown());
+    if (icon->nameLabel) icon->nameLabel->gameObject()->SetActive(Setting::SettingNameDispFlag());
   }
 }
 

@@ -7,6 +7,7 @@
 #include "cage/CageManager.h"
 #include "cage/VisitManager.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/sql/Transaction.h"
 #include "online/RankingManager.h"
 #include "playerdata/DiamondShop.h"
@@ -50,7 +51,16 @@ void PlaySound(MainManager::SoundType sound) {
   if (MainManager* main = MainManager::instance.get()) main->PlaySound(sound);
 }
 
+[[maybe_unused]] const bool kResetRegistered =
+    (engine::World::AddStaticReset([] { TrainingLevelManager::ResetStatics(); }), true);
+
 }  // namespace
+
+void TrainingLevelManager::ResetStatics() {
+  StaminaWindowFlag = false;
+  Video = false;
+  PlaygroundFinger = false;
+}
 
 TrainingLevelManager::TrainingLevelManager() {
   unlockList.push_back({10, "258", "Sprite13", 100, 90, [] { PlaygroundFinger = false; }});

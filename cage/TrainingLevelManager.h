@@ -50,6 +50,8 @@ class TrainingLevelManager : public engine::Component {
   // The last stamina recovery was paid by a rewarded video (set by the purchase that grants it).
   static inline bool Video = false;
   static inline bool PlaygroundFinger = false;
+  // The statics back to their start values (registered as a world reset).
+  static void ResetStatics();
 
   // ---- scene settings
   engine::Ref<MessageWindow> levelUpWindow;

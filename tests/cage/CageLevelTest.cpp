@@ -84,6 +84,28 @@ TEST_F(CageLevelTest, TheStaminaClockShowsMinutesAndSecondsAndFreeStrokesPastAnH
   EXPECT_FALSE(Level()->staminaTimeLabel->gameObject()->activeSelf());
 }
 
+TEST_F(CageLevelTest, TheRecoveryOfferOpensOnlyWhenStaminaRunsOutDuringPlay) {
+  StartGame();
+  data().trainingStaminaTimer = 0;
+  TrainingLevelManager::StaminaWindowFlag = false;
+  OpenCage();
+  BuyDiamondWindow* purchase = Level()->recoveryButton->buyDiamondWindow.get();
+  ASSERT_NE(purchase, nullptr);
+  Frames(2);
+  EXPECT_TRUE(TrainingLevelManager::StaminaWindowFlag);  // entered without stamina: no offer
+  EXPECT_FALSE(purchase->window->openFlag());
+  EXPECT_TRUE(Level()->staminaPlusButton->activeSelf());
+  data().trainingStaminaTimer = static_cast<float>(TrainingLevelManager::StaminaCapacity() * 180);
+  Frames(1);  // full again
+  EXPECT_FALSE(TrainingLevelManager::StaminaWindowFlag);
+  data().trainingStaminaTimer = 180;
+  Level()->AddLevelPoint(1, true, {}, engine::Vector3::one());
+  Frames(1);
+  EXPECT_TRUE(purchase->window->openFlag());
+  EXPECT_EQ(purchase->itemType, BuyDiamondButton::ItemType::TrainingStamina);
+  EXPECT_TRUE(TrainingLevelManager::StaminaWindowFlag);
+}
+
 TEST_F(CageLevelTest, AStaminaTimeOfZeroFromTheServerIsRefused) {
   StartGame();
   DiamondShop::ProductInfo info;
