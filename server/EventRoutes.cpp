@@ -7,6 +7,10 @@ namespace server {
 namespace {
 
 constexpr const char* kFamily = "battle";
+// A map event's star upload (the star total, and in user_value02 the number of its stages with a
+// result; a score upload sends 0 there) is kept in rows of its own, so star totals are ranked
+// only among star totals and never stand in the best-score rows.
+constexpr const char* kStarFamily = "battle_stars";
 constexpr const char* kMarketUrl = "market://details?id=com.quillmarsh.hamster";
 
 const EventStore::EventText kText{"月間スコアアタック", "Monthly Score Attack",
@@ -24,7 +28,10 @@ Reply LoadCurrentEvent(ServerDatabase& db, const Request& request) {
   const EventCalendar::Period period = EventCalendar::Month();
   const std::string device = request.FieldOr("device_id", "");
   const int64_t score = device.empty() ? 0 : db.With([&](sqlite3* handle) {
-    const auto row = EventStore::Find(handle, kFamily, period.id, device);
+    // The player's event value: the best score, or for a map event played for stars only, its
+    // star total.
+    auto row = EventStore::Find(handle, kFamily, period.id, device);
+    if (!row) row = EventStore::Find(handle, kStarFamily, period.id, device);
     return row ? row->value01 : 0;
   });
   nlohmann::json reply = EventStore::Envelope();
@@ -51,7 +58,9 @@ Reply LoadEventUserRank(ServerDatabase& db, const Request& request) {
   const std::string device = request.FieldOr("device_id", "");
   const bool stars = type == "12";
   const auto ranking =
-      db.With([&](sqlite3* handle) { return EventStore::Ranking(handle, kFamily, static_cast<int32_t>(*eventId)); });
+      db.With([&](sqlite3* handle) {
+        return EventStore::Ranking(handle, stars ? kStarFamily : kFamily, static_cast<int32_t>(*eventId));
+      });
   reply["SelfUserRankDto"] = EventStore::SelfRow(ranking, device, stars);
   reply["EventUserRankDtoList"] = EventStore::RankRows(ranking, device, stars);
   return Reply::Json(reply);
@@ -70,7 +79,8 @@ Reply InsertEventUserScore(ServerDatabase& db, const Request& request) {
   const std::string error = EventStore::ReadUpload(request, upload);
   if (!error.empty()) return Reply::Json(EventStore::Envelope(error));
   const bool stored = db.With([&](sqlite3* handle) {
-    return EventStore::Store(handle, kFamily, EventCalendar::Month().id, request.FieldOr("device_id", ""),
+    return EventStore::Store(handle, upload.value[1] > 0 ? kStarFamily : kFamily, EventCalendar::Month().id,
+                             request.FieldOr("device_id", ""),
                              upload.value[0], upload.value[1], EventStore::Merge::Best, upload.loginDatetime);
   });
   return Reply::Json(EventStore::Envelope(stored ? "" : "the score could not be stored"));

@@ -47,7 +47,10 @@ TEST_F(EventRoutes, BestScoresAreKeptPerDeviceAndRankedBestFirst) {
   EXPECT_EQ(Score("/battle/insertEventUserScore", "dev-a", "700")["error"], "");
   EXPECT_EQ(Score("/battle/insertEventUserScore", "dev-b", "900")["error"], "");
   EXPECT_EQ(Score("/battle/insertEventUserScore", "dev-a", "500")["error"], "") << "a lower score is kept out";
-  EXPECT_EQ(Score("/battle/insertEventUserScore", "dev-c", "800", "4")["error"], "");
+  EXPECT_EQ(Score("/battle/insertEventUserScore", "dev-c", "800")["error"], "");
+  // Star uploads (a star total and the number of stages) are ranked apart from the scores.
+  EXPECT_EQ(Score("/battle/insertEventUserScore", "dev-c", "41", "4")["error"], "");
+  EXPECT_EQ(Score("/battle/insertEventUserScore", "dev-b", "12", "2")["error"], "");
   const std::string month = std::to_string(server::EventCalendar::Month().id);
   nlohmann::json ranking =
       Post("/battle/LoadEventUserRank", {{"device_id", "dev-a"}, {"event_id", month}, {"type_id", "1"}});
@@ -59,6 +62,8 @@ TEST_F(EventRoutes, BestScoresAreKeptPerDeviceAndRankedBestFirst) {
 
   nlohmann::json stars =
       Post("/battle/LoadEventUserRank", {{"device_id", "dev-c"}, {"event_id", month}, {"type_id", "12"}});
+  EXPECT_EQ(Values(stars["EventUserRankDtoList"]), (std::vector<int64_t>{41, 12}));
+  EXPECT_EQ(stars["SelfUserRankDto"]["userValue"], 41);
   EXPECT_EQ(stars["SelfUserRankDto"]["userValue2"], 4);
 
   nlohmann::json info = Post("/battle/LoadCurrentEvent", {{"device_id", "dev-a"}});
