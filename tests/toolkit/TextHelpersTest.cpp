@@ -110,6 +110,13 @@ TEST_F(TextHelpersLog, EnumLabelsAndTheMemberWithoutOne) {
   EXPECT_EQ(log.Count(engine::LogType::Error, "属性が設定されていません。"), 1);
 }
 
+TEST_F(TextHelpersLog, ThrowIfPassesTheValueOrReportsTheFailure) {
+  const auto negative = [](int value) { return value < 0; };
+  EXPECT_EQ(Quill::Ext::ThrowIf(4, negative, "negative count"), 4);
+  EXPECT_EQ(Quill::Ext::ThrowIf(-1, negative, "negative count"), std::nullopt);
+  EXPECT_EQ(log.Count(engine::LogType::Error, "negative count"), 1);
+}
+
 TEST_F(TextHelpersLog, TheLogGateIsReadOnceAndReleaseBuildsWriteNothing) {
   Debug::LogFormat("{0} of {1} {{ok}} {2}", 3, "five");
   EXPECT_TRUE(log.Contains("3 of five {ok} {2}"));

@@ -46,6 +46,13 @@ class UserData {
     return toolkit::java::Try<R>([&] { return javaClass->CallStatic<R>(methodName, args); });
   }
 
+  // The same without a result: false when the class is missing or the call failed.
+  static bool CallStatic(const std::string& methodName, const device::JavaArgs& args = {}) {
+    const auto& javaClass = LookUp();
+    if (!javaClass) return false;
+    return toolkit::java::TryRun([&] { javaClass->CallStatic(methodName, args); });
+  }
+
   static void Reset();
 
  private:

@@ -1,9 +1,11 @@
 #pragma once
-// Reads the label attached to an enumeration member (EnumLabelAttribute.h).
+// Reads the label attached to an enumeration member (EnumLabelAttribute.h), and checks a value
+// against a condition.
 
 #include <concepts>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "toolkit/Debug.h"
 #include "toolkit/basic/EnumLabelAttribute.h"
@@ -21,6 +23,17 @@ class Ext {
     }
     Debug::LogError("属性が設定されていません。");
     return std::nullopt;
+  }
+
+  // The value unchanged, or, when the predicate holds for it, nothing and the failure's text as an
+  // error line (the failure is reported to the caller as a result, never thrown).
+  template <class T, class Predicate>
+  static std::optional<T> ThrowIf(T value, Predicate&& predicate, const std::string& failure) {
+    if (std::forward<Predicate>(predicate)(value)) {
+      Debug::LogError(failure);
+      return std::nullopt;
+    }
+    return value;
   }
 };
 
