@@ -287,7 +287,7 @@ std::string BuyDiamondWindow::SetSpriteName(ui::Sprite& sprite, Category categor
       }
       MoveBack(sprite);
       name = CatManager::GetImageName(itemId, 1);
-      if (hide) sprite.SetColor(engine::Color(0, 0, 0, 1));
+      if (hide) sprite.SetColor(engine::Color{0, 0, 0, 1});
     }
   } else if (category >= Category::Bed && category <= Category::Swing) {
     name = GetItemSpriteName(sprite, itemId, category);

@@ -41,10 +41,23 @@ std::string_view KindName(const nlohmann::json& j) {
 }  // namespace
 
 bool Fail(std::string& error, const Path& path, std::string_view expected, const nlohmann::json& got) {
-  const std::string where = path.parent ? "member \"" + path.ToString() + "\"" : std::string("top level");
-  std::string value;
-  if (got.is_number()) value = " " + got.dump();
-  error = where + ": expected " + std::string(expected) + ", got " + std::string(KindName(got)) + value;
+  // Built by appending: GCC 12 reports a false overlap (-Wrestrict) for "text" + std::string at -O3.
+  error.clear();
+  if (path.parent) {
+    error += "member \"";
+    error += path.ToString();
+    error += '"';
+  } else {
+    error += "top level";
+  }
+  error += ": expected ";
+  error += expected;
+  error += ", got ";
+  error += KindName(got);
+  if (got.is_number()) {
+    error += ' ';
+    error += got.dump();
+  }
   return false;
 }
 

@@ -6,9 +6,17 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/media/BoundedHistory.h"
 #include "engine/Time.h"
 
 namespace engine {
+
+// Built by appending: GCC 12 at -O3 reports a false overlap (-Wrestrict) for "text" + std::string.
+void Animator::Note(std::string_view request, std::string_view detail) {
+  std::string entry(request);
+  entry += detail;
+  media::AppendBounded(history_, std::move(entry), kHistoryLimit);
+}
 namespace {
 
 std::string TimeText(float t) {
@@ -44,10 +52,10 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   ints_.clear();
   bools_.clear();
   if (!controller_) {
-    history_.push_back("Controller none");
+    Note("Controller none", {});
     return;
   }
-  history_.push_back("Controller " + controller_->name());
+  Note("Controller ", controller_->name());
   floats_ = controller_->floats;
   ints_ = controller_->ints;
   bools_ = controller_->bools;
@@ -68,7 +76,12 @@ void Animator::Play(const std::string& stateName, int layer, std::optional<float
     Log::Warning("Animator " + name() + ": no state named \"" + stateName + "\"");
     return;
   }
-  history_.push_back("Play " + stateName + (normalizedTime ? "@" + TimeText(*normalizedTime) : std::string()));
+  std::string what = stateName;
+  if (normalizedTime) {
+    what += '@';
+    what += TimeText(*normalizedTime);
+  }
+  Note("Play ", what);
   if (state == state_ && !normalizedTime) return;
   Enter(*state, normalizedTime.value_or(0));
 }
@@ -77,11 +90,11 @@ void Animator::Enter(const AnimatorState& state, float normalizedTime) {
   state_ = &state;
   time_ = normalizedTime * state.length;
   finishNoticed_ = false;
-  history_.push_back("State " + state.name);
+  Note("State ", state.name);
 }
 
 void Animator::SetTrigger(const std::string& n) {
-  history_.push_back("SetTrigger " + n);
+  Note("SetTrigger ", n);
   triggers_.insert(n);
 }
 void Animator::ResetTrigger(const std::string& n) { triggers_.erase(n); }
@@ -170,7 +183,7 @@ void Animator::Advance(float dt) {
   const float n = Normalized(*state, time_);
   if (!state->loop && !finishNoticed_ && ((rate > 0 && n >= 1) || (rate < 0 && n <= 0))) {
     finishNoticed_ = true;
-    history_.push_back("Finished " + state->name);
+    Note("Finished ", state->name);
     gameObject()->SendMessage("OnStateFinished", state->name);
     if (!self || state_ != state) return;
   }

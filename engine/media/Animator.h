@@ -12,7 +12,9 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -52,7 +54,8 @@ class Animator : public Component {
   float GetFloat(const std::string& name) const;
 
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
-  const std::vector<std::string>& history() const { return history_; }
+  static constexpr std::size_t kHistoryLimit = 64;
+  const std::vector<std::string>& history() const { return history_; }  // the recent requests
 
   // Advances by dt seconds; Update calls it with the scaled frame time.
   void Advance(float dt);
@@ -71,6 +74,7 @@ class Animator : public Component {
   std::map<std::string, int32_t> ints_;
   std::map<std::string, bool> bools_;
   std::set<std::string> triggers_;
+  void Note(std::string_view request, std::string_view detail);
   std::vector<std::string> history_;
 };
 

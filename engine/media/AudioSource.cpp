@@ -38,7 +38,7 @@ int AudioSource::Count(AudioEvent::Kind kind) const {
   return n;
 }
 
-bool AudioSource::Start(float delay) {
+bool AudioSource::BeginPlaying(float delay) {
   paused_ = false;
   const std::optional<float> length = MediaClips::Length(clip, "AudioSource " + name());
   if (!length) {
@@ -54,12 +54,12 @@ bool AudioSource::Start(float delay) {
 
 void AudioSource::Play() {
   Record(AudioEvent::Kind::Play, clip);
-  Start(0);
+  BeginPlaying(0);
 }
 
 void AudioSource::PlayDelayed(float seconds) {
   Record(AudioEvent::Kind::PlayDelayed, clip, seconds);
-  Start(seconds);
+  BeginPlaying(seconds);
 }
 
 void AudioSource::PlayOneShot(const std::string& oneShotClip, float volumeScale) {

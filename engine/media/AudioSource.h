@@ -58,7 +58,7 @@ class AudioSource : public Component {
 
  private:
   void Record(AudioEvent::Kind kind, const std::string& clipName, float delay = 0, float volumeScale = 1);
-  bool Start(float delay);
+  bool BeginPlaying(float delay);
 
   std::vector<AudioEvent> history_;
   std::vector<float> oneShotsLeft_;  // seconds
