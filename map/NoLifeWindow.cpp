@@ -1,10 +1,34 @@
 #include "map/NoLifeWindow.h"
 
 #include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "playerdata/SaveData.h"
+#include "shell/LocalizationCustom.h"
+#include "shell/MainManager.h"
 
 bool NoLifeWindow::NoLifeFlag() { return engine::Prefs::GetInt(NoLifeFlagKey, 0) == 1; }
 
 void NoLifeWindow::SetNoLifeFlag(bool value) { engine::Prefs::SetInt(NoLifeFlagKey, value ? 1 : 0); }
+
+void NoLifeWindow::Start() {
+  if (NoLifeFlag()) return;
+  adFlag = adLookup ? adLookup(kAdId) : std::nullopt;
+  const SaveData::Data* data = SaveData::LiveData();
+  if (data != nullptr && data->chancePoint <= 0 && adFlag) {
+    const int32_t r = engine::Random::Range(0, 100);
+    if (r < adFlag->percentage) {
+      using Type = LocalizationCustom::LocalizeType;
+      if (noLifeWindow) noLifeWindow->Open();
+      SetNoLifeFlag(true);
+      if (titleLabel) {
+        titleLabel->SetText(LocalizationCustom::Japanese(Type::Normal) ? "ライフが回復するまでの\nひまつぶしに" : "No Life!!");
+      }
+      if (moreObject) moreObject->SetActive(LocalizationCustom::Japanese(Type::Button));
+      if (tweetButtonLabel && MainManager::instance) tweetButtonLabel->SetText(MainManager::instance->GetTweetButtonLabel());
+    }
+  }
+  if (appButton) appButton->SetActive(true);
+}
 
 void NoLifeWindow::Life() {
   FinishAdIcon();

@@ -5,6 +5,7 @@
 #include "engine/SceneManager.h"
 #include "map/Heart.h"
 #include "map/MoveMap.h"
+#include "map/NoLifeWindow.h"
 #include "map/StageIcon.h"
 #include "map/StageIconPack.h"
 #include "map/StageMapManager.h"
@@ -254,6 +255,44 @@ TEST_F(PlayerDataTest, ThePageJumpPanelListsPagesWithTheirThreeStarCountsAndGlid
   Step();
   EXPECT_EQ(camera->transform().localPosition(), (engine::Vector3{0, 0, 0}));
   EXPECT_FALSE(moveMap->move);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerDataTest, TheOutOfLivesWindowOpensByTheAdChanceOncePerRun) {
+  Start();
+  struct Reset {
+    ~Reset() { NoLifeWindow::adLookup = nullptr; }
+  } reset;
+  save->data.chancePoint = 0;
+  int32_t percentage = 0;
+  NoLifeWindow::adLookup = [&](int32_t id) -> std::optional<NoLifeWindow::Ad> {
+    if (id != NoLifeWindow::kAdId) return std::nullopt;
+    return NoLifeWindow::Ad{id, percentage};
+  };
+  auto open = [&] {
+    auto* go = engine::GameObject::Create("NoLife");
+    auto* window = go->AddComponent<NoLifeWindow>();
+    window->noLifeWindow = go->AddComponent<MessageWindow>();
+    auto* panel = engine::GameObject::Create("Panel", go);
+    panel->SetActive(false);
+    window->noLifeWindow->window = panel;
+    window->titleLabel = engine::GameObject::Create("Title", panel)->AddComponent<ui::Label>();
+    Step(40);
+    return window;
+  };
+  EXPECT_FALSE(open()->Shown());  // a chance of 0 never opens it
+  percentage = 100;
+  NoLifeWindow* first = open();
+  EXPECT_TRUE(first->Shown());
+  EXPECT_TRUE(NoLifeWindow::NoLifeFlag());
+  EXPECT_FALSE(first->titleLabel->text().empty());
+  EXPECT_FALSE(open()->Shown());  // not again in the same run
+  NoLifeWindow::SetNoLifeFlag(false);
+  NoLifeWindow::adLookup = nullptr;  // no ad status: never
+  EXPECT_FALSE(open()->Shown());
 }
 
 }  // namespace
