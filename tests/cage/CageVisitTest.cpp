@@ -13,6 +13,7 @@
 #include "cage/VisitManager.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/media/AnimatorController.h"
 #include "engine/Time.h"
 #include "tests/cage/CageSceneFixture.h"
 
@@ -135,6 +136,49 @@ TEST_F(CageVisitTest, PanModeMovesThePanelsFourTimesTheDragWithinTheirLimits) {
   EXPECT_FLOAT_EQ(panel->transform().localPosition().x, 240);
   empty->TouchEventUp();
   EXPECT_FALSE(empty->catchFlag);
+}
+
+}  // namespace
+}  // namespace cagetest
+
+namespace cagetest {
+namespace {
+
+// The hurdle jump of the frame-animated hamster follows the jump animation's normalised time: it
+// holds the last frame, stands on the hurdle, then lands beyond it pleased.
+TEST_F(CageVisitTest, TheHurdleJumpFollowsItsAnimationsNormalisedTime) {
+  StartGame();
+  AddHamster(1, 0, 0);
+  AddFurniture(ORMAccess::CategoryType::Hurdle, 1, 0, -40, -100, 1);
+  data().catCapacityCurrent = 1;
+  OpenCage();
+  auto jump = std::make_shared<engine::AnimatorController>("HurdleJump");
+  engine::AnimatorState state;
+  state.name = "Jump";
+  state.length = 2.0f;
+  jump->states.push_back(state);
+  cage->hurdleAnimator = jump;
+  CatManager* cat = cage->catList[0].get();
+  FurnitureManager* hurdle = cage->hurdle.get();
+  bool started = false;
+  for (int tries = 0; tries < 200 && !started; ++tries) {
+    cat->transform().SetLocalPosition(hurdle->transform().localPosition() + engine::Vector3{40, 0, 0});
+    cat->ChangeMotion(CatManager::MotionType::None);
+    cat->motionTimer = cat->motionTime;
+    Frames(1);
+    started = cat->motionType == CatManager::MotionType::Hurdle;
+  }
+  ASSERT_TRUE(started);
+  EXPECT_FALSE(hurdle->stationaryMove->enabled());  // no dragging during a jump
+  const float y = hurdle->transform().localPosition().y;
+  Frames(64);  // n = 0.5: standing on the hurdle, frames stopped
+  EXPECT_FALSE(cat->animeFlag);
+  EXPECT_FLOAT_EQ(cat->transform().localPosition().y, y - 1);
+  Frames(64 * 2);  // n >= 1: landed, pleased, beyond the hurdle
+  EXPECT_EQ(cat->motionType, CatManager::MotionType::Stroke);
+  EXPECT_FALSE(cat->hurdleFlag);
+  EXPECT_NEAR(cat->transform().localPosition().x, hurdle->transform().localPosition().x - 155, 0.5f);
+  EXPECT_TRUE(hurdle->stationaryMove->enabled());
 }
 
 }  // namespace
