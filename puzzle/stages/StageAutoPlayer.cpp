@@ -1,10 +1,12 @@
 #include "puzzle/stages/StageAutoPlayer.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Camera.h"
 #include "puzzle/board/Block.h"
 #include "puzzle/board/BlockManager.h"
+#include "puzzle/board/BlockType.h"
 #include "puzzle/stages/StageModeManager.h"
 
 bool StageAutoPlayer::WaitsForMove(const StageModeManager& stage) {
@@ -13,17 +15,59 @@ bool StageAutoPlayer::WaitsForMove(const StageModeManager& stage) {
   return board->CheckFree(true) && board->comboCount == 0 && !board->judgeFlag;
 }
 
+namespace {
+
+// The colour a matchable cell shows, -1 for any other cell.
+int32_t ColorAt(const BlockManager& board, int32_t x, int32_t y) {
+  const Block* cell = board.Cell(x, y);
+  return cell != nullptr && cell->CanMatch() ? cell->blockColor : -1;
+}
+
+// What a swap is worth: the run cells it makes, plates under them and clear blocks above them
+// counting most, then how low on the board it plays.
+int32_t Worth(const BlockManager& board, const StageAutoPlayer::Move& m) {
+  auto color = [&](int32_t x, int32_t y) {
+    if (x == m.x1 && y == m.y1) return ColorAt(board, m.x2, m.y2);
+    if (x == m.x2 && y == m.y2) return ColorAt(board, m.x1, m.y1);
+    return ColorAt(board, x, y);
+  };
+  int32_t worth = 0;
+  for (const auto& [cx, cy] : {std::pair{m.x1, m.y1}, std::pair{m.x2, m.y2}}) {
+    const int32_t c = color(cx, cy);
+    if (c < 0) continue;
+    for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+      int32_t from = 0, to = 0;
+      while (color(cx - dx * (from + 1), cy - dy * (from + 1)) == c && board.Cell(cx - dx * (from + 1), cy - dy * (from + 1))) ++from;
+      while (color(cx + dx * (to + 1), cy + dy * (to + 1)) == c && board.Cell(cx + dx * (to + 1), cy + dy * (to + 1))) ++to;
+      if (from + to + 1 < 3) continue;
+      for (int32_t k = -from; k <= to; ++k) {
+        const int32_t x = cx + dx * k, y = cy + dy * k;
+        worth += 10;
+        if (const Block* cell = board.Cell(x, y); cell != nullptr && cell->plateLife() > 0) worth += 100;
+        for (int32_t above = y - 1; above >= 0; --above) {
+          const Block* cell = board.Cell(x, above);
+          if (cell != nullptr && cell->type == static_cast<int32_t>(BlockType::Clear)) worth += 60;
+        }
+      }
+    }
+  }
+  return worth + (m.y1 > m.y2 ? m.y1 : m.y2);
+}
+
+}  // namespace
+
 bool StageAutoPlayer::ChooseMove(BlockManager& board, Move& move) {
   std::vector<Move> best;
-  int32_t bestRow = -1;
+  int32_t bestWorth = -1;
   auto consider = [&](int32_t ax, int32_t ay, int32_t bx, int32_t by) {
     if (!board.SwapSuccess(board.Cell(ax, ay), board.Cell(bx, by))) return;
-    const int32_t row = ay > by ? ay : by;
-    if (row > bestRow) {
+    const Move m{ax, ay, bx, by};
+    const int32_t worth = Worth(board, m);
+    if (worth > bestWorth) {
       best.clear();
-      bestRow = row;
+      bestWorth = worth;
     }
-    if (row == bestRow) best.push_back({ax, ay, bx, by});
+    if (worth == bestWorth) best.push_back(m);
   };
   for (int32_t y = 0; y < board.blockTotalY; ++y) {
     for (int32_t x = 0; x < board.blockTotalX; ++x) {

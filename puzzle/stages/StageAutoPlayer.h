@@ -2,7 +2,8 @@
 // The choices of an automatic player of the stage scene, which plays only with a player's inputs:
 // whether the stage waits for a move, the swap to make (read from the board's standing swaps) and
 // where its cells show on the screen, so that a touch can be dragged from one to the other. The
-// choice favours the swap lowest on the board (chains then fall into place), with a seeded draw
+// choice favours the swap whose runs clear plates and the cells below clear blocks, then the
+// longest runs, then the lowest on the board (chains then fall into place), with a seeded draw
 // among equals; the draws are its own, so the board's random source is left to the board.
 
 #include <cstdint>
