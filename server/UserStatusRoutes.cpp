@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/text/SplitText.h"
+
 #include "server/UserAccounts.h"
 
 namespace server {
@@ -30,16 +32,6 @@ constexpr std::pair<const char*, const char*> kFurniture[] = {
 constexpr const char* kLayoutFields[] = {"bowl", "curtain", "dangle", "floor", "food", "house", "mat", "toy",
                                          "trimmer", "wall", "window", "decoration", "slider", "wheel", "swing"};
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  for (;;) {
-    const std::size_t end = text.find(separator);
-    pieces.push_back(text.substr(0, end));
-    if (end == std::string_view::npos) return pieces;
-    text.remove_prefix(end + 1);
-  }
-}
-
 std::optional<int32_t> Whole(std::string_view text) {
   int32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -57,7 +49,7 @@ bool Stars(std::string_view text) {
 // Whole numbers joined by "_" (empty pieces allowed where the reader skips them).
 bool Numbers(std::string_view text, std::size_t maxPieces, bool allowEmpty) {
   if (text.empty()) return true;
-  const auto pieces = Split(text, '_');
+  const auto pieces = engine::text::SplitText(text, '_');
   if (pieces.size() > maxPieces) return false;
   for (std::string_view piece : pieces)
     if (!(piece.empty() && allowEmpty) && !Whole(piece)) return false;
@@ -66,7 +58,7 @@ bool Numbers(std::string_view text, std::size_t maxPieces, bool allowEmpty) {
 
 bool UserItems(std::string_view text) {
   if (text.empty()) return true;
-  const auto pieces = Split(text, '_');
+  const auto pieces = engine::text::SplitText(text, '_');
   if (pieces.size() > kUserItems) return false;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     if (i == 10 ? pieces[i].size() > kMaxText : !Whole(pieces[i])) return false;
@@ -78,10 +70,10 @@ bool UserItems(std::string_view text) {
 // numbers from `firstNumber` on.
 bool Records(std::string_view text, std::size_t size, bool atLeast, std::size_t firstNumber) {
   if (text.empty()) return true;
-  const auto records = Split(text, '&');
+  const auto records = engine::text::SplitText(text, '&');
   if (records.size() > kMaxRecords) return false;
   for (std::string_view record : records) {
-    const auto pieces = Split(record, '_');
+    const auto pieces = engine::text::SplitText(record, '_');
     if (atLeast ? pieces.size() < size || pieces.size() > size + 8 : pieces.size() != size) return false;
     if (pieces[0].size() > kMaxText) return false;
     for (std::size_t i = firstNumber; i < size; ++i)
@@ -96,8 +88,8 @@ bool Kind(int32_t kind) { return kind >= 1 && kind <= kCatKinds; }
 bool CatState(std::string_view text) {
   if (!Records(text, 11, false, 1)) return false;
   if (text.empty()) return true;
-  for (std::string_view record : Split(text, '&'))
-    if (!Kind(*Whole(Split(record, '_')[8]))) return false;
+  for (std::string_view record : engine::text::SplitText(text, '&'))
+    if (!Kind(*Whole(engine::text::SplitText(record, '_')[8]))) return false;
   return true;
 }
 
@@ -128,7 +120,7 @@ bool StatusValid(const Request& request) {
 bool LayoutValid(const Request& request) {
   if (const auto* cats = Field(request, "cats")) {
     if (!Numbers(*cats, 2 * kCagePairs, false)) return false;
-    const auto pieces = Split(*cats, '_');
+    const auto pieces = engine::text::SplitText(*cats, '_');
     for (std::size_t i = 0; i + 1 < pieces.size(); i += 2) {
       const int32_t kind = *Whole(pieces[i]);
       if (kind != -1 && !Kind(kind)) return false;
@@ -208,8 +200,8 @@ std::string Text(const nlohmann::json& object, const char* name) {
 nlohmann::json Cats(std::string_view text) {
   nlohmann::json cats = nlohmann::json::array();
   if (text.empty()) return cats;
-  for (std::string_view record : Split(text, '&')) {
-    const auto p = Split(record, '_');
+  for (std::string_view record : engine::text::SplitText(text, '&')) {
+    const auto p = engine::text::SplitText(record, '_');
     cats.push_back({{"name", std::string(p[0])}, {"st01", *Whole(p[1])}, {"st02", *Whole(p[2])},
                     {"st03", *Whole(p[3])}, {"st04", *Whole(p[4])}, {"st05", *Whole(p[5])},
                     {"st06", *Whole(p[6])}, {"st07", *Whole(p[7])}, {"no", *Whole(p[8])},
@@ -221,8 +213,8 @@ nlohmann::json Cats(std::string_view text) {
 nlohmann::json Decorations(std::string_view text, int64_t userId) {
   nlohmann::json decos = nlohmann::json::array();
   if (text.empty()) return decos;
-  for (std::string_view record : Split(text, '&')) {
-    const auto p = Split(record, '_');
+  for (std::string_view record : engine::text::SplitText(text, '&')) {
+    const auto p = engine::text::SplitText(record, '_');
     decos.push_back({{"userId", userId}, {"itemId", *Whole(p[0])}, {"useFlag", *Whole(p[1])}, {"x", *Whole(p[2])},
                      {"y", *Whole(p[3])}, {"f", *Whole(p[4])}});
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/SceneManager.h"
+#include "engine/text/SplitText.h"
 #include "minigames/CollectionManager.h"
 #include "playerdata/NumberText.h"
 #include "playerdata/SaveData.h"
@@ -24,16 +25,6 @@ using Category = ORMAccess::CategoryType;
 
 constexpr int32_t kIncentivePosition = 10;
 constexpr int32_t kMaxStars = 3;
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  for (;;) {
-    const std::size_t end = text.find(separator);
-    pieces.push_back(text.substr(0, end));
-    if (end == std::string_view::npos) return pieces;
-    text.remove_prefix(end + 1);
-  }
-}
 
 bool Refuse(const char* what, std::string_view text) {
   constexpr std::size_t kShown = 200;
@@ -53,7 +44,7 @@ bool StarsRead(const char* what, std::string_view text) {
 // Every piece a whole number; empty pieces allowed where the reader skips them.
 bool NumbersRead(const char* what, std::string_view text, bool allowEmpty) {
   if (text.empty()) return true;
-  for (std::string_view piece : Split(text, '_')) {
+  for (std::string_view piece : engine::text::SplitText(text, '_')) {
     if (piece.empty() && allowEmpty) continue;
     if (!playerdata::ParseInt32(piece)) return Refuse(what, text);
   }
@@ -62,7 +53,7 @@ bool NumbersRead(const char* what, std::string_view text, bool allowEmpty) {
 
 bool UserItemsRead(std::string_view text) {
   if (text.empty()) return true;
-  const std::vector<std::string_view> pieces = Split(text, '_');
+  const std::vector<std::string_view> pieces = engine::text::SplitText(text, '_');
   for (std::size_t i = 0; i < pieces.size() && i < static_cast<std::size_t>(SaveData::UserItemsCount); ++i) {
     if (i == kIncentivePosition) continue;
     if (!playerdata::ParseInt32(pieces[i])) return Refuse("user items", text);
@@ -73,8 +64,8 @@ bool UserItemsRead(std::string_view text) {
 // A sale record with fewer than ten pieces is skipped by the reader; the first ten of the others
 // must be whole numbers.
 bool SaleRead(std::string_view text) {
-  for (std::string_view record : Split(text, '&')) {
-    const std::vector<std::string_view> pieces = Split(record, '_');
+  for (std::string_view record : engine::text::SplitText(text, '&')) {
+    const std::vector<std::string_view> pieces = engine::text::SplitText(record, '_');
     if (record.empty() || pieces.size() < 10) continue;
     for (std::size_t i = 0; i < 10; ++i) {
       if (!playerdata::ParseInt32(pieces[i])) return Refuse("sale", text);
@@ -184,7 +175,7 @@ void MainManager::LoadUserStatusSuccess(JsonOperation& jo) {
       save = true;
     }
     if (!items->userItems.empty()) {
-      const std::vector<std::string_view> pieces = Split(items->userItems, '_');
+      const std::vector<std::string_view> pieces = engine::text::SplitText(items->userItems, '_');
       for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (i == kIncentivePosition) {
           record.incentiveParam = pieces[i].find('-') != std::string_view::npos ? "0" : std::string(pieces[i]);
@@ -218,7 +209,7 @@ void MainManager::LoadUserStatusSuccess(JsonOperation& jo) {
       SplitItemAsServer(Category::Swing, items->swings, true);
       saveData->collectionNumList.clear();
       if (items->collection && !items->collection->empty()) {
-        for (std::string_view piece : Split(*items->collection, '_'))
+        for (std::string_view piece : engine::text::SplitText(*items->collection, '_'))
           saveData->collectionNumList.push_back(*playerdata::ParseInt32(piece));
       }
       if (items->userDecos) {

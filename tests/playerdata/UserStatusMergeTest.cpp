@@ -21,6 +21,8 @@ class UserStatusMerge : public playerdatatest::StatusServerTest {
     access->InsertDataItem(1, 2, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     ASSERT_TRUE(save->Save());
     ASSERT_TRUE(Upload());
+    // The hamster-and-item post of that upload lands on its own; the cases below edit it.
+    ASSERT_TRUE(WaitFor([&] { return ServerAccount(Global::deviceId)->joinStatus.contains("cat_state"); }));
     MainManager::LoadUserStatusFirst(true);  // the merge's end clears it
   }
 
