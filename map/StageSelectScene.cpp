@@ -239,6 +239,7 @@ void BuildStageSelect() {
   life->itemType = ItemType::LifeUp;
   life->buyDiamondWindow = purchase;
   manager->lifePointBuyButton = life;
+  header->lifePointBuyButton->buyDiamondWindow = purchase;  // the bar's "+" beside the lives
   manager->diamondItemInfoWindow = purchase;
 
   BuildReadyWindow(*manager, root, purchase);

@@ -6,6 +6,7 @@
 #include "playerdata/SaveData.h"
 #include "shell/Header.h"
 #include "shell/Setting.h"
+#include "shops/BuyDiamondWindow.h"
 #include "tests/support/GameRun.h"
 #include "ui/Label.h"
 
@@ -40,6 +41,14 @@ TEST(HubHeader, TheMapShowsTheRecordAndTheSettingsWindowOpensAndCloses) {
   game.Step(60);
   ASSERT_TRUE(game.TapObject("UI Root/Setting/Panel/CloseButton"));
   EXPECT_TRUE(game.StepUntil([&] { return !setting->window->GetWindowActiveInHierarchy(); }, 60));
+
+  // The "+" beside the lives opens the map's purchase window for a life.
+  game.Step(30);
+  ASSERT_TRUE(game.TapObject("UI Root/Header/LifeBuyButton"));
+  game.Step(30);
+  EXPECT_FALSE(game.log.Contains("no purchase window"));
+  ASSERT_TRUE(header->lifePointBuyButton->buyDiamondWindow);
+  EXPECT_EQ(header->lifePointBuyButton->buyDiamondWindow->itemType, BuyDiamondButton::ItemType::LifeUp);
 }
 
 }  // namespace
