@@ -258,11 +258,14 @@ void Block::UpdateLock2() {
 void Block::UpdateParticle() {
   if (!particle || !looks::IsStopped(particle)) return;
   const Attribute& a = attribute();
+  const engine::MaterialRef* wanted = nullptr;
   if (a.explosionMaterial != nullptr) {
-    looks::SetMaterial(particle, a.explosionMaterial);
+    wanted = &a.explosionMaterial;
   } else if (blockColor >= 0 && static_cast<size_t>(blockColor) < blockManager->particleMaterials.size()) {
-    looks::SetMaterial(particle, blockManager->particleMaterials[static_cast<size_t>(blockColor)]);
+    wanted = &blockManager->particleMaterials[static_cast<size_t>(blockColor)];
   }
+  // An idle cell keeps its material: only a change of kind or colour assigns a new one.
+  if (wanted != nullptr && particle->material != *wanted) looks::SetMaterial(particle, *wanted);
 }
 
 // --- start-up ---

@@ -10,6 +10,8 @@
 #include "puzzle/board/Block.h"
 #include "puzzle/board/BlockLooks.h"
 #include "puzzle/board/BlockManager.h"
+#include "puzzle/board/SwapSearch.h"
+#include "puzzle/stages/StageModeManager.h"
 #include "shell/LocalizationCustom.h"
 
 namespace {
@@ -45,17 +47,9 @@ void BlockManager::InitHint() {
 // first) from the top row, then row pairs (right cell first); stops when `found` returns true.
 template <class F>
 bool BlockManager::ForEachStandingSwap(F found) {
-  for (int32_t y = 0; y + 1 < blockTotalY; ++y) {
-    for (int32_t x = 0; x < blockTotalX; ++x) {
-      if (SwapSuccess(Cell(x, y + 1), Cell(x, y)) && found(Cell(x, y + 1), Cell(x, y))) return true;
-    }
-  }
-  for (int32_t y = 0; y < blockTotalY; ++y) {
-    for (int32_t x = 1; x < blockTotalX; ++x) {
-      if (SwapSuccess(Cell(x, y), Cell(x - 1, y)) && found(Cell(x, y), Cell(x - 1, y))) return true;
-    }
-  }
-  return false;
+  SwapSearch search(*this);
+  const int32_t w = search.width();
+  return search.ForEachStanding([&](int32_t a, int32_t b) { return found(Cell(a % w, a / w), Cell(b % w, b / w)); });
 }
 
 bool BlockManager::SameCheckAll() {
@@ -103,7 +97,8 @@ void BlockManager::UpdateHint() {
 }
 
 void BlockManager::Reset() {
-  if (stalemateFlag) return;
+  // No reshuffle while the stage shows its result.
+  if (stalemateFlag || (stageModeManager && stageModeManager->resultFlag)) return;
   for (int32_t y = 0; y < blockTotalY; ++y) {
     for (int32_t x = 0; x < blockTotalX; ++x) {
       if (Block* cell = Cell(x, y); cell != nullptr && cell->Is(Type::Normal)) TypeChangeEffect::Create(cell);

@@ -8,6 +8,7 @@
 #include "puzzle/board/Block.h"
 #include "puzzle/board/BlockLooks.h"
 #include "puzzle/board/BlockManager.h"
+#include "puzzle/board/SwapSearch.h"
 #include "puzzle/board/BoardSound.h"
 
 namespace {
@@ -96,23 +97,9 @@ void BlockManager::SwapJudge() {
 
 bool BlockManager::SwapSuccess(Block* blockA, Block* blockB) {
   if (blockA == nullptr || blockB == nullptr) return false;
-  if (!blockA->CanSwap() || !blockB->CanSwap() || !Block::Lock2SwapSuccessCheck(blockA, blockB)) return false;
-  const BlockAttribute& a = blockA->attribute();
-  const BlockAttribute& b = blockB->attribute();
-  auto lists = [](const std::vector<int32_t>& list, int32_t kind) {
-    for (int32_t k : list) {
-      if (k == kind) return true;
-    }
-    return false;
-  };
-  const bool listed = lists(a.swapPossibleTypeList, blockB->type) || lists(b.swapPossibleTypeList, blockA->type);
-  if (!a.swapSuccess || !b.swapSuccess) return listed;
-  if (listed || a.swapPossibleAllFlag || b.swapPossibleAllFlag) return true;
-  BlockSwap(blockA, blockB, false);
-  const bool runA = SameCheck(blockA);
-  const bool runB = SameCheck(blockB);
-  BlockSwap(blockA, blockB, false);
-  return runA || runB;
+  // The trial exchange runs on a compact copy of the board, so no cell is touched.
+  SwapSearch search(*this);
+  return search.Stands(blockA->indexX + blockTotalX * blockA->indexY, blockB->indexX + blockTotalX * blockB->indexY);
 }
 
 void BlockManager::BlockSwap(Block* blockA, Block* blockB, bool spriteChangeFlag) {

@@ -11,8 +11,8 @@
 #include "puzzle/board/BlackHole.h"
 #include "puzzle/board/Block.h"
 #include "puzzle/board/BlockManager.h"
+#include "puzzle/board/BoardEffectTemplates.h"
 #include "puzzle/board/LockDoor.h"
-#include "puzzle/board/TypeChangeEffect.h"
 #include "puzzle/stages/StageModeManager.h"
 #include "puzzle/stages/TimeGauge.h"
 #include "puzzle/stages/StageScene.h"
@@ -75,14 +75,8 @@ BlockManager* BuildBoard() {
   board->hintMark = AddSprite(container, "HintMark");
   board->hintMark->gameObject()->SetActive(false);
 
-  // The pooled type-change effect: a sprite and a particle over the changing cell.
-  engine::GameObject* effectObject = engine::GameObject::Create("TypeChangeEffect", container);
-  auto* typeChange = effectObject->AddComponent<TypeChangeEffect>();
-  typeChange->sprite = AddSprite(effectObject, "Sprite");
-  typeChange->particle = AddParticle(effectObject, "Particle");
-  effectObject->SetActive(false);
-  board->typeChangeEffect = typeChange;
-  TypeChangeEffect::original = typeChange;
+  // The effect templates, the boss gauge and the effect manager.
+  board_scene::AddEffectTemplates(*board, *container);
 
   // The templates of a lock door's field and of a black hole.
   engine::GameObject* doorObject = engine::GameObject::Create("LockDoor", container);

@@ -5,15 +5,15 @@
 
 #include "engine/Application.h"
 #include "engine/Assets.h"
+#include "engine/Input.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/physics/Camera.h"
 #include "puzzle/board/BlackHole.h"
-#include "puzzle/board/BlockEffectManager.h"
-#include "puzzle/board/EnemyExplosion.h"
-#include "puzzle/board/TypeChangeEffect.h"
+#include "puzzle/board/BoardEffectTemplates.h"
+#include "puzzle/board/SwapSearch.h"
 #include "puzzle/stages/StageData.h"
 #include "puzzle/stages/StageModeManager.h"
 #include "ui/Sprite.h"
@@ -41,19 +41,6 @@ engine::MaterialRef MakeMaterial(std::string name) {
   auto material = std::make_shared<engine::Material>();
   material->name = std::move(name);
   return material;
-}
-
-// An inactive effect template over the board: a sprite child, and a particle child when asked.
-template <class T>
-T* AddEffectTemplate(engine::GameObject* parent, const char* name, bool withParticle) {
-  engine::GameObject* object = engine::GameObject::Create(name, parent);
-  T* effect = object->AddComponent<T>();
-  effect->sprite = AddSprite(object, "Sprite");
-  if constexpr (requires { effect->particle; }) {
-    if (withParticle) effect->particle = AddParticle(object, "Particle");
-  }
-  object->SetActive(false);
-  return effect;
 }
 
 }  // namespace
@@ -104,23 +91,7 @@ void BoardHarness::MakeBoard() {
   board->plateExplosionMaterial = MakeMaterial("plateExplosion");
   board->hintMark = AddSprite(container, "HintMark");
   board->hintMark->gameObject()->SetActive(false);
-  board->typeChangeEffect = AddEffectTemplate<TypeChangeEffect>(container, "TypeChangeEffect", true);
-  board->releaseEffect = AddEffectTemplate<ReleaseEffect>(container, "ReleaseEffect", true);
-  board->lineXReleaseEffect = AddEffectTemplate<LineReleaseEffect>(container, "LineXReleaseEffect", false);
-  board->lineYReleaseEffect = AddEffectTemplate<LineReleaseEffect>(container, "LineYReleaseEffect", false);
-  board->nineReleaseEffect = AddEffectTemplate<NineReleaseEffect>(container, "NineReleaseEffect", false);
-  board->rainbowBlockEffect = AddEffectTemplate<RainbowBlockEffect>(container, "RainbowBlockEffect", false);
-  board->timeBombBlockEffect = AddEffectTemplate<TimeBombBlockEffect>(container, "TimeBombBlockEffect", false);
-  board->damageEffect = AddEffectTemplate<DamageEffect>(container, "DamageEffect", false);
-  EnemyExplosion::original = AddEffectTemplate<EnemyExplosion>(container, "EnemyExplosion", true);
-  board->restTouch = engine::GameObject::Create("RestTouch", boardObject);
-  engine::GameObject* gaugeObject = engine::GameObject::Create("BossGauge", boardObject);
-  BossGauge* gauge = gaugeObject->AddComponent<BossGauge>();
-  gauge->face = AddSprite(gaugeObject, "Face");
-  gauge->gauge = AddSprite(gaugeObject, "Gauge");
-  board->bossGaugeOriginal = gauge;
-  // The stage scene's effect manager makes the board's templates those of the shared pools.
-  engine::GameObject::Create("BlockEffectManager", boardObject)->AddComponent<BlockEffectManager>()->blockManager = board;
+  board_scene::AddEffectTemplates(*board, *container);
   engine::GameObject* doorObject = engine::GameObject::Create("LockDoor", container);
   LockDoor* door = doorObject->AddComponent<LockDoor>();
   door->lockFieldSpriteBase = AddSprite(doorObject, "LockField");
@@ -199,7 +170,29 @@ void BoardHarness::Paint(std::string_view colors) {
   }
 }
 
+engine::Vector2 BoardHarness::ScreenOf(int32_t x, int32_t y) const {
+  return board_->eyeCamera->WorldToScreenPoint(cell(x, y).transform().position()).xy();
+}
+
+void BoardHarness::Touch(engine::Vector2 at, engine::TouchPhase phase) {
+  engine::Touch touch;
+  touch.position = at;
+  touch.phase = phase;
+  engine::Input::QueueTouches({touch});
+  Step(1);
+}
+
 bool BoardHarness::Swap(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  Block* held = board_->Cell(x1, y1);
+  if (held == nullptr || board_->Cell(x2, y2) == nullptr) return false;
+  // A finger pressed on the held cell and slid onto its partner, then lifted.
+  Touch(ScreenOf(x1, y1), engine::TouchPhase::Began);
+  Touch(ScreenOf(x2, y2), engine::TouchPhase::Moved);
+  engine::Input::QueueTouches({});
+  return held->status() == Block::Status::Swap && held->swapSuccess;
+}
+
+bool BoardHarness::SwapDirect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   Block* held = board_->Cell(x1, y1);
   Block* partner = board_->Cell(x2, y2);
   if (held == nullptr || partner == nullptr) return false;
@@ -210,18 +203,15 @@ bool BoardHarness::Swap(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 bool BoardHarness::PlayFirstMove() {
-  BlockManager& b = *board_;
-  for (int32_t y = 0; y + 1 < b.blockTotalY; ++y) {
-    for (int32_t x = 0; x < b.blockTotalX; ++x) {
-      if (b.SwapSuccess(b.Cell(x, y + 1), b.Cell(x, y))) return Swap(x, y + 1, x, y);
-    }
-  }
-  for (int32_t y = 0; y < b.blockTotalY; ++y) {
-    for (int32_t x = 1; x < b.blockTotalX; ++x) {
-      if (b.SwapSuccess(b.Cell(x, y), b.Cell(x - 1, y))) return Swap(x, y, x - 1, y);
-    }
-  }
-  return false;
+  SwapSearch search(*board_);
+  const int32_t w = search.width();
+  int32_t held = -1, partner = -1;
+  search.ForEachStanding([&](int32_t a, int32_t b) {
+    held = a;
+    partner = b;
+    return true;
+  });
+  return held >= 0 && Swap(held % w, held / w, partner % w, partner / w);
 }
 
 void BoardHarness::Step(int frames) { engine::World::Current().StepFrames(frames, kFrame); }

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "puzzle/board/Block.h"
 #include "puzzle/board/BlockManager.h"
 
@@ -38,9 +39,16 @@ class BoardHarness {
   // Gives the cells the colours of a 99-character grid: a digit is a colour, '.' keeps the cell.
   void Paint(std::string_view colors);
 
-  // The swap a touch makes once it holds a cell: (x1, y1) held, (x2, y2) its partner; the next
-  // frame's swap step decides it. True when the swap stood (both cells run an accepted swap).
+  // A player's swap: a finger pressed on (x1, y1) in one frame and moved onto (x2, y2) in the
+  // next, where the swap step decides it; then lifted. True when the swap stood (both cells run
+  // an accepted swap).
   bool Swap(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  // The same decision without touches, as if a touch already held (x1, y1) and named its
+  // partner: for swaps no finger could make (a cell a touch cannot pick up).
+  bool SwapDirect(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  engine::Vector2 ScreenOf(int32_t x, int32_t y) const;
+  // Queues one touch and steps a frame.
+  void Touch(engine::Vector2 at, engine::TouchPhase phase);
   // Swaps the first pair whose swap stands, in the hint search's order (column pairs from the top
   // row, then row pairs); false when there is none.
   bool PlayFirstMove();

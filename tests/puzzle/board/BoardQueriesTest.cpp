@@ -211,3 +211,25 @@ TEST(BoardListMergeTest, AddsEachNewEntryOnceAndSkipsEmptyOnes) {
 
 }  // namespace
 }  // namespace boardtest
+
+namespace boardtest {
+namespace {
+
+TEST_F(BoardQueriesTest, NoReshuffleWhileTheResultShows) {
+  BuildRows(kPlain);
+  BlockManager& b = harness.board();
+  engine::GameObject* stage = engine::GameObject::Create("StageModeManager");
+  stage->SetActive(false);  // only its result flag is read
+  auto* controller = stage->AddComponent<StageModeManager>();
+  b.stageModeManager = controller;
+  const std::string before = harness.Text();
+  controller->resultFlag = true;
+  b.Reset();
+  EXPECT_EQ(harness.Text(), before);
+  controller->resultFlag = false;
+  b.Reset();
+  EXPECT_NE(harness.Text(), before);
+}
+
+}  // namespace
+}  // namespace boardtest
