@@ -6,6 +6,7 @@
 #include "engine/Input.h"
 #include "map/WorldManager.h"
 #include "puzzle/board/BlockManager.h"
+#include "puzzle/board/LockDoor.h"
 #include "puzzle/stages/Effect.h"
 #include "puzzle/stages/ResultWindow.h"
 #include "puzzle/stages/Score.h"
@@ -73,6 +74,8 @@ void GameManager::BlockReleaseBonus() {
   if (!StageModeManager::BattleFlag) {
     if (Effect* combo = effect.get()) combo->TweenEffect(board->comboCount);
   }
+  // Doors that open at a score.
+  board->BreakDoor(nullptr, s->currentValue, LockDoor::LockType::Score);
 }
 
 void GameManager::UpdateMenuWindow() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Random.h"
+#include "map/StageMapManager.h"
 #include "map/StageSelectManager.h"
 #include "map/WorldManager.h"
 #include "playerdata/DiamondShop.h"
@@ -227,11 +228,16 @@ void StageModeManager::Retry() {
   retryFlag = true;
   if (gameOver || CheckEvent() || StageData::OldMapEventFlag()) {
     if (StageData::OldMapEventFlag()) {
-      if (firstClearFlag) firstClearFlag = false;
-      else StageSelectManager::ReadyWindowStartOpen = true;
+      if (firstClearFlag) {
+        firstClearFlag = false;
+        StageMapManager::SetNextStageMotion();
+      } else {
+        StageSelectManager::ReadyWindowStartOpen = true;
+      }
     }
   } else if (firstClearFlag) {
     firstClearFlag = false;
+    StageMapManager::SetNextStageMotion();
   } else {
     StageSelectManager::ReadyWindowStartOpen = true;
   }
@@ -252,11 +258,15 @@ void StageModeManager::RetrySameStage() {
   Quill::Android::Analytics::AnalyticsManager::SendEvent("Stage", "Click", "Stage_Stage");
   WorldManager::SetStageNumber(stageNo);
   SceneManager2::Load("Stage");
+  StageMapManager::autoNextStageOpen = false;
   firstClearFlag = false;
 }
 
 void StageModeManager::StageBack() {
-  if (firstClearFlag) firstClearFlag = false;
+  if (firstClearFlag) {
+    firstClearFlag = false;
+    StageMapManager::SetNextStageMotion();
+  }
   StageSelectManager::ReadyWindowStartOpen = false;
   SceneManager2::Load("StageSelect000");
 }

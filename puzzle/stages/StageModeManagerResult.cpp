@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "map/LevelMeter.h"
 #include "map/LevelUpManager.h"
+#include "map/StageMapManager.h"
 #include "map/WorldManager.h"
 #include "online/BattleEventRankingManager.h"
 #include "online/EventRankingManager.h"
@@ -80,6 +81,7 @@ void StageModeManager::OpenClear() {
   const int32_t stageStarsCount = WorldManager::GetStageStarsCount();
   const int32_t stageNumber = WorldManager::GetStageNumber();
   const int32_t stageTotal = WorldManager::GetStageTotal();
+  const int32_t worldNumber = WorldManager::GetWorldNumber();
   SaveData* save = SaveData::instance.get();
   if (!StageData::NotUpdateFlag && save != nullptr) ++save->data.stageClearTotal;
   scoreOrigin = StageScore();
@@ -160,8 +162,15 @@ void StageModeManager::OpenClear() {
         }
       }
     }
-    // The map continues with the next stage when the result is left.
-    if (stageNumber != stageTotal && RecordedWorld()) WorldManager::SetStageNumber(stageNumber + 1);
+    // The map continues with the next stage (and the next page group after a group's last stage)
+    // when the result is left.
+    if (stageNumber != stageTotal && RecordedWorld()) {
+      const StageMapManager::StageMap* map = StageMapManager::CurrentStageMap();
+      if (map != nullptr && map->stageMax > 0 && stageNumber % map->stageMax == 0) {
+        WorldManager::SetWorldNumber(worldNumber + 1);
+      }
+      WorldManager::SetStageNumber(stageNumber + 1);
+    }
     // Stars, the life given back and the counters reach the database with the change.
     if (save != nullptr) save->Save();
   }
