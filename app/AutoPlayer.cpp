@@ -4,6 +4,7 @@
 #include "app/MapAutoPlay.h"
 #include "app/ScreenPoint.h"
 #include "app/StageStep.h"
+#include "shell/MainManager.h"
 #include "shell/SceneManager2.h"
 #include "shell/TitleScene.h"
 
@@ -16,6 +17,13 @@ void AutoPlayer::Hands::Tap(engine::Vector2 at) {
 
 bool AutoPlayer::Hands::TapObject(std::string_view nameOrPath) {
   auto at = ScreenPointOf(nameOrPath);
+  if (!at) return false;
+  Tap(*at);
+  return true;
+}
+
+bool AutoPlayer::Hands::TapObject(const engine::GameObject& object) {
+  auto at = ScreenPointOf(object);
   if (!at) return false;
   Tap(*at);
   return true;
@@ -69,11 +77,27 @@ bool SceneChangeUnderWay() {
   return loader && (!loader->nextSceneName.empty() || loader->updateFunc);
 }
 
+bool AnswerInformationDialog(AutoPlayer::Hands& hands) {
+  MainManager* manager = MainManager::instance.get();
+  if (manager == nullptr || !manager->informationDialog || !manager->informationDialog->openFlag()) return false;
+  for (const auto& button : {manager->informationDialogPositiveObject, manager->informationDialogNegativeObject,
+                             manager->informationDialogCloseObject}) {
+    if (button && button->activeInHierarchy()) {
+      hands.TapObject(*button);
+      hands.Wait(40);  // the window's closing tween
+      return true;
+    }
+  }
+  return false;
+}
+
 namespace {
 
-// The title: a moment to look at it, then a tap on the screen to start.
+// The title: a moment to look at it, an answer to the server's notice if one shows, then a tap
+// on the screen to start.
 void TitleStep(AutoPlayer::Hands& hands) {
   if (hands.state() != 0 || hands.framesInScene() < 30) return;
+  if (AnswerInformationDialog(hands)) return;
   if (hands.TapObject(TitleScene::kTouchToStart)) hands.state() = 1;
 }
 

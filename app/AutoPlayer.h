@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Math.h"
 
@@ -31,6 +32,7 @@ class AutoPlayer {
     void Tap(engine::Vector2 at);
     // Taps the active object found by name or path where it shows; false when there is none.
     bool TapObject(std::string_view nameOrPath);
+    bool TapObject(const engine::GameObject& object);
     void Drag(engine::Vector2 from, engine::Vector2 to, int frames);
     void Key(engine::KeyCode key);
     // Does nothing for the next `frames` frames.
@@ -65,6 +67,10 @@ class AutoPlayer {
 
 // The game's scene steps, one line per scene.
 void AddGameSteps(AutoPlayer& player);
+
+// When the server's information dialog is open: taps its positive button (or the only one shown)
+// and returns true. Steps call it first wherever the dialog may come up.
+bool AnswerInformationDialog(AutoPlayer::Hands& hands);
 
 // Whether a scene change through the loader is under way (fading, loading or held).
 bool SceneChangeUnderWay();

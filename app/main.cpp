@@ -74,6 +74,8 @@ int main(int argc, char** argv) {
   while ((options->frames == 0 || session.frame() < options->frames) && !session.quitting()) {
     if (options->headless) {
       session.Step(kFrame);
+      // Server replies take real time: a millisecond a frame keeps the run from outrunning them.
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
       continue;
     }
     // A frame every 1/60 s of real time, each stepped by the time it really took.

@@ -7,6 +7,11 @@ class GachaTest {
   static inline bool TicketUseCollection = false;
   static inline bool TicketUseDress = false;
 
+  // Asks the server for the shared prize table ("/user/loadGaccaList"); the app-wide manager calls
+  // it once per run as the last step of its start-up. The capsule gacha that reads the reply is
+  // not part of this build yet, so the reply is only logged.
+  static void LoadCollectionRoulette();
+
   static void ResetStatics() {
     TicketUseCollection = false;
     TicketUseDress = false;

@@ -67,7 +67,6 @@ void SaveData::Update() {
   UpdateSkillCoolTimeCat();
   UpdateFeelingTimeCat();
   UpdateSaleRestTime();
-  UpdatePlayLockTimer(engine::Time::deltaTime());
 }
 
 void SaveData::OnApplicationPause(bool paused) {

@@ -140,6 +140,9 @@ class SaveData : public engine::Component {
     int32_t playgroundCatCapacityCurrent = 1;
     bool dSaleFlag = false;
     float dSaleTimer = 0;
+    // The store transactions already granted, newest last, joined by ","; a purchase the store
+    // delivers again under one of these ids grants nothing.
+    std::string grantedTransactionIds;
 
     bool operator==(const Data&) const = default;
   };
@@ -242,7 +245,7 @@ class SaveData : public engine::Component {
   enum class tbl_data_str_index : int32_t {
     deviceId, userName, playTime, addChanceTimer, logoutTime, resisteredId, trainingStaminaTimer, dustTimer,
     collectionNum, headDress, clothesDress, faceDress, stageFreeTimer, strokeFreeTimer, collectionGachaTimer,
-    StarterTimer, sub, incentiveParam, DSaleTimer, total
+    StarterTimer, sub, incentiveParam, DSaleTimer, grantedTransactionIds, total
   };
 
   // Constants used by the rules around the record.

@@ -167,6 +167,7 @@ const std::array<StrRow, kStrRowCount>& StrRows() {
       Text{&Data::sub},                         // 16
       Text{&Data::incentiveParam},              // 17
       FloatNumber{&Data::dSaleTimer},           // 18
+      Text{&Data::grantedTransactionIds},       // 19
   };
   return rows;
 }

@@ -12,6 +12,7 @@
 #include "server/PurchaseRoutes.h"
 #include "server/RankingRoutes.h"
 #include "server/UserStatusRoutes.h"
+#include "server/StartUpRoutes.h"
 #include "server/WeeklyEventRoutes.h"
 
 namespace server {
@@ -32,6 +33,7 @@ void GameRoutes::Add(RouteTable& routes, ServerDatabase& db) {
   UserStatusRoutes::Add(routes, db);
   DeviceChangeRoutes::Add(routes, db);
   DeleteAccountRoutes::Add(routes, db);
+  StartUpRoutes::Add(routes, db);
 }
 
 }  // namespace server

@@ -1,9 +1,39 @@
 #include "shell/MainManager.h"
 
 #include "engine/Application.h"
+#include "engine/Prefs.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/World.h"
+#include "map/NoLifeWindow.h"
+#include "minigames/GachaTest.h"
+#include "minigames/RouletteManager.h"
+#include "playerdata/DiamondShop.h"
 #include "playerdata/SaveData.h"
+#include "shell/TitleManager.h"
+#include "shops/BuyDiamondWindow.h"
+#include "toolkit/Debug.h"
 #include "toolkit/android/ApplicationQuit.h"
+#include "toolkit/device/Global.h"
+#include "toolkit/json/JsonManager.h"
+#include "toolkit/json/Post.h"
+#include "toolkit/json/URL.h"
+
+namespace {
+
+const bool kResetRegistered = (engine::World::AddStaticReset([] { MainManager::ResetStatics(); }), true);
+
+int32_t SecondsSinceProcessStart() { return static_cast<int32_t>(engine::Time::realtimeSinceStartup()); }
+
+bool DeletionPending() { return SaveData::AccountDeleteStatus() > 0; }
+
+}  // namespace
+
+void MainManager::ResetStatics() {
+  (void)kResetRegistered;
+  FirstUserFlag = false;
+  FirstHamsterGetFlag = false;
+}
 
 void MainManager::Awake() {
   engine::Time::SetTargetFrameRate(60);
@@ -23,11 +53,58 @@ void MainManager::Awake() {
 void MainManager::Start() {
   if (instance.get() != this) return;
   InitBGM();
+  if (DeletionPending()) {
+    Debug::Log("MainManager: an account deletion is pending; the start-up chain does not run");
+    return;
+  }
+  Init();
+  InitPurchase(nullptr);
+}
+
+void MainManager::Init() {
+  InitChancePoint();
+  playTimeTotal = SaveData::instance ? SaveData::instance->data.playTime : 0.0;
+  InitTrainingStamina();
+  InitDust();
+  InitCollectionGacha();
+  InitStagePlayLockTimer();
+  InitUserStatus();
+  InitAdvertisement();
+  InitInformationDailog();
+  OpenInformationDialog(static_cast<int32_t>(IncentiveParamsType::TitleVerCheck));
+  NoLifeWindow::SetNoLifeFlag(false);
+  if (SaveData* save = SaveData::instance.get()) ++save->data.loginTotal;
+  startTime = SecondsSinceProcessStart();
+  DiamondShop::LoadProductInfo();
+  InitHamsterIdentity();
+  InitRoulette();
+  GachaTest::LoadCollectionRoulette();
 }
 
 void MainManager::Update() {
   if (instance.get() != this) return;
+  const float dt = engine::Time::deltaTime();
+  playTimeTotal += dt;
+  if (SaveData* save = SaveData::instance.get()) save->minusTime += dt;
+  UpdateClocks(dt);
+  UpdateStagePlayLockTimer();
   UpdateDisplayFillter();
+  if (RouletteManager::RouletteBonusCount() > 0) {
+    RouletteManager::RouletteTimer -= dt;
+    if (RouletteManager::RouletteTimer <= 0) RouletteManager::RouletteTimer = 0;
+  }
+  if (DiamondShop::GetVidoraActiveAll() || RouletteManager::RouletteBonusCount() > 0 || videoActiveTrue) SetVideoRiward();
+  UpdateFirstHamsterGift();
+}
+
+void MainManager::UpdateFirstHamsterGift() {
+  if (!FirstUserFlag || FirstHamsterGetFlag) return;
+  if (engine::SceneManager::GetActiveScene().name != "Title" || TitleManager::SceneChangeFlag) return;
+  if (SaveData* save = SaveData::instance.get()) {
+    save->data.cageStartFlag = true;
+    if (!save->CheckHaveCat(1)) BuyDiamondWindow::GetItem(shops::Category::Cat, 1, 1, 0, false);
+  }
+  FirstHamsterGetFlag = true;
 }
 
 void MainManager::DisplayFillter(bool value) {
@@ -43,8 +120,92 @@ void MainManager::UpdateDisplayFillter() {
   if (displayFillterTimer <= 0) DisplayFillter(false);
 }
 
+// ---------------------------------------------------------------- play lock
+
+void MainManager::InitStagePlayLockTimer() {
+  const int64_t ticks = ElapsedTicks();
+  if (ticks <= 9'999'999 || !SaveData::instance) return;
+  SaveData::instance->UpdatePlayLockTimer(WholeSeconds(ticks));
+}
+
+void MainManager::UpdateStagePlayLockTimer() {
+  if (SaveData::instance) SaveData::instance->UpdatePlayLockTimer(engine::Time::deltaTime());
+}
+
+// ---------------------------------------------------------------- pause, resume and quit
+
+void MainManager::OnApplicationPause(bool paused) {
+  if (instance.get() != this) return;
+  ApplicationPause(paused);
+}
+
+void MainManager::ApplicationPause(bool pause) {
+  if (DeletionPending()) return;
+  if (pause) {
+    engine::Prefs::SetFloat(RouletteTimerKey, RouletteManager::RouletteTimer);
+    SaveUserLogin();
+    UploadStatusOnPause();
+    return;
+  }
+  ResumeCatchUp();
+}
+
+void MainManager::ResumeCatchUp() {
+  startTime = SecondsSinceProcessStart();
+  playTimeTotal = SaveData::instance ? SaveData::instance->data.playTime : 0.0;
+  InitChancePoint();
+  InitTrainingStamina();
+  InitDust();
+  InitCollectionGacha();
+  InitRoulette();
+  InitStagePlayLockTimer();
+}
+
+void MainManager::SaveUserLogin() {
+  SaveData* save = SaveData::instance.get();
+  if (save == nullptr) {
+    Debug::LogWarning("MainManager: no save record; the login record is not saved");
+    return;
+  }
+  save->data.playTime += static_cast<double>(SecondsSinceProcessStart() - startTime);
+  if (initChancePoint) save->data.logoutTime = engine::Clocks::LocalNow().ticks;
+  save->SaveCouplingCat();
+  save->SaveSkillCoolTimeCat();
+  save->SaveFeelingTimeCat();
+  save->SaveSaleRestTimeAll();
+  save->Save();
+  auto op = Quillmarsh::Json::JsonManager::Create(
+      Quillmarsh::Json::URL::InsertUserLogin(),
+      {Quillmarsh::Json::Post::DeviceID, Global::deviceId, Quillmarsh::Json::Post::TotalPlaytime,
+       std::to_string(SecondsSinceProcessStart() - startTime), Quillmarsh::Json::Post::UserValue01,
+       std::to_string(save->loginStrokeNum), Quillmarsh::Json::Post::UserValue2, std::to_string(save->loginEatNum),
+       Quillmarsh::Json::Post::AppVerStr, Quillmarsh::Json::Post::AppVer});
+  if (op) op->Start();
+  save->loginStrokeNum = 0;
+  save->loginEatNum = 0;
+}
+
 void MainManager::ApplicationQuit() {
   appEnd = true;
-  if (SaveData* save = SaveData::instance.get()) save->Save();
+  SaveUserLogin();
+  UploadStatusOnQuit();
   engine::Application::Quit();
+}
+
+void MainManager::AndroidBackButtonNeutral() { engine::Application::OpenURL(backButtonNeutralUrl); }
+
+void MainManager::InitFirstLogin() { NoLifeWindow::SetNoLifeFlag(false); }
+
+const engine::MessageTable& MainManager::Messages() const {
+  static const engine::MessageTable table({
+      {"ApplicationQuit", &MainManager::ApplicationQuit},
+      {"Finish", &MainManager::Finish},
+      {"AndroidBackButtonNeutral", &MainManager::AndroidBackButtonNeutral},
+      {"InformationDialogPositive", &MainManager::InformationDialogPositive},
+      {"InformationDialogNegative", &MainManager::InformationDialogNegative},
+      {"InformationDialogNeutral", &MainManager::InformationDialogNeutral},
+      {"CheckNewsLater", &MainManager::CheckNewsLater},
+      {"SetNewsLater", &MainManager::SetNewsLater},
+  });
+  return table;
 }

@@ -1,10 +1,22 @@
 #pragma once
-// The app-wide manager: one live instance for the whole run, ticking in every scene. This part
-// carries what the scene changes, popups, text table and sound need of it: the single instance,
-// the full-screen input filter that scene changes and popups raise, the first-start language
-// choice, and music and sound effects by type with stored volumes.
+// The app-wide manager: one live instance for the whole run, ticking in every scene. It owns the
+// game's clocks (lives, free play and stroking, the starter pack, the limited diamond sale,
+// training stamina, dust, collection gacha, bonus roulette) and catches them up over the time the
+// app was closed or in the background; it runs the start-up chain of local repairs and server
+// calls on its first frame; it saves and posts the login record when the app is paused or quit;
+// it picks the first language, drives the full-screen input filter and hands the first hamster
+// to a new player. It also carries music and sound, the server's information dialogs, the ad
+// status and rewarded video, and it is the purchase module's listener.
+//
+// Files: MainManager.cpp (waking, first frame, per-frame steps, pause and quit),
+// MainManagerClocks.cpp (catch-ups and clock steps), MainManagerStatus.cpp (the status upload and
+// download hooks), MainManagerLanguage.cpp, MainManagerSound.cpp, MainManagerInformation.cpp
+// (information dialogs, ad status, rewarded video), MainManagerPurchase.cpp (purchase listener
+// and grants).
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,16 +24,65 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Math.h"
+#include "engine/json/Record.h"
 #include "engine/media/AudioSource.h"
 #include "cage/CatAtlasList.h"
 #include "playerdata/ServerItemStrings.h"
+#include "services/purchase/IPurchaseListener.h"
 #include "shell/LocalizationCustom.h"
 #include "toolkit/json/JsonOperation.h"
+#include "shell/MessageWindow.h"
+#include "shell/TouchMessage.h"
 #include "toolkit/basic/EnumMembers.h"
+#include "ui/Label.h"
+#include "ui/Sprite.h"
+
 
 // The server item texts of the status upload and download come with ServerItemStrings.
-class MainManager : public engine::Component, public ServerItemStrings {
+class MainManager : public engine::Component, public ServerItemStrings, public QM::Purchase::IPurchaseListener {
  public:
+  // ---- information dialogs: the display types (the request's disp_type)
+  enum class IncentiveParamsType : int32_t {
+    TitleRate = 0, StageStartRate = 1, StageResultRate = 2, TitleVerCheck = 3, TitleNews = 4, TrainingLevelUp = 5,
+    Max = 6,
+  };
+  // The reply of "/user/loadIncentiveFlgResource".
+  struct IncentiveFlag {
+    struct Attribute {
+      int32_t id = 0;
+      int32_t activeFlg = 0;  // 1: active
+      std::string startDatetime, endDatetime;
+      int32_t dispType = 0;
+      int32_t intervalType = 0;    // types 3, 4: the app version aimed at; 5: a training level; 0-2: stages
+      int32_t intervalVolume = 0;  // shown on every n-th login; 0 or less: every login
+      int32_t stateCode = 0;
+      int32_t textCode = 0;        // 1 hides the negative button, 2 the positive one
+      int32_t isOneTimeOnly = 0;   // -1: answered once only
+      int32_t incentiveType = 0;   // the reward: 1 continues, 2 hammers, 3 lives, 21 diamonds
+      int32_t incentiveVolume = 0;
+      std::string title, message, textOk, textNg, imageName, url;
+    };
+    std::vector<Attribute> incentive_list;
+  };
+  // The reply of "/user/loadAdStatus".
+  struct AdList {
+    struct Ad {
+      int32_t id = 0, appearanceId = 0, percentage = 0;
+      int32_t state01 = 0, state02 = 0, state03 = 0, state04 = 0, state05 = 0, state06 = 0;
+      std::string string01, string02;
+    };
+    std::vector<Ad> adList;
+  };
+  // The products of the store, by their store ids.
+  enum class BillingProductId : int32_t {
+    diamond1 = 0, diamond2, diamond3, diamond4, diamond5, diamond6, lifepoint, stageunlock, continueticket,
+    eventcontinueticket, starterpack, cat22, d_sale, monthly_login_bonus,
+  };
+  // The rewarded-video networks (the ad layer's AdNetwork values).
+  static constexpr int32_t AdNetworkRandom = -2;
+  static constexpr int32_t AdNetworkNone = -1;
+
   enum class BgmType : int32_t { BgmMap = 0, BgmGame = 1, BgmCage = 2, BgmRace = 3 };
   enum class SoundType : int32_t {
     BlockClash = 0, Bomb, Damage, EnemyExplosion, FallFinish, HeatSound, LineRelease, Rainbow, Star, TouchSound,
@@ -52,6 +113,58 @@ class MainManager : public engine::Component, public ServerItemStrings {
   engine::Ref<CatAtlasList> catAtlasList;
   // The app is quitting: later status-upload replies are ignored.
   bool appEnd = false;
+  // The clock catch-up has run in this run; only then does the login save stamp the logout time.
+  bool initChancePoint = false;
+  // Play time in seconds: the saved playTime at start and resume, advanced by the frame time.
+  double playTimeTotal = 0;
+  // Scene setting: the link AndroidBackButtonNeutral opens.
+  std::string backButtonNeutralUrl;
+  // Whole seconds since the process started, taken at start-up and on every return.
+  int32_t startTime = 0;
+  // The stored bonus-roulette timer (float seconds).
+  static constexpr const char* RouletteTimerKey = "RouletteTimerKey";
+  // The first-hamster gift has been handled in this run.
+  static inline bool FirstHamsterGetFlag = false;
+
+  // ---- information dialogs, ad status, rewarded video
+  std::optional<AdList> adList;
+  IncentiveFlag incentiveFlag;
+  std::array<bool, 6> incentiveMessageEndFlags{};
+  int32_t incentiveDispType = 0;
+  int32_t attributeIndex = -1;
+  engine::Ref<MessageWindow> informationDialog;  // scene-set, like the widgets below
+  engine::Ref<ui::Label> informationDialogTitle;
+  engine::Ref<TouchMessage> positiveMessage;
+  engine::Ref<TouchMessage> positiveMessageVerCheck;
+  engine::Ref<engine::GameObject> informationDialogPositiveObject;
+  engine::Ref<engine::GameObject> informationDialogNegativeObject;
+  engine::Ref<ui::Label> informationDialogPositiveLabel;
+  engine::Ref<ui::Label> informationDialogNegativeLabel;
+  engine::Ref<engine::GameObject> informationDialogCloseObject;
+  engine::Vector3 positivePos, negativePos;
+  engine::Ref<engine::GameObject> informationCheckObject;
+  engine::Ref<ui::Sprite> informationCheckSprite;
+  engine::Ref<ui::Label> informationCheckLabel;
+  engine::Ref<ui::Sprite> informationBackground;
+  engine::Ref<ui::Sprite> informationFrame;
+  int32_t informationBackgroundHeight = 0;
+  int32_t informationFrameHeight = 0;
+  bool newsLater = false;
+  static constexpr const char* NewsLaterDayKey = "NewsLaterDayKey";
+  static constexpr int32_t NewsLaterDayDefault = 3;
+  bool useVideo = false;
+  bool videoActiveTrue = false;  // a stage has started in this run
+  int32_t adNetwork = AdNetworkNone;
+  static constexpr int32_t SpotId = 2;
+  bool bannerDisp = false;
+
+  // ---- purchases
+  std::function<void()> purchaseAction;    // run once when the module is ready
+  std::function<void()> buySuccessAction;  // run once after the next completed purchase
+  std::optional<QM::Purchase::ProductJson> productJson;
+  std::string productIdWork;
+  // How many granted transaction ids the save record keeps.
+  static constexpr size_t GrantedTransactionIdsKept = 64;
 
   // ---- language
   static constexpr const char* settingLanguageKey = "Setting_Language_Key";
@@ -67,6 +180,88 @@ class MainManager : public engine::Component, public ServerItemStrings {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnApplicationPause(bool paused) override;
+
+  // ---- lifecycle
+  // The background / return handling (the engine's pause notice reaches the same).
+  void ApplicationPause(bool pause);
+  void AndroidBackButtonNeutral();
+  void InitFirstLogin();
+  // The play-lock countdown: the time away, and each frame's time.
+  void InitStagePlayLockTimer();
+  void UpdateStagePlayLockTimer();
+  void OpenTwitter() {}
+  void InitSpecialAd() {}
+  void PlaySpecialAd(const std::string& /*adSetting*/) {}
+  // The header's special-ad button: there is no special ad, so nothing happens.
+  void PlaySpecialAd(int32_t /*index*/) {}
+  // The start-up chain of the first frame.
+  void Init();
+  // Saves the record and posts the login record.
+  void SaveUserLogin();
+
+  // ---- clocks (MainManagerClocks.cpp)
+  // Time away: now's local ticks minus the saved logout time, in whole seconds.
+  int64_t ElapsedTicks() const;
+  static float WholeSeconds(int64_t ticks);
+  void InitChancePoint();
+  void InitTrainingStamina();
+  void InitDust();
+  void InitCollectionGacha();
+  void InitRoulette();
+  void InitHamsterIdentity();
+  void UpdateClocks(float dt);
+
+  // ---- status upload and download (MainManagerStatus.cpp)
+  void InitUserStatus();
+  void UploadStatusOnPause();
+  void UploadStatusOnQuit();
+
+  // ---- information dialogs, ad status, rewarded video (MainManagerInformation.cpp)
+  void OpenInformationDialog(int32_t dispType);
+  void InitInformationDailog();
+  void InformationDialogPositive();
+  void InformationDialogNegative();
+  void InformationDialogNeutral() {}
+  void CheckNewsLater();
+  void SetNewsLater(int32_t dispType);
+  bool CheckLatestVersion(bool verCheck, bool newsCheck);
+  void InitAdvertisement();
+  const AdList::Ad* GetAdFlag(int32_t id) const;
+  void SetBannerAdCheck();
+  void SetVideoRiward();
+  void ShowVideoRiward(std::function<void()> action);
+  static int32_t NewsLaterDay();
+  static void SetNewsLaterDay(int32_t value);
+
+  // ---- purchases (MainManagerPurchase.cpp)
+  void InitPurchase(std::function<void()> action);
+  void Purchase(const std::string& productId, bool init, std::function<void()> successAction);
+  void Purchase();
+  void SetBuySuccessAction(std::function<void()> action) { buySuccessAction = std::move(action); }
+  // The diamonds of a listed pack; false when the id is not a listed pack.
+  bool BuyCheckDiamond(const std::string& productId, int32_t& revenue);
+  void BuySuccessLifePoint();
+  void BuySuccessStageUnlock();
+  void BuySccessContinueTicket();
+  void BuySccessEventContinueTicket();
+  void BuySuccessItemPack();
+  void BuySuccessCat(int32_t catNo);
+  void BuySuccessDSale();
+  void BuySuccessMonthlyLoginBonus();
+  // Whether the save record lists the transaction as granted.
+  static bool TransactionGranted(const std::string& transactionId);
+
+  void OnInitializeSeccess(const QM::Purchase::ProductJson& json) override;
+  void OnInitializeFailed(const std::string& error) override;
+  void OnPurchaseSeccess(const QM::Purchase::PurchaseJson& purchaseJson) override;
+  void OnPurchaseFailed(const std::string& error) override;
+  void OnRegisterPurchaseDeferred(const device::StoreProduct& product) override;
+  void OnRestoreTransactionsSuccess(bool result) override;
+  void OnRestoreTransactionsFailed(const std::string& error) override;
+
+  const engine::MessageTable& Messages() const override;
+  static void ResetStatics();
 
   // True shows the live manager's filter for at most DisplayFillterTime seconds; false hides it.
   // Nothing happens without a manager or a filter object.
@@ -105,8 +300,6 @@ class MainManager : public engine::Component, public ServerItemStrings {
   void StopSound(SoundType soundType);
   void StopSoundAll();
   bool CheckSoundExist(int32_t index) const;
-  // The header's special-ad button: there is no special ad, so nothing happens.
-  void PlaySpecialAd(int32_t /*index*/) {}
 
 
   // ---- the player's status on the server: upload (MainManagerUserStatus.cpp), download and
@@ -194,11 +387,28 @@ class MainManager : public engine::Component, public ServerItemStrings {
  private:
   void InitLanguage();
   void UpdateDisplayFillter();
+  void UpdateFirstHamsterGift();
+  void ResumeCatchUp();
+  // Information dialogs.
+  void LoadIncentiveFlagSuccess(const IncentiveFlag& reply);
+  void ShowInformation(size_t index, bool verCheckRelay);
+  // Purchases: the grant of one product; its revenue in yen.
+  int32_t Grant(const std::string& productId);
+  static void RecordGrantedTransaction(const std::string& transactionId);
   engine::AudioSource* Sound(SoundType soundType) const;
   static bool MusicMuted();
   static bool EffectsMuted();
 };
 
+HAMSTER_RECORD(MainManager::IncentiveFlag::Attribute, id, activeFlg, startDatetime, endDatetime, dispType, intervalType,
+               intervalVolume, stateCode, textCode, isOneTimeOnly, incentiveType, incentiveVolume, title, message, textOk,
+               textNg, imageName, url)
+HAMSTER_RECORD(MainManager::IncentiveFlag, incentive_list)
+HAMSTER_RECORD(MainManager::AdList::Ad, id, appearanceId, percentage, state01, state02, state03, state04, state05,
+               state06, string01, string02)
+HAMSTER_RECORD(MainManager::AdList, adList)
+HAMSTER_ENUM(MainManager::BillingProductId, diamond1, diamond2, diamond3, diamond4, diamond5, diamond6, lifepoint,
+             stageunlock, continueticket, eventcontinueticket, starterpack, cat22, d_sale, monthly_login_bonus)
 HAMSTER_ENUM(MainManager::BgmType, BgmMap, BgmGame, BgmCage, BgmRace)
 HAMSTER_ENUM(MainManager::SoundType, BlockClash, Bomb, Damage, EnemyExplosion, FallFinish, HeatSound, LineRelease,
              Rainbow, Star, TouchSound, BlockSwap, SpecialBlockCreate, RainbowBlockCreate, SpecialMixLine,

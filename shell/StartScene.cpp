@@ -13,14 +13,21 @@
 #include "playerdata/ORMAccessMst.h"
 #include "playerdata/SQLManager.h"
 #include "playerdata/SaveData.h"
+#include "shell/LocalNotificationController.h"
 #include "shell/MainManager.h"
+#include "shell/MessageWindow.h"
+#include "shell/SceneUi.h"
+#include "shell/TouchMessage.h"
 #include "shell/SceneManager2.h"
 #include "shell/SoundSources.h"
 #include "shell/StartManager.h"
 #include "toolkit/Debug.h"
 #include "toolkit/json/JsonManager.h"
 #include "toolkit/singleton/DontDestroyGameObject.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
 #include "ui/Panel.h"
+#include "ui/Sprite.h"
 
 namespace {
 
@@ -46,6 +53,80 @@ void FillAtlases(CatAtlasList& atlases) {
   atlases.itemAtlas = ui::Atlas("ItemAtlas");
   atlases.animetionAtlas = ui::Atlas("AnimationAtlas");
   atlases.collectionAtlas = ui::Atlas("CollectionAtlas");
+}
+
+ui::Label* LabelOf(engine::GameObject* go) { return go->GetComponent<ui::Label>(); }
+
+void Depth(engine::GameObject* go, int depth) {
+  if (auto* sprite = go->GetComponent<ui::Sprite>()) sprite->SetDepth(depth);
+}
+
+// A button whose tap runs the relay: each (object, method) in turn, then the tap sound.
+TouchMessage* Relay(engine::GameObject* button, std::initializer_list<std::pair<engine::GameObject*, const char*>> sends) {
+  auto* relay = button->AddComponent<TouchMessage>();
+  for (const auto& [target, method] : sends) relay->sendObjects.emplace_back(target, method, "");
+  return relay;
+}
+
+// The server's information dialogs: one window on its own UI layer above every scene, kept for
+// the whole run, with a title, the message, up to two buttons, and the news's close button and
+// "remind me later" box.
+void BuildInformationDialog(MainManager& manager) {
+  engine::GameObject* root = SceneUi::CreateRoot("InformationDialog UI Root", 5);
+  root->AddComponent<Quill::DontDestroyGameObject>();
+  engine::GameObject* main = manager.gameObject();
+  engine::GameObject* fillter = SceneUi::CreateButton(root, "InformationFillter", {0, 0, 0}, {SceneUi::kWidth, SceneUi::kHeight});
+  fillter->SetActive(false);
+  engine::GameObject* dialogObject = engine::GameObject::Create("InformationDialog", root);
+  auto* dialog = dialogObject->AddComponent<MessageWindow>();
+  dialog->openTweenType = MessageWindow::TweenType::Scale;
+  dialog->closeTweenType = MessageWindow::TweenType::Scale;
+  dialog->fillter = fillter;
+  manager.informationDialog = dialog;
+
+  engine::GameObject* background = SceneUi::CreateButton(dialogObject, "Background", {0, 0, 0}, {560, 420});
+  Depth(background, 1);
+  manager.informationBackground = background->GetComponent<ui::Sprite>();
+  engine::GameObject* frame = engine::GameObject::Create("Frame", dialogObject);
+  frame->transform().SetLocalPosition({0, 20, 0});
+  auto* frameSprite = frame->AddComponent<ui::Sprite>();
+  frameSprite->SetDimensions(500, 220);
+  frameSprite->SetDepth(2);
+  manager.informationFrame = frameSprite;
+  manager.informationDialogTitle = LabelOf(SceneUi::CreateLabel(dialogObject, "Title", "", {0, 170, 0}));
+  dialog->textMesh = LabelOf(SceneUi::CreateLabel(dialogObject, "Text", "", {0, 20, 0}));
+
+  engine::GameObject* positive = SceneUi::CreateButton(dialogObject, "Positive", {-130, -150, 0}, {220, 80});
+  Depth(positive, 3);
+  manager.informationDialogPositiveObject = positive;
+  manager.informationDialogPositiveLabel = LabelOf(SceneUi::CreateLabel(positive, "Label", "", {0, 0, 0}));
+  manager.positiveMessage = Relay(positive, {{main, "InformationDialogPositive"}, {dialogObject, "Close"}});
+  manager.positiveMessageVerCheck = Relay(positive, {{main, "InformationDialogPositive"}, {dialogObject, "Close"}});
+  engine::GameObject* negative = SceneUi::CreateButton(dialogObject, "Negative", {130, -150, 0}, {220, 80});
+  Depth(negative, 3);
+  manager.informationDialogNegativeObject = negative;
+  manager.informationDialogNegativeLabel = LabelOf(SceneUi::CreateLabel(negative, "Label", "", {0, 0, 0}));
+  Relay(negative, {{main, "InformationDialogNegative"}, {dialogObject, "Close"}});
+
+  engine::Ref<MainManager> owner(&manager);
+  engine::GameObject* close = SceneUi::CreateButton(dialogObject, "Close", {245, 175, 0}, {64, 64}, "Title_Close");
+  Depth(close, 3);
+  close->GetComponent<ui::Button>()->onClick.Add([owner] {
+    if (owner) owner->SetNewsLater(static_cast<int32_t>(MainManager::IncentiveParamsType::TitleNews));
+  });
+  close->GetComponent<ui::Button>()->onClick.Add(dialogObject, "Close");
+  close->SetActive(false);
+  manager.informationDialogCloseObject = close;
+  engine::GameObject* check = SceneUi::CreateButton(dialogObject, "NewsLater", {-150, -80, 0}, {48, 48});
+  Depth(check, 3);
+  check->GetComponent<ui::Button>()->onClick.Add(main, "CheckNewsLater");
+  engine::GameObject* tick = engine::GameObject::Create("Tick", check);
+  manager.informationCheckSprite = tick->AddComponent<ui::Sprite>();
+  manager.informationCheckSprite->SetDepth(4);
+  manager.informationCheckLabel = LabelOf(SceneUi::CreateLabel(check, "Label", "", {150, 0, 0}));
+  check->SetActive(false);
+  manager.informationCheckObject = check;
+  dialogObject->SetActive(false);
 }
 
 }  // namespace
@@ -87,6 +168,7 @@ void StartScene::Build() {
   manager->displayFillter = filter;
   SoundSources::Create(*manager);
   save->mainManager = manager;
+  BuildInformationDialog(*manager);
 
   auto* loaderObject = engine::GameObject::Create("SceneManager2");
   loaderObject->AddComponent<Quill::DontDestroyGameObject>();
@@ -97,5 +179,7 @@ void StartScene::Build() {
   loading->SetActive(false);
   loader->loading = loading;
 
+  engine::GameObject::Create("LocalNotificationController")
+      ->AddComponent<Ravelwick::LocalNotification::LocalNotificationController>();
   engine::GameObject::Create("StartManager")->AddComponent<StartManager>();
 }

@@ -1,6 +1,8 @@
 // The whole game from a fresh data folder against the local server, driven as a player would.
 #include <gtest/gtest.h>
 
+#include "playerdata/SaveData.h"
+#include "shell/MainManager.h"
 #include "tests/support/GameRun.h"
 
 namespace {
@@ -15,3 +17,4 @@ TEST(StartUp, FirstSceneLeadsThroughStartToTheTitle) {
 }
 
 }  // namespace
+

@@ -43,12 +43,12 @@ TEST_F(ProgressRules, StarsOfTheWindowAreSummedAndStagesBeyondTheListCountNothin
 TEST_F(ProgressRules, AStartedPlayLockWaitCountsDownToZero) {
   Start();
   save->data.playLockTimer = 1.5f;
-  Step(60);
-  EXPECT_NEAR(save->data.playLockTimer, 0.5f, 0.01f);
+  save->UpdatePlayLockTimer(1.0f);  // a second of frames (the app-wide manager steps it each frame)
+  EXPECT_FLOAT_EQ(save->data.playLockTimer, 0.5f);
   save->UpdatePlayLockTimer(3600);  // time away
   EXPECT_FLOAT_EQ(save->data.playLockTimer, 0);
   save->data.playLockTimer = SaveData::InitLockTime;  // no wait started: it stays
-  Step(60);
+  save->UpdatePlayLockTimer(1.0f);
   EXPECT_FLOAT_EQ(save->data.playLockTimer, -1);
 }
 

@@ -88,7 +88,7 @@ TEST_F(PlayerDataTest, AFirstRunGivesTheDefaultsAndTheFirstSaveWritesEveryRow) {
   clock->SetLocal(engine::DateTime::FromCivil(2026, 2, 3, 4, 5, 6));
   ASSERT_TRUE(save->Save());
   EXPECT_EQ(Count(SaveFile(), "SELECT count(*) AS id FROM Tbl_Data_Int"), 90);
-  EXPECT_EQ(Count(SaveFile(), "SELECT count(*) AS id FROM Tbl_Data_Str"), 19);
+  EXPECT_EQ(Count(SaveFile(), "SELECT count(*) AS id FROM Tbl_Data_Str"), 20);
   // In the database 1 means the sound or reminder is on, in the four inverted rows as in 51 and 52.
   EXPECT_EQ(Count(SaveFile(), "SELECT sum(Data) AS id FROM Tbl_Data_Int WHERE Id IN (9, 10, 43, 67, 51, 52)"), 6);
   EXPECT_EQ(Count(SaveFile(), "SELECT Data AS id FROM Tbl_Data_Int WHERE Id = 19"), -1);
