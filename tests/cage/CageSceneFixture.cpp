@@ -58,7 +58,7 @@ void CageSceneTest::StartGame(bool saveDatabase) {
     master->database = masterManager->databaseFile;
     auto* mainObject = engine::GameObject::Create("MainManager");
     main = mainObject->AddComponent<MainManager>();
-    mainObject->AddComponent<CatAtlasList>();
+    main->catAtlasList = mainObject->AddComponent<CatAtlasList>();
     for (int i = 0; i < static_cast<int>(MainManager::SoundType::Max); ++i) {
       auto* source = engine::GameObject::Create("Sound", mainObject)->AddComponent<engine::AudioSource>();
       source->clip = toolkit::EnumToString(static_cast<MainManager::SoundType>(i));
@@ -74,6 +74,8 @@ void CageSceneTest::StartGame(bool saveDatabase) {
   });
   engine::SceneManager::LoadScene("Start");
   Frames(1);
+  // The app-wide clocks stand still, so the cage's own clock steps read exactly.
+  main->SetEnabled(false);
 }
 
 void CageSceneTest::OpenCage() {

@@ -52,7 +52,7 @@ bool StatusServerTest::WaitFor(const std::function<bool()>& condition) {
 }
 
 bool StatusServerTest::FirstSync() {
-  manager->LoadUserStatus();
+  // The manager's first frame (in StartDevice) starts the first download.
   return WaitFor([this] {
     return !MainManager::LoadUserStatusFirst() && save->data.deviceId && !save->data.deviceId->empty();
   });
