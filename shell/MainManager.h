@@ -226,6 +226,8 @@ class MainManager : public engine::Component, public ServerItemStrings, public Q
   void CheckNewsLater();
   void SetNewsLater(int32_t dispType);
   bool CheckLatestVersion(bool verCheck, bool newsCheck);
+  // The reply of one display type's request: shows the first due entry, or asks for the next type.
+  void LoadIncentiveFlagSuccess(const IncentiveFlag& reply);
   void InitAdvertisement();
   const AdList::Ad* GetAdFlag(int32_t id) const;
   void SetBannerAdCheck();
@@ -390,7 +392,6 @@ class MainManager : public engine::Component, public ServerItemStrings, public Q
   void UpdateFirstHamsterGift();
   void ResumeCatchUp();
   // Information dialogs.
-  void LoadIncentiveFlagSuccess(const IncentiveFlag& reply);
   void ShowInformation(size_t index, bool verCheckRelay);
   // Purchases: the grant of one product; its revenue in yen.
   int32_t Grant(const std::string& productId);

@@ -122,6 +122,13 @@ bool GameRun::TapObject(std::string_view nameOrPath) {
   return true;
 }
 
+bool GameRun::TapObject(const engine::GameObject& object) {
+  auto at = app::ScreenPointOf(object);
+  if (!at) return false;
+  Tap(*at);
+  return true;
+}
+
 void GameRun::Key(engine::KeyCode key) {
   session_->inputs().Key(session_->frame() + 1, key);
   Step(2);

@@ -76,6 +76,7 @@ class GameRun {
   void Tap(engine::Vector2 at);
   // Taps where the active object of that name or path shows; false when it is not there.
   bool TapObject(std::string_view nameOrPath);
+  bool TapObject(const engine::GameObject& object);
   void Key(engine::KeyCode key);
   // The app goes to the background / comes back; each steps one frame.
   void Pause();
