@@ -47,7 +47,7 @@ void AutoPlayer::Hands::Report(const std::string& line) {
   if (report_ && *report_) (*report_)(line);
 }
 
-void AutoPlayer::SetStep(std::string scene, SceneStep step) { steps_[std::move(scene)] = std::move(step); }
+void AutoPlayer::SetStep(std::string scene, SceneStep step) { steps_[std::move(scene)].push_back(std::move(step)); }
 
 void AutoPlayer::Frame(int frame, const std::string& scene, InputQueue& inputs,
                        const std::function<void(const std::string&)>& report) {
@@ -68,7 +68,10 @@ void AutoPlayer::Frame(int frame, const std::string& scene, InputQueue& inputs,
   hands.framesInScene_ = sceneFrames_;
   hands.state_ = &state_;
   hands.busyUntil_ = busyUntil_;
-  it->second(hands);
+  for (const SceneStep& step : it->second) {
+    step(hands);
+    if (hands.busyUntil_ > busyUntil_) break;
+  }
   busyUntil_ = hands.busyUntil_;
 }
 

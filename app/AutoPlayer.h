@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -50,6 +51,8 @@ class AutoPlayer {
   };
   using SceneStep = std::function<void(Hands&)>;
 
+  // Adds a step to the scene's; a scene's steps play in the order they were added, each frame
+  // until one of them acts (taps, drags, presses or waits).
   void SetStep(std::string scene, SceneStep step);
   bool HasStep(const std::string& scene) const { return steps_.count(scene) != 0; }
 
@@ -58,7 +61,7 @@ class AutoPlayer {
              const std::function<void(const std::string&)>& report);
 
  private:
-  std::map<std::string, SceneStep, std::less<>> steps_;
+  std::map<std::string, std::vector<SceneStep>, std::less<>> steps_;
   std::string scene_;
   int sceneFrames_ = 0;
   int state_ = 0;

@@ -44,23 +44,25 @@ CREATE TABLE IF NOT EXISTS incentive (
   PRIMARY KEY (id, language)
 );
 -- The version check names the current version (304), so no update notice shows; the welcome news
--- shows at every start (with its close button and the "hide for some days" box) until the player
--- hides it; after the fifth stage a thank-you prompt pays one hammer once; the rate prompt comes
--- after the tenth stage on every fifth login until answered.
+-- is switched off (activeFlg 0) until an operator turns it on; after the fifth stage a thank-you
+-- prompt pays one hammer once; the rate prompt comes after the tenth stage on every fifth login
+-- until answered.
 INSERT OR IGNORE INTO incentive (id, language, dispType, intervalType, intervalVolume, textCode, isOneTimeOnly,
     incentiveType, incentiveVolume, title, message, textOk, textNg, url) VALUES
   (1, 'ja', 3, 304, 0, 0, 0, 0, 0, 'アップデートのお知らせ', '新しいバージョンが公開されました。ストアから更新してください。', '更新する', 'あとで',
    'market://details?id=com.quillmarsh.hamstercage'),
   (1, 'en', 3, 304, 0, 0, 0, 0, 0, 'Update available', 'A new version of the game is out. Please update it from the store.', 'Update', 'Later',
    'market://details?id=com.quillmarsh.hamstercage'),
-  (2, 'ja', 4, 305, 0, 1, -1, 0, 0, 'ようこそ！', 'ハムスターケージ＆パズルへようこそ！パズルをクリアしてハムスターたちをお迎えしよう。', 'OK', '', ''),
-  (2, 'en', 4, 305, 0, 1, -1, 0, 0, 'Welcome!', 'Welcome to Hamster Cage & Puzzle! Clear puzzles to welcome new hamsters home.', 'OK', '', ''),
   (3, 'ja', 0, 10, 5, 0, -1, 0, 0, 'レビューのお願い', 'ゲームを楽しんでいただけていますか？よろしければ評価をお願いします。', '評価する', 'あとで',
    'market://details?id=com.quillmarsh.hamstercage'),
   (3, 'en', 0, 10, 5, 0, -1, 0, 0, 'Enjoying the game?', 'If you like Hamster Cage & Puzzle, please rate it in the store.', 'Rate it', 'Later',
    'market://details?id=com.quillmarsh.hamstercage'),
   (4, 'ja', 2, 5, 0, 1, -1, 2, 1, 'いつもありがとう', 'たくさん遊んでくれてありがとう！ハンマーを1つプレゼント。', '受け取る', '', ''),
   (4, 'en', 2, 5, 0, 1, -1, 2, 1, 'Thank you!', 'Thanks for playing so many stages! Here is a hammer for you.', 'Receive', '', '');
+INSERT OR IGNORE INTO incentive (id, language, activeFlg, dispType, intervalType, intervalVolume, textCode,
+    isOneTimeOnly, incentiveType, incentiveVolume, title, message, textOk, textNg, url) VALUES
+  (2, 'ja', 0, 4, 305, 0, 1, -1, 0, 0, 'ようこそ！', 'ハムスターケージ＆パズルへようこそ！パズルをクリアしてハムスターたちをお迎えしよう。', 'OK', '', ''),
+  (2, 'en', 0, 4, 305, 0, 1, -1, 0, 0, 'Welcome!', 'Welcome to Hamster Cage & Puzzle! Clear puzzles to welcome new hamsters home.', 'OK', '', '');
 CREATE TABLE IF NOT EXISTS bramblesnug_log (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   device_id TEXT NOT NULL,

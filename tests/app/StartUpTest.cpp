@@ -60,10 +60,6 @@ TEST(StartUp, TitleTapPauseResumeAndASecondRunTwoHoursLater) {
   testsupport::GameRun game;
   ASSERT_TRUE(game.Start());
   ASSERT_TRUE(game.RunUntilScene("Title"));
-  ASSERT_TRUE(game.StepUntil([] { return MainManager::instance->informationDialog->openFlag(); }));
-  game.Step(40);
-  ASSERT_TRUE(game.TapObject(*MainManager::instance->informationDialogCloseObject)) << "the welcome news";
-  game.Step(40);
   EXPECT_EQ(SaveData::instance->data.loginTotal, 1);
 
   // Lives spent, then the phone goes to sleep for a minute.

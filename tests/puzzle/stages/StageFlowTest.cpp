@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Clock.h"
+
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "map/StageSelectManager.h"
@@ -129,6 +131,8 @@ TEST_F(StageFlowTest, RefusingTheContinueEndsInTheGameOverResultAndTheMapReopens
 
 TEST_F(StageFlowTest, RetryPlaysTheStageAgainForAnotherLife) {
   data().chancePoint = 3;
+  data().addChanceTimer = SaveData::addChanceTime;  // the next life is a whole interval away
+  data().logoutTime = engine::Clocks::LocalNow().ticks;  // and the app was not away
   EnterStage(2);
   ASSERT_TRUE(PlayStandingMove());
   ASSERT_TRUE(StepUntilReal([&] { return ContinueOffered(); }));

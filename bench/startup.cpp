@@ -1,0 +1,59 @@
+// Start-up, headless: from a fresh process state (nothing loaded, no scene) to the first frame of
+// the title, with the local server started in-process. The data folder was prepared by one earlier
+// run, so the first-run copy of the databases and the server's certificate are not counted.
+// Frames are stepped without waiting; the server's replies may still be on their way.
+// links: game_app
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "app/GameSession.h"
+#include "engine/Application.h"
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+void ResetProcessState() {
+  engine::World::Reset();
+  engine::Prefs::Reset();
+  engine::Application::Reset();
+  engine::Assets::Reset();
+}
+
+// One start: true when the title's first frame was reached.
+bool StartToTitle(const std::string& dataDir) {
+  ResetProcessState();
+  app::GameSession session;
+  app::SessionOptions options;
+  options.dataDir = dataDir;
+  options.clock = std::make_shared<engine::ManualClock>();
+  std::string error;
+  if (!session.Start(options, error)) return false;
+  for (int frame = 0; frame < 600; ++frame) {
+    session.Step(1.0f / 60.0f);
+    if (engine::SceneManager::GetActiveScene().name == "Title") return true;
+  }
+  return false;
+}
+
+void BM_StartUpToTheTitle(benchmark::State& state) {
+  engine::Log::SetEcho(false);
+  testsupport::TempDir folder;
+  const std::string dataDir = folder.path().string();
+  if (!StartToTitle(dataDir)) state.SkipWithError("the first run did not reach the title");
+  for (auto _ : state) {
+    if (!StartToTitle(dataDir)) state.SkipWithError("the title was not reached");
+  }
+  ResetProcessState();
+}
+BENCHMARK(BM_StartUpToTheTitle)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+BENCHMARK_MAIN();
