@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "cage/CageManager.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/media/ParticleSystem.h"
@@ -158,10 +159,29 @@ void StageModeManager::SetCatClearLogo() {
   clearLogoAnimeFlag = true;
   SetActive(clearCatObject, true);
   engine::GameObject* logo = catClearLogo.get();
-  // The cage's hamsters cheer through the celebration icons; icons without a hamster stay hidden.
-  catExist = false;
-  for (const auto& icon : clearCatIconList) {
-    if (CatManager* cat = icon.get()) cat->gameObject()->SetActive(false);
+  // The hamsters of the first cage cheer in random order; icons without a hamster are hidden.
+  const std::vector<Tbl_User_Item> cats = CageManager::GetCageCatsShuffle(0);
+  for (size_t i = 0; i < clearCatIconList.size(); ++i) {
+    CatManager* icon = clearCatIconList[i].get();
+    if (icon == nullptr) continue;
+    if (i >= cats.size()) {
+      icon->gameObject()->SetActive(false);
+      continue;
+    }
+    icon->gameObject()->SetActive(true);
+    icon->ChangeCatCage(cats[i]);
+    icon->SetDefaultScale();
+    catExist = true;
+    const float delay = 0.1f * static_cast<float>(i);
+    if (ui::Sprite* picture = icon->catSprite.get()) {
+      const engine::Vector3 full = picture->transform().localScale();
+      picture->transform().SetLocalScale({0, 0, 0});
+      tween::Tween::ScaleTo(picture->gameObject(), tween::Options::Make("scale", full, "time", 1.0f, "delay", delay,
+                                                                        "easetype", tween::EaseType::easeOutBounce));
+    }
+    tween::Tween::MoveFrom(icon->gameObject(),
+                           tween::Options::Make("position", engine::Vector3{0, 0, 0}, "time", 1.0f, "delay", delay,
+                                                "islocal", true, "easetype", tween::EaseType::easeOutBack));
   }
   if (logo == nullptr) {
     CatClearLogoTweenEnd();
