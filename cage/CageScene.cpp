@@ -10,6 +10,7 @@
 #include "cage/DustManager.h"
 #include "cage/EmptyCollision.h"
 #include "cage/HamsterAnimation.h"
+#include "cage/NameInputWindow.h"
 #include "cage/Rain.h"
 #include "cage/StationaryMove.h"
 #include "cage/SwingManager.h"
@@ -23,12 +24,15 @@
 #include "puzzle/stages/UnlockManager.h"
 #include "shell/Header.h"
 #include "shell/MessageWindow.h"
+#include "shell/Setting.h"
+#include "shell/UIInputCheckIllegal.h"
 #include "shops/AchieveManager.h"
 #include "shops/BuyDiamondButton.h"
 #include "shops/BuyCheckWindow.h"
 #include "shops/BuyDiamondWindow.h"
 #include "toolkit/touch/TouchEventCamera.h"
 #include "ui/Button.h"
+#include "ui/Input.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/PropertyTweens.h"
@@ -47,6 +51,8 @@ using engine::Vector3;
 constexpr float kCageLayerZ = 1000;
 constexpr float kCageCameraZ = 500;
 constexpr float kEmptySpaceZ = 60;
+// Names fit the hamster list's name labels.
+constexpr int kNameCharacterLimit = 12;
 
 ui::Sprite* Sprite(GameObject* parent, const std::string& name, int w, int h, const std::string& spriteName = "") {
   GameObject* go = GameObject::Create(name, parent);
@@ -462,6 +468,41 @@ void BuildPlayground(GameObject* cage, CageManager* c, engine::Camera* camera) {
 }
 
 // The shared purchase window of the scene with its not-enough dialog.
+// One naming dialog: its field cleans out the server's separators as the player types; the
+// confirm button saves, the random button (shown only at the player's first naming) fills in a name.
+NameInputWindow* BuildNameInput(GameObject* ui, const std::string& name, bool catName, bool babyCatName) {
+  GameObject* go = GameObject::Create(name, ui);
+  auto* dialog = go->AddComponent<NameInputWindow>();
+  dialog->catNameFlag = catName;
+  dialog->babyCatNameFlag = babyCatName;
+  MessageWindow* popup = Window(ui, name + "Popup");
+  dialog->window = popup;
+  dialog->titleText = Label(popup->gameObject(), "Title", {0, 130, 0});
+  GameObject* field = GameObject::Create("InputName", popup->gameObject());
+  Box(field, 320, 60);
+  auto* input = field->AddComponent<ui::Input>();
+  input->label = Label(field, "Label");
+  input->characterLimit = kNameCharacterLimit;
+  field->AddComponent<UIInputCheckIllegal>();
+  input->onChange.Add(field, "CheckIllegal");
+  dialog->inputName = input;
+  Button(popup->gameObject(), "OkButton", {90, -120, 0}, go, "SaveUserName");
+  GameObject* random = Button(popup->gameObject(), "RandomButton", {-90, -120, 0}, go, "ClickRandom");
+  random->SetActive(false);
+  dialog->randomObject = random;
+  dialog->randomText = Label(random, "Caption");
+  return dialog;
+}
+
+// The player's naming (first naming at the cage's start, renaming from the settings) and the
+// hamster and newborn namings opened by the status window and the breeding result.
+void BuildNameInputs(GameObject* ui) {
+  NameInputWindow* player = BuildNameInput(ui, "NameInputWindow", false, false);
+  for (Setting* setting : engine::FindObjectsOfType<Setting>(true)) setting->nameInputWindow = player;
+  BuildNameInput(ui, "CatNameInputWindow", true, false);
+  BuildNameInput(ui, "BabyCatNameInputWindow", true, true);
+}
+
 BuyDiamondWindow* BuildPurchaseWindow(GameObject* ui) {
   MessageWindow* popup = Window(ui, "BuyDiamondWindow");
   GameObject* go = popup->gameObject();
@@ -519,6 +560,7 @@ void Build() {
   BuildHamsterList(uiRoot, controller, camera);
   BuildAchievements(uiRoot);
   BuildWindows(uiRoot, controller);
+  BuildNameInputs(uiRoot);
   BuildPlayground(cage, controller, camera);
   for (BuyDiamondButton* button : engine::FindObjectsOfType<BuyDiamondButton>(true)) button->buyDiamondWindow = purchase;
   controller->catBase->medicineButton->buyDiamondWindow = purchase;

@@ -6,6 +6,7 @@
 #include "cage/BowlManager.h"
 #include "cage/CageManager.h"
 #include "cage/CatSelectWindow.h"
+#include "engine/GameObject.h"
 #include "engine/World.h"
 #include "playerdata/SaveData.h"
 #include "shell/SceneManager2.h"
@@ -26,6 +27,12 @@ TEST(CageGameRun, APlayerPutsAHamsterInStrokesItAndTheRecordIsSaved) {
   ASSERT_TRUE(game.RunUntilSceneSettled());
   SaveData* save = SaveData::instance.get();
   ASSERT_NE(save, nullptr);
+  // A new player names their home first: a random name, confirmed.
+  ASSERT_TRUE(game.TapObject("UI Root/NameInputWindowPopup/RandomButton"));
+  ASSERT_TRUE(game.TapObject("UI Root/NameInputWindowPopup/OkButton"));
+  game.Step(40);
+  EXPECT_FALSE(save->data.userName.empty());
+  EXPECT_EQ(engine::GameObject::Find("UI Root/NameInputWindowPopup"), nullptr);
   auto* cage = engine::FindObjectOfType<CageManager>();
   ASSERT_NE(cage, nullptr);
   // The first hamster, won as the first stage's reward, waits outside the cage: the list is the

@@ -26,7 +26,9 @@ class CageSceneTest : public testsupport::EngineTest {
 
   // Loads the start scene with the databases; `beforeCage` may add rows before the cage loads.
   void StartGame(bool saveDatabase = true);
-  // Loads "Cage" and steps until its objects have started.
+  // Loads "Cage" and steps until its objects have started; the player has a name unless
+  // playerNamed is cleared, so the first-naming dialog stays shut.
+  bool playerNamed = true;
   void OpenCage();
   // Ends the run and starts a new one on the same files (the cage is not loaded).
   void Restart();
