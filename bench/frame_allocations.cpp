@@ -13,6 +13,12 @@
 #include "engine/Log.h"
 #include "tests/puzzle/board/BoardHarness.cpp"  // the board harness is shared with the tests
 
+// The counting operators pair malloc with free throughout; GCC 12 cannot see that across the
+// inlined library code and reports a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 namespace {
 
 std::atomic<long long> allocations{0};
