@@ -14,6 +14,9 @@ namespace {
 constexpr int kLooking = 0;
 constexpr int kOpening = 1;
 constexpr int kClosing = 2;
+// A window the map offers on arrival (the next stage's ready window) can hold the gear's tap; the
+// look at the settings then gives way to the scene's own steps.
+constexpr int kGiveUpFrames = 240;
 
 constexpr const char* kGear = "UI Root/Header/SettingButton";
 constexpr const char* kClose = "UI Root/Setting/Panel/CloseButton";
@@ -45,6 +48,11 @@ bool HeaderStep(AutoPlayer::Hands& hands) {
                  Text(header->diamondNum) + ", coins " + Text(header->coinNum) + ", hamsters " + Text(header->catNum));
     if (hands.TapObject(kGear)) state = kOpening;
   } else if (state == kOpening) {
+    if (!window->GetWindowActiveInHierarchy() && hands.framesInScene() > kGiveUpFrames) {
+      hands.Report("settings window did not open");
+      state = kHeaderStepDone;
+      return true;
+    }
     if (!window->GetWindowActiveInHierarchy() || !Settled(*window)) return false;
     hands.Report("settings window opened");
     if (hands.TapObject(kClose)) state = kClosing;
