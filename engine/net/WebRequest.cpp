@@ -1,6 +1,8 @@
 #include "engine/net/WebRequest.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/net/CurlTransport.h"
 
@@ -16,6 +18,12 @@ struct Settings {
 Settings& settings() {
   static Settings s;
   return s;
+}
+
+// Every request that exists; main thread only, like the requests themselves.
+std::vector<const WebRequest*>& liveRequests() {
+  static std::vector<const WebRequest*> live;
+  return live;
 }
 
 const net::TransferResult& noReply() {
@@ -42,9 +50,10 @@ WebRequest::WebRequest(std::string url, bool post, std::string body, WebRequestO
       .caFile = CaFile(),
   };
   transfer_ = transport_->Begin(request);
+  liveRequests().push_back(this);
 }
 
-WebRequest::~WebRequest() = default;
+WebRequest::~WebRequest() { std::erase(liveRequests(), this); }
 
 const net::TransferResult* WebRequest::finished() const {
   if (transfer_ == nullptr || !transfer_->done()) return nullptr;
@@ -92,6 +101,11 @@ void WebRequest::Abort() {
 }
 
 void WebRequest::PollAll() { net::Transport::PollAll(); }
+
+std::size_t WebRequest::Unfinished() {
+  const auto& live = liveRequests();
+  return static_cast<std::size_t>(std::count_if(live.begin(), live.end(), [](const WebRequest* r) { return !r->isDone(); }));
+}
 
 void WebRequest::SetCaFile(std::string path) { settings().caFile = std::move(path); }
 const std::string& WebRequest::CaFile() { return settings().caFile; }

@@ -5,6 +5,7 @@
 // failure is done with an error and no reply. Dropping a request at any time aborts its transfer.
 // Main thread only.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -47,6 +48,8 @@ class WebRequest {
 
   // Advances every live transfer on every transport without waiting; the frame loop calls it.
   static void PollAll();
+  // How many requests exist that are not done yet (a test waits for the game to fall quiet).
+  static std::size_t Unfinished();
 
   // Settings read by requests made afterwards.
   static void SetCaFile(std::string path);  // empty: the system's certificate store

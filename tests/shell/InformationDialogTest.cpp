@@ -29,10 +29,15 @@ class InformationDialog : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(game.Start());
     ASSERT_TRUE(game.RunUntilScene("Title"));
-    game.Step(120);  // the start-up's own dialogs have come and gone
     manager = MainManager::instance.get();
-    manager->informationDialog->Close();
-    game.Step(40);
+    // The title's own dialogs come one after another, each asked for once the last is closed.
+    for (int shown = 0;; ++shown) {
+      ASSERT_TRUE(game.StepUntilNetworkQuiet());
+      if (!Open()) break;
+      ASSERT_LT(shown, 4) << "the title keeps opening dialogs";
+      manager->informationDialog->Close();
+      game.Step(40);
+    }
   }
   // A reply for the display type of its first entry, with no type requested yet in this run.
   void Reply(std::vector<Attribute> entries, Type type) {

@@ -102,6 +102,16 @@ bool GameRun::StepUntil(const std::function<bool()>& condition, int maxFrames) {
   return condition();
 }
 
+bool GameRun::StepUntilNetworkQuiet(int quietFrames, int maxFrames) {
+  int quiet = 0;
+  return StepUntil(
+      [&] {
+        quiet = engine::WebRequest::Unfinished() == 0 ? quiet + 1 : 0;
+        return quiet > quietFrames;
+      },
+      maxFrames);
+}
+
 bool GameRun::RunUntilScene(const std::string& scene, int maxFrames) {
   return StepUntil([&] { return ActiveScene() == scene && !app::SceneChangeUnderWay(); }, maxFrames);
 }

@@ -69,6 +69,9 @@ class GameRun {
   // Steps until the condition holds, at most `maxFrames` frames (and 20 s of real time).
   bool StepUntil(const std::function<bool()>& condition, int maxFrames = 1800);
   bool RunUntilScene(const std::string& scene, int maxFrames = 1800);
+  // Steps until no web request has been waiting for `quietFrames` frames in a row: every reply
+  // the game asked for has arrived and been handled.
+  bool StepUntilNetworkQuiet(int quietFrames = 30, int maxFrames = 1800);
   // Runs until no scene change is under way (a fade in or out, a held load).
   bool RunUntilSceneSettled(int maxFrames = 600);
 
