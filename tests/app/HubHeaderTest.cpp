@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "playerdata/SaveData.h"
 #include "shell/Header.h"
+#include "shell/SceneManager2.h"
 #include "shell/Setting.h"
 #include "shops/BuyDiamondWindow.h"
 #include "tests/support/GameRun.h"
@@ -18,6 +19,10 @@ TEST(HubHeader, TheMapShowsTheRecordAndTheSettingsWindowOpensAndCloses) {
   ASSERT_TRUE(game.RunUntilScene("Title"));
   ASSERT_TRUE(game.RunUntilSceneSettled());
   ASSERT_TRUE(game.TapObject("TouchToStart"));
+  // A new player starts in the cage, with the first hamster the server's welcome gives; the map is
+  // a scene change away.
+  ASSERT_TRUE(game.RunUntilScene("Cage"));
+  SceneManager2::Load("StageSelect000");
   ASSERT_TRUE(game.RunUntilScene("StageSelect000"));
   ASSERT_TRUE(game.RunUntilSceneSettled());
 

@@ -10,7 +10,6 @@
 #include "engine/World.h"
 #include "playerdata/SaveData.h"
 #include "shell/SceneManager2.h"
-#include "shops/BuyDiamondWindow.h"
 #include "tests/support/GameRun.h"
 
 namespace {
@@ -35,16 +34,9 @@ TEST(CageGameRun, APlayerPutsAHamsterInStrokesItAndTheRecordIsSaved) {
   EXPECT_EQ(engine::GameObject::Find("UI Root/NameInputWindowPopup"), nullptr);
   auto* cage = engine::FindObjectOfType<CageManager>();
   ASSERT_NE(cage, nullptr);
-  // The first hamster, won as the first stage's reward, waits outside the cage: the list is the
-  // only way in.
-  EXPECT_TRUE(save->tbl_user_catList.empty());
-  BuyDiamondWindow::GetItem(shops::Category::Cat, 1, 1, 0, false);
+  // The first hamster, the server's welcome gift to a new player at the title, waits outside the
+  // cage: the list is the only way in.
   ASSERT_EQ(save->tbl_user_catList.size(), 1u);
-  SceneManager2::Load("Cage");
-  game.Step(2);
-  ASSERT_TRUE(game.RunUntilSceneSettled());
-  cage = engine::FindObjectOfType<CageManager>();
-  ASSERT_NE(cage, nullptr);
   const Tbl_User_Item first = save->tbl_user_catList.front();
   EXPECT_EQ(first.item_id, 1);
   EXPECT_LT(first.use_flag, 0);

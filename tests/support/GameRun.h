@@ -17,9 +17,10 @@
 //   EXPECT_EQ(game.ServerPaths().front(), "/user/loadUserStatus");
 //   game.Restart();                                 // the app killed and started again, same folders
 //
-// Server replies come from the server's own threads, so the Run… and Step… helpers sleep a
-// millisecond per frame while they wait; wall time then moves only with the frames. Each frame is
-// 1/60 s and moves the manual clock by the same amount.
+// Server replies come from the server's own threads. With this run's local server, each frame
+// first lets in every reply already asked for (up to a few seconds of real time), so a test sees a
+// reply on the frame after its request however busy the machine is; wall time moves only with
+// the frames. Each frame is 1/60 s and moves the manual clock by the same amount.
 
 #include <chrono>
 #include <filesystem>
@@ -108,11 +109,15 @@ class GameRun {
  private:
   bool Launch();
   void Shutdown();
+  // Waits until every request under way is answered, polling the transports; a request that takes
+  // longer than a few seconds is left to run, and the waiting resumes once nothing is under way.
+  void AwaitReplies();
 
   Options options_;
   TempDir folder_;
   std::unique_ptr<server::GameServer> server_;
   std::unique_ptr<app::GameSession> session_;
+  bool slowRequest_ = false;
 };
 
 }  // namespace testsupport
