@@ -74,6 +74,8 @@ void CageManager::ResetStatics() {
 
 bool CageManager::CatTutorialFlag() { return engine::Prefs::GetInt(CatTutorialFlagKey, 0) == 1; }
 
+int32_t CageManager::DressUpTutorialFlag() { return engine::Prefs::GetInt(DressUpTutorialFlagKey, 0); }
+
 void CageManager::SetCatTutorialFlag(bool value) {
   if (value) engine::Prefs::SetInt(CatTutorialFlagKey, 1);
 }

@@ -197,6 +197,11 @@ class CageManager : public engine::Component {
   // ---- tutorials (the tutorials themselves come later; these answer as finished)
   static bool CatTutorialFlag();
   static void SetCatTutorialFlag(bool value);
+  // The dress-up tutorial's step: the stored "DressTutorialFlagKey" (default 0); 1 or more while it
+  // runs.
+  static int32_t DressUpTutorialFlag();
+  // The dress-up tutorial's finger; the tutorial has no finger step of its own yet.
+  void SetDressFinger(int32_t /*index*/) {}
   void CheckCatDisp() {}
   void HamsterStrokeTutorial() {}
   void SetFinger(const std::string& /*step*/) {}

@@ -17,6 +17,10 @@ class HamsterAnimation : public CatManager {
   // The position of catNo in DressHamsterNoList; -1 when it is not there.
   static int32_t GetDressHamsterNoIndex(int32_t catNo);
 
+  // Puts item itemNo (0 none) of dress type `type` on every dress part of that type under the
+  // hamster; false when the hamster has no such part or the item does not exist.
+  bool ChangeDressItemNo(int32_t type, int32_t itemNo);
+
   // The dress parts' volume buttons of the dress window; the dress parts come with the dress-up
   // window.
   void ChangeVolumehead() {}
