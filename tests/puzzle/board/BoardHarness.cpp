@@ -9,41 +9,12 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/World.h"
-#include "engine/media/ParticleSystem.h"
-#include "engine/physics/Camera.h"
-#include "puzzle/board/BlackHole.h"
-#include "puzzle/board/BoardEffectTemplates.h"
 #include "puzzle/board/SwapSearch.h"
 #include "puzzle/stages/StageData.h"
 #include "puzzle/stages/StageModeManager.h"
-#include "ui/Sprite.h"
+#include "puzzle/stages/StageScene.h"
 
 namespace boardtest {
-
-namespace {
-
-// Cell pitch in the board's units; the camera maps one unit to one screen pixel.
-constexpr float kPitch = 60.0f;
-
-ui::Sprite* AddSprite(engine::GameObject* parent, const char* name) {
-  return engine::GameObject::Create(name, parent)->AddComponent<ui::Sprite>();
-}
-
-engine::ParticleSystem* AddParticle(engine::GameObject* parent, const char* name) {
-  auto* particle = engine::GameObject::Create(name, parent)->AddComponent<engine::ParticleSystem>();
-  particle->loop = false;
-  particle->duration = 0.5f;
-  particle->startLifetime = 0.5f;
-  return particle;
-}
-
-engine::MaterialRef MakeMaterial(std::string name) {
-  auto material = std::make_shared<engine::Material>();
-  material->name = std::move(name);
-  return material;
-}
-
-}  // namespace
 
 void BoardHarness::ResetEngine() {
   engine::World::Reset();
@@ -62,78 +33,8 @@ void BoardHarness::MakeBoard() {
   score = 0;
   waves = 0;
   longestChain = 0;
-  engine::GameObject* cameraObject = engine::GameObject::Create("EyeCamera");
-  cameraObject->transform().SetLocalPosition({0, 0, -100});
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
-  camera->orthographicSize = 960;
-
-  engine::GameObject* boardObject = engine::GameObject::Create("BlockManager");
-  engine::GameObject* container = engine::GameObject::Create("BlockScale", boardObject);
-  BlockManager* board = boardObject->AddComponent<BlockManager>();
-  board->blockScale = container;
-  board->eyeCamera = camera;
-  board->blockOffsetX = kPitch;
-  board->blockOffsetY = kPitch;
-  board->blockReleaseCount = 3;
-  for (int i = 0; i < 10; ++i) board->particleMaterials.push_back(MakeMaterial("particle_" + std::to_string(i)));
-  board->sameColorReleaseParticeMaterial = MakeMaterial("sameColorRelease");
-  board->hinderExplosionMaterial = MakeMaterial("hinderExplosion");
-  board->hinder2ExplosionMaterial = MakeMaterial("hinder2Explosion");
-  board->lockExplosionMaterial = MakeMaterial("lockExplosion");
-  board->boxExplosionMaterial = MakeMaterial("boxExplosion");
-  board->autoMoveBlockExplosionMaterial = MakeMaterial("autoMoveExplosion");
-  board->slowBlockExplosionMaterial = MakeMaterial("slowExplosion");
-  board->autoColorChangeBlockExplosionMaterial = MakeMaterial("autoColorChangeExplosion");
-  board->autoLongSwapBlockExplosionMaterial = MakeMaterial("autoLongSwapExplosion");
-  board->randomReleaseBlockExplosionMaterial = MakeMaterial("randomReleaseExplosion");
-  board->flowerParticeMaterial = MakeMaterial("flower");
-  board->stoneExplosionMaterial = MakeMaterial("stoneExplosion");
-  board->plateExplosionMaterial = MakeMaterial("plateExplosion");
-  board->hintMark = AddSprite(container, "HintMark");
-  board->hintMark->gameObject()->SetActive(false);
-  board_scene::AddEffectTemplates(*board, *container);
-  engine::GameObject* doorObject = engine::GameObject::Create("LockDoor", container);
-  LockDoor* door = doorObject->AddComponent<LockDoor>();
-  door->lockFieldSpriteBase = AddSprite(doorObject, "LockField");
-  door->lockFieldSpriteBase->SetSpriteName("block_38_1");
-  door->lockFieldSpriteBase->gameObject()->SetActive(false);
-  doorObject->SetActive(false);
-  board->lockDoorBase = door;
-  engine::GameObject* holeObject = engine::GameObject::Create("BlackHole", container);
-  BlackHole* hole = holeObject->AddComponent<BlackHole>();
-  hole->sprite = AddSprite(holeObject, "Sprite");
-  hole->sprite->gameObject()->transform().SetLocalScale({60, 60, 1});
-  holeObject->SetActive(false);
-  board->blackHoleSpriteBase = hole;
-
-  engine::GameObject* cellObject = engine::GameObject::Create("BlockBase", container);
-  Block* cell = cellObject->AddComponent<Block>();
-  cell->blockManager = board;
-  cell->sprite = AddSprite(cellObject, "Sprite");
-  cell->hideSprite = AddSprite(cellObject, "HideSprite");
-  engine::GameObject* background = engine::GameObject::Create("BackGround", cellObject);
-  AddSprite(background, "Background");
-  cell->background = background;
-  cell->life = engine::GameObject::Create("Life", cellObject);
-  cell->lifeValue = engine::GameObject::Create("Value", cell->life.get());
-  cell->particle = AddParticle(cellObject, "Particle");
-  cell->bonusParticle = AddParticle(cellObject, "BonusParticle");
-  cell->bigParticle = AddParticle(cellObject, "BigParticle");
-  cell->plateSprite = AddSprite(cellObject, "Plate");
-  cell->plateExplosion = AddParticle(cellObject, "PlateExplosion");
-  cell->lock2Sprite = AddSprite(cellObject, "Lock2");
-  cell->lineSprite = AddSprite(cellObject, "Line");
-  cell->lineXSprite = AddSprite(cellObject, "LineX");
-  cell->lineYSprite = AddSprite(cellObject, "LineY");
-  // Mover pictures start hidden; the movers show them on their cells.
-  for (ui::Sprite* mark : {cell->lineSprite.get(), cell->lineXSprite.get(), cell->lineYSprite.get()}) {
-    mark->gameObject()->SetActive(false);
-  }
-  cell->moveObject = engine::GameObject::Create("Move", cellObject);
-  cell->rebornLockSprite = AddSprite(cellObject, "RebornLock");
-  cell->rebornLockSprite->gameObject()->SetActive(false);
-  board->blockBase = cell;
-
+  // The stage scene's own board pieces, so tests play the board the game shows.
+  BlockManager* board = stage_scene::BuildBoard();
   board->blockReleaseFuncs.push_back([this] {
     BlockManager& b = *board_;
     score += static_cast<int64_t>(b.releaseScore) * b.comboCount;
@@ -141,8 +42,8 @@ void BoardHarness::MakeBoard() {
     longestChain = std::max(longestChain, b.comboCount);
   });
   board_ = board;
-  template_ = cell;
-  camera_ = cameraObject;
+  template_ = board->blockBase;
+  camera_ = board->eyeCamera->gameObject();
 }
 
 bool BoardHarness::Build(std::string_view layout, uint32_t seed, const StageSettings& settings) {
