@@ -24,6 +24,7 @@
 #include "ui/Sprite.h"
 
 class BlockManager;
+class Clover;
 
 
 class Block : public engine::Component {
@@ -112,6 +113,7 @@ class Block : public engine::Component {
   bool specialTypeChange = false;
   bool lockDoorFlag = false;
   int32_t colorFlower = 0;
+  engine::Ref<Clover> clover;
 
   // --- kind, colour and lives ---
   void SetType(int32_t newType) { SetType(newType, true, true); }
@@ -191,6 +193,16 @@ class Block : public engine::Component {
   void CheckKeyBottom();
   // Shows a door picture on the plate sprite; an empty name hides it.
   void SetLockDoorSprite(const std::string& spriteName);
+
+  // --- clovers ---
+  // False without a clover; else marks the clover's leaves as Clover::ColorCheck does.
+  bool CloverColorCheck(int32_t color, bool allBreak, bool allColor);
+  // False without a clover; else breaks its marked leaves.
+  bool CloverColorBreak();
+  // A special's release passing over block: breaks leaves of its clover (of SwapBlock's colour,
+  // or any colour with allColor) unless a closed door freezes the cell. True when it did, and
+  // then the cell is not released.
+  static bool CheckCloverAndBreak(Block* block, const Block* SwapBlock, bool allBreak, bool allColor);
 
   // --- specials ---
   // Fires the special of the cell's current kind (line, square, colour, random, plus).

@@ -43,6 +43,7 @@
 
 class BlackHole;
 class Block;
+class Clover;
 class StageModeManager;
 struct StageRecord;
 
@@ -240,6 +241,9 @@ class BlockManager : public engine::Component {
   int32_t blackHoleNum = 0;
   int32_t blackHoleAnimeNum = 0;
 
+  // --- clovers (the template is hidden when the kind table is built) ---
+  engine::Ref<Clover> _cloverBase;
+
   // --- lock doors ---
   engine::Ref<LockDoor> lockDoorBase;
   std::vector<engine::Ref<LockDoor>> lockDoorList;  // the doors still closed
@@ -401,6 +405,14 @@ class BlockManager : public engine::Component {
   static bool CheckCollisionWallY(engine::GameObject* obj, float scaleHalf);
   // One swallow pass after a player's move, when no combination change is pending.
   void BlackHoleMove();
+
+  // --- clovers and flowers ---
+  // Places a clover with cloverNum intact leaves on block; nothing without a clover template.
+  void SetClover(Block* block, int32_t cloverNum);
+  // The seed, sprout and flower kinds' release hooks: the cell's picture hides while its release
+  // effect plays and pops back in when it ends.
+  void FlowerReleaseStart(Block* block);
+  void FlowerReleaseFinish(Block* block);
 
   // --- lock doors ---
   void SetLockDoor(Block* startBlock, int32_t x, int32_t y, int32_t needScore, LockDoor::LockType lockType,

@@ -1,6 +1,7 @@
 // The kind table: one behaviour record per kind, built row by row in kind order on the board's
 // first creation from the board's sprite names and materials as they stand at that moment.
 
+#include "puzzle/board/Block.h"
 #include "puzzle/board/BlockManager.h"
 
 namespace {
@@ -405,6 +406,12 @@ void BlockManager::InitBlockAttribute() {
         a.explosionParticlePlay = false;
         a.explosionMaterial = flowerParticeMaterial;
         if (kind == Kind(T::Flower)) a.bonusParticleMaterialList = {flowerParticeMaterial};
+        a.releaseTweenStartMethodListBlock = [](Block& cell) {
+          if (BlockManager* board = cell.blockManager.get()) board->FlowerReleaseStart(&cell);
+        };
+        a.releaseTweenFinishMethodListBlock = [](Block& cell) {
+          if (BlockManager* board = cell.blockManager.get()) board->FlowerReleaseFinish(&cell);
+        };
         break;
       }
       case T::Ribbon1:

@@ -11,6 +11,7 @@
 #include "puzzle/board/Block.h"
 #include "puzzle/board/BlockLooks.h"
 #include "puzzle/board/BlockManager.h"
+#include "puzzle/board/Clover.h"
 #include "puzzle/stages/StageData.h"
 #include "puzzle/stages/StageModeManager.h"
 #include "puzzle/stages/StageRecord.h"
@@ -81,7 +82,10 @@ void BlockManager::CreateBlocks() {
     return;
   }
 
-  if (first) InitBlockAttribute();
+  if (first) {
+    InitBlockAttribute();
+    if (Clover* base = _cloverBase.get()) base->gameObject()->SetActive(false);
+  }
   if (first && StageData::EndlessEventFlag() && blockScale) {
     const float m = static_cast<float>(std::max(blockTotalX, blockTotalY)) / static_cast<float>(EventBlockTotal);
     engine::Transform& t = blockScale->transform();

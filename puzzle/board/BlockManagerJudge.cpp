@@ -157,7 +157,8 @@ bool BlockManager::CheckSideRelease(Block* sideBlock, Block* myBlock) const {
   if (sideBlock->CanSideRelease()) return false;
   if (sideBlock->specialTypeChange) return false;
   if (sideBlock->Is(BlockType::Lock)) return false;
-  return true;
+  // A clover takes damage only from a neighbour of an intact leaf's colour (and marks that leaf).
+  return !myBlock->clover || myBlock->CloverColorCheck(sideBlock->blockColor, false, false);
 }
 
 void BlockManager::ReleaseFinish() {
@@ -184,6 +185,7 @@ void BlockManager::ReleaseFinish() {
         eatBlockBreakFlag = true;
         board_sound::Play(BoardSound::MouseBorn, false);
       }
+      if (cell->CloverColorBreak()) continue;
       if (a.sideSpecialReleaseFlag) {
         cell->ReleaseTweenStart();
       } else {

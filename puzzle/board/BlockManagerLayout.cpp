@@ -5,32 +5,18 @@
 #include "puzzle/board/Block.h"
 #include "puzzle/board/BlockManager.h"
 #include "puzzle/stages/StageModeManager.h"
-#include "toolkit/Debug.h"
 
 namespace {
-
 using T = BlockType;
-
-// Characters that set up a piece not yet placed on this board (clovers); their cell is a
-// plain Normal block.
-bool IsSetUpCharacter(char32_t c) {
-  switch (c) {
-    case U'一': case U'二': case U'三': case U'四':
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 bool BlockManager::IsLayoutCharacter(char32_t c) {
-  if (IsSetUpCharacter(c)) return true;
   if (c >= U'0' && c <= U'8') return true;
   if (c >= U'a' && c <= U'z') return true;
   switch (c) {
     case U' ': case U'!': case U'#': case U'$': case U'%': case U'&': case U'*': case U'=': case U'(': case U'[':
     case U'り': case U'リ': case U'回': case U'堅': case U'鎖': case U'障': case U'岩': case U'石': case U'扉':
+    case U'一': case U'二': case U'三': case U'四':
     case U'鍵': case U'種': case U'色': case U'芽': case U'花':
     case U'く': case U'し': case U'す': case U'ク': case U'シ': case U'ス':
     case U'←': case U'↑': case U'→': case U'↓':
@@ -193,6 +179,10 @@ void BlockManager::ApplyLayoutCharacter(Block* cell, char32_t c) {
     case U'ク': door(0, LockDoor::LockType::Key, LockDoor::FieldType::Cross3); break;
     case U'シ': door(0, LockDoor::LockType::Key, LockDoor::FieldType::Square3); break;
     case U'ス': door(1500, LockDoor::LockType::Score, LockDoor::FieldType::Cross4); break;
+    case U'一': SetClover(cell, 1); break;
+    case U'二': SetClover(cell, 2); break;
+    case U'三': SetClover(cell, 3); break;
+    case U'四': SetClover(cell, 4); break;
     case U'種': seed(); break;
     case U'色':
       if (StageModeManager* controller = stageModeManager.get()) {
@@ -212,11 +202,6 @@ void BlockManager::ApplyLayoutCharacter(Block* cell, char32_t c) {
       ++flowerNeed;
       break;
     default:
-      if (IsSetUpCharacter(c)) {
-        Debug::LogWarning("BlockManager: cell " + std::to_string(cell->indexX) + "," + std::to_string(cell->indexY) +
-                          " sets up a board piece (clovers) that this board does "
-                          "not place; the cell stays a plain block");
-      }
       break;
   }
 }

@@ -8,7 +8,7 @@
 #include "tween/Tween.h"
 
 void Block::ReleaseTweenStart(bool specialReleaseFlag, bool forcing) {
-  if (releaseFlag) return;
+  if (releaseFlag || clover) return;
   if (!forcing && (!CanRelease() || statusValue != Status::Wait)) return;
   BlockManager& board = *blockManager;
   const Attribute& a = attribute();

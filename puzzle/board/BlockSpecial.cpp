@@ -19,15 +19,15 @@ bool Lists(const std::vector<int32_t>& list, int32_t kind) {
   return std::find(list.begin(), list.end(), kind) != list.end();
 }
 
-// A cell hit by a special: a stone breaks (and may stop the caller), anything else is released
-// with its own special firing in turn. Clovers are not placed on this board, so none is spared.
-bool Hit(Block* cell) {
+// A cell hit by a line, square or plus: a stone breaks (and may stop the caller), a clover loses
+// one leaf of any colour and stays, anything else is released with its own special firing in turn.
+bool Hit(Block* cell, const Block* swapBlock) {
   if (cell == nullptr) return false;
   if (Block::CheckStone(cell)) {
     cell->ReleaseTweenStart(true, true);
     return true;
   }
-  cell->ReleaseTweenStart(true, false);
+  if (!Block::CheckCloverAndBreak(cell, swapBlock, false, true)) cell->ReleaseTweenStart(true, false);
   return false;
 }
 
@@ -180,19 +180,19 @@ void Block::SpecialRelease() {
   if (a.lineXReleaseFlag) {
     if (LineReleaseEffect* effect = board.lineXReleaseEffect.get()) effect->Create(this);
     for (int32_t cx = x + 1; cx < board.blockTotalX; ++cx) {
-      if (Hit(board.Cell(cx, y))) break;
+      if (Hit(board.Cell(cx, y), swapBlock)) break;
     }
     for (int32_t cx = x - 1; cx >= 0; --cx) {
-      if (Hit(board.Cell(cx, y))) break;
+      if (Hit(board.Cell(cx, y), swapBlock)) break;
     }
   }
   if (a.lineYReleaseFlag) {
     if (LineReleaseEffect* effect = board.lineYReleaseEffect.get()) effect->Create(this);
     for (int32_t cy = y + 1; cy < board.blockTotalY; ++cy) {
-      if (Hit(board.Cell(x, cy))) break;
+      if (Hit(board.Cell(x, cy), swapBlock)) break;
     }
     for (int32_t cy = y - 1; cy >= 0; --cy) {
-      if (Hit(board.Cell(x, cy))) break;
+      if (Hit(board.Cell(x, cy), swapBlock)) break;
     }
   }
   if (a.sameColorReleaseFlag) {
@@ -217,6 +217,8 @@ void Block::SpecialRelease() {
           cell->ReleaseTweenStart(true, false);
         } else if (cell->colorFlower - 1 == color && !cell->sameCheckFlagStop) {
           cell->ReleaseTweenStart(true, false);
+        } else {
+          Block::CheckCloverAndBreak(cell, swapBlock, true, false);
         }
       }
     }
@@ -227,7 +229,7 @@ void Block::SpecialRelease() {
       for (int32_t cx = x - 1; cx <= x + 1; ++cx) {
         Block* cell = board.Cell(cx, cy);
         if (cell == nullptr) continue;
-        Hit(cell);
+        Hit(cell, swapBlock);
         if (releaseFlag) cell->bombReleaseFlag = true;
       }
     }
@@ -265,9 +267,9 @@ void Block::SpecialRelease() {
   }
   if (a.plusReleaseFlag) {
     // A stone among the four neighbours breaks but, as in the square blast, spares none of the others.
-    Hit(board.Cell(x + 1, y));
-    Hit(board.Cell(x - 1, y));
-    Hit(board.Cell(x, y + 1));
-    Hit(board.Cell(x, y - 1));
+    Hit(board.Cell(x + 1, y), swapBlock);
+    Hit(board.Cell(x - 1, y), swapBlock);
+    Hit(board.Cell(x, y + 1), swapBlock);
+    Hit(board.Cell(x, y - 1), swapBlock);
   }
 }

@@ -12,6 +12,7 @@
 #include "puzzle/board/Block.h"
 #include "puzzle/board/BlockManager.h"
 #include "puzzle/board/BoardEffectTemplates.h"
+#include "puzzle/board/Clover.h"
 #include "puzzle/board/LockDoor.h"
 #include "puzzle/stages/StageModeManager.h"
 #include "puzzle/stages/TimeGauge.h"
@@ -92,6 +93,20 @@ BlockManager* BuildBoard() {
   hole->sprite->gameObject()->transform().SetLocalScale({kCellPitch, kCellPitch, 1});
   holeObject->SetActive(false);
   board->blackHoleSpriteBase = hole;
+
+  // The clover template: four leaves around the cell's centre (top, right, under, left), drawn
+  // at the atlas size like the cell's own picture.
+  engine::GameObject* cloverObject = engine::GameObject::Create("Clover", container);
+  Clover* clover = cloverObject->AddComponent<Clover>();
+  static constexpr float kLeafOffset = kCellPitch / 4;
+  const engine::Vector3 leafPlaces[] = {{0, kLeafOffset, -1}, {kLeafOffset, 0, -1}, {0, -kLeafOffset, -1}, {-kLeafOffset, 0, -1}};
+  for (const engine::Vector3& place : leafPlaces) {
+    ui::Sprite* leaf = AddSprite(cloverObject, "Leaf");
+    leaf->gameObject()->transform().SetLocalPosition(place);
+    clover->leafList.push_back({leaf});
+  }
+  clover->parfectParticle = AddParticle(cloverObject, "ParfectParticle");
+  board->_cloverBase = clover;
 
   // The five-moves-left banner pops in and fades out, then hides itself until it is called again.
   engine::GameObject* banner = engine::GameObject::Create("Moves5Left", boardObject);

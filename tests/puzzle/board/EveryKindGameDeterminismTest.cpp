@@ -1,5 +1,5 @@
-// A long seeded game on a board with every kind: it replays exactly (the pinned hash), needs no watchdog, leaves
-// every counter balanced at rest and never grows an effect pool past its largest use.
+// Long seeded games on a board with every kind: they replay exactly (the pinned hashes), need no watchdog, leave
+// every counter balanced at rest and never grow an effect pool past its largest use.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,19 @@ namespace boardtest {
 namespace {
 
 class EveryKindGameDeterminismTest : public testsupport::EngineTest {};
+
+// The sanitizers make a long game many times slower: under them only the shorter game runs.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
 
 // How many of a pool's instances play at once, at most, and how large the pool became.
 struct PoolUse {
@@ -60,18 +73,30 @@ Game Play(uint32_t seed, int moves) {
   return game;
 }
 
-TEST_F(EveryKindGameDeterminismTest, AThousandMovesReplayWithBalancedCountersAndBoundedPools) {
-  const Game first = Play(4242, 1000);
+// No watchdog, counters balanced after every move, pools no larger than their largest use.
+void ExpectSoundGame(const Game& game, int moves, const testsupport::LogCapture& log) {
   EXPECT_EQ(log.Count(engine::LogType::Error), 0) << "a watchdog fired or a step failed";
-  EXPECT_TRUE(first.balanced);
+  EXPECT_TRUE(game.balanced);
   // The prepared pools hold 99; the others grow only to the most that played at once.
-  EXPECT_LE(first.release.size, std::max<size_t>(99, first.release.peak));
-  EXPECT_LE(first.typeChange.size, std::max<size_t>(99, first.typeChange.peak));
-  EXPECT_EQ(first.explosion.size, first.explosion.peak);
-  EXPECT_EQ(first.damage.size, first.damage.peak);
-  EXPECT_EQ(first.moves, 1000);
-  // Pinned: the optimised build and the sanitizer build replay this exact game.
-  EXPECT_EQ(first.hash, 119142327056211582u);
+  EXPECT_LE(game.release.size, std::max<size_t>(99, game.release.peak));
+  EXPECT_LE(game.typeChange.size, std::max<size_t>(99, game.typeChange.peak));
+  EXPECT_EQ(game.explosion.size, game.explosion.peak);
+  EXPECT_EQ(game.damage.size, game.damage.peak);
+  EXPECT_EQ(game.moves, moves);
+}
+
+// Pinned: the optimised build and the sanitizer build replay these exact games.
+TEST_F(EveryKindGameDeterminismTest, AHundredMovesReplayWithBalancedCountersAndBoundedPools) {
+  const Game game = Play(4242, 100);
+  ExpectSoundGame(game, 100, log);
+  EXPECT_EQ(game.hash, 6419073563259377464u);
+}
+
+TEST_F(EveryKindGameDeterminismTest, AThousandMovesReplayWithBalancedCountersAndBoundedPools) {
+  if (kSanitized) GTEST_SKIP() << "the long game runs in the optimised build; the short one covers this build";
+  const Game game = Play(4242, 1000);
+  ExpectSoundGame(game, 1000, log);
+  EXPECT_EQ(game.hash, 119142327056211582u);
 }
 
 }  // namespace

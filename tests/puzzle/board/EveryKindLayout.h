@@ -1,7 +1,7 @@
 #pragma once
 // A 9 x 11 layout with a cell of nearly every layout character: obstacles, enemies and bosses,
-// time bombs, eat blocks, plates, locks, stones, a lock door with its key, flowers, a row of
-// movers, a ring, a column mover and three black holes.
+// time bombs, eat blocks, plates, locks, stones, a lock door with its key, flowers, clovers, a
+// row of movers, a ring, a column mover and three black holes.
 
 namespace boardtest {
 
@@ -12,7 +12,7 @@ inline constexpr const char* kEveryKindLayout =
     "$%&*=([り回"
     "堅鎖障岩石扉鍵種色"
     "芽花0123450"
-    "678000000"
+    "678一二三四00"
     "00000し000"
     "0000③0000"
     "↓00■00000"
