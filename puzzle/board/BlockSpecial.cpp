@@ -68,6 +68,7 @@ void Block::SwapFinish() {
     const int32_t other = partner->type;
     if (Lists(a.swapReleaseTypeSameColorLineReleaseList, other)) {
       board_sound::Play(BoardSound::SpecialMixLine, false);
+      board.SlowStart(0.4f, 1.0f);
       TypeChangeTweenStart(Kind(T::Empty), false);
       if (partner->Is(T::LineXRelease)) partner->TypeChangeTweenStart(Kind(T::AutoReleaseLineXRelease), false);
       if (partner->Is(T::LineYRelease)) partner->TypeChangeTweenStart(Kind(T::AutoReleaseLineYRelease), false);
@@ -84,6 +85,7 @@ void Block::SwapFinish() {
     }
     if (Lists(a.swapReleaseTypeDoubleSameColorReleaseList, other)) {
       board_sound::Play(BoardSound::SpecialMixBomb, false);
+      board.SlowStart(0.4f, 1.0f);
       TypeChangeTweenStart(Kind(T::Empty), false);
       if (partner->Is(T::Bomb)) partner->TypeChangeTweenStart(Kind(T::AutoReleaseBomb), false);
       for (int32_t y = 0; y < board.blockTotalY; ++y) {
@@ -126,6 +128,7 @@ void Block::SwapFinish() {
       if (held != nullptr && held != this && held->type == entry) NineBomb(this);
     }
     if (Lists(a.swapReleaseTypeAllReleaseList, other)) {
+      board.SlowStart(0.2f, 0.8f);
       for (int32_t y = 0; y < board.blockTotalY; ++y) {
         for (int32_t x = 0; x < board.blockTotalX; ++x) {
           Block* cell = board.Cell(x, y);
@@ -178,22 +181,22 @@ void Block::SpecialRelease() {
   const int32_t x = indexX;
   const int32_t y = indexY;
   if (a.lineXReleaseFlag) {
-    if (LineReleaseEffect* effect = board.lineXReleaseEffect.get()) effect->Create(this);
     for (int32_t cx = x + 1; cx < board.blockTotalX; ++cx) {
       if (Hit(board.Cell(cx, y), swapBlock)) break;
     }
     for (int32_t cx = x - 1; cx >= 0; --cx) {
       if (Hit(board.Cell(cx, y), swapBlock)) break;
     }
+    if (LineReleaseEffect* effect = board.lineXReleaseEffect.get()) effect->Create(this);
   }
   if (a.lineYReleaseFlag) {
-    if (LineReleaseEffect* effect = board.lineYReleaseEffect.get()) effect->Create(this);
     for (int32_t cy = y + 1; cy < board.blockTotalY; ++cy) {
       if (Hit(board.Cell(x, cy), swapBlock)) break;
     }
     for (int32_t cy = y - 1; cy >= 0; --cy) {
       if (Hit(board.Cell(x, cy), swapBlock)) break;
     }
+    if (LineReleaseEffect* effect = board.lineYReleaseEffect.get()) effect->Create(this);
   }
   if (a.sameColorReleaseFlag) {
     for (int32_t cy = 0; cy < board.blockTotalY; ++cy) {
@@ -207,7 +210,6 @@ void Block::SpecialRelease() {
     if (!swapBlock) swapBlock = this;
     const int32_t color = swapBlock->blockColor;
     RainbowBlockEffect* rainbow = board.rainbowBlockEffect.get();
-    if (rainbow != nullptr) rainbow->Create(this);
     for (int32_t cy = 0; cy < board.blockTotalY; ++cy) {
       for (int32_t cx = 0; cx < board.blockTotalX; ++cx) {
         Block* cell = board.Cell(cx, cy);
@@ -222,9 +224,9 @@ void Block::SpecialRelease() {
         }
       }
     }
+    if (rainbow != nullptr) rainbow->Create(this);
   }
   if (a.nineReleaseFlag) {
-    if (NineReleaseEffect* effect = board.nineReleaseEffect.get()) effect->Create(this);
     for (int32_t cy = y - 1; cy <= y + 1; ++cy) {
       for (int32_t cx = x - 1; cx <= x + 1; ++cx) {
         Block* cell = board.Cell(cx, cy);
@@ -233,6 +235,7 @@ void Block::SpecialRelease() {
         if (releaseFlag) cell->bombReleaseFlag = true;
       }
     }
+    if (NineReleaseEffect* effect = board.nineReleaseEffect.get()) effect->Create(this);
   }
   if (a.randomReleaseFlag) {
     std::vector<Block*> targets;
