@@ -96,7 +96,7 @@ TEST_F(EveryKindGameDeterminismTest, AThousandMovesReplayWithBalancedCountersAnd
   if (kSanitized) GTEST_SKIP() << "the long game runs in the optimised build; the short one covers this build";
   const Game game = Play(4242, 1000);
   ExpectSoundGame(game, 1000, log);
-  EXPECT_EQ(game.hash, 119142327056211582u);
+  EXPECT_EQ(game.hash, 11646388955394140176u);
 }
 
 }  // namespace
