@@ -30,6 +30,7 @@
 #include "shops/BuyDiamondButton.h"
 #include "shops/BuyCheckWindow.h"
 #include "shops/BuyDiamondWindow.h"
+#include "shops/ShopPrefabs.h"
 #include "toolkit/touch/TouchEventCamera.h"
 #include "ui/Button.h"
 #include "ui/Input.h"
@@ -434,8 +435,9 @@ void BuildWindows(GameObject* ui, CageManager* c) {
   c->dressUpWindow = Window(ui, "DressUpWindow", &dressText);
   c->dressUpLabel = dressText;
 
+  // Above the header's bottom row of shop and scene buttons, so that neither covers the other.
   GameObject* bar = GameObject::Create("CageButtons", ui);
-  bar->transform().SetLocalPosition({0, -350, 0});
+  bar->transform().SetLocalPosition({0, -262, 0});
   Button(bar, "MenuButton", {-180, 0, 0}, controller, "OpenMenuWindow");
   Button(bar, "CatSelectButton", {-60, 0, 0}, controller, "OpenCatSelectWindow");
   GameObject* dressUp = Button(bar, "DressUpButton", {60, 0, 0}, controller, "SetDressUpScene");
@@ -536,7 +538,7 @@ void Build() {
   uiCamera->depth = 1;
   uiRoot->AddComponent<ui::UICamera>();
 
-  BuildHeader(uiRoot);
+  Header* header = BuildHeader(uiRoot);
 
   GameObject* cage = GameObject::Create("Cage");
   cage->transform().SetLocalPosition({0, 0, kCageLayerZ});
@@ -562,6 +564,8 @@ void Build() {
   BuildWindows(uiRoot, controller);
   BuildNameInputs(uiRoot);
   BuildPlayground(cage, controller, camera);
+  shopprefabs::BuildItemShop(uiRoot, *header, *purchase);
+  shopprefabs::BuildFurnitureShop(uiRoot, *header, *purchase, *controller);
   for (BuyDiamondButton* button : engine::FindObjectsOfType<BuyDiamondButton>(true)) button->buyDiamondWindow = purchase;
   controller->catBase->medicineButton->buyDiamondWindow = purchase;
 }

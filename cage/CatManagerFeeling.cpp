@@ -5,6 +5,7 @@
 
 #include "cage/CageManager.h"
 #include "cage/CatManager.h"
+#include "shops/ShopWindow.h"
 #include "cage/FurnitureManager.h"
 #include "cage/TrainingLevelManager.h"
 #include "cage/VisitManager.h"
@@ -71,8 +72,9 @@ bool CatManager::CheckHaveItem(SaveData::FeelingType wish, FurnitureManager* pie
   if (feelingType != wish || piece == nullptr || piece->SpriteShown()) return false;
   if (!cageManager || !cageManager->furniturShopWindow) return false;
   CheckHaveItemCount -= 1;
-  // The furniture shop opens on the wished piece's tab once the shop windows stand.
-  Debug::Log("CatManager: furniture shop hint for category " + std::to_string(category));
+  if (ShopWindow* shop = cageManager->furniturShopWindow->GetComponent<ShopWindow>()) {
+    shop->SetTabOpen(static_cast<shops::Category>(category), false);
+  }
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "shops/BuyCheckWindow.h"
 #include "shops/BuyDiamondWindow.h"
 #include "ui/Grid.h"
+#include "shops/ShopPrefabs.h"
 
 namespace {
 
@@ -242,6 +243,7 @@ void BuildStageSelect() {
   header->lifePointBuyButton->buyDiamondWindow = purchase;  // the bar's "+" beside the lives
   manager->diamondItemInfoWindow = purchase;
 
+  shopprefabs::BuildItemShop(root, *header, *purchase);
   BuildReadyWindow(*manager, root, purchase);
   BuildPlayLockWindow(*manager, root);
   BuildLives(*manager, root);

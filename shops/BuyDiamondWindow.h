@@ -78,6 +78,21 @@ class BuyDiamondWindow : public engine::Component {
   // The (always empty) event-furniture list of a furniture category type 2 to 14, else null.
   static std::vector<BuyDiamondButton::ItemType>* GetEventItemList(int32_t categoryType);
   static void ResetStatics();
+  // ---- shop tabs (BuyDiamondWindowTabs.cpp)
+  // Stored "FurnitureShopTabKey" + category: the version of that tab the player has seen.
+  static constexpr const char* FurnitureShopTabKey = "FurnitureShopTabKey";
+  // The current version of each shop tab; a tab whose seen version is lower shows its new mark.
+  static constexpr int32_t NewCat = 0, NewBed = 0, NewBowl = 0, NewPool = 0, NewGround = 0, NewToy = 0, NewFood = 0,
+                           NewBackGround = 0, NewFence = 0, NewHurdle = 0, NewDecoration = 0, NewWheel = 0,
+                           NewSlide = 0, NewSwing = 0;
+  static void SetTabSprite(ui::Sprite& sprite, Category category);
+  static void SetTabLabel(ui::Label& label, Category category);
+  // The tab's name (Button slot); "" for a category without a tab.
+  static std::string GetItemName(Category category);
+  static int32_t GetTabNewValue(Category category);
+  static int32_t GetTabKeyValue(Category category);
+  static bool GetTabIsNew(Category category);
+  static void UpdateTabKeyValue(Category category);
 
   static inline std::vector<BuyDiamondButton::ItemType> EventBedList, EventBowlList, EventPoolList, EventGroundList,
       EventFoodList, EventBackGroundList, EventFenceList, EventHurdleList, EventToyList, EventDecorationList,

@@ -1,28 +1,15 @@
 #include "tests/cage/CageSceneFixture.h"
 
 #include "cage/CageScene.h"
-#include "cage/CatAtlasList.h"
-#include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "engine/media/AudioSource.h"
-#include "playerdata/DBManagerBasic.h"
-#include "playerdata/ORMAccessMst.h"
-#include "playerdata/SQLManager.h"
-#include "toolkit/basic/EnumMembers.h"
-#include "toolkit/json/JsonManager.h"
+#include "tests/support/StartSceneObjects.h"
 
 namespace cagetest {
 namespace {
-
-std::shared_ptr<engine::TextAsset> DatabaseAsset(const std::string& name) {
-  auto asset = engine::Assets::Load<engine::TextAsset>("db/" + name);
-  EXPECT_TRUE(asset) << "the database " << name << " was not built (build the data_db target)";
-  return asset;
-}
 
 void Finger(const engine::Vector2& at, engine::TouchPhase phase) {
   engine::Touch t;
@@ -39,38 +26,10 @@ CageSceneTest::~CageSceneTest() = default;
 
 void CageSceneTest::StartGame(bool saveDatabase) {
   engine::SceneManager::Register("Start", [this, saveDatabase] {
-    SQLManager* saveManager = nullptr;
-    if (saveDatabase) {
-      auto* holder = engine::GameObject::Create("DBManagerBasic");
-      holder->AddComponent<DBManagerBasic>();
-      saveManager = holder->AddComponent<SQLManager>();
-      saveManager->databaseFile = DatabaseAsset("save");
-    }
-    auto* masterHolder = engine::GameObject::Create("DBManagerBasicMst");
-    masterHolder->AddComponent<DBManagerBasicMst>();
-    SQLManager* masterManager = masterHolder->AddComponent<SQLManager>();
-    masterManager->databaseFile = DatabaseAsset("master");
-    engine::GameObject::Create("JsonManager")->AddComponent<Quillmarsh::Json::JsonManager>();
-    access = engine::GameObject::Create("ORMAccess")->AddComponent<ORMAccess>();
-    access->dbManager = saveManager;
-    auto* master = engine::GameObject::Create("ORMAccessMst")->AddComponent<ORMAccessMst>();
-    master->dbManager = masterManager;
-    master->database = masterManager->databaseFile;
-    auto* mainObject = engine::GameObject::Create("MainManager");
-    main = mainObject->AddComponent<MainManager>();
-    main->catAtlasList = mainObject->AddComponent<CatAtlasList>();
-    for (int i = 0; i < static_cast<int>(MainManager::SoundType::Max); ++i) {
-      auto* source = engine::GameObject::Create("Sound", mainObject)->AddComponent<engine::AudioSource>();
-      source->clip = toolkit::EnumToString(static_cast<MainManager::SoundType>(i));
-      main->soundList.push_back(source);
-    }
-    save = engine::GameObject::Create("SaveData")->AddComponent<SaveData>();
-    save->oRMAccess = access;
-    save->oRMAccessMst = master;
-    save->mainManager = main;
-    for (engine::GameObject* kept : {mainObject, save->gameObject(), access->gameObject(), master->gameObject()}) {
-      engine::GameObject::DontDestroyOnLoad(kept);
-    }
+    const testsupport::StartSceneObjects objects = testsupport::BuildStartSceneObjects(saveDatabase, true);
+    save = objects.save;
+    access = objects.access;
+    main = objects.main;
   });
   engine::SceneManager::LoadScene("Start");
   Frames(1);

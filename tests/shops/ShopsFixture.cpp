@@ -2,7 +2,6 @@
 
 #include <thread>
 
-#include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
@@ -13,14 +12,12 @@
 #include "map/WorldManager.h"
 #include "minigames/CollectionRoulette.h"
 #include "minigames/GachaTest.h"
-#include "playerdata/DBManagerBasic.h"
-#include "playerdata/ORMAccessMst.h"
-#include "playerdata/SQLManager.h"
 #include "shops/BuyDiamondButton.h"
 #include "shops/BuyDiamondWindow.h"
 #include "shops/CoinShop.h"
 #include "toolkit/json/JsonManager.h"
 #include "toolkit/json/URL.h"
+#include "tests/support/StartSceneObjects.h"
 
 namespace shopstest {
 namespace {
@@ -37,12 +34,6 @@ void ResetShopStatics() {
   TrainingLevelManager::Video = false;
 }
 
-std::shared_ptr<engine::TextAsset> DatabaseAsset(const std::string& name) {
-  auto asset = engine::Assets::Load<engine::TextAsset>("db/" + name);
-  EXPECT_TRUE(asset) << "the database " << name << " was not built (build the data_db target)";
-  return asset;
-}
-
 }  // namespace
 
 ShopsTest::ShopsTest() {
@@ -54,31 +45,11 @@ ShopsTest::~ShopsTest() { ResetShopStatics(); }
 
 void ShopsTest::Start(bool saveDatabase) {
   engine::SceneManager::Register("Start", [this, saveDatabase] {
-    SQLManager* saveManager = nullptr;
-    if (saveDatabase) {
-      auto* holder = engine::GameObject::Create("DBManagerBasic");
-      holder->AddComponent<DBManagerBasic>();
-      saveManager = holder->AddComponent<SQLManager>();
-      saveManager->databaseFile = DatabaseAsset("save");
-    }
-    auto* masterHolder = engine::GameObject::Create("DBManagerBasicMst");
-    masterHolder->AddComponent<DBManagerBasicMst>();
-    SQLManager* masterManager = masterHolder->AddComponent<SQLManager>();
-    masterManager->databaseFile = DatabaseAsset("master");
-    engine::GameObject::Create("JsonManager")->AddComponent<Quillmarsh::Json::JsonManager>();
-    access = engine::GameObject::Create("ORMAccess")->AddComponent<ORMAccess>();
-    access->dbManager = saveManager;
-    auto* master = engine::GameObject::Create("ORMAccessMst")->AddComponent<ORMAccessMst>();
-    master->dbManager = masterManager;
-    master->database = masterManager->databaseFile;
-    auto* mainObject = engine::GameObject::Create("MainManager");
-    main = mainObject->AddComponent<MainManager>();
-    atlases = mainObject->AddComponent<CatAtlasList>();
-    main->catAtlasList = atlases;
-    save = engine::GameObject::Create("SaveData")->AddComponent<SaveData>();
-    save->oRMAccess = access;
-    save->oRMAccessMst = master;
-    save->mainManager = main;
+    const testsupport::StartSceneObjects objects = testsupport::BuildStartSceneObjects(saveDatabase, keepThroughLoads);
+    save = objects.save;
+    access = objects.access;
+    main = objects.main;
+    atlases = objects.atlases;
   });
   engine::SceneManager::LoadScene("Start");
   Step();

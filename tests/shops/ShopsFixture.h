@@ -25,6 +25,8 @@ class ShopsTest : public testsupport::EngineTest {
 
   // Loads the start scene; without a save database the record runs on memory only.
   void Start(bool saveDatabase = true);
+  // The start scene's manager, record and database access survive later scene loads.
+  bool keepThroughLoads = false;
   // Ends the run and starts a new one on the same files.
   void Restart();
 

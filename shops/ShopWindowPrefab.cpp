@@ -1,0 +1,177 @@
+// The shop windows of the hub scenes: a popup with a scrolling row panel, one row template (icon,
+// description, price and buy button, grade, use button), the held-count badges of the item shop
+// and the tab strip of the furniture shop.
+
+#include <string>
+
+#include "cage/CageManager.h"
+#include "map/MapSceneParts.h"
+#include "shell/Header.h"
+#include "shops/BuyDiamondWindow.h"
+#include "shops/FeelingCheckWindow.h"
+#include "shops/PossessionItem.h"
+#include "shops/ShopItem.h"
+#include "shops/ShopPrefabs.h"
+#include "shops/ShopWindow.h"
+#include "shops/TabItem.h"
+#include "ui/Panel.h"
+#include "ui/ScrollView.h"
+
+namespace shopprefabs {
+namespace {
+
+using namespace mapscene;
+using Category = shops::Category;
+using ItemType = shops::ItemType;
+
+// Shop popups stand in front of the scene's other windows.
+constexpr float kShopZ = -6;
+
+MessageWindow* Popup(engine::GameObject* uiRoot, const std::string& name) {
+  MessageWindow* window = MakeWindow(name, uiRoot, {0, 0, kShopZ}, "window_shop", 440, 640);
+  MakeButton("CloseButton", Panel(*window), {190, 290, -1}, "button_close", 60, 60, window->gameObject(), "Close");
+  return window;
+}
+
+MessageWindow* SuccessWindow(engine::GameObject* uiRoot, const std::string& name) {
+  MessageWindow* window = MakeWindow(name, uiRoot, {0, 0, kShopZ - 2}, "window_message", 360, 200);
+  window->textMesh = MakeLabel("Text", Panel(*window), {0, 20, 0}, 22);
+  MakeButton("OkButton", Panel(*window), {0, -60, -1}, "button_ok", 120, 50, window->gameObject(), "Close");
+  return window;
+}
+
+ui::Panel* RowPanel(engine::GameObject* parent, const std::string& name, engine::Vector3 at) {
+  auto* panel = Place(name, parent, at)->AddComponent<ui::Panel>();
+  panel->clipping = ui::Clipping::SoftClip;
+  panel->baseClipRegion = {{0, 0}, {400, 460}};
+  auto* scroll = panel->gameObject()->AddComponent<ui::ScrollView>();
+  scroll->movement = ui::ScrollView::Movement::Vertical;
+  return panel;
+}
+
+// The row template: hidden, copied once per shown item type.
+ShopItem* RowTemplate(engine::GameObject* panel, ShopWindow& shop, BuyDiamondWindow& purchase) {
+  engine::GameObject* object = Place("ShopItemBase", panel, {0, 190, 0});
+  auto* row = object->AddComponent<ShopItem>();
+  row->shopWindow = &shop;
+  MakeSprite("Frame", object, {0, 0, 1}, "shop_item_frame", 400, 86);
+  row->itemSprite = MakeSprite("Icon", object, {-150, 0, 0}, "", 70, 70);
+  row->lockSprite = Hidden(MakeSprite("Lock", object, {-150, 0, -1}, "icon_lock", 30, 30)->gameObject());
+  row->descriptionLabel = MakeLabel("Description", object, {-10, 14, 0}, 16);
+  row->addNumLabel = MakeLabel("AddNum", object, {-120, -30, -1}, 16);
+  row->gradeLabel = MakeLabel("Grade", object, {-10, -20, 0}, 16);
+  row->useLabel = Hidden(MakeLabel("Use", object, {-150, 30, -1}, 14)->gameObject())->GetComponent<ui::Label>();
+
+  // The UI camera's click reaches the buy button and the tabs on their own objects.
+  TouchMessage* buy = MakeButton("BuyButton", object, {140, 0, -1}, "button_buy", 110, 56, nullptr, "");
+  auto* button = buy->gameObject()->AddComponent<BuyDiamondButton>();
+  button->buyDiamondWindow = &purchase;
+  button->buySccessMethodList.emplace_back(shop.gameObject(), "CreateShopitemList", "");
+  button->buySccessMethodList.emplace_back(shop.gameObject(), "OpenBuySuccessWindow", "");
+  button->buySccessMethodList.emplace_back(shop.gameObject(), "CheckBuyCat", "");
+  row->buyDiamondButton = button;
+  row->priceLabel = MakeLabel("Price", buy->gameObject(), {0, 0, -1}, 16);
+
+  TouchMessage* use = MakeButton("UseButton", object, {140, 0, -1}, "button_use", 110, 56, object, "Click");
+  row->useButton = Hidden(use->gameObject());
+  row->useButtonSprite = use->GetComponent<ui::Sprite>();
+  row->useButtonLabel = MakeLabel("Label", use->gameObject(), {0, 0, -1}, 16);
+  object->SetActive(false);
+  return row;
+}
+
+ShopWindow* ShopOn(MessageWindow& popup) {
+  auto* shop = Panel(popup)->AddComponent<ShopWindow>();
+  shop->messageWindow = &popup;
+  return shop;
+}
+
+}  // namespace
+
+ShopWindow* BuildItemShop(engine::GameObject* uiRoot, Header& header, BuyDiamondWindow& purchase) {
+  MessageWindow* popup = Popup(uiRoot, "ShopWindow");
+  ShopWindow* shop = ShopOn(*popup);
+  engine::GameObject* panel = Panel(*popup);
+  shop->nonTab = true;
+  shop->itemTypeList = {ItemType::Hammer, ItemType::Rainbow, ItemType::Bomb,     ItemType::Cross,
+                        ItemType::Slow,   ItemType::MovePlus, ItemType::Shuffle, ItemType::ContinueTicket};
+  shop->haveItemLabel = MakeLabel("HaveItemLabel", panel, {-100, 250, 0}, 18);
+  shop->haveItemSprite = MakeSprite("HaveItemSprite", panel, {0, 280, 0}, "tx_item", 160, 40);
+  ui::Panel* rows = RowPanel(panel, "ItemPanel", {0, -40, 0});
+  shop->draggablePanel = rows;
+  shop->shopItemBase = RowTemplate(rows->gameObject(), *shop, purchase);
+  engine::GameObject* badge = Hidden(Place("PossessionItemBase", panel, {-180, 220, 0}));
+  auto* possession = badge->AddComponent<PossessionItem>();
+  possession->itemSprite = MakeSprite("Icon", badge, {}, "", 36, 36);
+  possession->possessionLabel = MakeLabel("Count", badge, {0, -26, 0}, 14);
+  shop->possessionItemBase = possession;
+  // The real-money item pack offer, drawn by the shop when the server offers it.
+  engine::GameObject* packObject = Hidden(Place("ItemPack", rows->gameObject(), {0, 190, 0}));
+  auto* pack = packObject->AddComponent<ShopItem>();
+  pack->shopWindow = shop;
+  MakeSprite("Frame", packObject, {0, 0, 1}, "shop_itempack_frame", 400, 86);
+  pack->itemSprite = MakeSprite("Icon", packObject, {-150, 0, 0}, "itempack", 70, 70);
+  pack->descriptionLabel = MakeLabel("Description", packObject, {-10, 14, 0}, 16);
+  pack->addNumLabel = MakeLabel("AddNum", packObject, {-120, -30, -1}, 16);
+  pack->priceLabel = MakeLabel("Price", packObject, {140, 0, -1}, 16);
+  shop->itemPack = pack;
+  shop->buySuccessWindow = SuccessWindow(uiRoot, "ShopBuySuccessWindow");
+  header.shopWindow = popup;
+  return shop;
+}
+
+ShopWindow* BuildFurnitureShop(engine::GameObject* uiRoot, Header& header, BuyDiamondWindow& purchase,
+                               CageManager& cage) {
+  MessageWindow* popup = Popup(uiRoot, "FurnitureShopWindow");
+  ShopWindow* shop = ShopOn(*popup);
+  engine::GameObject* panel = Panel(*popup);
+  shop->baseCategory = Category::Bed;
+  shop->tabCategoryList = {Category::Cat,  Category::Bed,        Category::Bowl,   Category::Food,
+                           Category::Pool, Category::Wheel,      Category::Ground, Category::BackGround,
+                           Category::Fence, Category::Decoration, Category::Toy,   Category::Hurdle,
+                           Category::Slide, Category::Swing};
+  ui::Panel* rows = RowPanel(panel, "ItemPanel", {0, -75, 0});
+  shop->draggablePanel = rows;
+  ShopItem* row = RowTemplate(rows->gameObject(), *shop, purchase);
+  row->cageManager = &cage;
+  shop->shopItemBase = row;
+
+  engine::GameObject* strip = Place("TabItemObject", panel, {0, 0, 0});
+  shop->tabItemObject = strip;
+  auto* tabs = Place("TabPanel", strip, {9.5f, 380, 0})->AddComponent<ui::Panel>();
+  tabs->clipping = ui::Clipping::SoftClip;
+  tabs->baseClipRegion = {{0, -130}, {420, 100}};
+  auto* scroll = tabs->gameObject()->AddComponent<ui::ScrollView>();
+  scroll->movement = ui::ScrollView::Movement::Horizontal;
+  shop->tabDraggablePanel = tabs;
+  shop->tabScrollView = scroll;
+  TouchMessage* tabButton = MakeButton("TabItemBase", tabs->gameObject(), {-170, -130, 0}, "s_bt_bed", 96, 80, nullptr, "");
+  auto* tab = tabButton->gameObject()->AddComponent<TabItem>();
+  tab->shopWindow = shop;
+  tab->tabSprite = tabButton->GetComponent<ui::Sprite>();
+  tab->tabLabel = MakeLabel("Label", tabButton->gameObject(), {0, -30, -1}, 14);
+  tab->newSprite = Hidden(MakeSprite("New", tabButton->gameObject(), {30, 30, -1}, "icon_new", 30, 20)->gameObject());
+  tab->cageManager = &cage;
+  tabButton->gameObject()->SetActive(false);
+  shop->tabItemBase = tab;
+  shop->buySuccessWindow = SuccessWindow(uiRoot, "FurnitureBuySuccessWindow");
+
+  MessageWindow* noticePopup = SuccessWindow(uiRoot, "FeelingCheckWindow");
+  auto* notice = noticePopup->gameObject()->AddComponent<FeelingCheckWindow>();
+  notice->messageWindow = noticePopup;
+  notice->furnitureShopWindow = shop;
+  // The notice's OK opens the shop at the wished tab; closing it ends the wish checks.
+  engine::GameObject* ok = Panel(*noticePopup)->FindChild("OkButton");
+  if (auto* relay = ok != nullptr ? ok->GetComponent<TouchMessage>() : nullptr) {
+    relay->sendObjects.clear();
+    relay->sendObjects.emplace_back(notice->gameObject(), "SetTabOpen", "");
+    relay->sendObjects.emplace_back(notice->gameObject(), "CloseWindow", "");
+  }
+  shop->feelingCheckWindow = notice;
+
+  header.furnitureShopWindow = popup;
+  cage.furniturShopWindow = panel;
+  return shop;
+}
+
+}  // namespace shopprefabs
