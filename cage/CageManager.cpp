@@ -9,6 +9,7 @@
 #include "cage/DustManager.h"
 #include "cage/EmptyCollision.h"
 #include "cage/HamsterAnimation.h"
+#include "cage/NameInputWindow.h"
 #include "cage/StationaryMove.h"
 #include "cage/SwingManager.h"
 #include "cage/TrainingLevelManager.h"
@@ -57,6 +58,7 @@ const engine::MessageTable& CageManager::Messages() const {
        {"DebugCatButton", &CageManager::DebugCatButton},
        {"CheckCatDisp", &CageManager::CheckCatDisp},
        {"SetFinger", &CageManager::SetFinger},
+       {"EndPaper", &CageManager::EndPaper},
        {"PlayStrokeNum", &CageManager::PlayStrokeNum}},
       engine::Component::Messages());
   return table;
@@ -100,6 +102,7 @@ void CageManager::Start() {
   for (MessageWindow* window : engine::FindObjectsOfType<MessageWindow>(true)) messageWindowList.push_back(window);
   InitPlayground();
   SetDressLock();
+  InitTutorial();
 }
 
 void CageManager::Update() {
@@ -315,6 +318,10 @@ void CageManager::InitPlayground() {
     const bool shown = i < active.size() ? active[i] : i == 0;
     model->gameObject()->SetActive(shown);
     if (shown) ++catNum;
+  }
+  if (dressHelpManager && !dressHelpManager->HelpFlag()) {
+    dressHelpManager->SetHelpFlag(true);
+    dressHelpManager->OpenHelp();
   }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cage/CatManager.h"
+#include "cage/HelpManager.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -33,6 +34,7 @@ class DustManager;
 class EmptyCollision;
 class FurnitureManager;
 class HamsterAnimation;
+class NameInputWindow;
 class StationaryMove;
 class SwingManager;
 class TrainingLevelManager;
@@ -106,7 +108,8 @@ class CageManager : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> dressUpSceneObjectList, nomalCageObjectList;
   std::vector<engine::Ref<HamsterAnimation>> hamsterAnimationList;
   engine::Ref<UnlockManager> unlockManager;
-  engine::Ref<engine::GameObject> dressHelpManager, catHelpManager;
+  engine::Ref<HelpManager> dressHelpManager, catHelpManager;
+  engine::Ref<NameInputWindow> nameInputWindow;  // the player's naming
   engine::Ref<DustManager> dustManagerBase;
   engine::Ref<engine::GameObject> tutorialFinger;    // the first-play tutorial's pointer
 
@@ -194,7 +197,12 @@ class CageManager : public engine::Component {
   void InitDust();
   DustManager* CheckActiveDust();
 
-  // ---- tutorials (the tutorials themselves come later; these answer as finished)
+  // ---- tutorials
+  // At start: a first visit opens the cage help, or skips it (and the first tutorial) for a
+  // player who already looks after hamsters.
+  void InitTutorial();
+  // The end of the cage help pages: the first naming goes on.
+  void EndPaper();
   static bool CatTutorialFlag();
   static void SetCatTutorialFlag(bool value);
   // The dress-up tutorial's step: the stored "DressTutorialFlagKey" (default 0); 1 or more while it

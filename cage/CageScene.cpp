@@ -5,6 +5,8 @@
 #include "cage/BedManager.h"
 #include "cage/BowlManager.h"
 #include "cage/CageManager.h"
+#include "cage/CageSceneParts.h"
+#include "cage/CageSceneWidgets.h"
 #include "cage/CatSelectWindow.h"
 #include "cage/DecorationManager.h"
 #include "cage/DustManager.h"
@@ -54,59 +56,6 @@ constexpr float kCageCameraZ = 500;
 constexpr float kEmptySpaceZ = 60;
 // Names fit the hamster list's name labels.
 constexpr int kNameCharacterLimit = 12;
-
-ui::Sprite* Sprite(GameObject* parent, const std::string& name, int w, int h, const std::string& spriteName = "") {
-  GameObject* go = GameObject::Create(name, parent);
-  auto* sprite = go->AddComponent<ui::Sprite>();
-  sprite->SetDimensions(w, h);
-  if (!spriteName.empty()) sprite->SetSpriteName(spriteName);
-  return sprite;
-}
-
-ui::Label* Label(GameObject* parent, const std::string& name, const Vector3& at = {}) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform().SetLocalPosition(at);
-  auto* label = go->AddComponent<ui::Label>();
-  label->SetDimensions(360, 40);
-  return label;
-}
-
-engine::BoxCollider* Box(GameObject* go, float w, float h) {
-  auto* box = go->AddComponent<engine::BoxCollider>();
-  box->size = {w, h, 1};
-  return box;
-}
-
-// A button on the UI layer that sends `method` to `target` when tapped.
-GameObject* Button(GameObject* parent, const std::string& name, const Vector3& at, GameObject* target,
-                   const std::string& method, const std::string& parameter = "") {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform().SetLocalPosition(at);
-  Sprite(go, "Background", 120, 60, "button_base");
-  Box(go, 120, 60);
-  auto* button = go->AddComponent<ui::Button>();
-  if (parameter.empty()) {
-    button->onClick.Add(target, method);
-  } else {
-    button->onClick.Add(target, method, parameter);
-  }
-  return go;
-}
-
-// A popup of the UI layer, hidden until opened; `text` is its message label.
-MessageWindow* Window(GameObject* parent, const std::string& name, ui::Label** text = nullptr) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->SetActive(false);
-  auto* window = go->AddComponent<MessageWindow>();
-  window->openTweenType = MessageWindow::TweenType::Scale;
-  window->closeTweenType = MessageWindow::TweenType::Scale;
-  Sprite(go, "Frame", 440, 360, "window_frame");
-  ui::Label* label = Label(go, "Text", {0, 30, 0});
-  window->textMesh = label;
-  Button(go, "CloseButton", {180, 150, 0}, go, "Close");
-  if (text != nullptr) *text = label;
-  return window;
-}
 
 // A furniture piece of the cage layer: the piece with its touch area and drawing panel, and
 // the picture as a child.
@@ -498,8 +447,10 @@ NameInputWindow* BuildNameInput(GameObject* ui, const std::string& name, bool ca
 
 // The player's naming (first naming at the cage's start, renaming from the settings) and the
 // hamster and newborn namings opened by the status window and the breeding result.
-void BuildNameInputs(GameObject* ui) {
+void BuildNameInputs(GameObject* ui, CageManager* c) {
   NameInputWindow* player = BuildNameInput(ui, "NameInputWindow", false, false);
+  player->catHelpManager = c->catHelpManager;
+  c->nameInputWindow = player;
   for (Setting* setting : engine::FindObjectsOfType<Setting>(true)) setting->nameInputWindow = player;
   BuildNameInput(ui, "CatNameInputWindow", true, false);
   BuildNameInput(ui, "BabyCatNameInputWindow", true, true);
@@ -562,7 +513,8 @@ void Build() {
   BuildHamsterList(uiRoot, controller, camera);
   BuildAchievements(uiRoot);
   BuildWindows(uiRoot, controller);
-  BuildNameInputs(uiRoot);
+  BuildHelpBooks(uiRoot, controller);
+  BuildNameInputs(uiRoot, controller);
   BuildPlayground(cage, controller, camera);
   shopprefabs::BuildItemShop(uiRoot, *header, *purchase);
   shopprefabs::BuildFurnitureShop(uiRoot, *header, *purchase, *controller);

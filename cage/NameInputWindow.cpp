@@ -38,7 +38,7 @@ void NameInputWindow::StartStep() {
     if (AlreadyNameInputFlag()) return;
     if (CatFlag()) {
       if (engine::SceneManager::GetActiveScene().name != kCageScene) return;
-      if (catHelpManager && !catHelpManager->Seen()) return;
+      if (catHelpManager && !catHelpManager->HelpFlag()) return;
     }
     ShowField("");
     OpenWindow();

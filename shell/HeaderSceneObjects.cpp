@@ -57,10 +57,10 @@ void Header::InitSceneObject() {
   SetShown(circleRotation.get(), !c && !e);
   CheckCircleRotationAndFinger();
   SetShown(raceButton, c && d && DiamondShop::RaceButtonActive);
-  if (catHelpManager) SetShown(catHelpButton, catHelpManager->Seen());
+  if (catHelpManager) SetShown(catHelpButton, catHelpManager->HelpFlag());
   SetShown(achieveButton, c && t && !d);
   if (helpManager) {
-    SetShown(helpButton, !helpManager->Seen() && CatFlag());
+    SetShown(helpButton, !helpManager->HelpFlag() && CatFlag());
     if (data != nullptr && data->loginTotal >= 5) SetShown(helpButton, false);
   }
   const bool h = Shown(helpButton);

@@ -26,7 +26,14 @@ TEST(CageGameRun, APlayerPutsAHamsterInStrokesItAndTheRecordIsSaved) {
   ASSERT_TRUE(game.RunUntilSceneSettled());
   SaveData* save = SaveData::instance.get();
   ASSERT_NE(save, nullptr);
-  // A new player names their home first: a random name, confirmed.
+  // A new player's first visit opens the cage help; its end leads to the naming.
+  ASSERT_TRUE(game.TapObject("UI Root/CatHelpManager/Paper/Tab1"));
+  ASSERT_TRUE(game.TapObject("UI Root/CatHelpManager/Paper/Tab0"));
+  for (int page = 1; page < 4; ++page) ASSERT_TRUE(game.TapObject("UI Root/CatHelpManager/Paper/NextButton"));
+  EXPECT_EQ(engine::GameObject::Find("UI Root/NameInputWindowPopup"), nullptr);
+  ASSERT_TRUE(game.TapObject("UI Root/CatHelpManager/Paper/EndButton"));
+  game.Step(40);
+  // A new player names their home next: a random name, confirmed.
   ASSERT_TRUE(game.TapObject("UI Root/NameInputWindowPopup/RandomButton"));
   ASSERT_TRUE(game.TapObject("UI Root/NameInputWindowPopup/OkButton"));
   game.Step(40);
