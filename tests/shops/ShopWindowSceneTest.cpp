@@ -36,6 +36,7 @@ class ShopWindowScene : public ::testing::Test {
     save = SaveData::instance.get();
     ASSERT_NE(save, nullptr);
     save->data.userName = "Hamu";
+    engine::Prefs::SetInt("HelpFlagKey", 1);  // the cage help of a first visit has been read
     save->data.cageStartFlag = true;
     save->data.coinNum = 5000;
     access = save->SaveDatabase();
