@@ -2,8 +2,13 @@
 // automatic player over several seeds, in worker processes over the machine's cores. Prints one
 // line per stage (clear rate, mean moves left and stars of the clears) and, with --table FILE,
 // writes them as a Markdown table. Exits 1 when a record is broken or a stage was never cleared.
+// --stages FILE plays another stage asset of the same JSON form in place of the shipped one (the
+// design script's tuning passes); --plays FILE writes every play as a line "world stage seed
+// cleared moves movesLeft score"; seeds run from --first-seed (1) on; --only FILE plays only the
+// stages listed in it, one "world stage" a line (world 0 normal, 1 difficult).
 //
-//   stage-check [--records-only] [--seeds N] [--jobs N] [--table FILE]
+//   stage-check [--records-only] [--seeds N] [--first-seed N] [--jobs N] [--table FILE]
+//               [--stages FILE] [--plays FILE] [--only FILE]
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,12 +18,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/json/JsonMapper.h"
 #include "puzzle/stages/StageData.h"
 #include "puzzle/stages/StageDataExtra.h"
 #include "puzzle/stages/StageTableCheck.h"
@@ -40,6 +48,8 @@ struct Tally {
 int main(int argc, char** argv) {
   bool recordsOnly = false;
   int seeds = 5;
+  int firstSeed = 1;
+  std::string stagesPath, playsPath, onlyPath;
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::string tablePath;
   for (int i = 1; i < argc; ++i) {
@@ -47,13 +57,31 @@ int main(int argc, char** argv) {
     if (a == "--records-only") recordsOnly = true;
     else if (a == "--seeds" && i + 1 < argc) seeds = std::max(1, std::atoi(argv[++i]));
     else if (a == "--jobs" && i + 1 < argc) jobs = std::max(1, std::atoi(argv[++i]));
+    else if (a == "--first-seed" && i + 1 < argc) firstSeed = std::max(1, std::atoi(argv[++i]));
     else if (a == "--table" && i + 1 < argc) tablePath = argv[++i];
+    else if (a == "--stages" && i + 1 < argc) stagesPath = argv[++i];
+    else if (a == "--plays" && i + 1 < argc) playsPath = argv[++i];
+    else if (a == "--only" && i + 1 < argc) onlyPath = argv[++i];
     else {
-      std::fprintf(stderr, "usage: stage-check [--records-only] [--seeds N] [--jobs N] [--table FILE]\n");
+      std::fprintf(stderr,
+                   "usage: stage-check [--records-only] [--seeds N] [--first-seed N] [--jobs N] [--table FILE] "
+                   "[--stages FILE] [--plays FILE] [--only FILE]\n");
       return 2;
     }
   }
   engine::Log::SetEcho(false);
+  if (!stagesPath.empty()) {
+    std::ifstream in(stagesPath);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto mapped = engine::json::FromJson<StageDataExtra>(text.str());
+    if (!in || !mapped) {
+      std::fprintf(stderr, "stage-check: %s is not a stage asset%s%s\n", stagesPath.c_str(), mapped ? "" : ": ",
+                   mapped ? "" : mapped.error.c_str());
+      return 2;
+    }
+    engine::Assets::Register(StageDataExtra::kAssetPath, std::make_shared<StageDataExtra>(std::move(mapped.value)));
+  }
 
   const char* names[] = {"normal", "difficult"};
   const std::vector<std::string> tables[] = {StageDataExtra::Stage(), StageDataExtra::DifficultStage()};
@@ -65,6 +93,12 @@ int main(int argc, char** argv) {
       ++broken;
     }
     for (int s = 1; s <= StageData::StageCount(tables[world]); ++s) work.push_back({world, s});
+  }
+  if (!onlyPath.empty()) {
+    std::ifstream in(onlyPath);
+    std::set<std::pair<int, int>> only;
+    for (int world, stage; in >> world >> stage;) only.insert({world, stage});
+    std::erase_if(work, [&](const Job& job) { return !only.contains({job.world, job.stage}); });
   }
   std::printf("records: %zu stages, %d problems\n", work.size(), broken);
   if (recordsOnly || broken > 0) return broken > 0 ? 1 : 0;
@@ -79,10 +113,10 @@ int main(int argc, char** argv) {
       close(fds[0]);
       FILE* out = fdopen(fds[1], "w");
       for (size_t i = static_cast<size_t>(k); i < work.size(); i += static_cast<size_t>(jobs)) {
-        for (int seed = 1; seed <= seeds; ++seed) {
+        for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
           const auto r = stagetools::PlayStage(work[i].world, work[i].stage, static_cast<uint32_t>(seed));
-          std::fprintf(out, "%d %d %d %d %d %d %d\n", work[i].world, work[i].stage, r.finished, r.cleared, r.movesLeft,
-                       r.stars, r.score);
+          std::fprintf(out, "%d %d %d %d %d %d %d %d %d\n", work[i].world, work[i].stage, seed, r.finished, r.cleared,
+                       r.movesLeft, r.stars, r.score, r.moves);
         }
       }
       std::fclose(out);
@@ -92,10 +126,17 @@ int main(int argc, char** argv) {
     workers.emplace_back(pid, fds[0]);
   }
   std::map<std::pair<int, int>, Tally> tallies;
+  std::ofstream plays;
+  if (!playsPath.empty()) plays.open(playsPath);
   for (auto& [pid, fd] : workers) {
     FILE* in = fdopen(fd, "r");
-    int world, stage, finished, cleared, movesLeft, stars, score;
-    while (std::fscanf(in, "%d %d %d %d %d %d %d", &world, &stage, &finished, &cleared, &movesLeft, &stars, &score) == 7) {
+    int world, stage, seed, finished, cleared, movesLeft, stars, score, moves;
+    while (std::fscanf(in, "%d %d %d %d %d %d %d %d %d", &world, &stage, &seed, &finished, &cleared, &movesLeft, &stars,
+                       &score, &moves) == 9) {
+      if (plays.is_open()) {
+        plays << world << ' ' << stage << ' ' << seed << ' ' << cleared << ' ' << moves << ' ' << movesLeft << ' '
+              << score << '\n';
+      }
       Tally& t = tallies[{world, stage}];
       ++t.plays;
       t.unfinished += finished ? 0 : 1;

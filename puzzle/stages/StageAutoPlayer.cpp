@@ -23,8 +23,8 @@ int32_t ColorAt(const BlockManager& board, int32_t x, int32_t y) {
   return cell != nullptr && cell->CanMatch() ? cell->blockColor : -1;
 }
 
-// What a swap is worth: the run cells it makes, plates under them and clear blocks above them
-// counting most, then how low on the board it plays.
+// What a swap is worth: the run cells it makes, plates under them (less a cleared loop plate it
+// would lay again) and clear blocks above them counting most, then how low on the board it plays.
 int32_t Worth(const BlockManager& board, const StageAutoPlayer::Move& m) {
   auto color = [&](int32_t x, int32_t y) {
     if (x == m.x1 && y == m.y1) return ColorAt(board, m.x2, m.y2);
@@ -43,7 +43,10 @@ int32_t Worth(const BlockManager& board, const StageAutoPlayer::Move& m) {
       for (int32_t k = -from; k <= to; ++k) {
         const int32_t x = cx + dx * k, y = cy + dy * k;
         worth += 10;
-        if (const Block* cell = board.Cell(x, y); cell != nullptr && cell->plateLife() > 0) worth += 100;
+        if (const Block* cell = board.Cell(x, y); cell != nullptr) {
+          if (cell->plateLife() > 0) worth += 100;
+          else if (cell->loopPlateFlag) worth -= 100;  // a cleared loop plate comes back when released again
+        }
         for (int32_t above = y - 1; above >= 0; --above) {
           const Block* cell = board.Cell(x, above);
           if (cell != nullptr && cell->type == static_cast<int32_t>(BlockType::Clear)) worth += 60;
