@@ -64,13 +64,13 @@ INSERT INTO mst_cat VALUES
   (12, 'ホワイトフェイス',        'White Face',          12, 1, 30, 15,  5, 13, 1200,   115,   1,   3, -1, -1, -1, -1, '551'), -- stage 115, 3 stars
   (13, 'パイド',                  'Pied',                13, 1, 30, 15,  1, 13, 1400,   130,   1,   3, -1, -1, -1, -1, '552'), -- stage 130, 3 stars
   (14, 'アルビノ',                'Albino',              14, 1, 30, 15,  2, 13, 1400,   148,   1,   3, -1, -1, -1, -1, '553'), -- stage 148, 3 stars
-  (15, 'ライラック',              'Lilac',               15, 1, 30, 15,  8, 14, 1600,   170,   1,   3, -1, -1, -1, -1, '554'), -- stage 170, 3 stars
+  (15, 'ライラック',              'Lilac',               15, 1, 30, 15,  8, 14, 1600,   250,   1,   3, -1, -1, -1, -1, '554'), -- stage 250, 3 stars
   (16, 'クリーム',                'Cream',               16, 1, 20, 10,  4, 12,  800,    -8,  -1,  -1, -1, -1, -1, -1, '555'), -- hamster shop, player level 10
   (17, 'セーブル',                'Sable',               17, 1, 25, 12,  6, 13, 1000,    -8,  -1,  -1, -1, -1, -1, -1, '556'), -- hamster shop, player level 15
   (18, 'パンダ',                  'Panda',               18, 1, 25, 12,  7, 13, 1200,    -8,  -1,  -1, -1, -1, -1, -1, '557'), -- hamster shop, player level 20
   (19, 'ハーレクイン',            'Harlequin',           19, 1, 30, 15,  8, 14, 1500,    -8,  -1,  -1, -1, -1, -1, -1, '558'), -- hamster shop, player level 25
-  (20, 'ブルーフォーン',          'Blue Fawn',           20, 1, 35, 18,  9, 14, 1800,   198,   1,   3, -1, -1, -1, -1, '559'), -- stage 198, 3 stars
-  (21, 'モットル',                'Mottled',             21, 1, 35, 18, 10, 14, 1800,   220,   1,   3, -1, -1, -1, -1, '560'), -- stage 220, 3 stars
+  (20, 'ブルーフォーン',          'Blue Fawn',           20, 1, 35, 18,  9, 14, 1800,   318,   1,   3, -1, -1, -1, -1, '559'), -- stage 318, 3 stars
+  (21, 'モットル',                'Mottled',             21, 1, 35, 18, 10, 14, 1800,   398,   1,   3, -1, -1, -1, -1, '560'), -- stage 398, 3 stars
   (22, 'スノーホワイト',          'Snow White',          22, 1, 20, 10,  8, 15, 1000,    -2,  -1,  -1, -1, -1, -1, -1, '561'), -- store product "cat22"
   (23, 'マンダリン',              'Mandarin',            23, 1, 30, 15,  3, 14, 1500,    -3, 100,  -1, -1, -1, -1, -1, '562'), -- breeding, 10.0 %
   (24, 'オパール',                'Opal',                24, 1, 30, 15,  9, 14, 1500,    -3,  80,  -1, -1, -1, -1, -1, '563'), -- breeding, 8.0 %
@@ -93,8 +93,8 @@ INSERT INTO mst_cat VALUES
   (41, 'キャリコ',                'Calico',              41, 1, 40, 20,  8, 15, 2500,   -10,  -1,  -1, -1, -1, -1, -1, '580'), -- gacha prize
   (42, 'ドミナントスポット',      'Dominant Spot',       42, 1, 40, 20,  6, 15, 2500,  2005,   1,   2, -1, -1, -1, -1, '581'), -- difficult stage 5, 2 stars
   (43, 'スモークパール',          'Smoke Pearl',         43, 1, 40, 20,  7, 15, 2500,  2012,   1,   3, -1, -1, -1, -1, '582'), -- difficult stage 12, 3 stars
-  (44, 'コッパー',                'Copper',              44, 1, 45, 22,  9, 16, 3000,  2020,   1,   3, -1, -1, -1, -1, '583'), -- difficult stage 20, 3 stars
-  (45, 'アイボリー',              'Ivory',               45, 1, 45, 22, 10, 16, 3000,  2030,   1,   3, -1, -1, -1, -1, '584'), -- difficult stage 30, 3 stars
+  (44, 'コッパー',                'Copper',              44, 1, 45, 22,  9, 16, 3000,  2100,   1,   3, -1, -1, -1, -1, '583'), -- difficult stage 100, 3 stars
+  (45, 'アイボリー',              'Ivory',               45, 1, 45, 22, 10, 16, 3000,  2200,   1,   3, -1, -1, -1, -1, '584'), -- difficult stage 200, 3 stars
   (46, 'セピア',                  'Sepia',               46, 1, 40, 20,  4, 15, 2500,    -1,  -1,  -1, -1, -1, -1, -1, '585'), -- event reward
   (47, 'ラスト',                  'Rust',                47, 1, 35, 18,  1, 15, 2000,    -8,  -1,  -1, -1, -1, -1, -1, '586'), -- hamster shop, player level 35
   (48, 'ベージュ',                'Beige',               48, 1, 40, 20,  2, 15, 2500,    -8,  -1,  -1, -1, -1, -1, -1, '587'), -- hamster shop, player level 50
@@ -190,7 +190,8 @@ INSERT INTO mst_mix VALUES
 -- ---------------------------------------------------------------------------------------------
 -- Coins paid for a finish with one, two or three stars. Stage n uses row n (ids run from 1
 -- without gaps, so the row's position is id - 1); stages beyond the last row use the last row.
--- One row per normal stage; the pay rises by 2 coins a star every 20 stages.
+-- One row per normal stage (403: the map's 400 and the three after them); the pay rises by 2
+-- coins a star every 20 stages.
 CREATE TABLE mst_stage_coin (
   id    INTEGER NOT NULL PRIMARY KEY,
   star1 INTEGER NOT NULL,
@@ -198,7 +199,7 @@ CREATE TABLE mst_stage_coin (
   star3 INTEGER NOT NULL
 );
 
-WITH RECURSIVE st(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM st WHERE n < 400)
+WITH RECURSIVE st(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM st WHERE n < 403)
 INSERT INTO mst_stage_coin (id, star1, star2, star3)
 SELECT n, 10 + 2 * ((n - 1) / 20), 2 * (10 + 2 * ((n - 1) / 20)), 3 * (10 + 2 * ((n - 1) / 20))
 FROM st;

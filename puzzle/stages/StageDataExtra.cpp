@@ -10,11 +10,18 @@ std::shared_ptr<StageDataExtra> LoadAsset() {
   if (auto registered = engine::Assets::Load<StageDataExtra>(StageDataExtra::kAssetPath)) return registered;
   auto text = engine::Assets::LoadText(StageDataExtra::kAssetPath);
   if (!text) return nullptr;
+  // Mapping the JSON is the costly part of a load: a text mapped before in this process (the
+  // statics are reset at every world reset) gives a copy of the same tables.
+  static std::string lastText;
+  static std::shared_ptr<const StageDataExtra> lastAsset;
+  if (lastAsset && lastText == text->text()) return std::make_shared<StageDataExtra>(*lastAsset);
   auto mapped = engine::json::FromJson<StageDataExtra>(text->text());
   if (!mapped) {
     engine::Log::Error(std::string("StageDataExtra: ") + mapped.error);
     return nullptr;
   }
+  lastText = text->text();
+  lastAsset = std::make_shared<const StageDataExtra>(mapped.value);
   return std::make_shared<StageDataExtra>(std::move(mapped.value));
 }
 

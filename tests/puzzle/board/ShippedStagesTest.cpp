@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "map/WorldManager.h"
 #include "puzzle/stages/DifficultStageData.h"
 #include "puzzle/stages/StageData.h"
@@ -63,23 +65,32 @@ TEST_F(ShippedStagesTest, EveryStageReadsWithSensibleGoals) {
   }
 }
 
-TEST_F(ShippedStagesTest, EveryStageStartsWithoutARunAndWithAMove) {
-  struct World {
-    WorldManager::Mode mode;
-    int32_t stages;
-  };
-  const World worlds[] = {{WorldManager::Mode::Normal, StageData::stageTotal()},
-                          {WorldManager::Mode::Difficult, DifficultStageData::stageTotal()}};
-  for (const World& world : worlds) {
-    for (int32_t n = 1; n <= world.stages; ++n) {
-      SCOPED_TRACE("world " + std::to_string(static_cast<int>(world.mode)) + " stage " + std::to_string(n));
-      auto board = BuildStage(world.mode, n);
-      ASSERT_FALSE(board->board().stageError);
-      EXPECT_FALSE(ReadyRun(board->board())) << board->Text();
-      EXPECT_TRUE(board->board().SameCheckAll());
-      EXPECT_FALSE(board->board().stalemateFlag);
-    }
+// The shipped stages in blocks of 50 (normal stages first, then difficult ones), so the blocks
+// run side by side.
+constexpr int32_t kBlockSize = 50;
+
+class ShippedStageBlock : public ShippedStagesTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(ShippedStageBlock, EveryStageStartsWithoutARunAndWithAMove) {
+  const int32_t normal = StageData::stageTotal();
+  const int32_t all = normal + DifficultStageData::stageTotal();
+  for (int32_t i = GetParam() * kBlockSize; i < std::min(all, (GetParam() + 1) * kBlockSize); ++i) {
+    const bool difficult = i >= normal;
+    const int32_t n = difficult ? i - normal + 1 : i + 1;
+    SCOPED_TRACE((difficult ? "difficult stage " : "normal stage ") + std::to_string(n));
+    auto board = BuildStage(difficult ? WorldManager::Mode::Difficult : WorldManager::Mode::Normal, n);
+    ASSERT_FALSE(board->board().stageError);
+    EXPECT_FALSE(ReadyRun(board->board())) << board->Text();
+    EXPECT_TRUE(board->board().SameCheckAll());
+    EXPECT_FALSE(board->board().stalemateFlag);
   }
+}
+
+constexpr int32_t kBlocks = 13;  // 650 stages: the 403 normal and 200 difficult ones and room to spare
+INSTANTIATE_TEST_SUITE_P(Blocks, ShippedStageBlock, ::testing::Range(0, kBlocks));
+
+TEST_F(ShippedStagesTest, TheBlocksCoverEveryStage) {
+  EXPECT_LE(StageData::stageTotal() + DifficultStageData::stageTotal(), kBlocks * kBlockSize);
 }
 
 TEST_F(ShippedStagesTest, TutorialStagesColourTheirCellsAsTheLessonsNeed) {
@@ -108,7 +119,8 @@ TEST_F(ShippedStagesTest, TutorialStagesColourTheirCellsAsTheLessonsNeed) {
                                        : BlockType::Normal;
       const int32_t color = v == 7 ? 0 : v == 8 ? 1 : v == 11 ? 2 : v;
       if (v >= b.blockColorTotal && kind == BlockType::Normal) continue;  // a colour beyond the stage's
-      EXPECT_TRUE(cell.Is(kind)) << "cell " << i;
+      // A lock of the layout keeps its lesson colour (stage 37's lesson is about locks).
+      EXPECT_TRUE(cell.Is(kind) || (kind == BlockType::Normal && cell.Is(BlockType::Lock))) << "cell " << i;
       EXPECT_EQ(cell.blockColor, color) << "cell " << i;
     }
   }
