@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "cage/CatManager.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
@@ -189,6 +190,16 @@ void BuildClearPieces(StageModeManager& c, engine::GameObject* root) {
   c.catObject->SetActive(false);
   c.clearCatObject = Object("ClearCatObject", root);
   c.clearCatObject->SetActive(false);
+  // Five cheering hamsters in an arc above the clear logo; the clear fills them from the cage.
+  constexpr float kArc[5][2] = {{-180, 180}, {-90, 240}, {0, 260}, {90, 240}, {180, 180}};
+  for (const auto& [x, y] : kArc) {
+    engine::GameObject* iconObject = Object("ClearCat", c.clearCatObject.get(), {x, y, 0});
+    auto* icon = iconObject->AddComponent<CatManager>();
+    icon->iconFlag = true;
+    icon->catSprite = AddSprite("Sprite", iconObject, "hamster_1_1");
+    icon->catSprite->SetDimensions(100, 100);
+    c.clearCatIconList.emplace_back(icon);
+  }
   c.catClearLogo = AddSprite("CatClearLogo", root, "efect_6", {0, 100, 0})->gameObject();
   c.catClearLogo->SetActive(false);
   c.turnEndSprite = AddSprite("TurnEndSprite", root, "");

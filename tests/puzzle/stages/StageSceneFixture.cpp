@@ -171,28 +171,4 @@ bool StageSceneTest::StepUntilReal(const std::function<bool()>& condition, std::
   return true;
 }
 
-void StageSceneTest::Paint(const std::vector<std::string>& rows) {
-  for (size_t y = 0; y < rows.size(); ++y) {
-    for (size_t x = 0; x < rows[y].size(); ++x) {
-      const char c = rows[y][x];
-      if (c >= '0' && c <= '9') board().Cell(static_cast<int32_t>(x), static_cast<int32_t>(y))->ChangeBlockColor(c - '0');
-    }
-  }
-}
-
-std::vector<server::HistoryRoutes::Entry> StageSceneTest::Logs(const std::string& path) {
-  std::vector<server::HistoryRoutes::Entry> logs;
-  for (auto& entry : server::HistoryRoutes::Recorded(server.server().database())) {
-    if (entry.path == path) logs.push_back(std::move(entry));
-  }
-  return logs;
-}
-
-std::string StageSceneTest::Field(const server::HistoryRoutes::Entry& entry, const std::string& key) {
-  for (const auto& [k, v] : entry.fields) {
-    if (k == key) return v;
-  }
-  return "<absent>";
-}
-
 }  // namespace stagetest

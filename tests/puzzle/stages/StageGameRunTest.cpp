@@ -1,0 +1,235 @@
+// Stages in the whole game against the local server: a life spent from the map's ready window,
+// swaps dragged across cells, the result stored on disk and posted, a continue paid in diamonds,
+// a retry and the back key.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/physics/Camera.h"
+#include "engine/sql/Connection.h"
+#include "map/StageIcon.h"
+#include "map/StageMapManager.h"
+#include "map/StageSelectManager.h"
+#include "map/WorldManager.h"
+#include "playerdata/SaveRows.h"
+#include "playerdata/SaveData.h"
+#include "puzzle/stages/StageAutoPlayer.h"
+#include "puzzle/stages/StageModeManager.h"
+#include "shell/MessageWindow.h"
+#include "shell/SceneManager2.h"
+#include "tests/support/GameRun.h"
+#include "tween/Tween.h"
+
+namespace {
+
+using testsupport::GameRun;
+using Index = SaveData::tbl_data_int_index;
+
+StageModeManager* Stage() {
+  engine::GameObject* object = engine::GameObject::Find("StageModeManager");
+  StageModeManager* stage = object != nullptr ? object->GetComponent<StageModeManager>() : nullptr;
+  return stage != nullptr && stage->restTouchInit ? stage : nullptr;
+}
+
+bool Stands(const MessageWindow* window) {
+  return window != nullptr && window->GetWindowActiveInHierarchy() && !tween::Tween::IsTweening(window->window.get());
+}
+
+class StageGameRun : public ::testing::Test {
+ protected:
+  // From the title to the map, the current stage's ready window and its play button, until the
+  // stage has started.
+  void EnterStageFromTheMap() {
+    if (game.ActiveScene().empty()) {
+      ASSERT_TRUE(game.Start());
+      ASSERT_TRUE(game.RunUntilScene("Title"));
+      ASSERT_TRUE(game.TapObject("TouchToStart"));
+      game.StepUntil([&] { return game.ActiveScene() != "Title"; });
+      ASSERT_TRUE(game.RunUntilSceneSettled());
+    }
+    if (game.ActiveScene() != "StageSelect000") SceneManager2::Load("StageSelect000");
+    ASSERT_TRUE(game.RunUntilScene("StageSelect000")) << game.ActiveScene();
+    ASSERT_TRUE(game.RunUntilSceneSettled());
+    ASSERT_TRUE(game.StepUntil([] { return StageMapManager::stageSelectManager != nullptr; }));
+    StageSelectManager& select = *StageMapManager::stageSelectManager;
+    if (!game.StepUntil([&] { return Stands(select.readyWindow.get()); }, 120)) {
+      ASSERT_TRUE(game.StepUntil([&] { return select.targetStageIcon.get() != nullptr; }));
+      const engine::Camera* camera = engine::GameObject::Find("MapCamera")->GetComponent<engine::Camera>();
+      game.Tap(camera->WorldToScreenPoint(select.targetStageIcon->transform().position()).xy());
+      ASSERT_TRUE(game.StepUntil([&] { return Stands(select.readyWindow.get()); }, 600));
+    }
+    lives = SaveData::instance->data.chancePoint;
+    ASSERT_TRUE(game.TapObject(*select.playButton));
+    ASSERT_TRUE(game.RunUntilScene("Stage", 900)) << game.ActiveScene();
+    ASSERT_TRUE(game.StepUntil([] { return Stage() != nullptr; }));
+  }
+
+  // Drags the automatic player's swaps across the cells until `done` holds.
+  bool PlayUntil(const std::function<bool(StageModeManager&)>& done, int maxFrames = 7200) {
+    StageAutoPlayer chooser(7);
+    int lastDrag = -100;
+    return game.StepUntil(
+        [&] {
+          StageModeManager* stage = Stage();
+          if (stage == nullptr) return false;
+          if (done(*stage)) return true;
+          const int frame = game.session().frame();
+          StageAutoPlayer::Move move;
+          if (frame > lastDrag + 4 && StageAutoPlayer::WaitsForMove(*stage) &&
+              chooser.ChooseMove(*stage->blockManager, move)) {
+            const BlockManager& board = *stage->blockManager;
+            game.session().inputs().Drag(frame + 1, StageAutoPlayer::ScreenOf(board, move.x1, move.y1),
+                                         StageAutoPlayer::ScreenOf(board, move.x2, move.y2), 1);
+            lastDrag = frame;
+          }
+          return false;
+        },
+        maxFrames);
+  }
+
+  // A time bomb's penalty takes all moves but one; the last is the topmost swap that stands, far
+  // from the goal, and the stage offers its continue.
+  void LoseOnTheLastMove() {
+    ASSERT_TRUE(game.StepUntil([] { return StageAutoPlayer::WaitsForMove(*Stage()); }));
+    StageModeManager& stage = *Stage();
+    stage.RestTouchDamage(std::to_string(stage.restTouch() - 1));
+    BlockManager& board = *stage.blockManager;
+    bool dragged = false;
+    for (int32_t y = 0; y < board.blockTotalY && !dragged; ++y) {
+      for (int32_t x = 0; x + 1 < board.blockTotalX && !dragged; ++x) {
+        if (!board.SwapSuccess(board.Cell(x, y), board.Cell(x + 1, y))) continue;
+        game.session().inputs().Drag(game.session().frame() + 1, StageAutoPlayer::ScreenOf(board, x, y),
+                                     StageAutoPlayer::ScreenOf(board, x + 1, y), 1);
+        dragged = true;
+      }
+    }
+    ASSERT_TRUE(dragged);
+    ASSERT_TRUE(game.StepUntil([&] { return ContinueOffered(); }, 900));
+  }
+
+  std::vector<server::RequestJournal::Entry> Posts(const std::string& path) const {
+    std::vector<server::RequestJournal::Entry> found;
+    for (auto& entry : game.ServerRequests()) {
+      if (entry.path == path) found.push_back(entry);
+    }
+    return found;
+  }
+
+  std::optional<int64_t> StarsOnDisk(int32_t stage) const {
+    engine::sql::Connection db;
+    if (!db.Open(game.SaveDatabaseFile())) return std::nullopt;
+    const auto row = db.QueryFirst<Tbl_Stage>("SELECT * FROM Tbl_Stage WHERE Game_Mode = 0 AND Stage_Id = ?", stage);
+    if (!row || !row.found) return std::nullopt;
+    return row.value.Stage_Data;
+  }
+
+  bool ContinueOffered() {
+    StageModeManager* stage = Stage();
+    return stage != nullptr && Stands(stage->continueWindow.get()) && !stage->continueAnimationFlag;
+  }
+
+  GameRun game;
+  int32_t lives = 0;
+};
+
+TEST_F(StageGameRun, AClearFromTheMapStoresItsStarsPaysCoinsGivesTheLifeBackAndPostsItsRecord) {
+  EnterStageFromTheMap();
+  ASSERT_EQ(Stage()->stageNo, 1);
+  EXPECT_EQ(SaveData::instance->data.chancePoint, lives - 1);  // the stage spends the life
+  EXPECT_EQ(game.SaveInt(Index::chancePoint), lives - 1);       // and saves it at once
+  const int64_t coins = SaveData::instance->data.coinNum;
+  ASSERT_TRUE(PlayUntil([](StageModeManager& s) { return s.endFlag; }));
+  StageModeManager& stage = *Stage();
+  ASSERT_FALSE(stage.gameOver);
+  ASSERT_GE(stage.starTotal, 1);
+  EXPECT_EQ(StarsOnDisk(1), stage.starTotal);
+  EXPECT_EQ(SaveData::instance->data.chancePoint, lives);  // the first clear of the newest stage
+  EXPECT_EQ(game.SaveInt(Index::chancePoint), lives);
+  EXPECT_GT(stage.coinNum, 0);
+  EXPECT_EQ(game.SaveInt(Index::coinNum), coins + stage.coinNum);
+
+  ASSERT_TRUE(game.StepUntil([&] { return !Posts("/history/insertUserAction2_2").empty(); }));
+  const auto record = Posts("/history/insertUserAction2_2").back();
+  EXPECT_EQ(record.Field("action_category"), "4");
+  EXPECT_EQ(record.Field("action_state01"), "1");
+  EXPECT_EQ(record.Field("action_state02"), std::to_string(stage.starTotal));
+  EXPECT_EQ(record.Field("user_state03"), std::to_string(stage.StageScore()));
+  ASSERT_TRUE(game.StepUntil([&] { return !Posts("/battle/updateUserScore2").empty(); }));
+
+  // The result's back button leads to the map, which offers stage 2.
+  ASSERT_TRUE(game.StepUntil([] { return engine::GameObject::Find("UI Root/ResultWindow/Window/BackButton") != nullptr &&
+                                         engine::GameObject::Find("UI Root/ResultWindow/Window/BackButton")->activeInHierarchy(); }));
+  ASSERT_TRUE(game.TapObject("UI Root/ResultWindow/Window/BackButton"));
+  ASSERT_TRUE(game.RunUntilScene("StageSelect000", 900));
+  EXPECT_EQ(WorldManager::GetStageNumber(), 2);
+}
+
+TEST_F(StageGameRun, AGameOverIsContinuedForDiamondsThenRefusedAndRetriedForAnotherLife) {
+  EnterStageFromTheMap();
+  SaveData::instance->data.diamondPoint = 100;
+  SaveData::instance->data.continuePoint = 0;
+  LoseOnTheLastMove();
+
+  ASSERT_TRUE(game.TapObject("UI Root/ContinueWindow/Window/YesButton"));
+  ASSERT_TRUE(game.StepUntil([] { return Stage()->continueCount == 1; }));
+  StageModeManager& stage = *Stage();
+  EXPECT_EQ(stage.restTouch(), 5);
+  EXPECT_FALSE(stage.resultFlag);
+  EXPECT_LT(SaveData::instance->data.diamondPoint, 100);
+  EXPECT_EQ(game.SaveInt(Index::diamondPoint), SaveData::instance->data.diamondPoint);  // paid and saved at once
+  // The purchase logs the diamonds it took; the continue logs itself as item 1 of category 3.
+  server::RequestJournal::Entry continued;
+  ASSERT_TRUE(game.StepUntil([&] {
+    for (const auto& entry : Posts("/history/insertUserItems")) {
+      if (entry.Field("item_category") == "3" && entry.Field("item_id") == "1") continued = entry;
+    }
+    return !continued.path.empty();
+  }));
+  EXPECT_EQ(continued.Field("coin_type"), "1");  // the field carries the stage number
+  EXPECT_EQ(continued.Field("user_state01"), "5");
+  EXPECT_EQ(continued.Field("user_state02"), "1");
+
+  // The second game over is refused: the game-over result, then a retry for another life.
+  LoseOnTheLastMove();
+  ASSERT_TRUE(game.TapObject("UI Root/ContinueWindow/Window/NoButton"));
+  ASSERT_TRUE(game.StepUntil([] { return Stage()->endFlag; }, 1800));
+  EXPECT_TRUE(Stage()->gameOver);
+  EXPECT_TRUE(StageSelectManager::ReadyWindowStartOpen);  // the map offers the stage again
+  EXPECT_EQ(SaveData::instance->data.stageGameOverTotal, 1);
+  server::RequestJournal::Entry lost;
+  ASSERT_TRUE(game.StepUntil([&] {
+    for (const auto& entry : Posts("/history/insertUserAction2_2")) {
+      if (entry.Field("action_category") == "5") lost = entry;
+    }
+    return !lost.path.empty();
+  }));
+  EXPECT_EQ(lost.Field("action_state02"), "0");  // no stars
+  EXPECT_FALSE(StarsOnDisk(1).has_value());
+  const int32_t before = SaveData::instance->data.chancePoint;
+  engine::GameObject* oldController = Stage()->gameObject();
+  ASSERT_TRUE(game.StepUntil([] { return engine::GameObject::Find("UI Root/ResultWindow/Window/RetryButton") != nullptr &&
+                                         engine::GameObject::Find("UI Root/ResultWindow/Window/RetryButton")->activeInHierarchy(); }));
+  ASSERT_TRUE(game.TapObject("UI Root/ResultWindow/Window/RetryButton"));
+  game.TapObject("UI Root/ResultWindow/Window/RetryButton");  // a second press while it leaves does nothing
+  ASSERT_TRUE(game.StepUntil([&] { return Stage() != nullptr && Stage()->gameObject() != oldController; }, 900));
+  EXPECT_EQ(Stage()->stageNo, 1);
+  EXPECT_EQ(SaveData::instance->data.chancePoint, before - 1);
+  EXPECT_EQ(Stage()->continueCount, 0);
+}
+
+TEST_F(StageGameRun, TheBackKeyMidStagePausesAndResumesPlay) {
+  EnterStageFromTheMap();
+  ASSERT_TRUE(game.StepUntil([] { return StageAutoPlayer::WaitsForMove(*Stage()); }));
+  const int32_t moves = Stage()->restTouch();
+  game.Key(engine::KeyCode::Escape);
+  ASSERT_TRUE(game.StepUntil([] { return Stands(Stage()->menuWindow.get()); }, 120));
+  EXPECT_TRUE(Stage()->blockManager->stopFlag);
+  game.Key(engine::KeyCode::Escape);
+  ASSERT_TRUE(game.StepUntil([] { return !Stage()->menuWindow->openFlag() && !Stage()->blockManager->stopFlag; }, 120));
+  ASSERT_TRUE(PlayUntil([&](StageModeManager& s) { return s.restTouch() < moves; }));
+  EXPECT_EQ(game.ActiveScene(), "Stage");
+}
+
+}  // namespace
