@@ -1,6 +1,3 @@
-# The headers most files include, read once per target when HAMSTER_PCH is on.
-set(HAMSTER_PCH_HEADERS <nlohmann/json.hpp> <functional> <map> <memory> <optional> <string> <string_view> <vector>)
-
 # One library per source folder. Sources are globbed so that adding a file to a folder needs no
 # edit here; a folder with no sources yet is an interface library.
 function(hamster_library target folder)
@@ -10,9 +7,6 @@ function(hamster_library target folder)
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-    if(HAMSTER_PCH)
-      target_precompile_headers(${target} PRIVATE ${HAMSTER_PCH_HEADERS})
-    endif()
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   else()
     add_library(${target} INTERFACE)
@@ -45,9 +39,6 @@ endfunction()
 function(hamster_test_program program library label)
   add_executable(${program} ${ARGN})
   target_link_libraries(${program} PRIVATE ${library} test_support GTest::gtest GTest::gmock GTest::gtest_main)
-  if(HAMSTER_PCH)
-    target_precompile_headers(${program} PRIVATE ${HAMSTER_PCH_HEADERS} <gtest/gtest.h>)
-  endif()
   add_dependencies(${program} data_db)  # tests read the databases built from data/db
   set(properties ENVIRONMENT "HAMSTER_DATA_DIR=${PROJECT_SOURCE_DIR}/data")
   if(label)
