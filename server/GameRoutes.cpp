@@ -7,6 +7,7 @@
 #include "server/DeleteAccountRoutes.h"
 #include "server/DeviceChangeRoutes.h"
 #include "server/EventRoutes.h"
+#include "server/GachaRoutes.h"
 #include "server/InstallReferrerRoutes.h"
 #include "server/ProductInfoRoutes.h"
 #include "server/PurchaseRoutes.h"
@@ -34,6 +35,7 @@ void GameRoutes::Add(RouteTable& routes, ServerDatabase& db) {
   DeviceChangeRoutes::Add(routes, db);
   DeleteAccountRoutes::Add(routes, db);
   StartUpRoutes::Add(routes, db);
+  GachaRoutes::Add(routes, db);
 }
 
 }  // namespace server

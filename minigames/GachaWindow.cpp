@@ -1,0 +1,132 @@
+#include "minigames/GachaWindow.h"
+
+#include <memory>
+
+#include "engine/Assets.h"
+#include "engine/media/Animator.h"
+#include "engine/media/AnimatorController.h"
+#include "engine/physics/BoxCollider.h"
+#include "cage/CageManager.h"
+#include "cage/HamsterAnimation.h"
+#include "minigames/GachaTest.h"
+#include "minigames/MinigameWidgets.h"
+#include "shell/Header.h"
+#include "shell/MessageWindow.h"
+#include "shops/BuyDiamondButton.h"
+#include "shops/BuyDiamondWindow.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Sprite.h"
+
+namespace minigames {
+namespace {
+
+constexpr const char* kCapsuleAnimation = "Gacha/CapsuleOpen";
+constexpr float kCapsuleSeconds = 2.5f;
+
+std::shared_ptr<const engine::AnimatorController> CapsuleController() {
+  if (auto known = engine::Assets::Load<engine::AnimatorController>(kCapsuleAnimation)) return known;
+  auto controller = std::make_shared<engine::AnimatorController>(kCapsuleAnimation);
+  engine::AnimatorState open;
+  open.name = "Open";
+  open.length = kCapsuleSeconds;
+  controller->states.push_back(open);
+  engine::Assets::Register(kCapsuleAnimation, controller);
+  return controller;
+}
+
+// One draw's column of the window: the purchase button of its catalogue row (whose success starts
+// the draw) with the price, pay icon, free mark, ticket icon and count, and the description.
+struct DrawColumn {
+  ui::Label* price;
+  ui::Sprite* payIcon;
+  engine::GameObject* freeMark;
+  engine::GameObject* ticketIcon;
+  ui::Label* ticketCount;
+  ui::Label* description;
+};
+
+DrawColumn BuildColumn(engine::GameObject* window, const std::string& name, float x, BuyDiamondButton::ItemType type,
+                       GachaTest& gacha, const std::string& drawMethod) {
+  engine::GameObject* column = Place(window, name, {x, 0, 0});
+  MakeSprite(column, "Capsule", {0, 80, 0}, GachaTest::BallSpriteName, 100, 100);
+  engine::GameObject* buy = MakeButton(column, "BuyButton", {0, -90, 0}, "button_gacha", nullptr, "");
+  auto* purchase = buy->AddComponent<BuyDiamondButton>();
+  purchase->itemType = type;
+  purchase->buySccessMethodList.emplace_back(gacha.gameObject(), drawMethod, "");
+  DrawColumn c;
+  c.payIcon = MakeSprite(buy, "PayIcon", {-30, 0, 0}, "", 32, 32);
+  c.price = MakeLabel(buy, "Price", {20, 0, 0}, 20);
+  c.freeMark = MakeSprite(buy, "Free", {0, 0, 0}, "label_free", 64, 28)->gameObject();
+  c.ticketIcon = MakeSprite(buy, "Ticket", {-30, 0, 0}, type == BuyDiamondButton::ItemType::CollectionGacha
+                                                            ? "ticket_collection" : "ticket_dress", 32, 32)
+                     ->gameObject();
+  c.ticketCount = MakeLabel(column, "TicketNum", {40, -130, 0}, 18);
+  c.description = MakeLabel(column, "Description", {0, -10, 0}, 16);
+  c.freeMark->SetActive(false);
+  c.ticketIcon->SetActive(false);
+  return c;
+}
+
+}  // namespace
+
+GachaTest* BuildGachaScreen(engine::GameObject* uiRoot, Header& header, CageManager& cage) {
+  engine::GameObject* root = Place(uiRoot, "GachaTest");
+  auto* gacha = root->AddComponent<GachaTest>();
+  gacha->header = &header;
+  gacha->cageManager = &cage;
+
+  header.gachaButton = MakeButton(uiRoot, "GachaButton", {-200, 180, 0}, "button_gacha", root,
+                                  "OpenCollectionRouletteWindow");
+
+  MessageWindow* window = MakeWindow(root, "GachaWindow", 460, 520);
+  gacha->gachaWindow = window;
+  engine::GameObject* panel = window->gameObject();
+  window->titleLabel = MakeLabel(panel, "Title", {0, 220, 0}, 26);
+  gacha->coinLabel = MakeLabel(panel, "CoinNum", {120, 180, 0}, 20);
+  const DrawColumn collection = BuildColumn(panel, "Collection", -110, BuyDiamondButton::ItemType::CollectionGacha,
+                                            *gacha, "CollectionGacha");
+  gacha->collectionPriceLabel = collection.price;
+  gacha->collectionPayItemSprite = collection.payIcon;
+  gacha->collectionFreeSprite = collection.freeMark;
+  gacha->collectionTicketSprite = collection.ticketIcon;
+  gacha->collectionTicketLabel = collection.ticketCount;
+  gacha->collectionDescriptionLabel = collection.description;
+  gacha->collectionTimerLabel = MakeLabel(panel, "FreeTimer", {-110, -170, 0}, 18);
+  gacha->collectionFreeObject = MakeSprite(panel, "FreeReady", {-110, 150, 0}, "label_free", 64, 28)->gameObject();
+  const DrawColumn dress =
+      BuildColumn(panel, "DressUp", 110, BuyDiamondButton::ItemType::DressUpGacha, *gacha, "DressUpGacha");
+  gacha->dressPriceLabel = dress.price;
+  gacha->dressPayItemSprite = dress.payIcon;
+  gacha->dressFreeSprite = dress.freeMark;
+  gacha->dressTicketSprite = dress.ticketIcon;
+  gacha->dressTicketLabel = dress.ticketCount;
+  gacha->dressDescriptionLabel = dress.description;
+  gacha->cageSceneButton = MakeButton(panel, "CageSceneButton", {-110, -220, 0}, "button_cage", root, "TouchCage");
+  gacha->dressUpButton = MakeButton(panel, "DressUpButton", {110, -220, 0}, "button_dressup", root,
+                                    "SetCloseFinishOpenDressUpWindow");
+
+  // The capsule: the big ball, the prize inside it, and a skip area over the whole screen.
+  engine::GameObject* capsule = Place(root, "GachaAnimation");
+  capsule->AddComponent<engine::Animator>()->SetController(CapsuleController());
+  capsule->AddComponent<engine::BoxCollider>()->size = {480, 800, 1};
+  capsule->AddComponent<ui::Button>()->onClick.Add(root, "TouchSkipObject");
+  gacha->gachaAnimator = capsule->GetComponent<engine::Animator>();
+  gacha->ballSprite = MakeSprite(capsule, "Ball", {0, 40, 0}, GachaTest::BallSpriteName, 200, 200);
+  for (int k = 0; k < 5; ++k) {
+    gacha->ballSpriteList.emplace_back(MakeSprite(capsule, "SmallBall" + std::to_string(k),
+                                                  {-160.0f + 80.0f * static_cast<float>(k), -200, 0},
+                                                  GachaTest::BallSpriteName, 60, 60));
+  }
+  engine::GameObject* prize = Place(capsule, "CollectionItem", {0, 40, 0});
+  gacha->collectionItemObject = prize;
+  gacha->collectionItemSprite = MakeSprite(prize, "Icon", {}, "", 100, 100);
+  gacha->itemSprite = gacha->collectionItemSprite;
+  gacha->itemNumLabel = MakeLabel(prize, "Num", {0, -70, 0}, 22);
+  gacha->dressUpItemObject = Place(capsule, "DressUpItem", {0, 40, 0});
+  gacha->newSprite = MakeSprite(capsule, "New", {70, 110, 0}, "label_new", 60, 28)->gameObject();
+  capsule->SetActive(false);
+  return gacha;
+}
+
+}  // namespace minigames

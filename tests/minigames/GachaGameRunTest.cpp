@@ -1,0 +1,78 @@
+// The whole game: in the cage the player opens the gacha, buys a collection draw with coins, sees
+// the capsule open and the piece counted, and the server holds the draw's log line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/World.h"
+#include "minigames/GachaTest.h"
+#include "playerdata/SaveData.h"
+#include "shell/SceneManager2.h"
+#include "ui/Label.h"
+#include "tests/support/GameRun.h"
+
+namespace {
+
+TEST(GachaGameRun, APaidCollectionDrawTakesTheCoinsCountsThePieceAndIsLogged) {
+  testsupport::GameRun game;
+  ASSERT_TRUE(game.Start());
+  ASSERT_TRUE(game.RunUntilScene("Title"));
+  ASSERT_TRUE(game.StepUntilNetworkQuiet());
+  // The server's own table replaced the built-in one at start-up.
+  EXPECT_NE(GachaTest::roulette_list.size(), GachaTest::BuiltInRouletteList().size());
+  engine::Prefs::SetInt("CatTutorialFlagKey", 1);
+  ASSERT_TRUE(game.TapObject("TouchToStart"));
+  game.StepUntil([&] { return game.ActiveScene() != "Title"; });
+  ASSERT_TRUE(game.RunUntilSceneSettled());
+  if (game.ActiveScene() != "Cage") SceneManager2::Load("Cage");
+  ASSERT_TRUE(game.RunUntilScene("Cage"));
+  ASSERT_TRUE(game.RunUntilSceneSettled());
+  SaveData* save = SaveData::instance.get();
+  ASSERT_NE(save, nullptr);
+  if (engine::GameObject::Find("UI Root/NameInputWindowPopup") != nullptr) {
+    ASSERT_TRUE(game.TapObject("UI Root/NameInputWindowPopup/RandomButton"));
+    ASSERT_TRUE(game.TapObject("UI Root/NameInputWindowPopup/OkButton"));
+    game.Step(40);
+  }
+  save->data.coinNum = 500;
+  save->data.gachaFree = 1;
+  const std::vector<int32_t> before = save->collectionNumList;
+
+  ASSERT_TRUE(game.TapObject("UI Root/GachaButton"));
+  game.Step(40);
+  EXPECT_EQ(engine::GameObject::Find("UI Root/GachaTest/GachaWindow/Collection/BuyButton/Price")
+                ->GetComponent<ui::Label>()->text(), "x300");
+  ASSERT_TRUE(game.TapObject("UI Root/GachaTest/GachaWindow/Collection/BuyButton"));
+  game.Step(40);
+  ASSERT_TRUE(game.TapObject("UI Root/BuyDiamondWindow/YesButton"));
+  game.Step(2);
+  EXPECT_EQ(save->data.coinNum, 200);
+  auto* gacha = engine::FindObjectOfType<GachaTest>();
+  ASSERT_NE(gacha, nullptr);
+  const GachaTest::Category* group = gacha->DrawnGroup();
+  ASSERT_NE(group, nullptr);
+  const auto k = static_cast<size_t>(gacha->pieceListNo);
+  ASSERT_EQ(group->category[k], shops::Category::Collection) << "the server's collection gacha draws pieces";
+  const auto piece = static_cast<size_t>(group->itemId[k] - 1);
+  EXPECT_EQ(save->collectionNumList[piece], before[piece] + 1);
+  // The capsule plays, a tap past its middle skips it, and the window opens again.
+  engine::GameObject* capsule = gacha->gachaAnimator->gameObject();
+  ASSERT_TRUE(capsule->activeSelf());
+  game.Step(90);
+  ASSERT_TRUE(game.TapObject(*capsule));
+  EXPECT_FALSE(capsule->activeSelf());
+  ASSERT_TRUE(game.StepUntilNetworkQuiet());
+  const auto requests = game.ServerRequests();
+  const auto log = std::find_if(requests.rbegin(), requests.rend(), [](const auto& entry) {
+    return entry.path == "/history/insertUserItems" && entry.Field("item_id") == "5";
+  });
+  ASSERT_NE(log, requests.rend());
+  EXPECT_EQ(log->Field("item_category"), "73");
+  EXPECT_EQ(log->Field("coin_type"), std::to_string(group->itemId[k]));
+  EXPECT_EQ(log->Field("coin_after"), "300");
+  EXPECT_EQ(log->Field("user_state03"), "1");
+}
+
+}  // namespace
