@@ -23,6 +23,7 @@ TEST(GachaGameRun, APaidCollectionDrawTakesTheCoinsCountsThePieceAndIsLogged) {
   // The server's own table replaced the built-in one at start-up.
   EXPECT_NE(GachaTest::roulette_list.size(), GachaTest::BuiltInRouletteList().size());
   engine::Prefs::SetInt("CatTutorialFlagKey", 1);
+  engine::Prefs::SetInt("HelpFlagKey", 1);  // the cage help of a first visit has been read
   ASSERT_TRUE(game.TapObject("TouchToStart"));
   game.StepUntil([&] { return game.ActiveScene() != "Title"; });
   ASSERT_TRUE(game.RunUntilSceneSettled());
