@@ -5,6 +5,7 @@
 #include "cage/BedManager.h"
 #include "cage/BowlManager.h"
 #include "cage/CatSelectWindow.h"
+#include "cage/CatStatusWindow.h"
 #include "cage/DecorationManager.h"
 #include "cage/DustManager.h"
 #include "cage/EmptyCollision.h"

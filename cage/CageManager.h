@@ -29,6 +29,7 @@
 class BedManager;
 class BowlManager;
 class CatSelectWindow;
+class CatStatusWindow;
 class DecorationManager;
 class DustManager;
 class EmptyCollision;
@@ -80,6 +81,7 @@ class CageManager : public engine::Component {
   int32_t cageNo = 0;                  // hamster rows with this use_flag live in this cage
   engine::Ref<CatManager> catBase;     // the template hamster
   engine::Ref<CatSelectWindow> catSelectWindow;
+  engine::Ref<CatStatusWindow> catStatusWindow;
   engine::Ref<engine::Camera> catCamera;
   engine::Ref<BowlManager> bowl;
   engine::Ref<BedManager> bed;

@@ -4,6 +4,7 @@
 
 #include "cage/CageManager.h"
 #include "cage/CatSelectWindow.h"
+#include "cage/CatStatusWindow.h"
 #include "cage/HamsterAnimation.h"
 #include "cage/TrainingLevelManager.h"
 #include "map/StageSelectManager.h"
@@ -35,13 +36,12 @@ void CageManager::OpenMenuWindow() {
   if (menuWindow) menuWindow->Open();
 }
 
-void CageManager::OpenCatStatusWindow(int32_t catNo, int32_t identityNo, float /*scale*/) {
+void CageManager::OpenCatStatusWindow(int32_t catNo, int32_t identityNo, float scale) {
   if (DressUpScene || !catSelectWindow) return;
   CatIcon* icon = catSelectWindow->GetCatIcon(catNo, identityNo);
   if (icon == nullptr || (icon->lockSprite && icon->lockSprite->gameObject()->activeSelf())) return;
   catSelectWindow->SetDesLabel();
-  // The status window comes with its own part of the game; until then the hold ends here.
-  Debug::Log("CageManager: status window of hamster " + std::to_string(catNo) + "_" + std::to_string(identityNo));
+  if (catStatusWindow) catStatusWindow->Open(catNo, identityNo, scale, icon);
 }
 
 void CageManager::OpenCatOverWindow(const std::string& text, int32_t stageNo) {

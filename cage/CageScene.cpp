@@ -516,6 +516,7 @@ void Build() {
   BuildWindows(uiRoot, controller);
   BuildHelpBooks(uiRoot, controller);
   BuildNameInputs(uiRoot, controller);
+  BuildStatusWindow(uiRoot, controller, camera);
   BuildPlayground(cage, controller, camera);
   shopprefabs::BuildItemShop(uiRoot, *header, *purchase);
   shopprefabs::BuildFurnitureShop(uiRoot, *header, *purchase, *controller);

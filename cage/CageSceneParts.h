@@ -2,6 +2,7 @@
 // The windows of the scene "Cage" that are built in files of their own.
 
 #include "engine/GameObject.h"
+#include "engine/physics/Camera.h"
 
 class CageManager;
 
@@ -10,5 +11,9 @@ namespace cagescene {
 // The cage help book (care and breeding topics, opened on a first visit and from the menu) and
 // the dress-up help book of the playground.
 void BuildHelpBooks(engine::GameObject* uiRoot, CageManager* cage);
+
+// The status window of a held list icon, with its rename button, its farewell confirmation and the
+// farewell scene of a baby.
+void BuildStatusWindow(engine::GameObject* uiRoot, CageManager* cage, engine::Camera* camera);
 
 }  // namespace cagescene

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "cage/CageManager.h"
+#include "cage/CatStatusWindow.h"
 #include "cage/HamsterAnimation.h"
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
@@ -460,7 +461,8 @@ void CatSelectWindow::Update() {
 
 const engine::MessageTable& CatIcon::Messages() const {
   static const engine::MessageTable table(
-      {{"SelectCat", &CatIcon::SelectCat}, {"SetNewSprite", &CatIcon::SetNewSprite}}, engine::Component::Messages());
+      {{"SelectCat", &CatIcon::SelectCat}, {"SetNewSprite", &CatIcon::SetNewSprite}, {"OnPress", &CatIcon::OnPress}},
+      engine::Component::Messages());
   return table;
 }
 
@@ -470,10 +472,23 @@ void CatIcon::Start() {
   if (heartSprite) defaultHeartScale = heartSprite->transform().localScale();
 }
 
+namespace {
+
+bool StatusOpen(const CageManager* cage) {
+  return cage != nullptr && cage->catStatusWindow && cage->catStatusWindow->IsOpen();
+}
+
+}  // namespace
+
+void CatIcon::OnPress(bool down) {
+  pressed = down;
+  if (catManager) catManager->count = 0;
+}
+
 void CatIcon::SelectCat() {
   CageManager* cage = cageManager.get();
   CatManager* cat = catManager.get();
-  if (cat == nullptr) return;
+  if (cat == nullptr || StatusOpen(cage)) return;
   if (!Locked()) {
     if (CageManager::DressUpScene) {
       if (cage != nullptr) cage->ChangeHamsterAnimation(cat->catNo);
@@ -514,8 +529,8 @@ void CatIcon::SetNewSprite() {
 }
 
 void CatIcon::Update() {
-  const bool statusOpen = false;  // the status window comes with its own part of the game
-  if (dragContents) dragContents->SetEnabled(cageManager && !statusOpen);
+  if (dragContents) dragContents->SetEnabled(cageManager && !StatusOpen(cageManager.get()));
+  if (pressed && catManager && !Locked() && !StatusOpen(cageManager.get())) catManager->TouchEventStationary();
   if (heartSprite && heartSprite->gameObject()->activeSelf() && catSelectWindow) {
     heartSprite->transform().SetLocalScale(defaultHeartScale + catSelectWindow->heartScale);
   }

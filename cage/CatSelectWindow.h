@@ -43,6 +43,7 @@ class CatIcon : public engine::Component {
   engine::Ref<CageManager> cageManager;
   engine::Ref<CatSelectWindow> catSelectWindow;
   engine::Ref<engine::Component> dragContents;
+  bool pressed = false;
 
   void Start() override;
   void Update() override;
@@ -50,6 +51,8 @@ class CatIcon : public engine::Component {
 
   void SelectCat();
   void SetNewSprite();
+  // The finger on the icon: held long enough, the hamster's status window opens.
+  void OnPress(bool pressed);
   bool Locked() const { return !item; }
   bool Baby() const;
 };
