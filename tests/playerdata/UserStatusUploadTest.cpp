@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/Prefs.h"
@@ -47,10 +48,12 @@ TEST_F(UserStatusUpload, AFirstStartDownloadsFirstThenUploadsAndKeepsTheIssuedId
   StartDevice();
   ASSERT_TRUE(MainManager::LoadUserStatusFirst());
   EXPECT_FALSE(manager->SaveUserStatus(nullptr, nullptr)) << "nothing goes out while the first download is pending";
-  Step(20);
-  EXPECT_EQ(Accounts(), 0);
 
   ASSERT_TRUE(FirstSync());
+  const std::vector<std::string> paths = server.server().journal().Paths();
+  const auto upload = std::find(paths.begin(), paths.end(), "/user/updateUserStatus");
+  ASSERT_NE(upload, paths.end());
+  EXPECT_NE(std::find(paths.begin(), upload, "/user/loadUserStatusJoin"), upload) << "the download went first";
   EXPECT_EQ(engine::Prefs::GetInt(MainManager::loadUserStatusPebble12Key), 1);
   EXPECT_TRUE(save->data.oldHamsterLoadFlag) << "the migration ran after the download";
   const std::string device = *save->data.deviceId;
