@@ -24,7 +24,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
 #include "puzzle/stages/UnlockManager.h"
-#include "minigames/GachaWindow.h"
+#include "minigames/CageMinigames.h"
 #include "shell/Header.h"
 #include "shell/MessageWindow.h"
 #include "shell/Setting.h"
@@ -520,7 +520,7 @@ void Build() {
   BuildPlayground(cage, controller, camera);
   shopprefabs::BuildItemShop(uiRoot, *header, *purchase);
   shopprefabs::BuildFurnitureShop(uiRoot, *header, *purchase, *controller);
-  minigames::BuildGachaScreen(uiRoot, *header, *controller);
+  minigames::BuildCageMinigames(uiRoot, *header, *controller);
   for (BuyDiamondButton* button : engine::FindObjectsOfType<BuyDiamondButton>(true)) button->buyDiamondWindow = purchase;
   controller->catBase->medicineButton->buyDiamondWindow = purchase;
 }

@@ -1,5 +1,6 @@
 // The whole game: in the cage the player opens the gacha, buys a collection draw with coins, sees
-// the capsule open and the piece counted, and the server holds the draw's log line.
+// the capsule open and the piece counted and marked new in the album, and the server holds the
+// draw's log line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
+#include "minigames/CollectionWindow.h"
 #include "minigames/GachaTest.h"
 #include "playerdata/SaveData.h"
 #include "shell/SceneManager2.h"
@@ -40,6 +42,14 @@ TEST(GachaGameRun, APaidCollectionDrawTakesTheCoinsCountsThePieceAndIsLogged) {
   save->data.coinNum = 500;
   save->data.gachaFree = 1;
   const std::vector<int32_t> before = save->collectionNumList;
+  // The album opened once before the draw remembers the counts it showed.
+  auto* album = engine::FindObjectOfType<CollectionWindow>();
+  ASSERT_NE(album, nullptr);
+  ASSERT_TRUE(game.TapObject("UI Root/CollectionButton"));
+  game.Step(40);
+  ASSERT_TRUE(album->collectionWindow->openFlag());
+  album->collectionWindow->Close();
+  game.Step(40);
 
   ASSERT_TRUE(game.TapObject("UI Root/GachaButton"));
   game.Step(40);
@@ -64,6 +74,14 @@ TEST(GachaGameRun, APaidCollectionDrawTakesTheCoinsCountsThePieceAndIsLogged) {
   game.Step(90);
   ASSERT_TRUE(game.TapObject(*capsule));
   EXPECT_FALSE(capsule->activeSelf());
+  // The album marks the new piece.
+  game.Step(40);
+  gacha->gachaWindow->Close();
+  game.Step(40);
+  ASSERT_TRUE(game.TapObject("UI Root/CollectionButton"));
+  game.Step(40);
+  EXPECT_EQ(album->saveCollectionList[piece]->newSprite->activeSelf(), before[piece] == 0);
+  EXPECT_EQ(album->saveCollectionList[piece]->getNum, before[piece] + 1);
   ASSERT_TRUE(game.StepUntilNetworkQuiet());
   const auto requests = game.ServerRequests();
   const auto log = std::find_if(requests.rbegin(), requests.rend(), [](const auto& entry) {

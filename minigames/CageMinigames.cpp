@@ -1,0 +1,13 @@
+#include "minigames/CageMinigames.h"
+
+#include "minigames/CollectionAlbum.h"
+#include "minigames/GachaWindow.h"
+
+namespace minigames {
+
+void BuildCageMinigames(engine::GameObject* uiRoot, Header& header, CageManager& cage) {
+  BuildGachaScreen(uiRoot, header, cage);
+  BuildCollectionAlbum(uiRoot, &header);
+}
+
+}  // namespace minigames

@@ -1,0 +1,13 @@
+#pragma once
+// The mini-game screens of the cage scene: the capsule gacha and the collection album.
+
+#include "engine/GameObject.h"
+
+class CageManager;
+class Header;
+
+namespace minigames {
+
+void BuildCageMinigames(engine::GameObject* uiRoot, Header& header, CageManager& cage);
+
+}  // namespace minigames

@@ -1,0 +1,65 @@
+#include "minigames/CollectionAlbum.h"
+
+#include "cage/VisitManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "minigames/CollectionWindow.h"
+#include "minigames/MinigameWidgets.h"
+#include "shell/Header.h"
+#include "shell/LocalizationCustom.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Sprite.h"
+
+namespace minigames {
+
+CollectionWindow* BuildCollectionAlbum(engine::GameObject* uiRoot, Header* header) {
+  engine::GameObject* root = Place(uiRoot, "CollectionAlbum");
+  auto* album = root->AddComponent<CollectionWindow>();
+  auto* manager = root->AddComponent<CollectionManager>();
+  album->collectionManager = manager;
+  // The album button stands beside the gacha's; the header bar's side group would hide it while
+  // its help button shows, which in the cage is always.
+  if (header != nullptr) {
+    engine::GameObject* button =
+        MakeButton(uiRoot, "CollectionButton", {-200, 100, 0}, "button_collection", root, "OpenCollectionWindow");
+    button->SetActive(!VisitManager::VisitMode);
+  }
+
+  MessageWindow* window = MakeWindow(root, "CollectionWindow", 460, 700);
+  album->collectionWindow = window;
+  engine::GameObject* panel = window->gameObject();
+  engine::GameObject* scroll = Place(panel, "Scroll", {0, 250, 0});
+  album->scrollBgBase = MakeSprite(scroll, "RowBackground", {0, 0, 0}, "collection_row", 420, 130)->gameObject();
+
+  MessageWindow* hint = MakeWindow(root, "CollectionHintWindow", 380, 200);
+  hint->titleLabel = MakeLabel(hint->gameObject(), "Title", {0, 20, 0}, 20);
+
+  engine::GameObject* cell = Place(scroll, "CollectionItemBase");
+  auto* item = cell->AddComponent<CollectionItem>();
+  item->sprite = MakeSprite(cell, "Picture", {}, "", 90, 90);
+  item->numLabel = MakeLabel(cell, "Num", {30, -40, 0}, 16);
+  item->newSprite = MakeSprite(cell, "New", {30, 40, 0}, "label_new", 40, 20)->gameObject();
+  item->itemMessageWindow = hint;
+  cell->AddComponent<engine::BoxCollider>()->size = {90, 90, 1};
+  cell->AddComponent<ui::Button>()->onClick.Add(cell, "OpenItemMessageWindow");
+  album->collectionItemBase = item;
+
+  // The milestone button replaces the help button while a milestone hamster waits.
+  manager->hamsterButton = MakeButton(panel, "HamsterButton", {160, -310, 0}, "button_present", root,
+                                      "OpenHamsterGetWindow");
+  MessageWindow* help = MakeWindow(root, "CollectionHelpWindow", 380, 200);
+  std::string milestones;
+  for (const auto& info : manager->itemGetInfoList) milestones += (milestones.empty() ? "" : " / ") + std::to_string(info.collectionNum);
+  help->textMesh->SetText(milestones + LocalizationCustom::Get("643", LocalizationCustom::LocalizeType::Normal));
+  manager->helpButton = MakeButton(panel, "HelpButton", {160, -310, 0}, "button_help", help->gameObject(), "Open");
+  MessageWindow* milestone = MakeWindow(root, "CollectionItemGetWindow", 380, 300);
+  milestone->titleLabel = MakeLabel(milestone->gameObject(), "Title", {0, 110, 0}, 22);
+  manager->itemGetWindow = milestone;
+  manager->itemGetSprite = MakeSprite(milestone->gameObject(), "Hamster", {0, 10, 0}, "", 120, 120);
+  MakeButton(milestone->gameObject(), "OkButton", {0, -100, 0}, "button_ok", root, "GetHamsterCloseButton");
+  manager->messageWindow = hint;
+  manager->messageSprite = MakeSprite(hint->gameObject(), "Picture", {0, -40, 0}, "", 60, 60);
+  return album;
+}
+
+}  // namespace minigames
