@@ -284,7 +284,7 @@ void BuildHamsterList(GameObject* ui, CageManager* c, engine::Camera* camera) {
   list->catDraggablePanel = panelObject->AddComponent<ui::Panel>();
   list->catDraggablePanel->baseClipRegion = {{0, 0}, {400, 300}};
   list->sortButton = Button(window->gameObject(), "SortButton", {-150, -170, 0}, go, "TouchSortButton");
-  list->babyButton = Button(window->gameObject(), "BabyButton", {150, -170, 0}, go, "OpenCoupling");
+  list->babyButton = Button(window->gameObject(), "BabyButton", {150, -170, 0}, go, "CloseNormalAndOpenCoupling");
   list->diamondButton = go->AddComponent<BuyDiamondButton>();
 
   GameObject* iconObject = GameObject::Create("CatIconBase", panelObject);
@@ -517,6 +517,7 @@ void Build() {
   BuildHelpBooks(uiRoot, controller);
   BuildNameInputs(uiRoot, controller);
   BuildStatusWindow(uiRoot, controller, camera);
+  BuildCouplingWindow(uiRoot, controller, camera);
   BuildPlayground(cage, controller, camera);
   shopprefabs::BuildItemShop(uiRoot, *header, *purchase);
   shopprefabs::BuildFurnitureShop(uiRoot, *header, *purchase, *controller);

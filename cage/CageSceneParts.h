@@ -16,4 +16,7 @@ void BuildHelpBooks(engine::GameObject* uiRoot, CageManager* cage);
 // farewell scene of a baby.
 void BuildStatusWindow(engine::GameObject* uiRoot, CageManager* cage, engine::Camera* camera);
 
+// The pair display of the hamster list, the breeding window and the breeding footer.
+void BuildCouplingWindow(engine::GameObject* uiRoot, CageManager* cage, engine::Camera* camera);
+
 }  // namespace cagescene

@@ -5,6 +5,7 @@
 
 #include "cage/CageManager.h"
 #include "cage/CatStatusWindow.h"
+#include "cage/CouplingCheckWindow.h"
 #include "cage/HamsterAnimation.h"
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
@@ -68,6 +69,12 @@ const engine::MessageTable& CatSelectWindow::Messages() const {
        {"CloseCouplingAndOpenNormal", &CatSelectWindow::CloseCouplingAndOpenNormal},
        {"OpenNormalReserve", &CatSelectWindow::OpenNormalReserve},
        {"OpenCouplingReserve", &CatSelectWindow::OpenCouplingReserve},
+       {"OpenCoupling", &CatSelectWindow::OpenCoupling},
+       {"CloseNormalAndOpenCoupling", &CatSelectWindow::CloseNormalAndOpenCoupling},
+       {"OpenCouplingDes", &CatSelectWindow::OpenCouplingDes},
+       {"StartCoupling", &CatSelectWindow::StartCoupling},
+       {"FinishCoupling", &CatSelectWindow::FinishCoupling},
+       {"BuySuccessCoupling", &CatSelectWindow::BuySuccessCoupling},
        {"SetDesLabel", &CatSelectWindow::SetDesLabel},
        {"ReloadScene", &CatSelectWindow::ReloadScene}},
       engine::Component::Messages());
@@ -444,7 +451,7 @@ void CatSelectWindow::Update() {
   heartScale = {pulse, pulse, pulse};
   if (heartTimer >= heartTime) heartTimer -= heartTime;
   const bool reserveRunning = openCouplingReserve > 0 || openNormalReserve > 0;
-  if (openCouplingReserve > 0 && --openCouplingReserve == 0) Open();
+  if (openCouplingReserve > 0 && --openCouplingReserve == 0) OpenCoupling();
   if (openNormalReserve > 0 && --openNormalReserve == 0) Open();
   if (reserveRunning) {
     SetNewFilterBuff();
@@ -452,6 +459,7 @@ void CatSelectWindow::Update() {
     newFilterBuff->SetActive(false);
   }
   if (cageManager && cageManager->menuWindow && cageManager->menuWindow->GetWindowActiveInHierarchy()) FillMenuLabels();
+  UpdateCoupling();
   if (catBuyButtonObject && catBuyButtonObject->activeInHierarchy() && diamondValueLavel && diamondButton) {
     diamondValueLavel->SetText("x" + std::to_string(BuyDiamondButton::GetPrice(diamondButton->itemType)));
   }
@@ -495,7 +503,7 @@ void CatIcon::SelectCat() {
       return;
     }
     if (catSelectWindow && catSelectWindow->couplingFlag) {
-      // The pair choice of breeding mode comes with breeding; babies are ignored there.
+      ChooseForCoupling();
     } else if (Breeding(useFlag)) {
       if (cage != nullptr) cage->DispCatOpenDescription(Text("311"), false, 0);
     } else if (cage != nullptr && cage->ChangeCatAtlas(cat->catNo, cat->identityNo, cat->Scale)) {
@@ -519,6 +527,23 @@ void CatIcon::SelectCat() {
     if (window->valueLabel) window->valueLabel->SetText(country == "jp" ? "￥99" : "＄0.99");
   }
   cage->DispCatOpenDescription(Text("604", LocalizationCustom::LocalizeType::Button), true, 0);
+}
+
+void CatIcon::ChooseForCoupling() {
+  CatSelectWindow& window = *catSelectWindow;
+  if (Baby()) return;
+  if (heartSprite && heartSprite->gameObject()->activeSelf()) {
+    window.RemoveCouplingCatArray(this);
+    return;
+  }
+  if (!window.couplingCatList[0] || !window.couplingCatList[1]) {
+    Show(heartSprite, true);
+    window.AddCouplingCatArray(this);
+  }
+  if (window.couplingCatList[0] && window.couplingCatList[1] && window.desLabel) {
+    window.desLabel->gameObject()->SetActive(true);
+    window.desLabel->SetText(Text("310"));
+  }
 }
 
 void CatIcon::SetNewSprite() {

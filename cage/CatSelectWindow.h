@@ -4,6 +4,7 @@
 // cage or takes it out (in the playground: shows or hides a dressable model), a locked kind tells
 // where it is won or offers it for sale; the window also remembers which kinds are new.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@
 class BuyDiamondButton;
 class CageManager;
 class CatSelectWindow;
+class CouplingCheckWindow;
 
 // One entry of the list.
 class CatIcon : public engine::Component {
@@ -53,6 +55,8 @@ class CatIcon : public engine::Component {
   void SetNewSprite();
   // The finger on the icon: held long enough, the hamster's status window opens.
   void OnPress(bool pressed);
+  // A tap in breeding mode: a grown hamster joins the pair or leaves it.
+  void ChooseForCoupling();
   bool Locked() const { return !item; }
   bool Baby() const;
 };
@@ -68,6 +72,20 @@ class CatSelectWindow : public engine::Component {
   static constexpr float ScaleX = 100, ScaleY = 100;
   static constexpr int32_t DesLimit = 3;
   static constexpr int32_t MixOkLevel = 3;
+  static constexpr float BabyCatScaleMin = 0.5f;
+  static constexpr float BabyCatScaleDistance = 0.1f;
+  static constexpr int32_t BabyCatScaleMaxNum = 5;
+  static constexpr float SpecialBabyCatScaleMin = 0.8f;
+  // Kinds whose babies are at least SpecialBabyCatScaleMin of full size.
+  static inline const std::vector<int32_t> smallCatNoList{5, 10, 22, 25, 26, 31, 33, 36, 39, 42, 43, 44, 51, 52};
+  // The most babies a player can keep, whatever capacity is bought.
+  static constexpr int32_t BabyCatHardLimit = 30;
+
+  // A kind that only breeding gives, with its chance in per mille.
+  struct MixCat {
+    int32_t catNo = 0;
+    int32_t percentage = 0;
+  };
   static constexpr float StartX = -130;
   static constexpr const char* SortTypeKey = "SortTypeKey";
   static constexpr const char* CatSelectDesKey = "CatSelectDesKey";
@@ -104,8 +122,19 @@ class CatSelectWindow : public engine::Component {
   engine::Vector3 heartScale;
   int32_t openCouplingReserve = 0, openNormalReserve = 0;
   bool catselectOpenInit = true;
-  bool couplingFlag = false;  // breeding mode (the pair choice comes with breeding)
   float startY = 0;
+
+  // ---- breeding
+  bool couplingFlag = false;  // breeding mode
+  std::array<engine::Ref<CatIcon>, 2> couplingCatList;  // the pair: 0 left, 1 right
+  engine::Ref<engine::GameObject> coupleInfo, catLeftObject, catRightObject;
+  engine::Ref<CatManager> catLeftIcon, catRightIcon;
+  engine::Ref<ui::Label> catLeftName, catRightName;
+  engine::Ref<engine::GameObject> couplingButton;
+  engine::Ref<ui::Label> couplingLabel;
+  engine::Ref<CouplingCheckWindow> couplingCheckWindow;
+  engine::Ref<BuyDiamondButton> button;  // the baby capacity offer
+  bool born = false;
 
   void Start() override;
   void Update() override;
@@ -116,14 +145,31 @@ class CatSelectWindow : public engine::Component {
   void CloseCouplingAndOpenNormal();
   void OpenNormalReserve();
   void OpenCouplingReserve();
-  void OpenCoupling() {}
+  void OpenCoupling();
   CatIcon* GetCatIcon(int32_t catNo, int32_t identityNo);
   void SetDesLabel();
   void SetCheckMark();
   void CheckNewSprite();
   void ReloadScene();
   void SortIcon(int32_t type);
-  void SetCouplingFlag(bool flag) { couplingFlag = flag; }
+  void SetCouplingFlag(bool flag);
+  // ---- breeding
+  void CloseNormalAndOpenCoupling();
+  // True when the babies fill the capacity (then its offer or the hard-limit notice opens).
+  bool CheckBabyCapacity();
+  void AddCouplingCatArray(CatIcon* icon);
+  void RemoveCouplingCatArray(CatIcon* icon);
+  // Refills the pair from breeding rows; true when a pair is breeding or done.
+  bool CheckCoupling();
+  void OpenCouplingDes();
+  void StartCoupling();
+  void FinishCoupling();
+  // Ends every breeding wait at once (the paid shortening's success).
+  void BuySuccessCoupling();
+  // The mixed kind a birth gives, -1 for a parent's kind.
+  static int32_t CheckNewCat();
+  // The size of a newborn copy of a kind: 1 for its first copy, else a baby size.
+  static float BabyScale(int32_t catNo, int32_t identityNo);
 
   static bool CheckNewHamster();
   static int32_t SortType();
@@ -142,4 +188,6 @@ class CatSelectWindow : public engine::Component {
   void SortPositionIcon(const std::vector<CatIcon*>& order);
   void SetNewFilterBuff();
   void FillMenuLabels();
+  void ShowPairSide(int32_t side, CatIcon* icon);
+  void UpdateCoupling();
 };
