@@ -10,14 +10,17 @@
 //   stage-check [--records-only] [--seeds N] [--first-seed N] [--jobs N] [--table FILE]
 //               [--stages FILE] [--plays FILE] [--only FILE]
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <new>
 #include <set>
 #include <sstream>
 #include <string>
@@ -103,7 +106,11 @@ int main(int argc, char** argv) {
   std::printf("records: %zu stages, %d problems\n", work.size(), broken);
   if (recordsOnly || broken > 0) return broken > 0 ? 1 : 0;
 
-  // Workers take every jobs-th stage and write one line per play into their pipe.
+  // Workers take the next play from a counter they share and write one line per play into their pipe.
+  const size_t playCount = work.size() * static_cast<size_t>(seeds);
+  void* shared = mmap(nullptr, sizeof(std::atomic<size_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) return 3;
+  auto* next = new (shared) std::atomic<size_t>(0);
   std::vector<std::pair<pid_t, int>> workers;
   for (int k = 0; k < jobs; ++k) {
     int fds[2];
@@ -112,12 +119,12 @@ int main(int argc, char** argv) {
     if (pid == 0) {
       close(fds[0]);
       FILE* out = fdopen(fds[1], "w");
-      for (size_t i = static_cast<size_t>(k); i < work.size(); i += static_cast<size_t>(jobs)) {
-        for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
-          const auto r = stagetools::PlayStage(work[i].world, work[i].stage, static_cast<uint32_t>(seed));
-          std::fprintf(out, "%d %d %d %d %d %d %d %d %d\n", work[i].world, work[i].stage, seed, r.finished, r.cleared,
-                       r.movesLeft, r.stars, r.score, r.moves);
-        }
+      for (size_t p = next->fetch_add(1); p < playCount; p = next->fetch_add(1)) {
+        const Job& job = work[p / static_cast<size_t>(seeds)];
+        const int seed = firstSeed + static_cast<int>(p % static_cast<size_t>(seeds));
+        const auto r = stagetools::PlayStage(job.world, job.stage, static_cast<uint32_t>(seed));
+        std::fprintf(out, "%d %d %d %d %d %d %d %d %d\n", job.world, job.stage, seed, r.finished, r.cleared,
+                     r.movesLeft, r.stars, r.score, r.moves);
       }
       std::fclose(out);
       std::_Exit(0);
