@@ -123,7 +123,7 @@ def layout(shape, overlays=()):
 
 PLATES = set("124578ef岩([")
 ENEMIES = set("inopqrstuvw")
-GOAL_CELLS = PLATES | ENEMIES | set("りリ回堅鎖障")
+GOAL_CELLS = PLATES | ENEMIES | set("りリ回堅鎖障一二三四")
 CLEARS = set("abc")
 
 
@@ -185,7 +185,7 @@ NORMAL_DRAWN = [
                  "g0000000g", "g0000000g", "ggggggggg", "ggggggggg"]), 5, 15, goal="score", rate=1, fixed=True),
     # 7: clear blocks brought down
     Stage(drawn(["ggggggggg", "g00a0000g", "g0000000g", "g0000000g", "g0000000g", "g0000000g", "g0000000g",
-                 "g0000000g", "g0000000g", "g0000000g", "ggggggggg"]), 5, 20, clear=(1, 1, 0, 0), rate=1),
+                 "g0000000g", "g0000000g", "g0000000g", "ggggggggg"]), 5, 30, clear=(1, 1, 0, 0), rate=1, fixed=True),
     # 8: the hammer lesson on an open field
     Stage(layout("full"), 5, 20, goal="score", rate=1),
     # 9: double plates around single ones
@@ -235,7 +235,8 @@ STAGE_37 = Stage(drawn(["ggggggggg", "000006600", "000000000", "060000060", "000
 
 # --------------------------------------------------------------------------------------------
 # Chapters: each brings one block kind. A kind is (character, what it asks): "plate" kinds are the
-# goal themselves, "obstacle" kinds stand in the way of another goal, "enemy" kinds are beaten.
+# goal themselves (plates, loop plates, clovers), "obstacle" kinds stand in the way
+# of another goal, "enemy" kinds are beaten.
 
 KINDS = [
     # normal stage, character, kind, patterns light / medium / heavy
@@ -259,14 +260,16 @@ KINDS = [
     (213, "%", "obstacle", ("one", "two", "four")),
     (224, "o", "enemy", ("one", "one", "two")),
     (235, "f", "plate", ("band", "ring5", "center5")),
-    (246, "&", "obstacle", ("two", "four", "six")),
-    (257, "障", "plate", ("two", "four", "six")),
-    (268, "q", "enemy", ("two", "four", "six")),
-    (279, "(", "plate", ("two", "four", "dots")),
-    (290, "l", "obstacle", ("two", "four", "six")),
-    (301, "鎖", "plate", ("two", "four", "dots")),
-    (312, "p", "enemy", ("one", "one", "two")),
-    (323, "岩", "plate", ("one", "two", "two")),
+    (244, "&", "obstacle", ("two", "four", "six")),
+    (253, "二", "plate", ("two", "four", "six")),
+    (262, "障", "plate", ("two", "four", "six")),
+    (271, "q", "enemy", ("two", "four", "six")),
+    (280, "(", "plate", ("two", "four", "dots")),
+    (289, "三", "plate", ("two", "four", "six")),
+    (298, "l", "obstacle", ("two", "four", "six")),
+    (307, "鎖", "plate", ("two", "four", "dots")),
+    (316, "p", "enemy", ("one", "one", "two")),
+    (325, "岩", "plate", ("one", "two", "two")),
     (336, "③", "obstacle", ("one", "one", "two")),
     (350, "$", "obstacle", ("two", "four", "dots")),
     (361, "[", "plate", ("two", "four", "dots")),
@@ -477,8 +480,9 @@ def run_check(tool, data, first, seeds, jobs, only):
         with open(plays) as f:
             for line in f:
                 world, stage, seed, cleared, moves, left, score = map(int, line.split())
-                results.setdefault((world, stage), []).append((cleared, moves, left, score))
-        return results
+                results.setdefault((world, stage), []).append((seed, cleared, moves, left, score))
+        # in seed order, without the seed
+        return {key: [play[1:] for play in sorted(runs)] for key, runs in results.items()}
 
 
 def quantile(values, q):
