@@ -4,8 +4,14 @@
 // flat arrays without touching a scene object. It answers exactly as the board's own rules: the
 // standing swaps in the board's order (column pairs from the top row, then row pairs), and the
 // same run test through either cell of an exchanged pair.
+//
+// The copy is framed by a border of cells that match nothing, so a run is followed outwards from
+// a cell without bounds checks. While the board holds no run already (the usual case at rest),
+// any run after an exchange goes through one of the two exchanged cells, so following the runs
+// through them gives the board's answer; otherwise every exchange walks the board's windows.
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 class BlockManager;
@@ -25,22 +31,33 @@ class SwapSearch {
 
  private:
   enum Flag : uint8_t {
-    kCanSwap = 1,       // the kind may be swapped and the place allows it
-    kKindMatches = 2,   // the kind takes part in matching (content)
-    kAtRest = 4,        // the content is waiting and not releasing (content)
-    kPlaceStops = 8,    // the place refuses matching (a closed door)
-    kLock2 = 16,        // the place's one-axis lock
-    kLock2X = 32,       // the lock keeps the column
+    kCanSwap = 1,          // the kind may be swapped and the place allows it
+    kContentMatches = 2,   // the kind takes part in matching and the content waits, not releasing
+    kPlaceStops = 4,       // the place refuses matching (a closed door)
+    kLock2 = 8,            // the place's one-axis lock
+    kLock2X = 16,          // the lock keeps the column
+    kSwapSuccess = 32,     // the kind's swaps can stand
+    kSwapAll = 64,         // the kind's swaps always stand
+    kListed = 128,         // the kind names partners it always swaps with
   };
-  bool Matches(int32_t at, int32_t color) const;
-  bool RunThrough(int32_t at) const;
-  void Exchange(int32_t a, int32_t b);
+  // What a cell that matches nothing holds in match_.
+  static constexpr int32_t kNoMatch = std::numeric_limits<int32_t>::min();
+
+  // Index in the framed copy of board cell (x, y).
+  int32_t Framed(int32_t x, int32_t y) const { return x + stride_ * (y + 1); }
+  bool StandsAt(int32_t a, int32_t b, bool sameColumn, bool sameRow);
+  bool HoldsRun() const;
+  bool RunFrom(int32_t at) const;
+  bool RunInWindows(int32_t at) const;
 
   const BlockManager& board_;
   int32_t width_ = 0;
   int32_t height_ = 0;
+  int32_t stride_ = 0;
   int32_t runLength_ = 0;
+  bool boardHasRun_ = false;
   std::vector<int32_t> color_;
+  std::vector<int32_t> match_;  // the colour where the cell matches, kNoMatch elsewhere
   std::vector<int32_t> kind_;
   std::vector<uint8_t> flags_;
 };
@@ -50,13 +67,15 @@ bool SwapSearch::ForEachStanding(F found) {
   for (int32_t y = 0; y + 1 < height_; ++y) {
     for (int32_t x = 0; x < width_; ++x) {
       const int32_t upper = x + width_ * y;
-      if (Stands(upper + width_, upper) && found(upper + width_, upper)) return true;
+      const int32_t framed = Framed(x, y);
+      if (StandsAt(framed + stride_, framed, true, false) && found(upper + width_, upper)) return true;
     }
   }
   for (int32_t y = 0; y < height_; ++y) {
     for (int32_t x = 1; x < width_; ++x) {
       const int32_t right = x + width_ * y;
-      if (Stands(right, right - 1) && found(right, right - 1)) return true;
+      const int32_t framed = Framed(x, y);
+      if (StandsAt(framed, framed - 1, false, true) && found(right, right - 1)) return true;
     }
   }
   return false;
