@@ -13,19 +13,6 @@ void BlockManager::ResetStatics() {
   startCreateBlocks.clear();
 }
 
-const BlockAttribute& BlockManager::Attribute(int32_t type) const {
-  if (type >= 0 && static_cast<size_t>(type) < blockAttributeList.size()) return blockAttributeList[static_cast<size_t>(type)];
-  static const BlockAttribute fallback;
-  return blockAttributeList.empty() ? fallback : blockAttributeList.front();
-}
-
-Block* BlockManager::Cell(int32_t x, int32_t y) const {
-  if (x < 0 || y < 0 || y >= static_cast<int32_t>(blocks.size())) return nullptr;
-  const auto& row = blocks[static_cast<size_t>(y)];
-  if (x >= static_cast<int32_t>(row.size())) return nullptr;
-  return row[static_cast<size_t>(x)].get();
-}
-
 std::string BlockManager::GetTimeBombSprite(int32_t timeBombCount) const {
   return spriteNameCountDown + std::to_string(timeBombCount);
 }

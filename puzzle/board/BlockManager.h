@@ -475,6 +475,20 @@ class BlockManager : public engine::Component {
   std::vector<engine::Ref<Block>> CellsWhere(Keep keep) const;
 };
 
+// Both lookups run in every pass over the board, many times a frame: inline.
+inline const BlockAttribute& BlockManager::Attribute(int32_t type) const {
+  if (type >= 0 && static_cast<size_t>(type) < blockAttributeList.size()) return blockAttributeList[static_cast<size_t>(type)];
+  static const BlockAttribute fallback;
+  return blockAttributeList.empty() ? fallback : blockAttributeList.front();
+}
+
+inline Block* BlockManager::Cell(int32_t x, int32_t y) const {
+  if (x < 0 || y < 0 || y >= static_cast<int32_t>(blocks.size())) return nullptr;
+  const auto& row = blocks[static_cast<size_t>(y)];
+  if (x >= static_cast<int32_t>(row.size())) return nullptr;
+  return row[static_cast<size_t>(x)].get();
+}
+
 template <class T>
 std::vector<T>& BlockManager::AddRangeNoContains(std::vector<T>& blockListA, const std::vector<T>& blockListB) {
   for (const T& entry : blockListB) {
