@@ -4,6 +4,7 @@
 #include "map/StageSelectScene.h"
 #include "puzzle/stages/StageScene.h"
 #include "shell/FirstScene.h"
+#include "shell/ModeSelectScene.h"
 #include "shell/StartScene.h"
 #include "shell/TitleScene.h"
 
@@ -13,6 +14,7 @@ void RegisterGameScenes() {
   FirstScene::Register();
   StartScene::Register();
   TitleScene::Register();
+  ModeSelectScene::Register();
   cagescene::RegisterCageScene();
   RegisterStageSelectScene();
   stage_scene::RegisterStageScene();

@@ -76,6 +76,7 @@ Reply ExecuteDeviceChange(ServerDatabase& db, const Request& request) {
     if (sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return Result(NoMatch);
     bool done = true;
     if (auto current = UserAccounts::ByDevice(handle, device)) done = UserAccounts::Retire(handle, *current);
+    done = done && UserAccounts::RememberMoved(handle, account->deviceId, account->userId);
     account->deviceId = device;
     done = done && UserAccounts::Store(handle, *account);
     SqlStatement spend(handle, "UPDATE device_change_code SET used = 1 WHERE code = ?");

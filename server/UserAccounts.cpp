@@ -28,6 +28,11 @@ CREATE TABLE IF NOT EXISTS user_account (
   created_at TEXT NOT NULL,
   updated_at TEXT NOT NULL
 );
+CREATE TABLE IF NOT EXISTS moved_device (
+  device_id TEXT PRIMARY KEY,
+  user_id INTEGER NOT NULL,
+  moved_at TEXT NOT NULL
+);
 )sql";
 
 constexpr const char* kColumns =
@@ -123,6 +128,16 @@ bool UserAccounts::Retire(sqlite3* db, const Account& account) {
   return update && update.Bind(1, "retired-" + std::to_string(account.userId) + "-" + RandomHex(4))
                        .Bind(2, account.userId)
                        .Run();
+}
+
+bool UserAccounts::RememberMoved(sqlite3* db, const std::string& oldDeviceId, int64_t userId) {
+  SqlStatement insert(db, "INSERT OR REPLACE INTO moved_device (device_id, user_id, moved_at) VALUES (?, ?, ?)");
+  return insert && insert.Bind(1, oldDeviceId).Bind(2, userId).Bind(3, ServerTime::NowText()).Run();
+}
+
+bool UserAccounts::HasMoved(sqlite3* db, const std::string& deviceId) {
+  SqlStatement query(db, "SELECT 1 FROM moved_device WHERE device_id = ?");
+  return query && query.Bind(1, deviceId).Step();
 }
 
 std::string UserAccounts::RandomDigits(int count) {

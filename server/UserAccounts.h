@@ -39,6 +39,10 @@ class UserAccounts {
   static bool Store(sqlite3* db, const Account& account);
   // Frees a device id: the account it names keeps its data but no device reaches it any more.
   static bool Retire(sqlite3* db, const Account& account);
+  // Remembers the id a transferred account had before it moved, so that the old phone's later
+  // uploads are refused instead of making it a new account.
+  static bool RememberMoved(sqlite3* db, const std::string& oldDeviceId, int64_t userId);
+  static bool HasMoved(sqlite3* db, const std::string& deviceId);
 
   // `count` random decimal digits from the system's secure random source.
   static std::string RandomDigits(int count);

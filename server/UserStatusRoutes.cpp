@@ -161,6 +161,8 @@ Reply UpdateUserStatus(ServerDatabase& db, const Request& request) {
       return Reply::Json(Identity(*account, false, ""));
     }
     std::optional<Account> account = UserAccounts::ByDevice(handle, device);
+    // The phone an account was transferred from keeps its old id: it is not made a new account.
+    if (!account && UserAccounts::HasMoved(handle, device)) return Failure("the account moved to another device", 409);
     const bool created = !account;
     if (created) account = UserAccounts::Create(handle, request.FieldOr("user_name", ""), request.FieldOr("country_code", ""));
     if (!account) return Failure("the account could not be made", 500);

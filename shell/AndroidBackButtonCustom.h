@@ -1,8 +1,11 @@
 #pragma once
-// The back key of the map, cage and leaderboard scenes. This part carries the flags the windows
-// hold true while their ranking popup shows, so that the back key does not leave the scene.
+// The back key of the map, cage and leaderboard scenes: by the active scene it moves between
+// "Ranking", "StageSelect000", "Cage" and "Title". The flags are held true by the windows while
+// their ranking popup shows, so that the back key does not leave the scene.
 
-class AndroidBackButtonCustom {
+#include "toolkit/android/AndroidBackButton.h"
+
+class AndroidBackButtonCustom : public Quill::Android::AndroidBackButton {
  public:
   static inline bool EventRankingFlag = false;
   static inline bool WeeklyEventRankingFlag = false;
@@ -10,4 +13,9 @@ class AndroidBackButtonCustom {
   static inline bool GuildEventRankingFlag = false;
   static inline bool NormalRankingFlag = false;
   static inline bool RaceRankingFlag = false;
+
+  void Execute() override { ModeBack(); }
+  void ModeBack();
+
+  static void ResetStatics();
 };

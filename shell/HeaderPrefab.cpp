@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "toolkit/Debug.h"
+#include "shell/AndroidBackButtonCustom.h"
 #include "shell/CircleRotationItem.h"
 #include "shell/Header.h"
 #include "shell/Setting.h"
@@ -263,5 +264,7 @@ Header* BuildHeader(engine::GameObject* uiRoot) {
   Setting* setting = BuildSetting(uiRoot);
   engine::GameObject* gear = MakeButton("SettingButton", bar, {200, -60, 0}, "button_setting", *header, "");
   gear->GetComponent<ui::Button>()->onClick.Add(setting->gameObject(), "Open");
+  // The hub scenes that hold the bar are the ones the back key moves between.
+  bar->AddComponent<AndroidBackButtonCustom>();
   return header;
 }

@@ -355,6 +355,9 @@ class MainManager : public engine::Component, public ServerItemStrings, public Q
   bool updateUserOuchiInfo = false;
   // The next download replaces the local state (set only by LoadDataForcing).
   bool overwrite = false;
+  // A status post went out before the server had issued this device its id: the hamster, item
+  // and layout posts wait for its reply, which creates the account they are stored under.
+  bool catStatusAwaitsDeviceId = false;
 
   // True while the first download of the server's copy is pending (stored key 0 or absent).
   static bool LoadUserStatusFirst();

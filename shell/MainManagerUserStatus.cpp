@@ -75,7 +75,11 @@ bool MainManager::SaveUserStatus(JsonCallback success, JsonCallback failure) {
                             record.pushNotificationFlag, Utility::CountryCodeSim(), catId, bedId,
                             saveData->oldUser ? 1 : 2, TrainingLevelManager::ChangeLevelNum(), CatManager::StrokeNum,
                             CatManager::EatNum) != nullptr;
-  UpdateCatStatus();
+  if (Global::deviceId.empty()) {
+    catStatusAwaitsDeviceId = sent;
+  } else {
+    UpdateCatStatus();
+  }
   return sent;
 }
 
@@ -93,6 +97,10 @@ void MainManager::SaveUserStatusFinish(JsonOperation& jo) {
     QM::InstallReferrer::Initialize(reply->deviceId);
   }
   if (!record->deviceId || record->deviceId->empty() || *record->deviceId != reply->deviceId) SaveUserData(*reply);
+  if (catStatusAwaitsDeviceId && !Global::deviceId.empty()) {
+    catStatusAwaitsDeviceId = false;
+    UpdateCatStatus();
+  }
   if (reply->delete_flg == 1) {
     SaveUserData(*reply);
     LoadDataForcing();

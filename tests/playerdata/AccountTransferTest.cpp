@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "playerdata/DeviceChangeCode.h"
 #include "tests/playerdata/StatusServerFixture.h"
@@ -66,6 +67,7 @@ TEST_F(AccountTransfer, TheNewDeviceEndsWithTheOldDevicesRecordAndTheCodeWorksOn
   StartDevice();
   ASSERT_TRUE(FirstSync());
   const std::string deviceA = *save->data.deviceId;
+  const std::filesystem::path phoneA = std::filesystem::path(engine::Application::persistentDataPath()).parent_path();
   const std::string invitation = save->data.resisteredId.value_or("");
   ASSERT_EQ(invitation.size(), 9u);
   Play();
@@ -127,6 +129,16 @@ TEST_F(AccountTransfer, TheNewDeviceEndsWithTheOldDevicesRecordAndTheCodeWorksOn
   Execute(*transfer, invitation, code);
   EXPECT_TRUE(transfer->errorWindow->openFlag());
   EXPECT_EQ(save->data.coinNum, 1);
+  EXPECT_TRUE(ServerAccount(deviceB));
+
+  // The old phone plays on with its local copy: its uploads are refused, and it is not made a new
+  // account under a fresh id.
+  SwitchDevice(phoneA);
+  EXPECT_EQ(save->data.deviceId, deviceA);
+  ASSERT_TRUE(Upload());
+  EXPECT_EQ(save->data.deviceId, deviceA);
+  EXPECT_EQ(save->data.diamondPoint, 321);
+  EXPECT_FALSE(ServerAccount(deviceA));
   EXPECT_TRUE(ServerAccount(deviceB));
 }
 

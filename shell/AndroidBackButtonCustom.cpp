@@ -1,0 +1,57 @@
+#include "shell/AndroidBackButtonCustom.h"
+
+#include <string>
+
+#include "cage/VisitManager.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "playerdata/SaveData.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "shell/SceneManager2.h"
+
+namespace {
+
+const bool kResetRegistered = (engine::World::AddStaticReset([] { AndroidBackButtonCustom::ResetStatics(); }), true);
+
+bool CageStart() {
+  const SaveData::Data* record = SaveData::LiveData();
+  return record != nullptr && record->cageStartFlag;
+}
+
+void Leave(const std::string& scene, const std::string& category, const std::string& label) {
+  SceneManager2::Load(scene);
+  Quill::Android::Analytics::AnalyticsManager::SendEvent(category, "Click", label);
+}
+
+}  // namespace
+
+void AndroidBackButtonCustom::ResetStatics() {
+  (void)kResetRegistered;
+  EventRankingFlag = WeeklyEventRankingFlag = BattleEventRankingFlag = false;
+  GuildEventRankingFlag = NormalRankingFlag = RaceRankingFlag = false;
+}
+
+// The rewarded-video guard comes first in the game; this platform has no rewarded video that
+// plays over a scene, so nothing holds the key for it.
+void AndroidBackButtonCustom::ModeBack() {
+  const std::string scene = engine::SceneManager::GetActiveScene().name;
+  if (scene == "Ranking") {
+    SceneManager2::Load("StageSelect000");
+  } else if (scene == "StageSelect000") {
+    if (EventRankingFlag || NormalRankingFlag || WeeklyEventRankingFlag || BattleEventRankingFlag ||
+        GuildEventRankingFlag)
+      return;
+    if (CageStart()) {
+      Leave("Cage", "StageSelect", "StageSelect_Cage");
+    } else {
+      Leave("Title", "StageSelect", "StageSelect_Title");
+    }
+  } else if (scene == "Cage") {
+    if (VisitManager::VisitMode || RaceRankingFlag) return;
+    if (CageStart()) {
+      Leave("Title", "Cage", "Cage_Title");
+    } else {
+      Leave("StageSelect000", "Cage", "Cage_StageSelect");
+    }
+  }
+}

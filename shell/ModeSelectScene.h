@@ -1,0 +1,10 @@
+#pragma once
+// The scene "ModeSelect": the game's name and a menu window with the way to the stage map, the
+// leaderboards and, for a player signed in with a social account, the signed-in way to the map.
+
+class ModeSelectScene {
+ public:
+  static constexpr const char* kName = "ModeSelect";
+  static void Register();
+  static void Build();
+};
