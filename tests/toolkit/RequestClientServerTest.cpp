@@ -229,6 +229,8 @@ TEST_F(RequestClientServer, GetJsonMapsOncePerTypeAndMapsAgainForAnotherType) {
   EXPECT_EQ(op->GetJson<MethodAsNumber>(), nullptr);
   EXPECT_TRUE(log.Contains("FormatException: Input string was not in the correct format"));
   EXPECT_TRUE(log.Contains("JSONキャスト失敗 : MethodAsNumber"));
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "does not map onto MethodAsNumber: member \"method\""), 1)
+      << "the warning names the member of the wrong kind";
   EXPECT_EQ(op->GetJson<EchoReply>(), remapped);
 }
 

@@ -16,6 +16,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/json/JsonMapper.h"
@@ -131,6 +132,9 @@ std::shared_ptr<T> JsonOperation::GetJson() {
     json_ = std::make_shared<T>(std::move(mapped.value));
     jsonType_ = &typeid(T);
   } else {
+    // Outside input of the wrong shape is reported in every build, without the reply's values.
+    engine::Log::Warning("JsonOperation: the reply of " + url_ + " does not map onto " + toolkit::ShortTypeName<T>() +
+                         ": " + mapped.error);
     Debug::Log("FormatException: Input string was not in the correct format");
   }
   if (!json_ || jsonType_ == nullptr || *jsonType_ != typeid(T)) {

@@ -16,6 +16,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/json/JsonMapper.h"
@@ -132,9 +133,14 @@ std::shared_ptr<T> JsonOperation::GetJson() {
   if (mapped) {
     json_ = std::make_shared<T>(std::move(mapped.value));
     jsonType_ = &typeid(T);
-  } else if (Debug::isDebugBuild()) {
-    Debug::Log("Jsonのオブジェクト化に失敗");
-    Debug::Log(ReplyForLog());
+  } else {
+    // Outside input of the wrong shape is reported in every build, without the reply's values.
+    engine::Log::Warning("JsonOperation: the reply of " + url_ + " does not map onto " + toolkit::ShortTypeName<T>() +
+                         ": " + mapped.error);
+    if (Debug::isDebugBuild()) {
+      Debug::Log("Jsonのオブジェクト化に失敗");
+      Debug::Log(ReplyForLog());
+    }
   }
   if (!json_ || jsonType_ == nullptr || *jsonType_ != typeid(T)) {
     Debug::Log("Jsonキャスト失敗 : " + toolkit::ShortTypeName<T>());
