@@ -145,18 +145,19 @@ TEST_F(RemoteSettingsRequest, AReplyThatDoesNotParseChangesNothing) {
   struct Case {
     const char* what;
     const char* sql;
+    int warnings;  // a reply that does not map is also named by the request client
   };
   const std::vector<Case> cases = {
-      {"a number sent as text", "UPDATE product_info_entry SET volume = 'many' WHERE list = 'others' AND id = 143"},
+      {"a number sent as text", "UPDATE product_info_entry SET volume = 'many' WHERE list = 'others' AND id = 143", 2},
       {"a first-sale stage that is not a number",
-       "UPDATE product_info_entry SET descriptionJp = 'x' WHERE list = 'others' AND id = 151"},
+       "UPDATE product_info_entry SET descriptionJp = 'x' WHERE list = 'others' AND id = 151", 1},
   };
   for (const Case& c : cases) {
     ServerSql("UPDATE product_info_entry SET volume = 20 WHERE list = 'others' AND id = 143");
     ServerSql(c.sql);
     log.Clear();
     LoadAndWait();
-    EXPECT_EQ(log.Count(engine::LogType::Warning), 1) << c.what;
+    EXPECT_EQ(log.Count(engine::LogType::Warning), c.warnings) << c.what;
     EXPECT_TRUE(DiamondShop::InviteButtonFlag) << c.what << ": the flags are not reset";
     EXPECT_TRUE(DiamondShop::EventButtonActive) << c.what;
     EXPECT_EQ(DiamondShop::HeartPrice.Get(), heartPrice) << c.what;
