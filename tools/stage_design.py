@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the stage asset data/stages/StageDataExtra.json from the stage design below.
 
-The design is a table: the first stages of each world are drawn cell by cell; after them each
-chapter brings one new block kind, laid out over a fixed sequence of stage roles (its first
+The design is a table: the first stages of each world (normal 1 to 47, difficult 1) are drawn cell
+by cell; after them each chapter brings one new block kind, laid out over a fixed sequence of stage roles (its first
 appearance, practice, a pairing with an earlier kind, a colour-goal stage, a rest stage, a new board
 shape, a timed or score stage, a challenge). Board shapes and cell patterns are named drawings.
 Move limits, timed stages' score goals and the star thresholds come from data/stages/StageTuning.json,
@@ -233,6 +233,55 @@ NORMAL_DRAWN = [
 STAGE_37 = Stage(drawn(["ggggggggg", "000006600", "000000000", "060000060", "000000000", "006000600",
                         "000000000", "333333333", "001000100", "011101110", "ggggggggg"]), 5, 25, rate=0.9)
 
+# The chapters of double plates (26 to 36) and locks (38 to 47), drawn cell by cell.
+W_ = "ggggggggg"
+NORMAL_DRAWN_LATER = {
+    26: Stage(drawn([W_, "000000000", "000000000", "000000000", "000222000", "000222000", "000222000",
+                     "000000000", "000000000", "000000000", W_]), 4, 20, rate=1),
+    27: Stage(drawn([W_, "gg00000gg", "g0000000g", "022000220", "022000220", "000000000", "022000220",
+                     "022000220", "g0000000g", "gg00000gg", W_]), 5, 22, rate=0.85),
+    28: Stage(drawn([W_, "gggg0gggg", "ggg010ggg", "gg01210gg", "g0122210g", "012222210", "g0122210g",
+                     "gg01210gg", "ggg010ggg", "gggg0gggg", W_]), 5, 22, rate=0.85),
+    29: Stage(drawn([W_, "000000000", "000000000", "000000000", "000000000", "000000000", "000000000",
+                     "000000000", "000000000", "222222222", W_]), 5, 22, goal="colour", colour_goals=(15, 0, 15),
+              rate=0.85),
+    30: Stage(drawn([W_, "g0000000g", "g0000000g", "g0111110g", "g0100010g", "g0100010g", "g0111110g",
+                     "g0000000g", "g0000000g", "g0000000g", W_]), 4, 20, rate=1),
+    31: Stage(drawn([W_, "000000000", "g0000000g", "gg00000gg", "ggg222ggg", "ggg222ggg", "ggg222ggg",
+                     "gg00000gg", "g0000000g", "000000000", W_]), 5, 22, rate=0.85),
+    32: Stage(drawn([W_, "000000000", "000000000", "004444400", "004222400", "004222400", "004444400",
+                     "000000000", "000000000", "000000000", W_]), 5, 24, rate=0.8),
+    33: Stage(drawn([W_, "000000000", "000000000", "000000000", "000ggg000", "000ggg000", "000ggg000",
+                     "000000000", "000000000", "000000000", W_]), 5, 0, time=60, goal="score", rate=0.85),
+    34: Stage(drawn([W_, "gg00000gg", "ggg000ggg", "gg00000gg", "g0000000g", "022222220", "022222220",
+                     "022222220", "g0000000g", "gg00000gg", W_]), 5, 24, rate=0.8),
+    35: Stage(drawn([W_, "0000g0000", "0000g0000", "0220g0220", "022000220", "000000000", "022000220",
+                     "0220g0220", "0000g0000", "0000g0000", W_]), 5, 24, rate=0.9),
+    36: Stage(drawn([W_, "000000000", "1石11111石1", "122222221", "124444421", "122222221", "1石11111石1",
+                     "000000000", "000000000", "000000000", W_]), 5, 28, rate=0.7),
+    38: Stage(drawn([W_, "000000000", "000000000", "000000000", "111111111", "160606061", "111111111",
+                     "000000000", "000000000", "000000000", W_]), 4, 20, rate=1),
+    39: Stage(drawn([W_, "000000000", "000000000", "006666600", "006222600", "006222600", "006666600",
+                     "000000000", "000000000", "000000000", W_]), 5, 22, rate=0.85),
+    40: Stage(drawn([W_, "000000000", "000000000", "060606060", "606060606", "060606060", "000000000",
+                     "000000000", "000000000", "000000000", W_]), 5, 22, goal="colour", colour_goals=(0, 14, 0, 14),
+              rate=0.85),
+    41: Stage(drawn([W_, "g0000000g", "g0000000g", "g0000000g", "g0000000g", "g0000000g", "g0000000g",
+                     "g0000000g", "g0000000g", "g0000000g", W_]), 4, 20, goal="score", rate=1),
+    42: Stage(drawn([W_, "000000000", "000000000", "00g060g00", "00g161g00", "000000000", "00g161g00",
+                     "00g060g00", "000000000", "000000000", W_]), 5, 22, rate=0.85),
+    43: Stage(drawn([W_, "000000000", "000000000", "6石06石06石6", "111111111", "111111111", "6石06石06石6",
+                     "000000000", "000000000", "000000000", W_]), 5, 24, rate=0.8),
+    44: Stage(drawn([W_, "gg00000gg", "g0000000g", "006000600", "000606000", "000060000", "000606000",
+                     "006000600", "g0000000g", "gg00000gg", W_]), 5, 22, goal="score", rate=0.85),
+    45: Stage(drawn([W_, "000000000", "000000000", "666666666", "122222221", "122222221", "666666666",
+                     "000000000", "000000000", "000000000", W_]), 5, 26, rate=0.7),
+    46: Stage(drawn([W_, "000000000", "000000000", "000000000", "001111100", "001111100", "001111100",
+                     "000000000", "000000000", "000000000", W_]), 5, 20, rate=0.95),
+    47: Stage(drawn([W_, "000000000", "330000033", "161616161", "424242424", "161616161", "d0000000d",
+                     "000000000", "000000000", "000000000", W_]), 5, 28, rate=0.7),
+}
+
 # --------------------------------------------------------------------------------------------
 # Chapters: each brings one block kind. A kind is (character, what it asks): "plate" kinds are the
 # goal themselves (plates, loop plates, clovers), "obstacle" kinds stand in the way
@@ -383,6 +432,8 @@ def normal_world():
         chapter = chapter_stages(i, start, end, ch, kind, masks, earlier, "normal")
         if start == 37:
             chapter[0] = STAGE_37
+        for k in range(len(chapter)):
+            chapter[k] = NORMAL_DRAWN_LATER.get(start + k, chapter[k])
         stages.extend(chapter)
         earlier.append((ch, kind, masks))
     assert len(stages) == 403, len(stages)
