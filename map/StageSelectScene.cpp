@@ -6,6 +6,7 @@
 #include "map/MapSceneParts.h"
 #include "map/StageMapScene.h"
 #include "map/StageSelectManager.h"
+#include "online/EventWindowPrefab.h"
 #include "shell/ResourcesManager.h"
 #include "shops/BuyCheckWindow.h"
 #include "shops/BuyDiamondWindow.h"
@@ -250,6 +251,7 @@ void BuildStageSelect() {
   BuildNoLifeWindow(*manager, root);
   manager->readyWindowList = {manager->readyWindow->window, manager->playLockWindow->window,
                               manager->playLockTextWindow->window, purchase->window->window, check->messageWindow->window};
+  onlinescene::PlaceMapEventWindows(*header, *manager, root);
 }
 
 }  // namespace

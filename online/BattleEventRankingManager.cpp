@@ -61,4 +61,5 @@ void BattleEventRankingManager::ResetStatics() {
   eventRankListLastWeek.reset();
   eventReward.reset();
   SaveSuccess = true;
+  successTime = {};
 }

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "online/EventWindowBase.h"
+#include "online/EventWindow.h"
 #include "engine/json/Record.h"
 #include "online/EventRequest.h"
+#include "online/TwoWeekRanking.h"
 #include "online/WeeklyEventRankingManager.h"
 
-class BattleEventRankingManager : public EventWindowBase {
+class BattleEventRankingManager : public EventWindow {
  public:
   struct EventInformation {
     // rankingType02 and rankingType03 are the base and spread of a made-up rival's score here.
@@ -32,6 +33,7 @@ class BattleEventRankingManager : public EventWindowBase {
     int32_t rivalCatId = 0;
     int32_t rivalBedId = 0;
   };
+  using EventInfoDto = EventInformation::EventInfoDto;
   using RankListEvent = WeeklyEventRankingManager::RankListEvent;
   using EventReward = WeeklyEventRankingManager::EventReward;
 
@@ -45,6 +47,13 @@ class BattleEventRankingManager : public EventWindowBase {
   static inline std::shared_ptr<RankListEvent> eventRankListLastWeek;
   static inline std::shared_ptr<EventReward> eventReward;
   static inline bool SaveSuccess = true;
+  static inline engine::DateTime successTime;
+
+  std::shared_ptr<EventInformation> eventInfoCheck;
+
+  // Hands the rival to the stage flow: the server's, or one made up from the record's base score
+  // (rankingType02) and spread (rankingType03) when the server named none.
+  static void SetRival(const EventInformation& info, const EventInfoDto& record);
 
   static const EventInformation::EventInfoDto* ActiveEvent(const EventInformation& info);
   // The server chose a rival.
@@ -61,6 +70,22 @@ class BattleEventRankingManager : public EventWindowBase {
   static void SetRankListNull();
 
   static void ResetStatics();
+
+  void Start() override;
+  void CloseEventWindow() override;
+
+ protected:
+  const Family& family() const override;
+  Statics statics() override { return {EventId, EventIdTemp, CurrentScore, SaveSuccess, successTime}; }
+  bool* startOpenFlag() override;
+  Operation RequestCheck(Callback success, Callback failure) override;
+  Operation RequestRanking(bool week, Callback success, Callback failure) override;
+  Operation RequestRewards(Callback success, Callback failure) override;
+  std::optional<CheckReply> ReadCheck(JsonOperation& jo) override;
+  bool AcceptsKind(int32_t) const override { return true; }
+  void ApplyEvent(const CheckReply& reply) override;
+  void SetKindFlags() override;
+  HAMSTER_TWO_WEEK_CACHES(BattleEventRankingManager)
 };
 
 HAMSTER_RECORD(BattleEventRankingManager::EventInformation, eventInfoBean, eventInfoBean2, maxScore2, maxScore,

@@ -1,5 +1,6 @@
 #include "online/EventRankingManager.h"
 
+#include "engine/Prefs.h"
 #include "engine/World.h"
 #include "map/WorldManager.h"
 #include "puzzle/stages/StageModeManager.h"
@@ -38,6 +39,7 @@ EventRankingManager::Operation EventRankingManager::CreateRewards(Callback succe
 EventRankingManager::Operation EventRankingManager::SaveUserEventData(int32_t score) {
   if (!StageModeManager::AccumulationEventFlag && CurrentScore >= score) return nullptr;
   SaveSuccess = false;
+  if (StageModeManager::AccumulationEventFlag) engine::Prefs::SetInt(UnsentTotalKey, 1);
   Operation op = EventRequest::Send(URL::InsertEventUserScore(), &EventRankingManager::SaveUserEventDataSuccess,
                                     nullptr, nullptr, EventRequest::ScoreFields(score, 0));
   eventRankList.reset();
@@ -53,7 +55,10 @@ EventRankingManager::Operation EventRankingManager::SaveUserOldEventStarsNum() {
                             nullptr, nullptr, EventRequest::ScoreFields(starTotal, stages));
 }
 
-void EventRankingManager::SaveUserEventDataSuccess(Quillmarsh::Json::JsonOperation&) { SaveSuccess = true; }
+void EventRankingManager::SaveUserEventDataSuccess(Quillmarsh::Json::JsonOperation&) {
+  SaveSuccess = true;
+  engine::Prefs::SetInt(UnsentTotalKey, 0);
+}
 
 void EventRankingManager::SaveUserOldEventStarsNumSuccess(Quillmarsh::Json::JsonOperation&) {
   SaveSuccessOldMap = true;
@@ -68,4 +73,5 @@ void EventRankingManager::ResetStatics() {
   MarketURL.clear();
   SaveSuccess = true;
   SaveSuccessOldMap = false;
+  successTime = {};
 }

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "online/EventWindowBase.h"
+#include "online/EventWindow.h"
 #include "engine/json/Record.h"
+#include "online/EventRecords.h"
 #include "online/EventRequest.h"
 
-class EventRankingManager : public EventWindowBase {
+class EventRankingManager : public EventWindow {
  public:
   struct EventInformation {
     struct EventInfoDto {
@@ -50,34 +51,15 @@ class EventRankingManager : public EventWindowBase {
   };
 
   struct RankListEvent {
-    struct SelfRank {
-      std::string deviceId;
-      int32_t userRank = 0;
-      std::string userName;
-      std::string countryCode;
-      std::string updateDatetime;
-      int32_t userValue = 0;
-    };
-    using EventUserRankList = SelfRank;
+    using SelfRank = EventRankRow;
+    using EventUserRankList = EventRankRow;
     std::optional<SelfRank> SelfUserRankDto;
     // Null rows stay empty entries, so a row's position is its place.
     std::vector<std::optional<EventUserRankList>> EventUserRankDtoList;
   };
 
   struct EventReward {
-    struct EventRewardDto {
-      int32_t id = 0;
-      std::string eventId;
-      int32_t rankingCatId = 0;
-      int32_t rankingStatus01 = 0;  // -1 shows the reward icon black
-      int32_t ptNeededStart = 0;
-      int32_t ptNeededEnd = 0;
-      int32_t presentCatId = 0;
-      int32_t presentId = 0;
-      int32_t presentVolume = 0;
-      std::string description;
-      std::string descriptionEn;
-    };
+    using EventRewardDto = EventRewardRow;
     std::optional<std::vector<std::optional<EventRewardDto>>> EventRewardBeanList;
   };
 
@@ -95,6 +77,15 @@ class EventRankingManager : public EventWindowBase {
   // False from the start of a score upload until its reply; run-long, not stored.
   static inline bool SaveSuccess = true;
   static inline bool SaveSuccessOldMap = false;
+  static inline engine::DateTime successTime;  // of the last ranking load
+  // Set while an accumulation total is sent and cleared by its success, so a total that did not
+  // reach the server is sent again at a later run's event check.
+  static constexpr const char* UnsentTotalKey = "EventUnsentTotalKey";
+
+  // The last event-check reply.
+  std::shared_ptr<EventInformation> eventInfoCheck;
+  // The event-window form of the normal family's record.
+  static EventRecord ToRecord(const EventInformation::EventInfoDto& dto);
 
   // The event the check reply names (EventInfoBean, else EventInfoBean2), or none when neither
   // is there or the record is not active. The kind is the window's to judge.
@@ -117,6 +108,25 @@ class EventRankingManager : public EventWindowBase {
   static void SaveUserOldEventStarsNumSuccess(Quillmarsh::Json::JsonOperation& jo);
 
   static void ResetStatics();
+
+ protected:
+  const Family& family() const override;
+  Statics statics() override { return {EventId, EventIdTemp, CurrentScore, SaveSuccess, successTime}; }
+  bool* startOpenFlag() override;
+  Operation RequestCheck(Callback success, Callback failure) override;
+  Operation RequestRanking(bool week, Callback success, Callback failure) override;
+  Operation RequestRewards(Callback success, Callback failure) override;
+  std::optional<CheckReply> ReadCheck(JsonOperation& jo) override;
+  bool AcceptsKind(int32_t kind) const override { return kind >= 0 && kind <= 2; }
+  void ApplyEvent(const CheckReply& reply) override;
+  std::shared_ptr<const Rows> CachedRows(bool week) const override;
+  std::optional<Row> CachedSelf(bool week) const override;
+  bool StoreRanking(bool week, JsonOperation& jo) override;
+  void DropRankings() override { eventRankList.reset(); }
+  std::shared_ptr<const RewardRows> CachedRewards() const override;
+  bool StoreRewards(JsonOperation& jo) override;
+  void DropRewards() override { eventReward.reset(); }
+  void SetKindFlags() override;
 };
 
 HAMSTER_RECORD(EventRankingManager::EventInformation::EventInfoDto, eventId, eventName, rankingType01, rankingType02,
@@ -125,9 +135,5 @@ HAMSTER_RECORD(EventRankingManager::EventInformation::EventInfoDto, eventId, eve
                rewardFlag, activeFlag, eventNameEn, description01En, description02En, description03En)
 HAMSTER_RECORD(EventRankingManager::EventInformation, EventInfoBean, EventInfoBean2, eventUserValue01, isTtlStart,
                marketURL, marketURLiOS)
-HAMSTER_RECORD(EventRankingManager::RankListEvent::SelfRank, deviceId, userRank, userName, countryCode,
-               updateDatetime, userValue)
 HAMSTER_RECORD(EventRankingManager::RankListEvent, SelfUserRankDto, EventUserRankDtoList)
-HAMSTER_RECORD(EventRankingManager::EventReward::EventRewardDto, id, eventId, rankingCatId, rankingStatus01,
-               ptNeededStart, ptNeededEnd, presentCatId, presentId, presentVolume, description, descriptionEn)
 HAMSTER_RECORD(EventRankingManager::EventReward, EventRewardBeanList)

@@ -33,10 +33,13 @@ EventRequest::Pairs EventRequest::ScoreFields(int32_t value01, int32_t value02, 
   return pairs;
 }
 
-EventRequest::Operation EventRequest::Send(const std::string& url, Callback success, Callback failure,
-                                           Callback finally, const Pairs& pairs) {
-  Operation op = JsonManager::Create(url, std::move(success), std::move(failure), std::move(finally), pairs);
+EventRequest::Operation EventRequest::Start(Operation op) {
   if (!op || op->manager() == nullptr) return nullptr;
   op->Start();
   return op;
+}
+
+EventRequest::Operation EventRequest::Send(const std::string& url, Callback success, Callback failure,
+                                           Callback finally, const Pairs& pairs) {
+  return Start(JsonManager::Create(url, std::move(success), std::move(failure), std::move(finally), pairs));
 }

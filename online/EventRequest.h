@@ -25,6 +25,9 @@ class EventRequest {
   static Pairs EventFields(int32_t eventId, const char* typeId = nullptr);
   static Pairs DeviceFields();
 
+  // Starts a request made by the request client; null (nothing sent) without one or without a
+  // request manager.
+  static Operation Start(Operation op);
   // Makes and starts a request; null (nothing sent) without a request manager.
   static Operation Send(const std::string& url, Callback success, Callback failure, Callback finally,
                         const Pairs& pairs);

@@ -1,25 +1,33 @@
 #pragma once
-// The guild event: no request of its own. Its statics say that no guild event is known, and the
-// stage flow's upload after a guild stage only marks the upload unsaved and drops the cached
-// rankings; nothing is sent.
+// The guild event: the rival-battle window's records and steps without a server family. No step
+// sends a request, so the window stays without an event for the whole run: its set-up (in the
+// cage only) locks the button and shows the level lock, and the stage flow's upload after a guild
+// stage only marks the upload unsaved and drops the cached rankings.
 
 #include <cstdint>
 #include <memory>
 
-#include "engine/Component.h"
-#include "online/EventWindowBase.h"
+#include "online/BattleEventRankingManager.h"
+#include "online/EventWindow.h"
+#include "online/TwoWeekRanking.h"
 #include "online/WeeklyEventRankingManager.h"
 
-class GuildEventRankingManager : public EventWindowBase {
+class GuildEventRankingManager : public EventWindow {
  public:
+  using EventInformation = BattleEventRankingManager::EventInformation;
   using RankListEvent = WeeklyEventRankingManager::RankListEvent;
+  using EventReward = WeeklyEventRankingManager::EventReward;
 
   static inline int32_t EventId = -1;
   static inline int32_t EventIdTemp = -1;
   static inline int32_t CurrentScore = 0;
   static inline std::shared_ptr<RankListEvent> eventRankList;
   static inline std::shared_ptr<RankListEvent> eventRankListLastWeek;
+  static inline std::shared_ptr<EventReward> eventReward;
   static inline bool SaveSuccess = true;
+  static inline engine::DateTime successTime;
+
+  std::shared_ptr<EventInformation> eventInfoCheck;
 
   // Sends nothing: SaveSuccess := false, and both weeks' rankings and the leaderboards' badge
   // board are dropped.
@@ -27,4 +35,22 @@ class GuildEventRankingManager : public EventWindowBase {
   static void SetRankListNull();
 
   static void ResetStatics();
+
+  void Start() override;
+  void CloseEventWindow() override;
+
+ protected:
+  const Family& family() const override;
+  Statics statics() override { return {EventId, EventIdTemp, CurrentScore, SaveSuccess, successTime}; }
+  bool* startOpenFlag() override;
+  bool SetsUpHere() const override;
+  bool MakesCheck() const override { return false; }
+  Operation RequestCheck(Callback, Callback) override { return nullptr; }
+  Operation RequestRanking(bool, Callback, Callback) override { return nullptr; }
+  Operation RequestRewards(Callback, Callback) override { return nullptr; }
+  std::optional<CheckReply> ReadCheck(JsonOperation& jo) override;
+  bool AcceptsKind(int32_t) const override { return true; }
+  void ApplyEvent(const CheckReply& reply) override;
+  void SetKindFlags() override;
+  HAMSTER_TWO_WEEK_CACHES(GuildEventRankingManager)
 };

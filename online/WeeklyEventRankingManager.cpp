@@ -1,5 +1,6 @@
 #include "online/WeeklyEventRankingManager.h"
 
+#include "engine/Prefs.h"
 #include "engine/World.h"
 #include "online/RankingManager.h"
 #include "puzzle/stages/StageModeManager.h"
@@ -39,13 +40,17 @@ WeeklyEventRankingManager::Operation WeeklyEventRankingManager::CreateRewards(Ca
 WeeklyEventRankingManager::Operation WeeklyEventRankingManager::SaveUserEventData(int32_t score) {
   if (!StageModeManager::AccumulationEventFlag && CurrentScore >= score) return nullptr;
   SaveSuccess = false;
+  if (StageModeManager::AccumulationEventFlag) engine::Prefs::SetInt(UnsentTotalKey, 1);
   Operation op = EventRequest::Send(URL::WInsertUserScore(), &WeeklyEventRankingManager::SaveUserEventDataSuccess,
                                     nullptr, nullptr, EventRequest::ScoreFields(score, 0));
   SetRankListNull();
   return op;
 }
 
-void WeeklyEventRankingManager::SaveUserEventDataSuccess(Quillmarsh::Json::JsonOperation&) { SaveSuccess = true; }
+void WeeklyEventRankingManager::SaveUserEventDataSuccess(Quillmarsh::Json::JsonOperation&) {
+  SaveSuccess = true;
+  engine::Prefs::SetInt(UnsentTotalKey, 0);
+}
 
 void WeeklyEventRankingManager::SetRankListNull() {
   eventRankList.reset();
@@ -61,4 +66,5 @@ void WeeklyEventRankingManager::ResetStatics() {
   eventRankListLastWeek.reset();
   eventReward.reset();
   SaveSuccess = true;
+  successTime = {};
 }

@@ -10,41 +10,16 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "online/EventWindowBase.h"
+#include "online/EventWindow.h"
 #include "engine/json/Record.h"
 #include "online/EventRankingManager.h"
 #include "online/EventRequest.h"
+#include "online/TwoWeekRanking.h"
 
-class WeeklyEventRankingManager : public EventWindowBase {
+class WeeklyEventRankingManager : public EventWindow {
  public:
   struct EventInformation {
-    // The normal event's record with the English period texts after ttlEndDatetime.
-    struct EventInfoDto {
-      int32_t eventId = 0;
-      std::string eventName;
-      int32_t rankingType01 = 0;
-      int32_t rankingType02 = 0;
-      int32_t rankingType03 = 0;
-      int32_t eventState01 = 9;
-      int32_t eventState02 = 9;
-      int32_t eventState03 = 60;
-      int32_t eventState04 = 5;
-      std::string eventStartDatetime;
-      std::string eventEndDatetime;
-      std::string ttlStartDatetime;
-      std::string ttlEndDatetime;
-      std::string ttlStartDatetimeEn;
-      std::string ttlEndDatetimeEn;
-      std::string description01;
-      std::string description02;
-      std::string description03;
-      int32_t rewardFlag = 0;
-      int32_t activeFlag = 0;
-      std::string eventNameEn;
-      std::string description01En;
-      std::string description02En;
-      std::string description03En;
-    };
+    using EventInfoDto = EventRecord;  // with the English period texts
     std::optional<EventInfoDto> eventInfoBean;
     std::optional<EventInfoDto> eventInfoBean2;
     int32_t maxScore = 0;
@@ -74,6 +49,10 @@ class WeeklyEventRankingManager : public EventWindowBase {
   static inline std::shared_ptr<RankListEvent> eventRankListLastWeek;
   static inline std::shared_ptr<EventReward> eventReward;
   static inline bool SaveSuccess = true;
+  static inline engine::DateTime successTime;  // of the last ranking load of either week
+  static constexpr const char* UnsentTotalKey = "WeeklyEventUnsentTotalKey";
+
+  std::shared_ptr<EventInformation> eventInfoCheck;
 
   // eventInfoBean, else eventInfoBean2; none when neither is there or it is not active.
   static const EventInformation::EventInfoDto* ActiveEvent(const EventInformation& info);
@@ -91,13 +70,21 @@ class WeeklyEventRankingManager : public EventWindowBase {
   static void SetRankListNull();
 
   static void ResetStatics();
+
+ protected:
+  const Family& family() const override;
+  Statics statics() override { return {EventId, EventIdTemp, CurrentScore, SaveSuccess, successTime}; }
+  bool* startOpenFlag() override;
+  Operation RequestCheck(Callback success, Callback failure) override;
+  Operation RequestRanking(bool week, Callback success, Callback failure) override;
+  Operation RequestRewards(Callback success, Callback failure) override;
+  std::optional<CheckReply> ReadCheck(JsonOperation& jo) override;
+  bool AcceptsKind(int32_t kind) const override { return kind == 0 || kind == 2; }
+  void ApplyEvent(const CheckReply& reply) override;
+  void SetKindFlags() override;
+  HAMSTER_TWO_WEEK_CACHES(WeeklyEventRankingManager)
 };
 
-HAMSTER_RECORD(WeeklyEventRankingManager::EventInformation::EventInfoDto, eventId, eventName, rankingType01,
-               rankingType02, rankingType03, eventState01, eventState02, eventState03, eventState04,
-               eventStartDatetime, eventEndDatetime, ttlStartDatetime, ttlEndDatetime, ttlStartDatetimeEn,
-               ttlEndDatetimeEn, description01, description02, description03, rewardFlag, activeFlag, eventNameEn,
-               description01En, description02En, description03En)
 HAMSTER_RECORD(WeeklyEventRankingManager::EventInformation, eventInfoBean, eventInfoBean2, maxScore, isTtlStart,
                isSunday)
 HAMSTER_RECORD(WeeklyEventRankingManager::RankListEvent, selfRankDto, eventRankList)

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "server/EventCalendar.h"
+#include "server/EventSettings.h"
 #include "server/EventStore.h"
 #include "server/ServerTime.h"
 #include "server/SqlStatement.h"
@@ -60,13 +61,16 @@ Reply LoadEventInfo(ServerDatabase& db, const Request& request) {
   nlohmann::json reply = EventStore::Envelope();
   reply["eventInfoBean"] = EventStore::EventRecord(week, kText, kMadeUpBase, kMadeUpSpread, true);
   reply["eventInfoBean2"] = nullptr;
-  reply["isTtlStart"] = 1;
-  reply["isSunday"] = week.sunday ? 1 : 0;
   db.With([&](sqlite3* handle) {
+    reply["isTtlStart"] = EventSettings::Get(handle, EventSettings::TtlStart);
+    reply["isSunday"] = EventSettings::SundayFlag(handle, week.sunday);
     const auto own = device.empty() ? std::nullopt : EventStore::Find(handle, kFamily, week.id, device);
     reply["maxScore"] = own ? own->value01 : 0;
     reply["maxScore2"] = own ? own->value02 : 0;
-    const auto rival = ChooseRival(handle, device, own ? own->value02 : 0);
+    // With the rival switched off the game makes one up from the record's base and spread.
+    const auto rival = EventSettings::Get(handle, EventSettings::BattleRival) == 0
+                           ? std::nullopt
+                           : ChooseRival(handle, device, own ? own->value02 : 0);
     reply["rivalId"] = rival ? rival->userId : 0;
     reply["rivalScore"] = rival ? rival->value02 : 0;
     reply["rivalName"] = rival ? nlohmann::json(rival->userName) : nlohmann::json(nullptr);

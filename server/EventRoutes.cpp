@@ -1,6 +1,7 @@
 #include "server/EventRoutes.h"
 
 #include "server/EventCalendar.h"
+#include "server/EventSettings.h"
 #include "server/EventStore.h"
 
 namespace server {
@@ -15,6 +16,16 @@ constexpr const char* kMarketUrl = "market://details?id=com.quillmarsh.hamster";
 
 const EventStore::EventText kText{"月間スコアアタック", "Monthly Score Attack",
                                   "1回のプレイで出したベストスコアで競います。", "Your best score of one play counts."};
+const EventStore::EventText kMapText{"ひまわり畑のイベントマップ", "Sunflower Field Event Map",
+                                     "イベントマップのステージで集めた星の数で競います。",
+                                     "The stars you collect on the event map's stages count."};
+const EventStore::EventText kTotalText{"月間トータルスコア", "Monthly Total Score",
+                                       "期間中にプレイしたスコアの合計で競います。",
+                                       "The sum of every score you play during the event counts."};
+constexpr int64_t kMapEvent = 1;
+constexpr int64_t kAccumulation = 2;
+// The event map's stage table of a map event.
+constexpr int32_t kMapTable = 1;
 
 const std::vector<EventStore::Rung> kLadder{
     {1, 1, 21, 1, 50, "ダイヤ50個", "50 diamonds"},
@@ -27,18 +38,29 @@ const std::vector<EventStore::Rung> kLadder{
 Reply LoadCurrentEvent(ServerDatabase& db, const Request& request) {
   const EventCalendar::Period period = EventCalendar::Month();
   const std::string device = request.FieldOr("device_id", "");
-  const int64_t score = device.empty() ? 0 : db.With([&](sqlite3* handle) {
-    // The player's event value: the best score, or for a map event played for stars only, its
-    // star total.
+  int64_t kind = 0;
+  int64_t stages = 0;
+  int64_t ttlStart = 1;
+  const int64_t score = db.With([&](sqlite3* handle) {
+    kind = EventSettings::Get(handle, EventSettings::NormalKind);
+    stages = EventSettings::Get(handle, EventSettings::MapStages);
+    ttlStart = EventSettings::Get(handle, EventSettings::TtlStart);
+    if (device.empty()) return int64_t{0};
+    // The player's event value: the best score or total, or for a map event played for stars
+    // only, its star total.
     auto row = EventStore::Find(handle, kFamily, period.id, device);
     if (!row) row = EventStore::Find(handle, kStarFamily, period.id, device);
-    return row ? row->value01 : 0;
+    return row ? row->value01 : int64_t{0};
   });
+  const EventStore::EventText& text = kind == kMapEvent ? kMapText : kind == kAccumulation ? kTotalText : kText;
+  nlohmann::json record = EventStore::EventRecord(period, text, static_cast<int32_t>(kind),
+                                                  kind == kMapEvent ? static_cast<int32_t>(stages) : 0, false);
+  if (kind == kMapEvent) record["eventState01"] = kMapTable;
   nlohmann::json reply = EventStore::Envelope();
-  reply["EventInfoBean"] = EventStore::EventRecord(period, kText, 0, 0, false);
+  reply["EventInfoBean"] = record;
   reply["EventInfoBean2"] = nullptr;
   reply["eventUserValue01"] = score;
-  reply["isTtlStart"] = 1;
+  reply["isTtlStart"] = ttlStart;
   reply["marketURL"] = kMarketUrl;
   reply["marketURLiOS"] = nullptr;
   return Reply::Json(reply);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "server/EventSeed.h"
+#include "server/EventSettings.h"
 #include "server/ServerTime.h"
 #include "server/SqlStatement.h"
 
@@ -33,7 +35,10 @@ std::string LastFour(const std::string& id) { return id.size() <= 4 ? id : "****
 
 }  // namespace
 
-void EventStore::CreateSchema(ServerDatabase& db) { db.Exec(kSchema); }
+void EventStore::CreateSchema(ServerDatabase& db) {
+  db.Exec(kSchema);
+  EventSettings::CreateSchema(db);
+}
 
 int64_t EventStore::UserId(sqlite3* db, const std::string& deviceId) {
   SqlStatement find(db, "SELECT user_id FROM event_player WHERE device_id = ?");
@@ -72,6 +77,7 @@ bool EventStore::Store(sqlite3* db, const std::string& family, int32_t eventId, 
 }
 
 std::vector<EventStore::Row> EventStore::Ranking(sqlite3* db, const std::string& family, int32_t eventId) {
+  EventSeed::FillEvent(db, family, eventId);
   std::vector<Row> rows;
   SqlStatement select(db,
                       "SELECT s.device_id, p.user_id, p.user_name, p.country_code, s.value01, s.value02, "

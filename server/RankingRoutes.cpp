@@ -1,5 +1,6 @@
 #include "server/RankingRoutes.h"
 
+#include "server/EventSeed.h"
 #include "server/EventStore.h"
 #include "server/ServerTime.h"
 #include "server/SqlStatement.h"
@@ -61,6 +62,7 @@ Reply LoadUserRank2(ServerDatabase& db, const Request& request) {
   const std::string device = request.FieldOr("device_id", "");
   nlohmann::json reply = EmptyBoard("");
   db.With([&](sqlite3* handle) {
+    EventSeed::FillBoard(handle, *category);
     SqlStatement select(handle,
                         "SELECT l.device_id, p.user_name, p.country_code, l.score, l.score2, l.insert_time "
                         "FROM leaderboard_score l JOIN event_player p ON p.device_id = l.device_id "

@@ -1,6 +1,7 @@
 #include "server/WeeklyEventRoutes.h"
 
 #include "server/EventCalendar.h"
+#include "server/EventSettings.h"
 #include "server/EventStore.h"
 
 namespace server {
@@ -22,16 +23,15 @@ const std::vector<EventStore::Rung> kLadder{
 Reply LoadEventInfo(ServerDatabase& db, const Request& request) {
   const EventCalendar::Period week = EventCalendar::Week();
   const std::string device = request.FieldOr("device_id", "");
-  const int64_t score = device.empty() ? 0 : db.With([&](sqlite3* handle) {
-    const auto row = EventStore::Find(handle, kFamily, week.id, device);
-    return row ? row->value01 : 0;
-  });
   nlohmann::json reply = EventStore::Envelope();
   reply["eventInfoBean"] = EventStore::EventRecord(week, kText, 0, 0, true);
   reply["eventInfoBean2"] = nullptr;
-  reply["maxScore"] = score;
-  reply["isTtlStart"] = 1;
-  reply["isSunday"] = week.sunday ? 1 : 0;
+  db.With([&](sqlite3* handle) {
+    const auto row = device.empty() ? std::nullopt : EventStore::Find(handle, kFamily, week.id, device);
+    reply["maxScore"] = row ? row->value01 : 0;
+    reply["isTtlStart"] = EventSettings::Get(handle, EventSettings::TtlStart);
+    reply["isSunday"] = EventSettings::SundayFlag(handle, week.sunday);
+  });
   return Reply::Json(reply);
 }
 

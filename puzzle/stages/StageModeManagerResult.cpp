@@ -19,6 +19,7 @@
 #include "online/GuildEventRankingManager.h"
 #include "online/RankingManager.h"
 #include "online/WeeklyEventRankingManager.h"
+#include "shell/Header.h"
 #include "playerdata/ORMAccess.h"
 #include "playerdata/SaveData.h"
 #include "puzzle/board/BlockManager.h"
@@ -196,15 +197,20 @@ int32_t StageModeManager::SetRecord() {
     r = total;
     save->Save();
   }
+  // The upload of the kind played, and the map's header opens that kind's window again.
   if (WeeklyEvent) {
     WeeklyEventRankingManager::SaveUserEventData(r);
+    Header::WeeklyEventWindowStartOpen = true;
   } else if (BattleFlag) {
     battleWin = r >= EnemyScore;
     BattleEventRankingManager::SaveUserEventData(r, battleWin);
+    Header::BattleEventWindowStartOpen = true;
   } else if (GuildFlag) {
     GuildEventRankingManager::SaveUserEventData(r, 0);
+    Header::GuildEventWindowStartOpen = true;
   } else {
     EventRankingManager::SaveUserEventData(r);
+    Header::EventWindowStartOpen = true;
   }
   InitRecord();
   ResultWindow* panel = resultWindow.get();

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "puzzle/stages/StageModeManager.h"
+#include "server/EventSettings.h"
 #include "toolkit/device/Global.h"
 #include "toolkit/json/JsonManager.h"
 #include "toolkit/json/URL.h"
@@ -11,6 +12,8 @@
 namespace onlinetest {
 
 OnlineServerFixture::OnlineServerFixture() {
+  // Only the test's own uploads are ranked.
+  server::EventSettings::Set(server.server().database(), server::EventSettings::SeedPlayers, 0);
   Quillmarsh::Json::URL::SetServerHost(server.server().BaseHost());
   engine::GameObject::Create("JsonManager")->AddComponent<Quillmarsh::Json::JsonManager>();
   Global::deviceId = kDeviceId;

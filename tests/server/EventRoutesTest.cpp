@@ -12,6 +12,7 @@
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequest.h"
 #include "server/EventCalendar.h"
+#include "server/EventSettings.h"
 #include "tests/support/TestServer.h"
 
 namespace {
@@ -20,6 +21,8 @@ using Fields = std::vector<std::pair<std::string, std::string>>;
 
 class EventRoutes : public ::testing::Test {
  protected:
+  // Only the test's own uploads are ranked.
+  EventRoutes() { server::EventSettings::Set(server.server().database(), server::EventSettings::SeedPlayers, 0); }
   // The reply of a form POST as JSON; a null value when it did not come.
   nlohmann::json Post(const std::string& path, const Fields& fields) {
     engine::WebForm form;

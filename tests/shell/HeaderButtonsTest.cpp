@@ -170,6 +170,7 @@ class HubEventTest : public HubTest {
     LoadHub("StageSelect000", [&](engine::GameObject& root) {
       auto* managerObject = engine::GameObject::Create("WeeklyEvent", &root);
       weekly = managerObject->AddComponent<WeeklyEventRankingManager>();
+      weekly->SetEnabled(false);  // the window's own event check is not what these tests look at
       weekly->eventWindow = Window("EventWindow", *managerObject);
       weekly->rankingWindow = Window("RankingWindow", *managerObject);
       weekly->eventButtonCollider = true;

@@ -1,0 +1,172 @@
+#include "online/EventWindowPrefab.h"
+
+#include "map/MapSceneParts.h"
+#include "map/StageSelectManager.h"
+#include "online/BattleEventRankingManager.h"
+#include "online/EventRankingManager.h"
+#include "online/GuildEventRankingManager.h"
+#include "online/WeeklyEventRankingManager.h"
+#include "shell/Header.h"
+#include "ui/DragScrollView.h"
+#include "ui/Panel.h"
+#include "ui/ScrollView.h"
+
+namespace onlinescene {
+namespace {
+
+using namespace mapscene;
+
+constexpr float kWindowZ = -6;
+constexpr int kListTop = 170;  // the first row's place in the list
+constexpr int kListHeight = 440;
+
+void BuildMarks(EventWindow& window, engine::GameObject* button) {
+  if (button == nullptr) return;
+  window.eventButtonLockSprite = MakeSprite("Lock", button, {0, 0, -1}, "icon_lock_event", 64, 64)->gameObject();
+  window.eventButtonLevelLockSprite = Hidden(MakeSprite("LevelLock", button, {20, -20, -1}, "icon_lock", 24, 24)->gameObject());
+  window.finger = Hidden(MakeSprite("Finger", button, {0, 40, -1}, "finger", 40, 40)->gameObject());
+  window.baloon = Hidden(Place("Baloon", button, {-90, 0, -1}));
+  MakeSprite("BaloonFrame", window.baloon.get(), {}, "baloon", 160, 60);
+  window.baloonLabel = MakeLabel("BaloonLabel", window.baloon.get(), {}, 16);
+}
+
+void BuildTabs(EventWindow& window, engine::GameObject* panel, bool twoWeeks) {
+  engine::GameObject* self = window.gameObject();
+  TouchMessage* howTo = MakeButton("HowToTab", panel, {-130, 270, -1}, "tab_howto", 120, 50, self, "SwitchTab", "HowTo");
+  window.howToTabSprite = howTo->GetComponent<ui::Sprite>();
+  window.howToTabLabelSprite = MakeSprite("Label", howTo->gameObject(), {0, 0, -1}, "tab_howto_label", 100, 30);
+  TouchMessage* gift = MakeButton("GiftTab", panel, {0, 270, -1}, "tab_gift", 120, 50, self, "SwitchTab", "Gift");
+  window.giftTabSprite = gift->GetComponent<ui::Sprite>();
+  window.giftTabLabelSprite = MakeSprite("Label", gift->gameObject(), {0, 0, -1}, "tab_gift_label", 100, 30);
+  TouchMessage* rank = MakeButton("RankTab", panel, {130, 270, -1}, "tab_ranking", 120, 50, self,
+                                  twoWeeks ? "SetRankingThisWeek" : "SetRanking");
+  window.rankTabSprite = rank->GetComponent<ui::Sprite>();
+  window.rankingButton = rank->gameObject();
+}
+
+void BuildPages(EventWindow& window, engine::GameObject* panel) {
+  window.informationWindow = Hidden(Place("Information", panel, {0, 60, 0}));
+  ui::Label* information = MakeLabel("InformationLabel", window.informationWindow.get(), {}, 18);
+  information->SetDimensions(400, 360);
+  window.informationLabel = information;
+
+  window.rewardWindow = Hidden(Place("Reward", panel, {0, 0, 0}));
+  engine::GameObject* row = Place("RewardIndex", window.rewardWindow.get(), {0, 190, 0});
+  auto* reward = row->AddComponent<RewardIndex>();
+  MakeSprite("Frame", row, {}, "reward_frame", 400, 96);
+  reward->icon = MakeSprite("Icon", row, {-150, 0, -1}, "", 72, 72);
+  reward->getCountLabel = MakeLabel("Count", row, {-110, -28, -1}, 18);
+  reward->getRankLabel = MakeLabel("Rank", row, {40, 18, -1}, 18);
+  reward->itemNameLabel = MakeLabel("Name", row, {40, -18, -1}, 18);
+  window.rewardIndexOriginal = reward;
+}
+
+void BuildPlayAndClose(EventWindow& window, engine::GameObject* panel, engine::GameObject* playTarget,
+                       const std::string& playMethod) {
+  TouchMessage* play = MakeButton("PlayButton", panel, {0, -260, -1}, "button_play_event", 220, 80, window.gameObject(), "SetEventData");
+  if (playTarget != nullptr && !playMethod.empty()) play->sendObjects.emplace_back(playTarget, playMethod, "");
+  window.playEventButtonCollider = play->GetComponent<engine::BoxCollider>();
+  window.playEventButtonBreathMove = play->gameObject()->AddComponent<BreathMove>();
+  // The lock lies over the play button and takes its taps while the event cannot be played.
+  window.playEventButtonLock = Hidden(MakeSprite("PlayLock", panel, {0, -260, -2}, "button_play_lock", 220, 80)->gameObject());
+  MakeButton("CloseButton", panel, {190, 300, -1}, "button_close", 60, 60, window.gameObject(), "CloseEventWindow");
+}
+
+void BuildLoadingMessage(EventWindow& window, engine::GameObject* panel) {
+  window.messageWindow = Hidden(Place("LoadingMessage", panel, {0, 0, -4}));
+  MakeSprite("Frame", window.messageWindow.get(), {}, "window_text", 300, 120);
+  window.messageText = MakeLabel("Text", window.messageWindow.get(), {0, 0, -1}, 22);
+  // Shown, the filter takes every touch while "Loading..." is up.
+  ui::Sprite* filter = MakeSprite("TouchFillter", window.messageWindow.get(), {0, 0, 1}, "filter_black", 480, 800);
+  filter->SetAlpha(0.01f);
+  filter->gameObject()->AddComponent<engine::BoxCollider>()->size = {480, 800, 0};
+  window.touchFillter = filter->gameObject();
+}
+
+void BuildRankingPopup(EventWindow& window, engine::GameObject* root, bool twoWeeks) {
+  MessageWindow* popup = MakeWindow(window.gameObject()->name() + "Ranking", root, {0, 0, kWindowZ - 2}, "window_ranking", 440, 700);
+  engine::GameObject* frame = Panel(*popup);
+  window.rankingWindow = popup;
+  window.reloadLabel = MakeLabel("Reload", frame, {0, 320, -1}, 16);
+  window.selfRankLabel = MakeLabel("SelfRank", frame, {0, 285, -1}, 22);
+  MakeButton("CloseButton", frame, {190, 320, -1}, "button_close", 60, 60, popup->gameObject(), "Close");
+  if (twoWeeks) {
+    TouchMessage* thisWeek = MakeButton("ThisWeek", frame, {-90, 240, -1}, "tab_week", 160, 44, window.gameObject(), "SetRankingThisWeek");
+    window.thisWeekLabel = MakeLabel("Label", thisWeek->gameObject(), {0, 0, -1}, 18);
+    TouchMessage* lastWeek = MakeButton("LastWeek", frame, {90, 240, -1}, "tab_week", 160, 44, window.gameObject(), "SetRankingLastWeek");
+    window.lastWeekLabel = MakeLabel("Label", lastWeek->gameObject(), {0, 0, -1}, 18);
+  }
+  // The list: a clipping panel moved by dragging, with the rows as its content.
+  engine::GameObject* list = Place("List", frame, {0, 0, -1});
+  auto* clip = list->AddComponent<ui::Panel>();
+  clip->clipping = ui::Clipping::SoftClip;
+  clip->baseClipRegion = {{0, static_cast<float>(kListTop - kListHeight / 2 + 45)}, {400, static_cast<float>(kListHeight)}};
+  auto* scroll = list->AddComponent<ui::ScrollView>();
+  scroll->movement = ui::ScrollView::Movement::Vertical;
+  window.panel = list;
+  engine::GameObject* row = Place("Index", list, {0, kListTop, 0});
+  MakeSprite("Frame", row, {}, "ranking_frame", 400, 84)->gameObject()->AddComponent<engine::BoxCollider>()->size = {400, 84, 0};
+  row->AddComponent<ui::DragScrollView>();
+  auto* index = row->AddComponent<RankingIndex>();
+  index->rank = MakeLabel("Rank", row, {-170, 0, -1}, 22);
+  index->countrySprite = MakeSprite("Flag", row, {-120, 0, -1}, "", 36, 24);
+  index->playerName = MakeLabel("Name", row, {-10, 14, -1}, 20);
+  index->country = MakeLabel("Country", row, {-120, -24, -1}, 12);
+  index->date = MakeLabel("Date", row, {-10, -20, -1}, 14);
+  index->point = MakeLabel("Point", row, {150, 0, -1}, 22);
+  window.indexOriginal = index;
+  // The own row is kept hidden; the own place is shown in the line above the list.
+  engine::GameObject* self = Hidden(Place("IndexSelf", frame, {0, -300, -1}));
+  auto* own = self->AddComponent<RankingIndex>();
+  own->point = MakeLabel("Point", self, {150, 0, -1}, 22);
+  window.indexSelf = own;
+  // A row whose world y passes these leaves the view and is moved to the other end.
+  window.limitTop = Place("LimitTop", frame, {0, kListTop + 90, 0});
+  window.limitBottom = Place("LimitBottom", frame, {0, kListTop - kListHeight - 90, 0});
+}
+
+void BuildVersionUp(EventWindow& window, engine::GameObject* root) {
+  MessageWindow* popup = MakeWindow(window.gameObject()->name() + "VersionUp", root, {0, 0, kWindowZ - 3}, "window_text", 400, 300);
+  engine::GameObject* frame = Panel(*popup);
+  popup->textMesh = MakeLabel("Text", frame, {0, 60, -1}, 22);
+  window.updateText = MakeLabel("UpdateText", frame, {0, -10, -1}, 18);
+  TouchMessage* store = MakeButton("StoreButton", frame, {0, -100, -1}, "button_store", 200, 60, window.gameObject(), "SendAppMarket");
+  store->sendObjects.emplace_back(popup->gameObject(), "Close", "");
+  MakeButton("CloseButton", frame, {170, 120, -1}, "button_close", 60, 60, popup->gameObject(), "Close");
+  window.versionUpWindow = popup;
+}
+
+}  // namespace
+
+void BuildEventWindow(EventWindow& window, engine::GameObject* root, engine::GameObject* button,
+                      engine::GameObject* playTarget, const std::string& playMethod) {
+  const bool twoWeeks = window.TwoWeeks();
+  MessageWindow* popup = MakeWindow(window.gameObject()->name() + "Window", root, {0, 0, kWindowZ}, "window_event", 440, 660);
+  window.eventWindow = popup;
+  engine::GameObject* panel = Panel(*popup);
+  BuildMarks(window, button);
+  BuildTabs(window, panel, twoWeeks);
+  BuildPages(window, panel);
+  BuildPlayAndClose(window, panel, playTarget, playMethod);
+  BuildLoadingMessage(window, panel);
+  BuildRankingPopup(window, root, twoWeeks);
+  BuildVersionUp(window, root);
+}
+
+void PlaceMapEventWindows(Header& header, StageSelectManager& manager, engine::GameObject* root) {
+  engine::GameObject* play = manager.gameObject();
+  auto* normal = PlaceEventWindow<EventRankingManager>("EventRankingManager", root, header.eventButton.get(), play);
+  auto* weekly = PlaceEventWindow<WeeklyEventRankingManager>("WeeklyEventRankingManager", root, header.weeklyEventButton.get(), play);
+  auto* battle = PlaceEventWindow<BattleEventRankingManager>("BattleEventRankingManager", root, header.battleEventButton.get(), play);
+  auto* guild = PlaceEventWindow<GuildEventRankingManager>("GuildEventRankingManager", root, header.guildEventButton.get(), play);
+  header.eventRankingManager = normal;
+  header.weeklyEventRankingManager = weekly;
+  header.battleEventRankingManager = battle;
+  header.guildEventRankingManager = guild;
+  for (EventWindow* window : std::initializer_list<EventWindow*>{normal, weekly, battle, guild}) {
+    manager.readyWindowList.push_back(window->eventWindow->window);
+    manager.readyWindowList.push_back(window->rankingWindow->window);
+  }
+}
+
+}  // namespace onlinescene
