@@ -2,6 +2,7 @@
 
 #include "cage/CageScene.h"
 #include "map/StageSelectScene.h"
+#include "online/RankingScene.h"
 #include "puzzle/stages/StageScene.h"
 #include "shell/FirstScene.h"
 #include "shell/ModeSelectScene.h"
@@ -17,6 +18,7 @@ void RegisterGameScenes() {
   ModeSelectScene::Register();
   cagescene::RegisterCageScene();
   RegisterStageSelectScene();
+  onlinescene::RegisterRankingScene();
   stage_scene::RegisterStageScene();
 }
 

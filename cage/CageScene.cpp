@@ -1,4 +1,5 @@
 #include "cage/CageScene.h"
+#include "online/RankingScene.h"
 
 #include <string>
 
@@ -524,6 +525,7 @@ void Build() {
   minigames::BuildCageMinigames(uiRoot, *header, *controller);
   for (BuyDiamondButton* button : engine::FindObjectsOfType<BuyDiamondButton>(true)) button->buyDiamondWindow = purchase;
   controller->catBase->medicineButton->buyDiamondWindow = purchase;
+  onlinescene::PlaceCageRankingWindow(*header, uiRoot);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "map/StageMapScene.h"
 #include "map/StageSelectManager.h"
 #include "online/EventWindowPrefab.h"
+#include "online/RankingScene.h"
 #include "shell/ResourcesManager.h"
 #include "shops/BuyCheckWindow.h"
 #include "shops/BuyDiamondWindow.h"
@@ -252,6 +253,7 @@ void BuildStageSelect() {
   manager->readyWindowList = {manager->readyWindow->window, manager->playLockWindow->window,
                               manager->playLockTextWindow->window, purchase->window->window, check->messageWindow->window};
   onlinescene::PlaceMapEventWindows(*header, *manager, root);
+  onlinescene::PlaceRankingButton(*header, root);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "online/EventWindow.h"
+#include "online/RowRecycling.h"
 #include "shell/LocalizationCustom.h"
 #include "toolkit/Debug.h"
 #include "ui/Panel.h"
@@ -158,37 +159,16 @@ void EventWindow::CreateIndexList() {
 
 void EventWindow::Switch() {
   const std::shared_ptr<const Rows> rows = family().twoWeeks ? tempRankList : CachedRows(false);
-  if (!rows || rows->empty() || indexList.empty() || !panel || !limitTop || !limitBottom) return;
-  const engine::Vector3 now = panel->transform().localPosition();
-  const float d = now.y - oldPnaelPosition.y;
-  oldPnaelPosition = now;
-  if (d == 0) return;
+  if (!rows || rows->empty() || indexList.empty()) return;
   std::vector<engine::GameObject*> widgets;
   for (const engine::Ref<RankingIndex>& index : indexList) {
-    if (!index || !index->gameObject()->activeInHierarchy()) return;
+    if (!index) return;
     widgets.push_back(index->gameObject());
   }
-  const int32_t count = static_cast<int32_t>(widgets.size());
-  const int32_t total = static_cast<int32_t>(rows->size());
-  auto byY = [](engine::GameObject* a, engine::GameObject* b) {
-    return a->transform().localPosition().y > b->transform().localPosition().y;
-  };
-  for (int32_t round = 0; round < count; ++round) {
-    const auto [bottom, top] = std::minmax_element(widgets.begin(), widgets.end(), [&](auto* a, auto* b) { return byY(b, a); });
-    engine::GameObject* highest = *top;
-    engine::GameObject* lowest = *bottom;
-    if (d > 0 && count + topIndex < total && highest->transform().position().y > limitTop->transform().position().y) {
-      highest->transform().SetLocalPosition(lowest->transform().localPosition() + offset);
-      ++topIndex;
-    } else if (d < 0 && topIndex > 0 &&
-               lowest->transform().position().y < limitBottom->transform().position().y) {
-      lowest->transform().SetLocalPosition(highest->transform().localPosition() - offset);
-      --topIndex;
-    }
-  }
-  std::stable_sort(widgets.begin(), widgets.end(), byY);
-  for (int32_t j = 0; j < count && topIndex + j < total; ++j) {
-    const std::optional<Row>& row = (*rows)[static_cast<size_t>(topIndex + j)];
-    if (row) FillIndex(*widgets[static_cast<size_t>(j)]->GetComponent<RankingIndex>(), *row, topIndex + j);
-  }
+  const RowRecycling recycling{panel.get(), limitTop.get(), limitBottom.get(), offset};
+  recycling.Step(widgets, static_cast<int32_t>(rows->size()), oldPnaelPosition, topIndex,
+                 [&](engine::GameObject& widget, int32_t row) {
+                   const std::optional<Row>& entry = (*rows)[static_cast<size_t>(row)];
+                   if (entry) FillIndex(*widget.GetComponent<RankingIndex>(), *entry, row);
+                 });
 }

@@ -8,6 +8,7 @@
 #include "map/StageSelectManager.h"
 #include "online/BattleEventRankingManager.h"
 #include "online/EventRankingManager.h"
+#include "online/RankingManager.h"
 #include "online/WeeklyEventRankingManager.h"
 #include "puzzle/stages/StageData.h"
 #include "puzzle/stages/StageModeManager.h"
@@ -130,6 +131,22 @@ TEST_F(EventGameRun, TheRivalBattleHandsItsRivalToTheStageAndUploadsTheDuel) {
   EXPECT_TRUE(StageModeManager::BattleFlag);
   ASSERT_TRUE(game.StepUntil([&] { return Uploads("/battle_3/insertUserScore") == 1; }));
   EXPECT_TRUE(Header::BattleEventWindowStartOpen);
+}
+
+TEST_F(EventGameRun, TheMapsRankingButtonShowsTheSeededStarBoardAndLeadsBack) {
+  ToMap();
+  game.Step(30);
+  ASSERT_TRUE(game.TapObject("RankingButton"));
+  ASSERT_TRUE(game.RunUntilScene("Ranking"));
+  ASSERT_TRUE(game.StepUntil([] {
+    RankingManager* ranking = engine::FindObjectOfType<RankingManager>();
+    return ranking != nullptr && ranking->indexList.size() == 20;
+  }));
+  RankingManager& ranking = *engine::FindObjectOfType<RankingManager>();
+  EXPECT_EQ(ranking.indexList[0]->rank->text(), "1th");
+  EXPECT_EQ(ranking.indexList[0]->point->text().rfind("★", 0), 0u);
+  ranking.TouchBackButton();
+  ASSERT_TRUE(game.RunUntilScene("StageSelect000"));
 }
 
 }  // namespace

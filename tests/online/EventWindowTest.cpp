@@ -43,29 +43,6 @@ class EventWindowTest : public onlinetest::OnlineServerFixture {
     Step();  // the set-up and its event check go out
     return window;
   }
-  // A finished request whose reply is `json` as the server sent it.
-  std::shared_ptr<JsonOperation> Replied(const std::string& json) {
-    auto op = JsonManager::Create(server.Url("/test/json"), nullptr, nullptr, nullptr, {"body", json});
-    op->Start();
-    EXPECT_TRUE(Finish(op));
-    return op;
-  }
-  // Steps with short real pauses, so the server's threads can answer, until `done` or 10 s.
-  bool Wait(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() >= until) return false;
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
-  int Requests(const std::string& path) {
-    int count = 0;
-    for (const auto& entry : server.server().journal().Entries()) count += entry.path == path ? 1 : 0;
-    return count;
-  }
-
   engine::GameObject* root = nullptr;
   engine::GameObject* button = nullptr;
 };
@@ -215,7 +192,8 @@ TEST_F(EventWindowTest, RowsWithoutAValueEndTheListAndTheOwnRankReadsUnranked) {
   window->SetRanking();
   EXPECT_EQ(window->indexList.size(), 18u);
   EXPECT_EQ(window->indexList[17]->rank->text(), "18th");
-  EXPECT_NE(window->selfRankLabel->text().find("466"), std::string::npos);
+  const std::string unranked = LocalizationCustom::Get("466", LocalizationCustom::LocalizeType::Normal);
+  EXPECT_NE(window->selfRankLabel->text().find(unranked), std::string::npos);
 }
 
 TEST_F(EventWindowTest, TwentyWidgetsShowAHundredRowsAndScrollBackToTheTop) {

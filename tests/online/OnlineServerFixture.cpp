@@ -32,6 +32,29 @@ bool OnlineServerFixture::Finish(const std::shared_ptr<Quillmarsh::Json::JsonOpe
   return true;
 }
 
+std::shared_ptr<Quillmarsh::Json::JsonOperation> OnlineServerFixture::Replied(const std::string& json) {
+  auto op = Quillmarsh::Json::JsonManager::Create(server.Url("/test/json"), nullptr, nullptr, nullptr, {"body", json});
+  op->Start();
+  Finish(op);
+  return op;
+}
+
+bool OnlineServerFixture::Wait(const std::function<bool()>& done) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+int OnlineServerFixture::Requests(const std::string& path) {
+  int count = 0;
+  for (const std::string& p : server.server().journal().Paths()) count += p == path ? 1 : 0;
+  return count;
+}
+
 std::vector<std::string> OnlineServerFixture::Fields(const Quillmarsh::Json::JsonOperation& op) {
   std::vector<std::string> fields;
   if (op.post() == nullptr) return fields;

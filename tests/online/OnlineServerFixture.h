@@ -31,6 +31,12 @@ class OnlineServerFixture : public testsupport::EngineTest {
     if (!Finish(op)) return nullptr;
     return op->GetJson<T>();
   }
+  // A finished request whose reply is `json` as the server sent it (the test route answers it).
+  std::shared_ptr<Quillmarsh::Json::JsonOperation> Replied(const std::string& json);
+  // Steps with short real pauses, so the server's threads can answer, until `done` or 10 s.
+  bool Wait(const std::function<bool()>& done);
+  // How many requests the server was sent on `path`.
+  int Requests(const std::string& path);
   // The posted pairs as "key=value", in order.
   static std::vector<std::string> Fields(const Quillmarsh::Json::JsonOperation& op);
 

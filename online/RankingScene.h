@@ -1,0 +1,21 @@
+#pragma once
+// The leaderboards as the scenes hold them: the scene "Ranking" (star, cage-level and stroke
+// boards with a way back) and the leaderboard window the cage opens from its header.
+
+#include "engine/GameObject.h"
+
+class Header;
+class RankingManager;
+
+namespace onlinescene {
+
+// The leaderboard window with its list, tabs, stroke controls and loading popup under `root`.
+RankingManager* BuildRankingWindow(engine::GameObject* root);
+void RegisterRankingScene();
+// The map's button to the leaderboards scene (whose back button then returns to the map).
+void PlaceRankingButton(Header& header, engine::GameObject* root);
+// The cage's leaderboard window, opened on the stroke boards by the header's ranking button;
+// its start sends the cage level.
+RankingManager* PlaceCageRankingWindow(Header& header, engine::GameObject* root);
+
+}  // namespace onlinescene
