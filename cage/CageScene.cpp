@@ -519,6 +519,7 @@ void Build() {
   BuildNameInputs(uiRoot, controller);
   BuildStatusWindow(uiRoot, controller, camera);
   BuildCouplingWindow(uiRoot, controller, camera);
+  BuildSkillWindows(uiRoot, controller, camera);
   BuildPlayground(cage, controller, camera);
   shopprefabs::BuildItemShop(uiRoot, *header, *purchase);
   shopprefabs::BuildFurnitureShop(uiRoot, *header, *purchase, *controller);

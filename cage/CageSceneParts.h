@@ -19,4 +19,7 @@ void BuildStatusWindow(engine::GameObject* uiRoot, CageManager* cage, engine::Ca
 // The pair display of the hamster list, the breeding window and the breeding footer.
 void BuildCouplingWindow(engine::GameObject* uiRoot, CageManager* cage, engine::Camera* camera);
 
+// The skill hamster's picture, its list and the skill unlock window.
+void BuildSkillWindows(engine::GameObject* uiRoot, CageManager* cage, engine::Camera* camera);
+
 }  // namespace cagescene

@@ -4,6 +4,8 @@
 #include <numbers>
 
 #include "cage/CageManager.h"
+#include "cage/CatSkillSelectWindow.h"
+#include "cage/CatSkillUnlockWindow.h"
 #include "cage/CatStatusWindow.h"
 #include "cage/CouplingCheckWindow.h"
 #include "cage/HamsterAnimation.h"
@@ -469,7 +471,10 @@ void CatSelectWindow::Update() {
 
 const engine::MessageTable& CatIcon::Messages() const {
   static const engine::MessageTable table(
-      {{"SelectCat", &CatIcon::SelectCat}, {"SetNewSprite", &CatIcon::SetNewSprite}, {"OnPress", &CatIcon::OnPress}},
+      {{"SelectCat", &CatIcon::SelectCat},
+       {"SetNewSprite", &CatIcon::SetNewSprite},
+       {"OnPress", &CatIcon::OnPress},
+       {"SelectCatSkill", &CatIcon::SelectCatSkill}},
       engine::Component::Messages());
   return table;
 }
@@ -554,7 +559,8 @@ void CatIcon::SetNewSprite() {
 }
 
 void CatIcon::Update() {
-  if (dragContents) dragContents->SetEnabled(cageManager && !StatusOpen(cageManager.get()));
+  if (dragContents) dragContents->SetEnabled((cageManager && !StatusOpen(cageManager.get())) || catSkillSelectWindow);
+  if (catSkillSelectWindow) UpdateSkill();
   if (pressed && catManager && !Locked() && !StatusOpen(cageManager.get())) catManager->TouchEventStationary();
   if (heartSprite && heartSprite->gameObject()->activeSelf() && catSelectWindow) {
     heartSprite->transform().SetLocalScale(defaultHeartScale + catSelectWindow->heartScale);

@@ -25,6 +25,8 @@
 class BuyDiamondButton;
 class CageManager;
 class CatSelectWindow;
+class CatSkillSelectWindow;
+class CatSkillUnlockWindow;
 class CouplingCheckWindow;
 
 // One entry of the list.
@@ -46,6 +48,18 @@ class CatIcon : public engine::Component {
   engine::Ref<CatSelectWindow> catSelectWindow;
   engine::Ref<engine::Component> dragContents;
   bool pressed = false;
+  // Skill-list icons.
+  engine::Ref<CatSkillSelectWindow> catSkillSelectWindow;
+  engine::Ref<CatSkillUnlockWindow> catSkillUnlockWindow;
+  bool skill = false;  // the skill template: keeps the drag-scroll hook on
+  engine::Ref<ui::Label> skillNormalLabel, skillScoreLabel;
+  engine::Ref<engine::GameObject> skillRestTimeObject;
+  engine::Ref<ui::Label> skillRestTimeLabel;
+  engine::Ref<ui::Sprite> skillLockSprite;
+  engine::Ref<engine::GameObject> skillLockObject;
+  engine::Ref<ui::Sprite> loveMeterSprite;
+  engine::Ref<ui::Label> loveMaxLabel;
+  engine::Ref<engine::GameObject> baloon;
 
   void Start() override;
   void Update() override;
@@ -57,6 +71,10 @@ class CatIcon : public engine::Component {
   void OnPress(bool pressed);
   // A tap in breeding mode: a grown hamster joins the pair or leaves it.
   void ChooseForCoupling();
+  // A tap on a skill-list icon: an unlocked skill becomes the skill hamster, a locked one is offered.
+  void SelectCatSkill();
+  // Each frame on a skill-list icon: lock, hint, skill texts and cool-down.
+  void UpdateSkill();
   bool Locked() const { return !item; }
   bool Baby() const;
 };

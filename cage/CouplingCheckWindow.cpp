@@ -2,11 +2,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "cage/CatManager.h"
 #include "cage/CatSelectWindow.h"
 #include "cage/NameInputWindow.h"
+#include "cage/TimeText.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "playerdata/DiamondShop.h"
@@ -67,13 +67,7 @@ const engine::MessageTable& CouplingCheckWindow::Messages() const {
   return table;
 }
 
-std::string CouplingCheckWindow::RestTimeText(float seconds) {
-  const auto whole = static_cast<int64_t>(std::max(seconds, 0.0f));
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(whole / 3600 % 60),
-                static_cast<int>(whole / 60 % 60), static_cast<int>(whole % 60));
-  return text;
-}
+std::string CouplingCheckWindow::RestTimeText(float seconds) { return cagetext::HoursMinutesSeconds(seconds); }
 
 int32_t CouplingCheckWindow::ShorteningPrice(float restSeconds) {
   const auto hours = std::max<int32_t>(1, static_cast<int32_t>(std::ceil(restSeconds / kSecondsPerHour)));
