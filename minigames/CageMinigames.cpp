@@ -1,5 +1,6 @@
 #include "minigames/CageMinigames.h"
 
+#include "minigames/BonusRoulette.h"
 #include "minigames/CollectionAlbum.h"
 #include "minigames/GachaWindow.h"
 
@@ -8,6 +9,7 @@ namespace minigames {
 void BuildCageMinigames(engine::GameObject* uiRoot, Header& header, CageManager& cage) {
   BuildGachaScreen(uiRoot, header, cage);
   BuildCollectionAlbum(uiRoot, &header);
+  BuildBonusRoulette(uiRoot);
 }
 
 }  // namespace minigames

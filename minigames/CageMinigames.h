@@ -1,5 +1,6 @@
 #pragma once
-// The mini-game screens of the cage scene: the capsule gacha and the collection album.
+// The mini-game screens of the cage scene: the capsule gacha, the collection album and the bonus
+// roulette.
 
 #include "engine/GameObject.h"
 

@@ -1,16 +1,19 @@
 #pragma once
-// The bonus roulette. This part carries what other screens and the daily login bonus share with
-// it for the whole run: the day's board rows, the equal-width switch, the spins waiting, the wait
-// to the next spin and the board's view.
+// The bonus roulette: each new day the login bonus hands it the day's board rows and two spins.
+// The first spin can be taken at once unless a wait runs; a spin that leaves a spin over starts a
+// wait of five hours, which the app-wide manager counts down and a rewarded video cancels. The
+// segment under the pointer when the board stops is the prize, granted and logged. A posted tweet
+// opens board 2 and a second video result board 3, while a spin remains.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/json/Record.h"
+#include "minigames/RouletteBoard.h"
+#include "shops/ShopEnums.h"
 
-class RouletteManager : public engine::Component {
+class RouletteManager : public RouletteBoard {
  public:
   // One row of a board as the login-bonus reply carries it.
   struct RouletteList {
@@ -23,6 +26,17 @@ class RouletteManager : public engine::Component {
     int32_t e_vol = 0;
   };
 
+  // One built segment.
+  struct Category {
+    int32_t id = 1;
+    int32_t r_id = 1;
+    shops::Category category = shops::Category::Diamond;
+    int32_t itemId = 1;
+    int32_t itemNum = 1;
+    float percentage = 0;
+  };
+
+  static constexpr float WaitSeconds = 18000;
   static constexpr const char* RouletteBonusCountKey = "RouletteBonusCountKey";
   static constexpr const char* RouletteTimerKey = "RouletteTimerKey";
 
@@ -41,6 +55,38 @@ class RouletteManager : public engine::Component {
   static void SetRouletteBonusCount(int32_t value);
 
   static void ResetStatics();
+
+  // ---- the component
+  engine::Ref<engine::GameObject> rouletteButtonObject;
+  engine::Ref<ui::Sprite> rouletteButtonSprite;
+  engine::Ref<engine::GameObject> movieIcon;
+  engine::Ref<MessageWindow> rewardsuccessWindow;
+  std::vector<Category> categoryList;
+
+  void Start() override;
+  void Update() override;
+  const engine::MessageTable& Messages() const override;
+
+  void TouchStart();
+  void VidoraResult();
+  void TwitterSuccsess();
+  void ReVideoSuccsess();
+  // The roulette button's wait: hours (mod 60, unpadded), minutes and seconds ("5:00:00").
+  static std::string WaitText(float seconds);
+
+ protected:
+  size_t SegmentCount() const override { return categoryList.size(); }
+  float SegmentPercentage(size_t k) const override { return categoryList[k].percentage; }
+  bool EqualMode() const override { return DispPercentageEqualFlag; }
+  bool& Board3DFlag() override { return board3DFlag; }
+  void BuildSegments(int32_t rouletteNum) override;
+  void DecorateTarget(RouletteTarget& target, size_t k) override;
+  void OnSpinStart() override;
+  void EnterItem() override;
+  void GetItem(bool sceneLoadFlag) override;
+
+ private:
+  void OpenExtraBoard(int32_t rouletteNum);
 };
 
 HAMSTER_RECORD(RouletteManager::RouletteList, id, r_id, name, weight, e_cat, e_id, e_vol)
