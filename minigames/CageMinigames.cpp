@@ -2,6 +2,7 @@
 
 #include "minigames/BonusRoulette.h"
 #include "minigames/CollectionAlbum.h"
+#include "minigames/CollectionRouletteScreen.h"
 #include "minigames/GachaWindow.h"
 
 namespace minigames {
@@ -10,6 +11,7 @@ void BuildCageMinigames(engine::GameObject* uiRoot, Header& header, CageManager&
   BuildGachaScreen(uiRoot, header, cage);
   BuildCollectionAlbum(uiRoot, &header);
   BuildBonusRoulette(uiRoot);
+  BuildCollectionRoulette(uiRoot);
 }
 
 }  // namespace minigames

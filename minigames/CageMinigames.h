@@ -1,6 +1,6 @@
 #pragma once
-// The mini-game screens of the cage scene: the capsule gacha, the collection album and the bonus
-// roulette.
+// The mini-game screens of the cage scene: the capsule gacha, the collection album, the bonus
+// roulette and the collection roulette.
 
 #include "engine/GameObject.h"
 

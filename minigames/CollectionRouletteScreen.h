@@ -1,0 +1,13 @@
+#pragma once
+// The collection roulette as the cage scene holds it: its buy button (a purchase of catalogue row
+// 19 whose success opens the board), the board group and its windows, and the tweet button.
+
+#include "engine/GameObject.h"
+
+class CollectionRoulette;
+
+namespace minigames {
+
+CollectionRoulette* BuildCollectionRoulette(engine::GameObject* uiRoot);
+
+}  // namespace minigames
