@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the stage asset data/stages/StageDataExtra.json from the stage design below.
 
-The design is a table: the first stages of each world (normal 1 to 47, difficult 1) are drawn cell
+The design is a table: the first stages of each world (normal 1 to 58, difficult 1) are drawn cell
 by cell; after them each chapter brings one new block kind, laid out over a fixed sequence of stage roles (its first
 appearance, practice, a pairing with an earlier kind, a colour-goal stage, a rest stage, a new board
 shape, a timed or score stage, a challenge). Board shapes and cell patterns are named drawings.
@@ -233,7 +233,8 @@ NORMAL_DRAWN = [
 STAGE_37 = Stage(drawn(["ggggggggg", "000006600", "000000000", "060000060", "000000000", "006000600",
                         "000000000", "333333333", "001000100", "011101110", "ggggggggg"]), 5, 25, rate=0.9)
 
-# The chapters of double plates (26 to 36) and locks (38 to 47), drawn cell by cell.
+# The chapters of double plates (26 to 36), locks (38 to 47) and lock plates (48 to 58), drawn
+# cell by cell.
 W_ = "ggggggggg"
 NORMAL_DRAWN_LATER = {
     26: Stage(drawn([W_, "000000000", "000000000", "000000000", "000222000", "000222000", "000222000",
@@ -280,6 +281,30 @@ NORMAL_DRAWN_LATER = {
                      "000000000", "000000000", "000000000", W_]), 5, 20, rate=0.95),
     47: Stage(drawn([W_, "000000000", "330000033", "161616161", "424242424", "161616161", "d0000000d",
                      "000000000", "000000000", "000000000", W_]), 5, 28, rate=0.7),
+    # lock plates
+    48: Stage(drawn([W_, "000000000", "000000000", "000000000", "000707000", "000070000", "000707000",
+                     "000000000", "000000000", "000000000", W_]), 4, 20, rate=1),
+    49: Stage(drawn([W_, "gg00000gg", "g0000000g", "007000700", "000000000", "070070070", "000000000",
+                     "007000700", "g0000000g", "gg00000gg", W_]), 5, 22, rate=0.85),
+    50: Stage(drawn([W_, "000000000", "000000000", "067777760", "070000070", "070000070", "067777760",
+                     "000000000", "000000000", "000000000", W_]), 5, 24, rate=0.85),
+    51: Stage(drawn([W_, "000000000", "000000000", "000000000", "070707070", "000000000", "070707070",
+                     "000000000", "000000000", "000000000", W_]), 5, 22, goal="colour", colour_goals=(12, 12, 0, 12),
+              rate=0.85),
+    52: Stage(drawn([W_, "000000000", "000000000", "011000110", "011000110", "000000000", "011000110",
+                     "011000110", "000000000", "000000000", W_]), 4, 20, rate=1),
+    53: Stage(drawn([W_, "ggg000ggg", "gg00000gg", "g0070700g", "000707000", "007000700", "000707000",
+                     "g0070700g", "gg00000gg", "ggg000ggg", W_]), 5, 24, rate=0.85),
+    54: Stage(drawn([W_, "000000000", "000000000", "002222200", "027777720", "027777720", "002222200",
+                     "000000000", "000000000", "000000000", W_]), 5, 26, rate=0.8),
+    55: Stage(drawn([W_, "000000000", "000000000", "000000000", "007000700", "000000000", "007000700",
+                     "000000000", "000000000", "000000000", W_]), 5, 0, time=60, goal="score", rate=0.85),
+    56: Stage(drawn([W_, "000000000", "000000000", "777777777", "700000007", "700000007", "777777777",
+                     "000000000", "000000000", "000000000", W_]), 5, 28, rate=0.7),
+    57: Stage(drawn([W_, "g0000000g", "g0000000g", "g0000000g", "g0011100g", "g0011100g", "g0000000g",
+                     "g0000000g", "g0000000g", "g0000000g", W_]), 5, 20, rate=0.95),
+    58: Stage(drawn([W_, "000000000", "石0000000石", "077767770", "024444420", "077767770", "d0000000d",
+                     "000000000", "000000000", "000000000", W_]), 5, 30, rate=0.7),
 }
 
 # --------------------------------------------------------------------------------------------
