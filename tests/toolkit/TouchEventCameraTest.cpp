@@ -131,11 +131,12 @@ TEST_F(TouchEvents, CancelledTouchesArePassedOver) {
   Box("Dust", {0, 0, 0});
   Frame({At(TouchPhase::Canceled, {100, 100}, 0), At(TouchPhase::Began, {540, 960}, 1)});
   EXPECT_EQ(eventCamera->touch.fingerId, 1);
-  // The drift is the followed finger's own, not that of the cancelled primary touch.
+  // The drift is the pointer's, which stays with the cancelled primary touch: far from the down
+  // point although the followed finger hardly moved.
   Frame({At(TouchPhase::Canceled, {100, 100}, 0), At(TouchPhase::Moved, {550, 960}, 1)});
   Frame({At(TouchPhase::Canceled, {540, 960}, 0), At(TouchPhase::Canceled, {540, 960}, 1)});
   EXPECT_EQ(eventCamera->event, TouchEventCamera::Event::Wait);
-  EXPECT_EQ(heard, (std::vector<std::string>{"Dust:Down", "Dust:Stationary"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"Dust:Down", "Dust:Move"}));
 }
 
 TEST_F(TouchEvents, WithoutACameraOnItsObjectNothingIsCast) {

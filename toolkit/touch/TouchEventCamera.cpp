@@ -79,9 +79,10 @@ TouchEventCamera::Event TouchEventCamera::JudgeStationary() {
       (touch.phase == engine::TouchPhase::Stationary || touch.phase == engine::TouchPhase::Moved)) {
     admit = Cast();
     if (admit) {
-      // The drift of the followed touch itself, which is the primary touch unless an earlier
-      // one was cancelled.
-      const engine::Vector2 drift{touch.position.x - oldScreenPosition.x, touch.position.y - oldScreenPosition.y};
+      // The drift of the pointer, which the platform keeps at the primary touch (also when the
+      // followed touch is a later one because the primary was cancelled).
+      const engine::Vector3 pointer = engine::Input::mousePosition();
+      const engine::Vector2 drift{pointer.x - oldScreenPosition.x, pointer.y - oldScreenPosition.y};
       const float share = drift.magnitude() / static_cast<float>(engine::Screen::height());
       _event = share <= StationaryAdjust ? Event::Stationary : Event::Move;
     }

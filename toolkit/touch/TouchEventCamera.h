@@ -4,8 +4,8 @@
 // told by name, with no argument and no receiver required:
 //
 //   "TouchEventDown"        the touch's first frame, when its ray hits
-//   "TouchEventStationary"  while it stays within 0.05 × the screen height of the last down point
-//                           that hit
+//   "TouchEventStationary"  while the pointer (kept at the primary touch) stays within 0.05 × the
+//                           screen height of the last down point that hit
 //   "TouchEventMove"        farther away
 //   "TouchEventUp"          the touch's last frame, when its ray hits
 //
