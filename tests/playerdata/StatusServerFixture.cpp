@@ -52,9 +52,12 @@ bool StatusServerTest::WaitFor(const std::function<bool()>& condition) {
 }
 
 bool StatusServerTest::FirstSync() {
-  // The manager's first frame (in StartDevice) starts the first download.
+  // The manager's first frame (in StartDevice) starts the first download. The hamster and item
+  // post that follows the reply is awaited too, so that it cannot land after a test's own upload.
   return WaitFor([this] {
-    return !MainManager::LoadUserStatusFirst() && save->data.deviceId && !save->data.deviceId->empty();
+    if (MainManager::LoadUserStatusFirst() || !save->data.deviceId || save->data.deviceId->empty()) return false;
+    const auto account = ServerAccount(*save->data.deviceId);
+    return account && !account->joinStatus.empty();
   });
 }
 

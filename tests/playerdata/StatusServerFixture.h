@@ -32,7 +32,8 @@ class StatusServerTest : public PlayerDataTest {
   // Steps frames, with short real pauses for the server, until the condition holds.
   bool WaitFor(const std::function<bool()>& condition);
   // The start-up status step of a first start: the download, then the upload that gives the
-  // device its id. True once the device holds the id the server issued.
+  // device its id. True once the device holds the id the server issued and the server has stored
+  // the hamster and item post that follows.
   bool FirstSync();
   // One status upload; true once its reply has been applied.
   bool Upload();

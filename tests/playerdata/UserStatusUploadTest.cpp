@@ -65,8 +65,8 @@ TEST_F(UserStatusUpload, AFirstStartDownloadsFirstThenUploadsAndKeepsTheIssuedId
   EXPECT_EQ(Accounts(), 1);
   EXPECT_EQ(Pieces(Status()["user_items"].get<std::string>()).size(), 92u);
   EXPECT_EQ(log.Count(engine::LogType::Log, device), 0) << "the device id is shown by its last four characters";
-  // The hamster and item post waits for the reply that made the account, so the server keeps it.
-  EXPECT_TRUE(WaitFor([&] { return !ServerAccount(device)->joinStatus.empty(); }));
+  // The hamster and item post waited for the reply that made the account (FirstSync waits until
+  // the server has stored it).
   for (const auto& request : server.server().journal().Entries()) {
     if (request.path == "/user/updateJoinStatus") {
       EXPECT_EQ(request.Field("device_id"), device);
@@ -130,7 +130,6 @@ TEST_F(UserStatusUpload, TheStatusPostSendsItsFieldsByTheirRules) {
 TEST_F(UserStatusUpload, WithTheHamsterHalfOffOnlyTheStatusGoesOut) {
   StartDevice();
   ASSERT_TRUE(FirstSync());
-  ASSERT_TRUE(WaitFor([&] { return !ServerAccount(Global::deviceId)->joinStatus.empty(); }));
   ServerSql("UPDATE user_account SET join_status = '{}', ouchi = '{}'");
   manager->catFlag = false;
   access->InsertDataItem(1, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
