@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the stage asset data/stages/StageDataExtra.json from the stage design below.
 
-The design is a table: the first stages of each world (normal 1 to 58, difficult 1) are drawn cell
+The design is a table: the first stages of each world (normal 1 to 69, difficult 1) are drawn cell
 by cell; after them each chapter brings one new block kind, laid out over a fixed sequence of stage roles (its first
 appearance, practice, a pairing with an earlier kind, a colour-goal stage, a rest stage, a new board
 shape, a timed or score stage, a challenge). Board shapes and cell patterns are named drawings.
@@ -233,8 +233,8 @@ NORMAL_DRAWN = [
 STAGE_37 = Stage(drawn(["ggggggggg", "000006600", "000000000", "060000060", "000000000", "006000600",
                         "000000000", "333333333", "001000100", "011101110", "ggggggggg"]), 5, 25, rate=0.9)
 
-# The chapters of double plates (26 to 36), locks (38 to 47) and lock plates (48 to 58), drawn
-# cell by cell.
+# The chapters of double plates (26 to 36), locks (38 to 47), lock plates (48 to 58) and
+# five-move bombs (59 to 69), drawn cell by cell.
 W_ = "ggggggggg"
 NORMAL_DRAWN_LATER = {
     26: Stage(drawn([W_, "000000000", "000000000", "000000000", "000222000", "000222000", "000222000",
@@ -305,6 +305,30 @@ NORMAL_DRAWN_LATER = {
                      "g0000000g", "g0000000g", "g0000000g", W_]), 5, 20, rate=0.95),
     58: Stage(drawn([W_, "000000000", "石0000000石", "077767770", "024444420", "077767770", "d0000000d",
                      "000000000", "000000000", "000000000", W_]), 5, 30, rate=0.7),
+    # five-move bombs
+    59: Stage(drawn([W_, "000000000", "000000000", "000000000", "111111111", "111#11111", "111111111",
+                     "000000000", "000000000", "000000000", W_]), 4, 20, rate=1),
+    60: Stage(drawn([W_, "gg00000gg", "g0000000g", "001111100", "01#111#10", "011111110", "001111100",
+                     "000000000", "g0000000g", "gg00000gg", W_]), 5, 22, rate=0.85),
+    61: Stage(drawn([W_, "000000000", "000000000", "060000060", "007#0#700", "000777000", "060000060",
+                     "000000000", "000000000", "000000000", W_]), 5, 24, rate=0.85),
+    62: Stage(drawn([W_, "000000000", "000000000", "00#000#00", "000000000", "000000000", "00#000#00",
+                     "000000000", "000000000", "000000000", W_]), 5, 22, goal="colour", colour_goals=(0, 14, 0, 0, 14),
+              rate=0.85),
+    63: Stage(drawn([W_, "000000000", "000000000", "000000000", "022222220", "000000000", "000000000",
+                     "000000000", "000000000", "000000000", W_]), 4, 20, rate=1),
+    64: Stage(drawn([W_, "gggg0gggg", "ggg000ggg", "gg01110gg", "g011#110g", "01111#110", "g011#110g",
+                     "gg01110gg", "ggg000ggg", "gggg0gggg", W_]), 5, 24, rate=0.85),
+    65: Stage(drawn([W_, "000000000", "000000000", "022222220", "02#222#20", "022222220", "000000000",
+                     "000000000", "000000000", "000000000", W_]), 5, 26, rate=0.8),
+    66: Stage(drawn([W_, "000000000", "000000000", "000#0#000", "000000000", "000000000", "000000000",
+                     "000#0#000", "000000000", "000000000", W_]), 5, 0, time=60, goal="score", rate=0.85),
+    67: Stage(drawn([W_, "000000000", "000000000", "1#11111#1", "111111111", "111#1#111", "111111111",
+                     "1#11111#1", "000000000", "000000000", W_]), 5, 28, rate=0.7),
+    68: Stage(drawn([W_, "g0000000g", "g0000000g", "g0000000g", "g0111110g", "g0000000g", "g0111110g",
+                     "g0000000g", "g0000000g", "g0000000g", W_]), 5, 20, rate=1),
+    69: Stage(drawn([W_, "000000000", "000000000", "077777770", "074#2#470", "077777770", "000000000",
+                     "d0000000d", "000000000", "000000000", W_]), 5, 30, rate=0.7),
 }
 
 # --------------------------------------------------------------------------------------------
