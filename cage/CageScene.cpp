@@ -520,6 +520,7 @@ void Build() {
   BuildStatusWindow(uiRoot, controller, camera);
   BuildCouplingWindow(uiRoot, controller, camera);
   BuildSkillWindows(uiRoot, controller, camera);
+  BuildRecordWindow(uiRoot, controller);
   BuildPlayground(cage, controller, camera);
   shopprefabs::BuildItemShop(uiRoot, *header, *purchase);
   shopprefabs::BuildFurnitureShop(uiRoot, *header, *purchase, *controller);

@@ -22,4 +22,7 @@ void BuildCouplingWindow(engine::GameObject* uiRoot, CageManager* cage, engine::
 // The skill hamster's picture, its list and the skill unlock window.
 void BuildSkillWindows(engine::GameObject* uiRoot, CageManager* cage, engine::Camera* camera);
 
+// The records and trophies window, opened from the cage menu.
+void BuildRecordWindow(engine::GameObject* uiRoot, CageManager* cage);
+
 }  // namespace cagescene
