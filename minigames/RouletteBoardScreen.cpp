@@ -9,7 +9,10 @@
 namespace minigames {
 
 void BuildRouletteBoard(RouletteBoard& board, engine::GameObject* root) {
-  engine::GameObject* filter = MakeSprite(root, "Fillter", {}, "fillter", 480, 800)->gameObject();
+  // The filter holds every tap behind the board; the board's own buttons lie above it.
+  ui::Sprite* filterSprite = MakeSprite(root, "Fillter", {}, "fillter", 480, 800);
+  filterSprite->SetDepth(-50);
+  engine::GameObject* filter = filterSprite->gameObject();
   filter->AddComponent<engine::BoxCollider>()->size = {480, 800, 1};
   filter->SetActive(false);
   board.fillterPanelObject = filter;
@@ -34,7 +37,8 @@ void BuildRouletteBoard(RouletteBoard& board, engine::GameObject* root) {
   board.baloonLabel = MakeLabel(board.baloon.get(), "Label", {}, 18);
   engine::GameObject* start = MakeButton(group, "StartButton", {0, -320, 0}, "button_start", root, "CatStart");
   board.startButtonCollider = start->GetComponent<engine::BoxCollider>();
-  MakeButton(group, "ViewButton", {180, -320, 0}, "button_view", root, "Change3D");
+  start->GetComponent<ui::Sprite>()->SetDepth(50);
+  MakeButton(group, "ViewButton", {180, -320, 0}, "button_view", root, "Change3D")->GetComponent<ui::Sprite>()->SetDepth(50);
   group->SetActive(false);
 
   board.getItemWindow = MakeWindow(root, "GetItemWindow", 400, 300);

@@ -1,0 +1,67 @@
+// The whole game: the day's bonus spins in the cage, the roulette button tapped, the board spun by
+// its start button, and the prize paid and logged to the server.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/World.h"
+#include "minigames/RouletteManager.h"
+#include "playerdata/SaveData.h"
+#include "shell/SceneManager2.h"
+#include "tests/support/GameRun.h"
+
+namespace {
+
+TEST(RouletteGameRun, ATappedSpinPaysItsSegmentAndIsLogged) {
+  struct ResetRoulette {
+    ~ResetRoulette() { RouletteManager::ResetStatics(); }
+  } resetRoulette;
+  testsupport::GameRun game;
+  ASSERT_TRUE(game.Start());
+  ASSERT_TRUE(game.RunUntilScene("Title"));
+  engine::Prefs::SetInt("CatTutorialFlagKey", 1);
+  engine::Prefs::SetInt("HelpFlagKey", 1);  // the cage help of a first visit has been read
+  // The day's grant of the login bonus: two spins on a board of coins only.
+  RouletteManager::roulette_list = {{31, 1, "", 60, 1, -1, 120}, {32, 1, "", 40, 1, -1, 80}};
+  RouletteManager::SetRouletteBonusCount(2);
+  RouletteManager::RouletteTimer = 0;
+  ASSERT_TRUE(game.TapObject("TouchToStart"));
+  game.StepUntil([&] { return game.ActiveScene() != "Title"; });
+  ASSERT_TRUE(game.RunUntilSceneSettled());
+  if (game.ActiveScene() != "Cage") SceneManager2::Load("Cage");
+  ASSERT_TRUE(game.RunUntilScene("Cage"));
+  ASSERT_TRUE(game.RunUntilSceneSettled());
+  SaveData* save = SaveData::instance.get();
+  ASSERT_NE(save, nullptr);
+  if (engine::GameObject::Find("UI Root/NameInputWindowPopup") != nullptr) {
+    ASSERT_TRUE(game.TapObject("UI Root/NameInputWindowPopup/RandomButton"));
+    ASSERT_TRUE(game.TapObject("UI Root/NameInputWindowPopup/OkButton"));
+    game.Step(40);
+  }
+  auto* roulette = engine::FindObjectOfType<RouletteManager>();
+  ASSERT_NE(roulette, nullptr);
+  const int32_t coins = save->data.coinNum;
+  ASSERT_TRUE(game.TapObject("UI Root/RouletteButton"));
+  ASSERT_TRUE(game.StepUntil([&] { return roulette->rouletteOkFlag; }, 400));
+  game.Step();  // the balloon shows and the start button takes taps from the next frame
+  ASSERT_TRUE(roulette->baloon->activeSelf());
+  ASSERT_TRUE(game.TapObject(*roulette->startButtonCollider->gameObject()));
+  ASSERT_TRUE(roulette->RouletteFlag);
+  ASSERT_TRUE(game.StepUntil([&] { return !roulette->RouletteFlag; }, 1200));
+  const int32_t paid = roulette->targetNo == 0 ? 120 : 80;
+  EXPECT_EQ(save->data.coinNum, coins + paid);
+  EXPECT_EQ(RouletteManager::RouletteBonusCount(), 1);
+  EXPECT_GT(RouletteManager::RouletteTimer, 17990);
+  ASSERT_TRUE(game.StepUntilNetworkQuiet());
+  const auto requests = game.ServerRequests();
+  const auto log = std::find_if(requests.rbegin(), requests.rend(), [](const auto& entry) {
+    return entry.path == "/history/insertUserItems" && entry.Field("item_id") == "3";
+  });
+  ASSERT_NE(log, requests.rend());
+  EXPECT_EQ(log->Field("coin_usage"), roulette->targetNo == 0 ? "31" : "32");
+  EXPECT_EQ(log->Field("user_state03"), std::to_string(save->data.coinNum));
+}
+
+}  // namespace
