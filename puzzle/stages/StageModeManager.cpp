@@ -51,7 +51,12 @@ const engine::MessageTable& StageModeManager::Messages() const {
        {"StopFinishWindowClose", &S::StopFinishWindowClose}, {"StopFinishCheckWindow", &S::StopFinishCheckWindow},
        {"BuySccessContinueTicket", &S::BuySccessContinueTicket}, {"BuySuccessLifePoint", &S::BuySuccessLifePoint},
        {"SendTestFailedAction", &S::SendTestFailedAction}, {"OpenClear", &S::OpenClear},
-       {"SetRecordChangeSpeed", &S::SetRecordChangeSpeed}, {"OpenResult", &S::OpenResult}, {"AllEnd", &S::AllEnd}},
+       {"SetRecordChangeSpeed", &S::SetRecordChangeSpeed}, {"OpenResult", &S::OpenResult}, {"AllEnd", &S::AllEnd},
+       {"OnClickHammerButton", &S::OnClickHammerButton}, {"OnClickRainbowButton", &S::OnClickRainbowButton},
+       {"SetHammerBigAnime", &S::SetHammerBigAnime}, {"SetHammerSmallAnime", &S::SetHammerSmallAnime},
+       {"HammerAnimeFinishMoveAnime", &S::HammerAnimeFinishMoveAnime}, {"HammerAnimeFinish", &S::HammerAnimeFinish},
+       {"BuySuccessHammer", &S::BuySuccessHammer}, {"OpenDiamondShopWindow", &S::OpenDiamondShopWindow},
+       {"OpenCoinShopWindow", &S::OpenCoinShopWindow}},
       GameManager::Messages());
   return table;
 }

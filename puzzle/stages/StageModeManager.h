@@ -17,6 +17,9 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "playerdata/MasterRows.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "shell/BreathMove.h"
 #include "shell/CallMethod.h"
 #include "shell/MessageWindow.h"
 #include "shell/TouchMessage.h"
@@ -268,6 +271,60 @@ class StageModeManager : public GameManager {
   bool shuffleAnime = false;
   bool skillStart = false;
   bool TimeGaugeStop() const { return hammerAnimeFlag || shuffleAnime || skillStart; }
+
+  // ---- in-stage items: hammer and rainbow (StageModeManagerItems.cpp)
+  static constexpr int32_t ScaleNum = 3;           // swells of the hammer before it strikes
+  static constexpr float HammerAnimeTime = 0.5f;   // flight and shrink time of the hammer
+  static constexpr float TouchPickDistance = 50;   // screen pixels a touch may lie from a cell
+  bool useHammerFlagValue = false;
+  bool useRainbowFlagValue = false;
+  bool skillTargetSelect = false;
+  // Whether arming an item stopped the board (a board already stopped by a window stays so).
+  bool hammerStopSet = false;
+  bool rainbowStopSet = false;
+  int32_t scaleNum = 0;
+  engine::Ref<Block> touchBlock;
+  engine::Vector3 hammerSpriteDefaultScale, hammerSpriteDefaultPos;
+  engine::Ref<BuyDiamondButton> hammerIcon;
+  engine::Ref<MessageWindow> hammerCheckWindow;
+  engine::Ref<ui::Sprite> hammerSprite;
+  engine::Ref<BreathMove> hammerBreathMove;
+  engine::Ref<engine::BoxCollider> hammerCollider;
+  engine::Ref<engine::ParticleSystem> hammerParticle;
+  engine::Ref<ui::Label> restHammerText;
+  engine::Ref<engine::GameObject> price;
+  engine::Ref<engine::GameObject> hammerFillter;
+  engine::Ref<engine::GameObject> hammerSaleSprite;
+  engine::Ref<BuyDiamondButton> rainbowButton;
+  engine::Ref<BreathMove> rainbowSprite;
+  engine::Ref<ui::Label> restRainbowText;
+  engine::Ref<MessageWindow> skillCheckWindow;
+  engine::Ref<MessageWindow> shuffleCheckWindow;
+  engine::Ref<MessageWindow> diamondShopWindow;
+  engine::Ref<MessageWindow> coinShopWindow;
+
+  bool useHammerFlag() const { return useHammerFlagValue; }
+  void SetUseHammerFlag(bool value);
+  bool useRainbowFlag() const { return useRainbowFlagValue; }
+  void SetUseRainbowFlag(bool value);
+  void InitHammer();
+  void UpdateHammer();
+  void UpdateRainbow();
+  void OnClickHammerButton();
+  void OnClickRainbowButton();
+  void SetHammerMoveAnime(float pos_x, float pos_y, float pos_z);
+  void SetHammerBigAnime();
+  void SetHammerSmallAnime();
+  void HammerAnimeFinishMoveAnime();
+  void HammerAnimeFinish();
+  void BuySuccessHammer();
+  void OpenDiamondShopWindow();
+  void OpenCoinShopWindow();
+  // The cell nearest to a released touch on screen, within TouchPickDistance; null otherwise
+  // (also when no touch was released this frame).
+  Block* PickReleasedTouch() const;
+  // Posts an item use of the hammer or the rainbow (count: the items left after the use).
+  void SendItemUseRecord(int32_t category, int32_t count) const;
 
   // An endless event, a rival battle or a guild stage.
   static bool CheckEvent();

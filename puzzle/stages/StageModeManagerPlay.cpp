@@ -61,6 +61,7 @@ void StageModeManager::Start() {
   InitBackButton();
   InitStageNumber();
   InitResult();
+  InitHammer();
   InitMission();
   InitStarGauge();
   InitAd();
@@ -195,6 +196,8 @@ void StageModeManager::Update() {
   UpdateMission();
   UpdateContinue();
   UpdateLife();
+  UpdateHammer();
+  UpdateRainbow();
   UpdateRestTouch();
   UpdateClear();
   UpdateClearFlower();

@@ -19,6 +19,7 @@
 #include "puzzle/stages/ResultWindow.h"
 #include "puzzle/stages/Score.h"
 #include "puzzle/stages/StageModeManager.h"
+#include "puzzle/stages/StageSceneParts.h"
 #include "puzzle/stages/StarBase.h"
 #include "puzzle/stages/StarManager.h"
 #include "puzzle/stages/TimeGauge.h"
@@ -37,51 +38,6 @@
 namespace stage_scene {
 
 namespace {
-
-engine::GameObject* Object(const char* name, engine::GameObject* parent, engine::Vector3 at = {}) {
-  engine::GameObject* o = engine::GameObject::Create(name, parent);
-  o->transform().SetLocalPosition(at);
-  return o;
-}
-
-ui::Label* AddLabel(const char* name, engine::GameObject* parent, engine::Vector3 at = {}, std::string text = "") {
-  auto* label = Object(name, parent, at)->AddComponent<ui::Label>();
-  label->SetText(std::move(text));
-  return label;
-}
-
-ui::Sprite* AddSprite(const char* name, engine::GameObject* parent, std::string sprite, engine::Vector3 at = {}) {
-  auto* s = Object(name, parent, at)->AddComponent<ui::Sprite>();
-  s->SetSpriteName(std::move(sprite));
-  return s;
-}
-
-// A popup: the holder keeps the component running, the window below it is shown and hidden.
-MessageWindow* AddWindow(const char* name, engine::GameObject* parent) {
-  engine::GameObject* holder = Object(name, parent);
-  auto* window = holder->AddComponent<MessageWindow>();
-  engine::GameObject* body = Object("Window", holder);
-  window->window = body;
-  window->textMesh = AddLabel("Text", body);
-  window->openTweenType = MessageWindow::TweenType::Scale;
-  window->closeTweenType = MessageWindow::TweenType::Scale;
-  window->tweenTime = 0.25f;
-  window->displayFillterActveFlag = false;
-  body->SetActive(false);
-  return window;
-}
-
-// A button that sends a method of the controller: a picture a touch can land on.
-TouchMessage* AddButton(const char* name, engine::GameObject* parent, engine::GameObject* target, const char* method,
-                        engine::Vector3 at = {}, const char* sprite = "button_base") {
-  ui::Sprite* picture = AddSprite(name, parent, sprite, at);
-  picture->SetDimensions(160, 60);
-  engine::GameObject* object = picture->gameObject();
-  object->AddComponent<engine::BoxCollider>()->size = {160, 60, 0};
-  auto* button = object->AddComponent<TouchMessage>();
-  if (target != nullptr) button->sendObjects.emplace_back(target, method, "");
-  return button;
-}
 
 // A goal icon with its count label; hidden until its goal is open.
 engine::GameObject* AddGoal(const char* name, engine::GameObject* row, const char* sprite, engine::Ref<ui::Label>& label) {
@@ -358,6 +314,7 @@ void Build() {
   BuildContinue(c, root, controllerObject);
   BuildResult(c, root, controllerObject);
   BuildMenu(c, root, controllerObject);
+  BuildItemFooter(c, root, controllerObject);
   board->timeGauge = c.timeGauge;
 
   // The board's hooks: each accepted swap is a move; a move taken by an obstacle is a penalty of

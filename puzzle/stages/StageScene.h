@@ -6,6 +6,10 @@
 #include <string>
 
 class BlockManager;
+class StageModeManager;
+namespace engine {
+class GameObject;
+}
 
 namespace stage_scene {
 
@@ -18,5 +22,8 @@ void RegisterStageScene();
 // The board of the stage scene with its container, template cell, materials and camera, bound to
 // nothing yet (StageSceneBoard.cpp).
 BlockManager* BuildBoard();
+
+// The item footer under the board and the windows it opens (StageSceneItems.cpp).
+void BuildItemFooter(StageModeManager& controller, engine::GameObject* root, engine::GameObject* controllerObject);
 
 }  // namespace stage_scene

@@ -1,0 +1,100 @@
+// The item footer of the stage scene under the board: the hammer and the rainbow buttons with
+// their counts, the hammer's price tag and sale badge, its confirmation window, the flying hammer
+// and its hit particle, the screen filter, and the purchase window the rainbow opens.
+
+#include "engine/media/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "puzzle/stages/StageModeManager.h"
+#include "puzzle/stages/StageScene.h"
+#include "puzzle/stages/StageSceneParts.h"
+#include "shell/BreathMove.h"
+#include "shops/BuyDiamondButton.h"
+#include "shops/BuyDiamondWindow.h"
+
+namespace stage_scene {
+
+namespace {
+
+// The shared purchase window of the scene (the rainbow's on-the-spot purchase).
+BuyDiamondWindow* AddPurchaseWindow(engine::GameObject* root, BuyCheckWindow* check) {
+  MessageWindow* popup = AddWindow("BuyDiamondWindow", root);
+  engine::GameObject* body = popup->window.get();
+  auto* window = popup->gameObject()->AddComponent<BuyDiamondWindow>();
+  window->window = popup;
+  window->title = AddLabel("Title", body, {0, 170, 0});
+  window->itemSprite = AddSprite("Item", body, "", {0, 80, 0});
+  window->text = AddLabel("Body", body, {0, 0, 0});
+  window->text2 = AddLabel("Body2", body, {0, -40, 0});
+  window->diamondText = AddLabel("Price", body, {20, -100, 0});
+  window->currencySprite = AddSprite("Currency", body, "diamond", {-40, -100, 0});
+  window->yesButton = AddButton("Yes", body, popup->gameObject(), "OnClick", {-90, -170, 0}, "button_yes")->gameObject();
+  AddButton("No", body, popup->gameObject(), "Close", {90, -170, 0}, "button_no");
+  window->checkWindow = check;
+  return window;
+}
+
+BreathMove* AddWobble(engine::GameObject* object) {
+  auto* move = object->AddComponent<BreathMove>();
+  move->rotMoveSpeed = {0, 0, 8};
+  move->rotMoveRadius = {0, 0, 0.01f};
+  return move;
+}
+
+}  // namespace
+
+void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::GameObject* controller) {
+  engine::GameObject* footer = Object("ItemFooter", root, {0, -240, 0});
+  BuyDiamondWindow* purchase = AddPurchaseWindow(root, c.buyCheckWindow.get());
+
+  // The hammer: a button that arms it, the count or the price of one bought on use.
+  TouchMessage* hammer = AddButton("HammerButton", footer, controller, "OnClickHammerButton", {-40, 0, 0},
+                                   "item_hammer", 80, 80);
+  engine::GameObject* hammerObject = hammer->gameObject();
+  c.hammerCollider = hammerObject->GetComponent<engine::BoxCollider>();
+  auto* hammerIcon = hammerObject->AddComponent<BuyDiamondButton>();
+  hammerIcon->itemType = BuyDiamondButton::ItemType::HammerOne;
+  hammerIcon->buyDiamondWindow = purchase;
+  hammerIcon->onClickFlag = false;  // the tap arms; a hammer is paid for at its hit
+  c.hammerIcon = hammerIcon;
+  ui::Sprite* flying = AddSprite("HammerSprite", hammerObject, "sword");
+  c.hammerSprite = flying;
+  c.hammerBreathMove = AddWobble(flying->gameObject());
+  c.restHammerText = AddLabel("RestHammer", hammerObject, {24, -30, 0});
+  engine::GameObject* priceTag = Object("Price", hammerObject, {0, -52, 0});
+  AddSprite("Currency", priceTag, BuyDiamondButton::GetCurrencyTypeSpriteName(hammerIcon->itemType), {-18, 0, 0});
+  AddLabel("Label", priceTag, {12, 0, 0}, std::to_string(BuyDiamondButton::GetPrice(hammerIcon->itemType)));
+  priceTag->SetActive(false);
+  c.price = priceTag;
+  c.hammerSaleSprite = AddSprite("Sale", hammerObject, "icon_sale", {28, 28, -1})->gameObject();
+  c.hammerSaleSprite->SetActive(false);
+  c.hammerCheckWindow = AddWindow("HammerCheckWindow", root);
+  engine::GameObject* particle = Object("HammerParticle", root);
+  auto* hit = particle->AddComponent<engine::ParticleSystem>();
+  hit->loop = false;
+  hit->duration = 0.5f;
+  hit->startLifetime = 0.5f;
+  c.hammerParticle = hit;
+
+  // The rainbow: arms it, or opens the purchase window when none is owned.
+  TouchMessage* rainbow = AddButton("RainbowButton", footer, controller, "OnClickRainbowButton", {60, 0, 0},
+                                    "block_19_1", 80, 80);
+  auto* rainbowIcon = rainbow->gameObject()->AddComponent<BuyDiamondButton>();
+  rainbowIcon->itemType = BuyDiamondButton::ItemType::Rainbow;
+  rainbowIcon->buyDiamondWindow = purchase;
+  rainbowIcon->onClickFlag = false;
+  c.rainbowButton = rainbowIcon;
+  c.rainbowSprite = AddWobble(rainbow->gameObject());
+  c.restRainbowText = AddLabel("RestRainbow", rainbow->gameObject(), {24, -30, 0});
+
+  // Behind an armed item: a filter over the screen that leaves the board to the touch.
+  c.hammerFillter = Object("HammerFillter", root, {0, 0, 1});
+  c.hammerFillter->SetActive(false);
+
+  // The shops the footer's currency buttons open.
+  c.diamondShopWindow = AddWindow("DiamondShopWindow", root);
+  c.coinShopWindow = AddWindow("CoinShopWindow", root);
+  AddButton("DiamondShopButton", footer, controller, "OpenDiamondShopWindow", {200, 40, 0}, "button_diamond", 60, 40);
+  AddButton("CoinShopButton", footer, controller, "OpenCoinShopWindow", {200, -10, 0}, "button_coin", 60, 40);
+}
+
+}  // namespace stage_scene

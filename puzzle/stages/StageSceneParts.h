@@ -1,0 +1,25 @@
+#pragma once
+// The building blocks the stage scene's builders share: plain objects, labels, sprites, popups and
+// buttons that send a method of a target object.
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "shell/MessageWindow.h"
+#include "shell/TouchMessage.h"
+#include "ui/Label.h"
+#include "ui/Sprite.h"
+
+namespace stage_scene {
+
+engine::GameObject* Object(const char* name, engine::GameObject* parent, engine::Vector3 at = {});
+ui::Label* AddLabel(const char* name, engine::GameObject* parent, engine::Vector3 at = {}, std::string text = "");
+ui::Sprite* AddSprite(const char* name, engine::GameObject* parent, std::string sprite, engine::Vector3 at = {});
+// A popup: the holder keeps the component running, the window below it is shown and hidden.
+MessageWindow* AddWindow(const char* name, engine::GameObject* parent);
+// A button that sends a method of the target: a picture a touch can land on (size in UI units).
+TouchMessage* AddButton(const char* name, engine::GameObject* parent, engine::GameObject* target, const char* method,
+                        engine::Vector3 at = {}, const char* sprite = "button_base", int width = 160, int height = 60);
+
+}  // namespace stage_scene
