@@ -40,6 +40,8 @@
 #include "ui/Sprite.h"
 
 
+class UnlockManager;
+
 class StageSelectManager : public engine::Component {
  public:
   using ItemType = BuyDiamondButton::ItemType;
@@ -69,6 +71,7 @@ class StageSelectManager : public engine::Component {
   engine::Ref<engine::GameObject> nextWorldButton;
   engine::Ref<engine::GameObject> prevWorldButton;
   engine::Ref<engine::GameObject> animeFilter;
+  engine::Ref<UnlockManager> unlockManager;  // the notice of what a newly opened stage brings
   engine::Ref<ui::Label> stageStarNum;
   engine::Ref<ui::Sprite> rankingStarSprite;
   engine::Ref<engine::GameObject> tapJoyObject;

@@ -7,6 +7,7 @@
 #include "map/Heart.h"
 #include "map/StageIcon.h"
 #include "map/StageSelectManager.h"
+#include "puzzle/stages/UnlockManager.h"
 #include "map/WorldManager.h"
 #include "playerdata/DiamondShop.h"
 #include "playerdata/NumberText.h"
@@ -287,6 +288,7 @@ void StageSelectManager::PlayStage() { SceneManager2::Load("Stage"); }
 
 void StageSelectManager::SetNextStageReadyWindow() {
   Show(animeFilter, false);
+  if (UnlockManager* notice = unlockManager.get()) notice->CheckUnlockItem();
   if (header && header->saleWindowOpenFlag && header->saleWindow) header->saleWindow->Open();
   OpenReadyWindow(stageIcon.get(), nullptr);
 }

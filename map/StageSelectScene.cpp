@@ -10,6 +10,7 @@
 #include "online/RankingScene.h"
 #include "shell/ResourcesManager.h"
 #include "shops/BuyCheckWindow.h"
+#include "puzzle/stages/UnlockManager.h"
 #include "shops/BuyDiamondWindow.h"
 #include "ui/Grid.h"
 #include "shops/ShopPrefabs.h"
@@ -212,6 +213,19 @@ void BuildNoLifeWindow(StageSelectManager& manager, engine::GameObject* root) {
   manager.noLifeWindow = window;
 }
 
+// The notice of what a newly opened stage brings (boosters, the hamster care).
+void BuildUnlockNotice(StageSelectManager& manager, engine::GameObject* root) {
+  MessageWindow* popup = MakeWindow("UnlockWindow", root, {}, "window_unlock", 420, 360);
+  engine::GameObject* panel = Panel(*popup);
+  auto* notice = Place("UnlockManager", root, {})->AddComponent<UnlockManager>();
+  notice->unlockWindow = popup;
+  notice->unlockItemSprite = MakeSprite("Icon", panel, {0, 70, 0}, "", 90, 90);
+  notice->unlockItemName = MakeLabel("Title", panel, {0, 150, 0}, 26);
+  notice->unlockPowerText = MakeLabel("Description", panel, {0, -20, 0}, 20);
+  notice->okButton = MakeButton("OkButton", panel, {0, -130, 0}, "button_ok", 160, 60, popup->gameObject(), "Close")->gameObject();
+  manager.unlockManager = notice;
+}
+
 void BuildStageSelect() {
   engine::GameObject::Create("Resources")->AddComponent<ResourcesManager>();
   engine::GameObject* root = MakeUiRoot("UI Root", kWindowDepth);
@@ -250,6 +264,7 @@ void BuildStageSelect() {
   BuildPlayLockWindow(*manager, root);
   BuildLives(*manager, root);
   BuildNoLifeWindow(*manager, root);
+  BuildUnlockNotice(*manager, root);
   manager->readyWindowList = {manager->readyWindow->window, manager->playLockWindow->window,
                               manager->playLockTextWindow->window, purchase->window->window, check->messageWindow->window};
   onlinescene::PlaceMapEventWindows(*header, *manager, root);

@@ -108,7 +108,9 @@ std::string Label::processedText() const {
   const float wrap = overflow_ == Overflow::ResizeFreely ? 0.0f : static_cast<float>(width());
   const Layout layout = Lay(text_, fontSize_, spacingX_, supportEncoding_, wrap);
   std::string out;
-  for (size_t i = 0; i < layout.lines.size(); ++i) {
+  const size_t shown = maxLineCount_ > 0 ? std::min(layout.lines.size(), static_cast<size_t>(maxLineCount_))
+                                         : layout.lines.size();
+  for (size_t i = 0; i < shown; ++i) {
     if (i > 0) out += '\n';
     out += layout.lines[i];
   }

@@ -31,6 +31,9 @@ class Label : public Widget {
   void SetSpacing(int x, int y);
   bool supportEncoding() const { return supportEncoding_; }
   void SetSupportEncoding(bool on);
+  // Lines printed at most (0: no limit); the lines beyond it are not printed.
+  int maxLineCount() const { return maxLineCount_; }
+  void SetMaxLineCount(int lines) { maxLineCount_ = lines < 0 ? 0 : lines; }
 
   // The text as printed: marks removed, lines broken where the overflow breaks them.
   std::string processedText() const;
@@ -49,6 +52,7 @@ class Label : public Widget {
   int spacingX_ = 0;
   int spacingY_ = 0;
   bool supportEncoding_ = true;
+  int maxLineCount_ = 0;
 };
 
 }  // namespace ui

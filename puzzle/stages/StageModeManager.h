@@ -28,6 +28,7 @@
 #include "puzzle/board/Block.h"
 #include "puzzle/stages/GameManager.h"
 #include "puzzle/stages/StarManager.h"
+#include "puzzle/stages/UnlockManager.h"
 #include "shops/BuyCheckWindow.h"
 #include "shops/BuyDiamondButton.h"
 #include "ui/Label.h"
@@ -225,7 +226,7 @@ class StageModeManager : public GameManager {
   engine::Ref<MessageWindow> specialCatWindow;
 
   // ---- scene references: the result
-  engine::Ref<engine::GameObject> unlockManager;
+  engine::Ref<UnlockManager> unlockManager;
   engine::Ref<LevelUpManager> levelUpManager;
   engine::Ref<LevelMeter> levelMeter;
   engine::Ref<MessageWindow> lastStageClearWindow;
@@ -271,6 +272,71 @@ class StageModeManager : public GameManager {
   bool shuffleAnime = false;
   bool skillStart = false;
   bool TimeGaugeStop() const { return hammerAnimeFlag || shuffleAnime || skillStart; }
+
+  // ---- result rewards: bonuses, level up, hamsters and treasure (StageModeManagerRewards.cpp)
+  engine::Ref<CatManager> specialCatIcon;
+  engine::Ref<ui::Label> specialCatTitle;
+  engine::Ref<ui::Label> specialCatDes;
+  engine::Ref<engine::ParticleSystem> bonusScoreParticle;
+  engine::Ref<engine::GameObject> adCmButton;
+  engine::Ref<MessageWindow> adCmWindow;
+  engine::Ref<ui::Label> adCmTitleLabel;
+  engine::Ref<ui::Label> adCmCoinLabel;
+  engine::Ref<MessageWindow> itemGetWindow;
+  engine::Ref<ui::Sprite> getItemSprite;
+  engine::Ref<ui::Label> getItemName;
+  engine::Ref<ui::Label> getItemNum;
+  engine::Ref<ui::Label> getPowerLabel;
+  engine::Ref<MessageWindow> likeWindow;
+  engine::Ref<MessageWindow> stagedataWindow;
+  engine::Ref<MessageWindow> winWindow;
+  engine::Ref<ui::Sprite> winSprite;
+  engine::Ref<ui::Sprite> loseSprite;
+  engine::Ref<engine::GameObject> winParticleObject;
+  engine::Ref<ui::Label> winEnemyNameLabel;
+  engine::Ref<ui::Label> winPlayerNameLabel;
+  engine::Ref<CatManager> winEnemyCatIcon;
+  engine::Ref<CatManager> winPlayerCatIcon;
+  engine::Ref<CatManager> playerCatIcon;
+  CatManager::MotionType winMotion = CatManager::MotionType::Stroke;
+  CatManager::MotionType loseMotion = CatManager::MotionType::GiveUp;
+  std::vector<engine::Ref<ui::Label>> shopDiamondList;
+  // Set once AllEnd has run for the result on screen: a result ends once.
+  bool allEndDone = false;
+
+  // The stage's own hamster: the master row tied to the stage (an old-map event's hamster
+  // treasure instead); mst_cat stays as it is when no rule applies.
+  static void InitMstCat(std::optional<Mst_Cat>& mst_cat, int32_t stageNumber);
+  void InitSpecialCat();
+  void CheckFurnitureBonus(int32_t categoryType, float& furnitureBonus);
+  bool CheckEventShopFurnitureBonus(int32_t categoryType, int32_t itemNo, float& furnitureBonus);
+  void BonusScoreAnimation();
+  void SkillBonusScoreAnimation();
+  void BonusScoreAnimeFinish();
+  void SkillBonusScoreAnimeFinish();
+  void StartLevelUpAnime();
+  void EndLevelUpAnime();
+  void CloseLevelUpAnime();
+  void ShowAd();
+  // The end of the result: notices, treasure, windows, end buttons, gifts, the share button and
+  // the video-coin offer. `dummy`: an interstitial was shown before it.
+  void AllEnd(bool dummy);
+  void GetCat();
+  void GetTreasure();
+  void CheckItemGet();
+  void GetDiamond();
+  void CheckWinWindow();
+  void LikePosting(std::string str);
+  void OpenItemGetWindow(const std::string& getItemSpriteName, const std::string& getItemItemName,
+                         const std::string& getPowerText, int32_t getNum);
+  void AdCmGetCoin();
+  void AdCmWindowClose();
+  // The video-coin window's watch button: the rewarded video, whose reward is AdCmGetCoin.
+  void PlayAdCmVideo();
+  void UpdateDiamond();
+  void UpdateWinWindow();
+  // The rival's hamster on a figure (rival battles).
+  void SetEnemyCat(CatManager* icon);
 
   // ---- in-stage items: hammer and rainbow (StageModeManagerItems.cpp)
   static constexpr int32_t ScaleNum = 3;           // swells of the hammer before it strikes
@@ -435,9 +501,6 @@ class StageModeManager : public GameManager {
   // The furniture and skill bonus points of the result (0 without a bonus).
   int32_t GetFurnitureBonusPoint() const;
   int32_t GetSkillBonusPoint() const;
-  // The end of the result sequence: the end buttons, the end-of-world message and the event
-  // record.
-  void AllEnd();
   // Posts the stage result record (clear or game-over values).
   void SendResultRecord(bool clear, int32_t resultScore);
   // Whether this play's results are kept: the normal table, an old-map event or the difficult world.

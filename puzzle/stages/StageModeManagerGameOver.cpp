@@ -217,6 +217,8 @@ void StageModeManager::OpenGameOverWindow() {
     }
   }
   SetResultEndButton(false);
+  // The panel's opening leads on to the end of the result (which runs once however it is reached).
+  if (panel != nullptr && panel->window) panel->window->openFinish = [this] { ShowAd(); };
 }
 
 void StageModeManager::Retry() {

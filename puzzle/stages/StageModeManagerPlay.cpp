@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "map/WorldManager.h"
 #include "playerdata/DiamondShop.h"
+#include "playerdata/ORMAccess.h"
 #include "playerdata/SaveData.h"
 #include "puzzle/board/BlockManager.h"
 #include "puzzle/stages/ResultWindow.h"
@@ -66,9 +67,8 @@ void StageModeManager::Start() {
   InitStarGauge();
   InitAd();
   stageNo = WorldManager::GetStageNumber();
-  if (SaveData* save = SaveData::instance.get(); save != nullptr && save->oRMAccessMst) {
-    mst_cat = save->oRMAccessMst->GetMstCatStageCondition(stageNo);
-  }
+  InitMstCat(mst_cat, stageNo);
+  InitSpecialCat();
   InitEventStage();
   SetActive(talkEvent, false);
   if (engine::GameObject* window = missionWindow.get()) window->SendMessage("Open");
@@ -169,6 +169,11 @@ void StageModeManager::InitAd() { adDispStage = DiamondShop::AdDispStage.Get(); 
 void StageModeManager::InitEventStage() {
   if (!CheckEvent()) return;
   furnitureBonus = 0;
+  using C = ORMAccess::CategoryType;
+  for (C category : {C::Bed, C::Bowl, C::Pool, C::Ground, C::Food, C::BackGround, C::Fence, C::Hurdle, C::Toy, C::Wheel,
+                     C::Swing}) {
+    CheckFurnitureBonus(static_cast<int32_t>(category), furnitureBonus);
+  }
   furnitureFlag = furnitureBonus > 0;
 }
 
@@ -198,11 +203,13 @@ void StageModeManager::Update() {
   UpdateLife();
   UpdateHammer();
   UpdateRainbow();
+  UpdateDiamond();
   UpdateRestTouch();
   UpdateClear();
   UpdateClearFlower();
   UpdateRecord();
   UpdateStarGauge();
+  UpdateWinWindow();
 }
 
 void StageModeManager::UpdateTimer() {

@@ -458,9 +458,14 @@ void StageModeManager::UpdateRecord() {
     dispRecord = std::min(dispRecord + recordChangeSpeed, stageScore);
   } else if (dispRecord > stageScore) {
     dispRecord = std::max(dispRecord - recordChangeSpeed, stageScore);
+  } else if (furnitureFlag) {
+    BonusScoreAnimation();
+  } else if (mstSkillScore && !gameOver) {
+    SkillBonusScoreAnimation();
   } else {
     newRecordDispTimer += engine::Time::deltaTime();
     if (newRecordDispTimer >= NewRecordDispDelay) {
+      if (CheckEvent()) CloseLevelUpAnime();
       recordAnimeFlag = false;
       if (!CheckEvent()) {
         coinNum = SaveData::GetStageCoinNum(stageCoin, starTotal);
@@ -476,16 +481,9 @@ void StageModeManager::UpdateRecord() {
                                                                      tween::EaseType::easeOutBack));
           }
         }
+        StartLevelUpAnime();
       }
-      AllEnd();
     }
   }
   label->SetText(std::to_string(static_cast<int64_t>(dispRecord)));
-}
-
-void StageModeManager::AllEnd() {
-  endFlag = true;
-  SetResultEndButton(true);
-  LastStageCheck();
-  CheckEventNewRecord();
 }

@@ -315,6 +315,7 @@ void Build() {
   BuildResult(c, root, controllerObject);
   BuildMenu(c, root, controllerObject);
   BuildItemFooter(c, root, controllerObject);
+  BuildRewards(c, root, controllerObject);
   board->timeGauge = c.timeGauge;
 
   // The board's hooks: each accepted swap is a move; a move taken by an obstacle is a penalty of

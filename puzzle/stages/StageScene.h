@@ -26,4 +26,8 @@ BlockManager* BuildBoard();
 // The item footer under the board and the windows it opens (StageSceneItems.cpp).
 void BuildItemFooter(StageModeManager& controller, engine::GameObject* root, engine::GameObject* controllerObject);
 
+// The result's reward windows and the bindings of its star and level sequence
+// (StageSceneRewards.cpp).
+void BuildRewards(StageModeManager& controller, engine::GameObject* root, engine::GameObject* controllerObject);
+
 }  // namespace stage_scene
