@@ -43,6 +43,11 @@ void StageStep(AutoPlayer::Hands& hands) {
     hands.TapObject("UI Root/ResultWindow/Window/BackButton");
     return;
   }
+  // A level reached by the result waits for its window to be closed before the result ends.
+  if (stage->levelUpManager && WindowOpen(stage->levelUpManager->levelUpWindow)) {
+    hands.TapObject("UI Root/LevelUpManager/LevelUpWindow/Window/CloseButton");
+    return;
+  }
   if (WindowOpen(stage->continueWindow) && !stage->continueAnimationFlag) {
     hands.TapObject("UI Root/ContinueWindow/Window/NoButton");
     return;
