@@ -316,6 +316,7 @@ void Build() {
   BuildMenu(c, root, controllerObject);
   BuildItemFooter(c, root, controllerObject);
   BuildRewards(c, root, controllerObject);
+  BuildLessons(c, root, controllerObject);
   board->timeGauge = c.timeGauge;
 
   // The board's hooks: each accepted swap is a move; a move taken by an obstacle is a penalty of

@@ -30,4 +30,7 @@ void BuildItemFooter(StageModeManager& controller, engine::GameObject* root, eng
 // (StageSceneRewards.cpp).
 void BuildRewards(StageModeManager& controller, engine::GameObject* root, engine::GameObject* controllerObject);
 
+// The goal window and the lessons of the early stages (StageSceneLessons.cpp).
+void BuildLessons(StageModeManager& controller, engine::GameObject* root, engine::GameObject* controllerObject);
+
 }  // namespace stage_scene
