@@ -171,4 +171,19 @@ bool StageSceneTest::StepUntilReal(const std::function<bool()>& condition, std::
   return true;
 }
 
+std::vector<server::HistoryRoutes::Entry> StageSceneTest::Logs(const std::string& path) {
+  std::vector<server::HistoryRoutes::Entry> logs;
+  for (auto& entry : server::HistoryRoutes::Recorded(server.server().database())) {
+    if (entry.path == path) logs.push_back(std::move(entry));
+  }
+  return logs;
+}
+
+std::string StageSceneTest::Field(const server::HistoryRoutes::Entry& entry, const std::string& key) {
+  for (const auto& [k, v] : entry.fields) {
+    if (k == key) return v;
+  }
+  return "<absent>";
+}
+
 }  // namespace stagetest

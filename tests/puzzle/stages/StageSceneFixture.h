@@ -13,6 +13,7 @@
 #include "playerdata/SaveData.h"
 #include "puzzle/board/BlockManager.h"
 #include "puzzle/stages/StageModeManager.h"
+#include "server/HistoryRoutes.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestServer.h"
 
@@ -47,6 +48,10 @@ class StageSceneTest : public testsupport::EngineTest {
   void StepUntilRest(int maxFrames = 1200);
   // Steps frames with short real pauses until the condition holds.
   bool StepUntilReal(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(10));
+
+  // The activity records the local server holds for a path, and one field of a record.
+  std::vector<server::HistoryRoutes::Entry> Logs(const std::string& path);
+  static std::string Field(const server::HistoryRoutes::Entry& entry, const std::string& key);
 
   StageModeManager& stage() { return *StageModeManager_(); }
   BlockManager& board() { return *stage().blockManager; }
