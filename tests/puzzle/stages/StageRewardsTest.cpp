@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Random.h"
 #include "playerdata/DiamondShop.h"
 #include "playerdata/ORMAccess.h"
@@ -164,7 +166,11 @@ TEST_F(StageRewardsTest, TheGameOverGiftIsOneDiamondGrantedAndLoggedOnce) {
   stage().CheckItemGet();  // the gift's flag is spent: a second grant is only by a new gift
   EXPECT_FALSE(stage().gameOverItemGet);
   ASSERT_TRUE(StepUntilReal([&] { return Logs("/history/insertUserItems").size() >= 2; }));
-  const auto record = Logs("/history/insertUserItems").front();
+  // The two posts may reach the server in either order.
+  auto records = Logs("/history/insertUserItems");
+  std::sort(records.begin(), records.end(),
+            [](const auto& a, const auto& b) { return Field(a, "user_state02") < Field(b, "user_state02"); });
+  const auto record = records.front();
   EXPECT_EQ(Field(record, "item_category"), "21");
   EXPECT_EQ(Field(record, "item_id"), "2");
   EXPECT_EQ(Field(record, "coin_type"), "2");
