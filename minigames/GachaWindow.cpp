@@ -7,6 +7,7 @@
 #include "engine/media/AnimatorController.h"
 #include "engine/physics/BoxCollider.h"
 #include "cage/CageManager.h"
+#include "cage/DressUp.h"
 #include "cage/HamsterAnimation.h"
 #include "minigames/GachaTest.h"
 #include "minigames/MinigameWidgets.h"
@@ -124,6 +125,23 @@ GachaTest* BuildGachaScreen(engine::GameObject* uiRoot, Header& header, CageMana
   gacha->itemSprite = gacha->collectionItemSprite;
   gacha->itemNumLabel = MakeLabel(prize, "Num", {0, -70, 0}, 22);
   gacha->dressUpItemObject = Place(capsule, "DressUpItem", {0, 40, 0});
+  // The dress-up prize on the main dress-up hamster: a picture with one part per dress type.
+  engine::GameObject* preview = Place(gacha->dressUpItemObject.get(), "PreviewHamster");
+  preview->SetActive(false);
+  auto* hamster = preview->AddComponent<HamsterAnimation>();
+  hamster->iconFlag = true;
+  hamster->catNo = HamsterAnimation::DressHamsterNoList.front();
+  hamster->identityNo = 0;
+  engine::GameObject* scale = Place(preview, "Scale");
+  hamster->animationScaleObject = scale;
+  hamster->animationNormalObject = Place(scale, "Normal");
+  hamster->catSprite = MakeSprite(scale, "Sprite", {}, "", 120, 120);
+  for (DressUp::Type type : {DressUp::Type::head, DressUp::Type::clothes, DressUp::Type::face}) {
+    ui::Sprite* part = MakeSprite(scale, "Dress", {}, DressUp::SpriteName(type, 0), 120, 120);
+    part->gameObject()->AddComponent<DressUp>()->type = type;
+    part->gameObject()->SetActive(false);
+  }
+  gacha->hamsterAnimation = hamster;
   gacha->newSprite = MakeSprite(capsule, "New", {70, 110, 0}, "label_new", 60, 28)->gameObject();
   capsule->SetActive(false);
   return gacha;

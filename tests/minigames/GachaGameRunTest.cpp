@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
+#include "cage/DressUp.h"
 #include "minigames/CollectionWindow.h"
 #include "minigames/GachaTest.h"
 #include "playerdata/SaveData.h"
@@ -92,6 +93,31 @@ TEST(GachaGameRun, APaidCollectionDrawTakesTheCoinsCountsThePieceAndIsLogged) {
   EXPECT_EQ(log->Field("coin_type"), std::to_string(group->itemId[k]));
   EXPECT_EQ(log->Field("coin_after"), "300");
   EXPECT_EQ(log->Field("user_state03"), "1");
+
+  // The first dress-up draw is free; its part shows on the preview hamster.
+  album->collectionWindow->Close();
+  game.Step(40);
+  save->data.gachaFree = 0;
+  const int32_t diamonds = save->data.diamondPoint;
+  gacha->OpenCollectionRouletteWindow();
+  game.Step(40);
+  ASSERT_TRUE(game.TapObject("UI Root/GachaTest/GachaWindow/DressUp/BuyButton"));
+  game.Step(40);
+  ASSERT_TRUE(game.TapObject("UI Root/BuyDiamondWindow/YesButton"));
+  game.Step(2);
+  EXPECT_EQ(save->data.diamondPoint, diamonds);
+  EXPECT_EQ(save->data.gachaFree, 1);
+  const GachaTest::Category* dress = gacha->DrawnGroup();
+  ASSERT_NE(dress, nullptr);
+  const auto m = static_cast<size_t>(gacha->pieceListNo);
+  if (dress->category[m] == shops::Category::DressUpGacha) {
+    ASSERT_TRUE(gacha->hamsterAnimation->gameObject()->activeInHierarchy());
+    bool shown = false;
+    for (DressUp* part : gacha->hamsterAnimation->gameObject()->GetComponentsInChildren<DressUp>(true)) {
+      if (static_cast<int32_t>(part->type) == dress->itemId[m]) shown = part->ItemNo() == dress->itemNum[m];
+    }
+    EXPECT_TRUE(shown);
+  }
 }
 
 }  // namespace
