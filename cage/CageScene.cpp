@@ -1,4 +1,5 @@
 #include "cage/CageScene.h"
+#include "online/EventWindowPrefab.h"
 #include "online/RankingScene.h"
 
 #include <string>
@@ -528,6 +529,7 @@ void Build() {
   for (BuyDiamondButton* button : engine::FindObjectsOfType<BuyDiamondButton>(true)) button->buyDiamondWindow = purchase;
   controller->catBase->medicineButton->buyDiamondWindow = purchase;
   onlinescene::PlaceCageRankingWindow(*header, uiRoot);
+  onlinescene::PlaceCageEventWindows(*header, uiRoot);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "map/StageMapScene.h"
 #include "map/StageSelectManager.h"
 #include "online/EventWindowPrefab.h"
+#include "online/InvitePrefab.h"
 #include "online/RankingScene.h"
 #include "shell/ResourcesManager.h"
+#include "shell/Setting.h"
 #include "shops/BuyCheckWindow.h"
 #include "puzzle/stages/UnlockManager.h"
 #include "shops/BuyDiamondWindow.h"
@@ -268,7 +270,11 @@ void BuildStageSelect() {
   manager->readyWindowList = {manager->readyWindow->window, manager->playLockWindow->window,
                               manager->playLockTextWindow->window, purchase->window->window, check->messageWindow->window};
   onlinescene::PlaceMapEventWindows(*header, *manager, root);
-  onlinescene::PlaceRankingButton(*header, root);
+  // The ways to the leaderboards and the invitations sit in the settings window, clear of the map.
+  if (Setting* setting = root->GetComponentInChildren<Setting>(true)) {
+    onlinescene::PlaceRankingButton(*header, setting->window->window.get());
+    onlinescene::PlaceInviteWindows(root, setting->window->window.get());
+  }
 }
 
 }  // namespace

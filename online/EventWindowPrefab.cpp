@@ -5,8 +5,10 @@
 #include "online/BattleEventRankingManager.h"
 #include "online/EventRankingManager.h"
 #include "online/GuildEventRankingManager.h"
+#include "online/RaceRankingManager.h"
 #include "online/WeeklyEventRankingManager.h"
 #include "shell/Header.h"
+#include "shell/LocalizationCustom.h"
 #include "ui/DragScrollView.h"
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
@@ -167,6 +169,46 @@ void PlaceMapEventWindows(Header& header, StageSelectManager& manager, engine::G
     manager.readyWindowList.push_back(window->eventWindow->window);
     manager.readyWindowList.push_back(window->rankingWindow->window);
   }
+}
+
+RaceRankingManager* PlaceCageRaceWindow(Header& header, engine::GameObject* root) {
+  auto* race = PlaceEventWindow<RaceRankingManager>("RaceRankingManager", root, nullptr, nullptr, "");
+  engine::GameObject* panel = Panel(*race->eventWindow);
+  engine::GameObject* play = race->playEventButtonCollider->gameObject();
+  race->playBackGround = play->GetComponent<ui::Sprite>();
+  race->playLogo = MakeSprite("Logo", play, {0, 8, -1}, "logo_race", 140, 40);
+  race->labelRastNumber = MakeLabel("RestNumber", play, {0, -22, -1}, 16);
+  race->raceBaloon = MakeSprite("RaceBaloon", panel, {140, -200, -1}, "baloon", 140, 50)->gameObject();
+
+  MessageWindow* ready = MakeWindow("RaceRedy", root, {0, 0, kWindowZ - 4}, "window_race_ready", 400, 420);
+  engine::GameObject* frame = Panel(*ready);
+  const char* levels[] = {"Easy", "Normal", "Hard"};
+  for (int i = 0; i < 3; ++i) {
+    TouchMessage* choice = MakeButton(std::string(levels[i]) + "Button", frame, {0, 100 - 100.0f * static_cast<float>(i), -1},
+                                      std::string("button_race_") + levels[i], 240, 72, race->gameObject(), "PlayRace", levels[i]);
+    MakeLabel("Label", choice->gameObject(), {0, 0, -1}, 24)
+        ->SetText(LocalizationCustom::Get(std::string("Race") + levels[i], LocalizationCustom::LocalizeType::Button));
+  }
+  MakeButton("CloseButton", frame, {170, 180, -1}, "button_close", 56, 56, ready->gameObject(), "Close");
+  race->raceRedy = ready;
+
+  MessageWindow* usedUp = MakeWindow("RaceDaily", root, {0, 0, kWindowZ - 4}, "window_text", 380, 220);
+  usedUp->textMesh = MakeLabel("Text", Panel(*usedUp), {0, 20, -1}, 20);
+  usedUp->textMesh->SetText(LocalizationCustom::Get("RaceDailyEnd", LocalizationCustom::LocalizeType::Normal));
+  MakeButton("OkButton", Panel(*usedUp), {0, -70, -1}, "button_ok", 120, 50, usedUp->gameObject(), "Close");
+  race->raceDaily = usedUp;
+
+  // The dress-up view's race button; the header shows it there while the race is switched on.
+  header.raceButton = MakeButton("RaceButton", root, {-200, -250, 0}, "button_race", 72, 72, header.gameObject(), "OpenRaceWindow")
+                          ->gameObject();
+  header.raceRankingManager = race;
+  return race;
+}
+
+void PlaceCageEventWindows(Header& header, engine::GameObject* root) {
+  header.guildEventRankingManager =
+      PlaceEventWindow<GuildEventRankingManager>("GuildEventRankingManager", root, header.guildEventButton.get(), nullptr, "");
+  PlaceCageRaceWindow(header, root);
 }
 
 }  // namespace onlinescene

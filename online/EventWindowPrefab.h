@@ -10,6 +10,7 @@
 #include "online/EventWindow.h"
 
 class Header;
+class RaceRankingManager;
 class StageSelectManager;
 
 namespace onlinescene {
@@ -31,5 +32,10 @@ T* PlaceEventWindow(const std::string& name, engine::GameObject* root, engine::G
 // The map's normal, weekly and rival-battle windows (and the guild window, which stays locked),
 // bound to the header's buttons and counted among the map's ready windows.
 void PlaceMapEventWindows(Header& header, StageSelectManager& manager, engine::GameObject* root);
+
+// The cage's guild window (which stays locked) and, in the dress-up view, the race entry panel
+// with its difficulty choice, its used-up notice and the button the header shows for it.
+void PlaceCageEventWindows(Header& header, engine::GameObject* root);
+RaceRankingManager* PlaceCageRaceWindow(Header& header, engine::GameObject* root);
 
 }  // namespace onlinescene

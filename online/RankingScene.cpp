@@ -123,9 +123,9 @@ void BuildRanking() {
 
 }  // namespace
 
-void PlaceRankingButton(Header& header, engine::GameObject* root) {
+void PlaceRankingButton(Header& header, engine::GameObject* parent) {
   // The header's own binding first: the leaderboards' way back then leads to the map.
-  TouchMessage* button = MakeButton("RankingButton", root, {-200, 170, 0}, "button_ranking", 64, 64, header.gameObject(),
+  TouchMessage* button = MakeButton("RankingButton", parent, {95, -360, -1}, "button_ranking", 80, 56, header.gameObject(),
                                     "SetRankingToStage");
   button->nextSceneName = "Ranking";
 }

@@ -12,8 +12,9 @@ namespace onlinescene {
 // The leaderboard window with its list, tabs, stroke controls and loading popup under `root`.
 RankingManager* BuildRankingWindow(engine::GameObject* root);
 void RegisterRankingScene();
-// The map's button to the leaderboards scene (whose back button then returns to the map).
-void PlaceRankingButton(Header& header, engine::GameObject* root);
+// The map's button to the leaderboards scene (whose back button then returns to the map), under
+// `parent` (the settings window's panel).
+void PlaceRankingButton(Header& header, engine::GameObject* parent);
 // The cage's leaderboard window, opened on the stroke boards by the header's ranking button;
 // its start sends the cage level.
 RankingManager* PlaceCageRankingWindow(Header& header, engine::GameObject* root);

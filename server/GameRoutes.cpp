@@ -11,6 +11,7 @@
 #include "server/InstallReferrerRoutes.h"
 #include "server/ProductInfoRoutes.h"
 #include "server/PurchaseRoutes.h"
+#include "server/InviteRoutes.h"
 #include "server/RankingRoutes.h"
 #include "server/UserStatusRoutes.h"
 #include "server/StartUpRoutes.h"
@@ -31,6 +32,7 @@ void GameRoutes::Add(RouteTable& routes, ServerDatabase& db) {
   WeeklyEventRoutes::Add(routes, db);
   BattleEventRoutes::Add(routes, db);
   RankingRoutes::Add(routes, db);
+  InviteRoutes::Add(routes, db);
   UserStatusRoutes::Add(routes, db);
   DeviceChangeRoutes::Add(routes, db);
   DeleteAccountRoutes::Add(routes, db);

@@ -136,6 +136,8 @@ TEST_F(EventGameRun, TheRivalBattleHandsItsRivalToTheStageAndUploadsTheDuel) {
 TEST_F(EventGameRun, TheMapsRankingButtonShowsTheSeededStarBoardAndLeadsBack) {
   ToMap();
   game.Step(30);
+  ASSERT_TRUE(game.TapObject("UI Root/Header/SettingButton"));
+  game.Step(40);  // the settings window opens
   ASSERT_TRUE(game.TapObject("RankingButton"));
   ASSERT_TRUE(game.RunUntilScene("Ranking"));
   ASSERT_TRUE(game.StepUntil([] {
