@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the stage asset data/stages/StageDataExtra.json from the stage design below.
 
-The design is a table: the first stages of each world (normal 1 to 69, difficult 1) are drawn cell
+The design is a table: the first stages of each world (normal 1 to 80, difficult 1) are drawn cell
 by cell; after them each chapter brings one new block kind, laid out over a fixed sequence of stage roles (its first
 appearance, practice, a pairing with an earlier kind, a colour-goal stage, a rest stage, a new board
 shape, a timed or score stage, a challenge). Board shapes and cell patterns are named drawings.
@@ -233,8 +233,8 @@ NORMAL_DRAWN = [
 STAGE_37 = Stage(drawn(["ggggggggg", "000006600", "000000000", "060000060", "000000000", "006000600",
                         "000000000", "333333333", "001000100", "011101110", "ggggggggg"]), 5, 25, rate=0.9)
 
-# The chapters of double plates (26 to 36), locks (38 to 47), lock plates (48 to 58) and
-# five-move bombs (59 to 69), drawn cell by cell.
+# The chapters of double plates (26 to 36), locks (38 to 47), lock plates (48 to 58), five-move
+# bombs (59 to 69) and hinders over double plates (70 to 80), drawn cell by cell.
 W_ = "ggggggggg"
 NORMAL_DRAWN_LATER = {
     26: Stage(drawn([W_, "000000000", "000000000", "000000000", "000222000", "000222000", "000222000",
@@ -328,6 +328,30 @@ NORMAL_DRAWN_LATER = {
     68: Stage(drawn([W_, "g0000000g", "g0000000g", "g0000000g", "g0111110g", "g0000000g", "g0111110g",
                      "g0000000g", "g0000000g", "g0000000g", W_]), 5, 20, rate=1),
     69: Stage(drawn([W_, "000000000", "000000000", "077777770", "074#2#470", "077777770", "000000000",
+                     "d0000000d", "000000000", "000000000", W_]), 5, 30, rate=0.7),
+    # hinders over double plates
+    70: Stage(drawn([W_, "000000000", "000000000", "000000000", "000000000", "555555555", "000000000",
+                     "000000000", "000000000", "000000000", W_]), 4, 20, rate=1),
+    71: Stage(drawn([W_, "g0000000g", "g0000000g", "005000500", "055505550", "005000500", "000000000",
+                     "000000000", "g0000000g", "g0000000g", W_]), 5, 22, rate=0.85),
+    72: Stage(drawn([W_, "000000000", "000000000", "0#00000#0", "015555510", "011111110", "000000000",
+                     "000000000", "000000000", "000000000", W_]), 5, 24, rate=0.85),
+    73: Stage(drawn([W_, "000000000", "000000000", "000000000", "005050500", "000000000", "005050500",
+                     "000000000", "000000000", "000000000", W_]), 5, 22, goal="colour", colour_goals=(14, 0, 14),
+              rate=0.85),
+    74: Stage(drawn([W_, "000000000", "000000000", "000000000", "001010100", "000000000", "001010100",
+                     "000000000", "000000000", "000000000", W_]), 4, 20, rate=1),
+    75: Stage(drawn([W_, "gg00000gg", "gg00000gg", "gg05550gg", "000505000", "000555000", "000000000",
+                     "gg00000gg", "gg00000gg", "gg00000gg", W_]), 5, 24, rate=0.85),
+    76: Stage(drawn([W_, "000000000", "000000000", "077777770", "075555570", "077777770", "000000000",
+                     "000000000", "000000000", "000000000", W_]), 5, 26, rate=0.8),
+    77: Stage(drawn([W_, "000000000", "000000000", "000000000", "050000050", "000000000", "050000050",
+                     "000000000", "000000000", "000000000", W_]), 5, 0, time=60, goal="score", rate=0.85),
+    78: Stage(drawn([W_, "000000000", "000000000", "555555555", "500000005", "500000005", "555555555",
+                     "000000000", "000000000", "000000000", W_]), 5, 28, rate=0.7),
+    79: Stage(drawn([W_, "000000000", "000000000", "000000000", "000222000", "000222000", "000000000",
+                     "000000000", "000000000", "000000000", W_]), 5, 20, rate=1),
+    80: Stage(drawn([W_, "000000000", "000000000", "2石22222石2", "2#55555#2", "222222222", "000000000",
                      "d0000000d", "000000000", "000000000", W_]), 5, 30, rate=0.7),
 }
 
