@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "services/ContactForm.h"
 #include "shell/Setting.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -149,7 +150,7 @@ void HamsterRows(Setting& s, RowMaker& rows) {
 void AccountRows(Setting& s, RowMaker& rows) {
   engine::GameObject* contact = rows.Row("Contact", false, false, &s.desLabel);
   s.contactIDLabel = MakeLabel("ContactId", contact, {20, 0, 0});
-  // The support mail is bound by the services that send it.
+  // The support mail's form binds this button (BuildContactForm).
   s.contactButtonLabel = MakeLabel("Label", MakeSprite("ContactButton", contact, {160, 0, 0}, "setting_button", 80, 40)->gameObject(), {});
   engine::GameObject* policy = rows.Row("PrivacyPolicy", false, false, &s.privacyPolicyLabel);
   MakeButton("Open", policy, {140, 0, 0}, "setting_button", s, "OpenPlivacyPolicy");
@@ -184,5 +185,6 @@ Setting* BuildSetting(engine::GameObject* uiRoot) {
   HamsterRows(*setting, rows);
   AccountRows(*setting, rows);
   MakeButton("CloseButton", panel, {0, -360, 0}, "button_close", *setting, "Close");
+  BuildContactForm(panel, &setting->contactButtonLabel->gameObject()->transform().parent()->gameObject());
   return setting;
 }

@@ -1,0 +1,112 @@
+#include "services/ContactForm.h"
+
+#include <string>
+
+#include "engine/physics/BoxCollider.h"
+#include "services/ContactManager.h"
+#include "shell/MessageWindow.h"
+#include "ui/Button.h"
+#include "ui/Input.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/PopupList.h"
+#include "ui/PropertyTweens.h"
+#include "ui/Sprite.h"
+
+namespace {
+
+constexpr int kFormDepth = 60;  // above the settings window
+
+engine::GameObject* Place(const std::string& name, engine::GameObject* parent, engine::Vector3 position) {
+  engine::GameObject* object = engine::GameObject::Create(name, parent);
+  object->transform().SetLocalPosition(position);
+  return object;
+}
+
+ui::Sprite* MakeSprite(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                       const std::string& spriteName, int width, int height) {
+  ui::Sprite* sprite = Place(name, parent, position)->AddComponent<ui::Sprite>();
+  sprite->SetSpriteName(spriteName);
+  sprite->SetDimensions(width, height);
+  sprite->SetDepth(kFormDepth);
+  return sprite;
+}
+
+ui::Label* MakeLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position, int size = 18) {
+  ui::Label* label = Place(name, parent, position)->AddComponent<ui::Label>();
+  label->SetFontSize(size);
+  label->SetDepth(kFormDepth + 1);
+  return label;
+}
+
+engine::BoxCollider* Touchable(engine::GameObject* object, float width, float height) {
+  auto* collider = object->AddComponent<engine::BoxCollider>();
+  collider->size = {width, height, 0};
+  return collider;
+}
+
+// A tappable sprite sending `method` to `target`.
+engine::GameObject* MakeButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                               const std::string& spriteName, engine::GameObject* target, const std::string& method) {
+  engine::GameObject* button = MakeSprite(name, parent, position, spriteName, 160, 48)->gameObject();
+  Touchable(button, 160, 48);
+  button->AddComponent<ui::Button>()->onClick.Add(target, method);
+  return button;
+}
+
+}  // namespace
+
+ContactManager* BuildContactForm(engine::GameObject* panel, engine::GameObject* contactButton) {
+  // Bound before it wakes: its texts are set as soon as it is enabled.
+  const bool panelActive = panel->activeSelf();
+  panel->SetActive(false);
+  auto* contact = panel->AddComponent<ContactManager>();
+
+  engine::GameObject* form = Place("ContactForm", panel, {});
+  auto* window = form->AddComponent<MessageWindow>();
+  engine::GameObject* body = Place("Panel", form, {});
+  body->SetActive(false);
+  body->AddComponent<ui::Panel>()->SetDepth(kFormDepth);
+  MakeSprite("Frame", body, {}, "window_contact", 440, 560);
+  window->window = body;
+  window->openTweenType = MessageWindow::TweenType::Scale;
+  window->closeTweenType = MessageWindow::TweenType::Scale;
+
+  // The category choice: a tap opens the list (the list takes the tap itself), the chosen text
+  // shows on its label.
+  engine::GameObject* list = MakeSprite("Category", body, {0, 180, 0}, "setting_popup", 320, 48)->gameObject();
+  Touchable(list, 320, 48);
+  auto* popup = list->AddComponent<ui::PopupList>();
+  contact->popupLabel = MakeLabel("Label", list, {});
+  popup->textLabel = contact->popupLabel;
+  contact->popupList = popup;
+
+  contact->desLabel = MakeLabel("Description", body, {0, 90, 0}, 16);
+  ui::Label* error = MakeLabel("Error", body, {0, 90, 0}, 16);
+  error->SetColor({1, 0.2f, 0.2f, 1});
+  auto* tween = error->gameObject()->AddComponent<ui::ScaleTween>();
+  tween->from = {1.2f, 1.2f, 1};
+  tween->duration = 0.3f;
+  tween->SetEnabled(false);
+  contact->errorLabel = error;
+  contact->errorTween = tween;
+
+  engine::GameObject* field = MakeSprite("Gmail", body, {0, 0, 0}, "setting_input", 320, 48)->gameObject();
+  Touchable(field, 320, 48);
+  auto* input = field->AddComponent<ui::Input>();
+  contact->gmailLabel = MakeLabel("Label", field, {});
+  input->label = contact->gmailLabel;
+  contact->gmailInput = input;
+
+  engine::GameObject* yes = MakeButton("YesButton", body, {0, -120, 0}, "button_yes", panel, "OpenMailer");
+  contact->yesCollider = yes->GetComponent<engine::BoxCollider>();
+  MakeButton("CloseButton", body, {0, -220, 0}, "button_close", form, "Close");
+
+  if (contactButton != nullptr) {
+    if (contactButton->GetComponent<engine::BoxCollider>() == nullptr) Touchable(contactButton, 80, 40);
+    contactButton->AddComponent<ui::Button>()->onClick.Add(form, "Open");
+    contact->contactButton = contactButton;
+  }
+  panel->SetActive(panelActive);
+  return contact;
+}
