@@ -103,7 +103,8 @@ TEST_F(AnalyticsCollector, ScreenEventAndTransactionHitsReachTheCollectorWithThe
     if (object.name() == GoogleAnalyticsManager::kThreadName) ++hosts;
   });
   EXPECT_EQ(hosts, 1);
-  Step();  // the server's lines reach the log on the main thread
+  // The server's request lines reach the log on the main thread, each once its thread has written it.
+  EXPECT_TRUE(StepUntilReal([&] { return log.Count(engine::LogType::Log, "cid=****7a44") >= 3; }));
   EXPECT_EQ(log.Count(engine::LogType::Log, "cid=****7a44"), 3) << log.Joined();
   EXPECT_FALSE(log.Contains(kUniqueId));
   EXPECT_EQ(log.Count(engine::LogType::Log, "P = Stage 1"), 1);
