@@ -1,6 +1,5 @@
 // The cage's first-visit help and what follows its end.
 
-
 #include "cage/CageManager.h"
 #include "cage/NameInputWindow.h"
 #include "cage/VisitManager.h"
@@ -9,7 +8,7 @@
 namespace {
 
 // Runs the naming's start step unless its dialog is already up.
-void NamingStartStep(NameInputWindow *naming) {
+void NamingStartStep(NameInputWindow* naming) {
   if (naming == nullptr || (naming->window && naming->window->openFlag())) return;
   naming->StartStep();
 }
@@ -18,7 +17,7 @@ void NamingStartStep(NameInputWindow *naming) {
 
 void CageManager::InitTutorial() {
   if (VisitManager::VisitMode || DressUpScene || !catHelpManager || catHelpManager->HelpFlag()) return;
-  SaveData *save = SaveData::instance.get();
+  SaveData* save = SaveData::instance.get();
   const bool previousVersion = save != nullptr && save->oldUser.has_value();
   const bool firstHamster =
       save != nullptr && save->oRMAccess &&

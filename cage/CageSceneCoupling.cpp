@@ -21,18 +21,6 @@ namespace {
 
 constexpr int kOptionSlots = 4;
 
-CatManager* Picture(engine::GameObject* parent, const std::string& name, const engine::Vector3& at, CageManager* cage,
-                    engine::Camera* camera) {
-  engine::GameObject* go = engine::GameObject::Create(name, parent);
-  go->transform().SetLocalPosition(at);
-  auto* cat = go->AddComponent<CatManager>();
-  cat->iconFlag = true;
-  cat->cageManager = cage;
-  cat->camera = camera;
-  cat->catSprite = Sprite(go, "Sprite", 100, 100);
-  return cat;
-}
-
 void BuildPairDisplay(CatSelectWindow* list, CageManager* cage, engine::Camera* camera) {
   engine::GameObject* popup = list->catSelectWindow->gameObject();
   engine::GameObject* info = engine::GameObject::Create("CoupleInfo", popup);
@@ -42,12 +30,12 @@ void BuildPairDisplay(CatSelectWindow* list, CageManager* cage, engine::Camera* 
   engine::GameObject* left = engine::GameObject::Create("CatLeft", info);
   left->transform().SetLocalPosition({-110, 0, 0});
   list->catLeftObject = left;
-  list->catLeftIcon = Picture(left, "Picture", {}, cage, camera);
+  list->catLeftIcon = HamsterPicture(left, "Picture", {}, cage, camera);
   list->catLeftName = Label(left, "Name", {0, -50, 0});
   engine::GameObject* right = engine::GameObject::Create("CatRight", info);
   right->transform().SetLocalPosition({110, 0, 0});
   list->catRightObject = right;
-  list->catRightIcon = Picture(right, "Picture", {}, cage, camera);
+  list->catRightIcon = HamsterPicture(right, "Picture", {}, cage, camera);
   list->catRightName = Label(right, "Name", {0, -50, 0});
   engine::GameObject* pair = Button(info, "CouplingButton", {0, -20, 0}, list->gameObject(), "OpenCouplingDes");
   pair->SetActive(false);
@@ -98,13 +86,13 @@ void BuildBirth(engine::GameObject* root, CouplingCheckWindow* breeding, CageMan
   baby->transform().SetLocalPosition({0, 40, 0});
   baby->SetActive(false);
   breeding->babyCatObject = baby;
-  breeding->babyIconSprite = Picture(baby, "Baby", {}, cage, camera);
+  breeding->babyIconSprite = HamsterPicture(baby, "Baby", {}, cage, camera);
   const auto parent = [&](const std::string& name, float x, engine::Ref<engine::GameObject>& object,
                           engine::Ref<CatManager>& picture, engine::Ref<ui::Label>& label) {
     engine::GameObject* go = engine::GameObject::Create(name, root);
     go->SetActive(false);
     object = go;
-    CatManager* cat = Picture(go, "Picture", {x, 20, 0}, cage, camera);
+    CatManager* cat = HamsterPicture(go, "Picture", {x, 20, 0}, cage, camera);
     picture = cat;
     label = Label(go, "Name", {x, -40, 0});
   };
@@ -143,9 +131,9 @@ void BuildCouplingWindow(engine::GameObject* uiRoot, CageManager* cage, engine::
   engine::GameObject* pair = engine::GameObject::Create("CatObject", root);
   pair->transform().SetLocalPosition({0, 80, 0});
   breeding->catObject = pair;
-  breeding->iconLeftSprite = Picture(pair, "Left", {-110, 0, 0}, cage, camera);
+  breeding->iconLeftSprite = HamsterPicture(pair, "Left", {-110, 0, 0}, cage, camera);
   breeding->catLeftNameLabel = Label(pair, "LeftName", {-110, -55, 0});
-  breeding->iconRightSprite = Picture(pair, "Right", {110, 0, 0}, cage, camera);
+  breeding->iconRightSprite = HamsterPicture(pair, "Right", {110, 0, 0}, cage, camera);
   breeding->catRightNameLabel = Label(pair, "RightName", {110, -55, 0});
   engine::GameObject* heart = engine::GameObject::Create("Heart", pair);
   breeding->heartObject = heart;

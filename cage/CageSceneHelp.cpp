@@ -20,28 +20,28 @@ constexpr int kBookDepth = 40;
 constexpr int kBookRenderQueue = 3100;
 
 struct Topic {
-  const char *prefixKey;  // text key of the page pictures' name prefix
+  const char* prefixKey;  // text key of the page pictures' name prefix
   int pages;
-  const char *tabKey;
+  const char* tabKey;
 };
 
 // A button whose own sprite is what the book shows or hides.
-ui::Sprite *PageButton(engine::GameObject *parent, const std::string &name, const engine::Vector3 &at,
-                       engine::GameObject *target, const std::string &method) {
-  engine::GameObject *go = Button(parent, name, at, target, method);
-  auto *sprite = go->AddComponent<ui::Sprite>();
+ui::Sprite* PageButton(engine::GameObject* parent, const std::string& name, const engine::Vector3& at,
+                       engine::GameObject* target, const std::string& method) {
+  engine::GameObject* go = Button(parent, name, at, target, method);
+  auto* sprite = go->AddComponent<ui::Sprite>();
   sprite->SetDimensions(80, 80);
   return sprite;
 }
 
-HelpManager *BuildBook(engine::GameObject *ui, const std::string &name, const std::string &flagKey,
-                       const std::vector<Topic> &topics, engine::GameObject *alsoOnEnd) {
-  engine::GameObject *root = engine::GameObject::Create(name, ui);
-  auto *help = root->AddComponent<HelpManager>();
+HelpManager* BuildBook(engine::GameObject* ui, const std::string& name, const std::string& flagKey,
+                       const std::vector<Topic>& topics, engine::GameObject* alsoOnEnd) {
+  engine::GameObject* root = engine::GameObject::Create(name, ui);
+  auto* help = root->AddComponent<HelpManager>();
   help->HelpFlagKey = flagKey;
   help->tabColorOn = engine::Color::white();
   help->tabColorOff = {0.6f, 0.6f, 0.6f, 1};
-  engine::GameObject *paper = engine::GameObject::Create("Paper", root);
+  engine::GameObject* paper = engine::GameObject::Create("Paper", root);
   paper->SetActive(false);
   help->helpPaper = paper;
   // The book is drawn over the cage's windows; its filter takes every tap behind it.
@@ -51,20 +51,20 @@ HelpManager *BuildBook(engine::GameObject *ui, const std::string &name, const st
   ui::Sprite* filter = Sprite(paper, "Fillter", 480, 800, "filter_black");
   filter->SetDepth(-1);
   Box(filter->gameObject(), 480, 800);
-  engine::GameObject *page = engine::GameObject::Create("Page", paper);
+  engine::GameObject* page = engine::GameObject::Create("Page", paper);
   page->transform().SetLocalPosition({0, 40, 0});
-  auto *loader = page->AddComponent<ResourcesBytesLoader>();
+  auto* loader = page->AddComponent<ResourcesBytesLoader>();
   loader->_renderer = page->AddComponent<engine::Renderer>();
   loader->material = std::make_shared<engine::Material>(engine::Material{"HelpPage"});
   help->resourcesBytesLoader = loader;
   help->pageIndexLabel = Label(paper, "PageIndex", {0, -250, 0});
   help->prevPaperButton = PageButton(paper, "PrevButton", {-180, -250, 0}, root, "PrevPaper");
   help->nextPaperButton = PageButton(paper, "NextButton", {180, -250, 0}, root, "NextPaper");
-  engine::GameObject *end = Button(paper, "EndButton", {0, -320, 0}, root, "EndPaper");
+  engine::GameObject* end = Button(paper, "EndButton", {0, -320, 0}, root, "EndPaper");
   if (alsoOnEnd != nullptr) end->GetComponent<ui::Button>()->onClick.Add(alsoOnEnd, "EndPaper");
   help->endObject = end;
   help->endLabel = Label(end, "Label");
-  engine::GameObject *close = Button(paper, "CloseButton", {200, 330, 0}, root, "EndPaper");
+  engine::GameObject* close = Button(paper, "CloseButton", {200, 330, 0}, root, "EndPaper");
   if (alsoOnEnd != nullptr) close->GetComponent<ui::Button>()->onClick.Add(alsoOnEnd, "EndPaper");
   help->flagEndObject = close;
   for (size_t i = 0; i < topics.size(); ++i) {
@@ -74,7 +74,7 @@ HelpManager *BuildBook(engine::GameObject *ui, const std::string &name, const st
     status.tabText = topics[i].tabKey;
     if (topics.size() > 1) {
       const float x = (static_cast<float>(i) - static_cast<float>(topics.size() - 1) / 2) * 130;
-      engine::GameObject *tab =
+      engine::GameObject* tab =
           Button(paper, "Tab" + std::to_string(i), {x, 300, 0}, root, "ChangeHelp", std::to_string(i));
       status.tabSpriteList.push_back(tab->GetComponentInChildren<ui::Sprite>());
       status.tabLabelList.push_back(Label(tab, "Label"));
@@ -86,14 +86,14 @@ HelpManager *BuildBook(engine::GameObject *ui, const std::string &name, const st
 
 }  // namespace
 
-void BuildHelpBooks(engine::GameObject *uiRoot, CageManager *cage) {
-  HelpManager *catHelp = BuildBook(uiRoot, "CatHelpManager", "HelpFlagKey",
+void BuildHelpBooks(engine::GameObject* uiRoot, CageManager* cage) {
+  HelpManager* catHelp = BuildBook(uiRoot, "CatHelpManager", "HelpFlagKey",
                                    {{"help_jp_", 4, "HelpTab1"}, {"help_mix_jp_", 3, "HelpTab2"}}, cage->gameObject());
   cage->catHelpManager = catHelp;
   cage->dressHelpManager =
       BuildBook(uiRoot, "DressHelpManager", "DressHelpFlagKey", {{"help_dress_jp_", 3, "HelpTab3"}}, nullptr);
   if (cage->menuWindow) Button(cage->menuWindow->gameObject(), "Help", {0, -180, 0}, catHelp->gameObject(), "OpenHelp");
-  for (Header *header : engine::FindObjectsOfType<Header>(true)) header->catHelpManager = catHelp;
+  for (Header* header : engine::FindObjectsOfType<Header>(true)) header->catHelpManager = catHelp;
 }
 
 }  // namespace cagescene

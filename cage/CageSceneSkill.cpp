@@ -18,16 +18,6 @@
 namespace cagescene {
 namespace {
 
-CatManager* Picture(engine::GameObject* parent, const std::string& name, CageManager* cage, engine::Camera* camera) {
-  engine::GameObject* go = engine::GameObject::Create(name, parent);
-  auto* cat = go->AddComponent<CatManager>();
-  cat->iconFlag = true;
-  cat->cageManager = cage;
-  cat->camera = camera;
-  cat->catSprite = Sprite(go, "Sprite", 100, 100);
-  return cat;
-}
-
 CatIcon* SkillIcon(engine::GameObject* parent, CatSkillUnlockWindow* unlock, CageManager* cage,
                    engine::Camera* camera) {
   engine::GameObject* go = engine::GameObject::Create("CatSkillIconBase", parent);
@@ -38,7 +28,7 @@ CatIcon* SkillIcon(engine::GameObject* parent, CatSkillUnlockWindow* unlock, Cag
   icon->catSkillUnlockWindow = unlock;
   Box(go, 400, 130);
   go->AddComponent<ui::Button>()->onClick.Add(go, "SelectCatSkill");
-  CatManager* picture = Picture(go, "Cat", cage, camera);
+  CatManager* picture = HamsterPicture(go, "Cat", {}, cage, camera);
   picture->transform().SetLocalPosition({-140, 0, 0});
   icon->catManager = picture;
   icon->iconSprite = picture->catSprite;
@@ -75,7 +65,7 @@ void BuildSkillWindows(engine::GameObject* uiRoot, CageManager* cage, engine::Ca
   engine::GameObject* button = engine::GameObject::Create("CatSkillButton", group);
   Box(button, 100, 100);
   button->AddComponent<ui::Button>()->onClick.Add(go, "Open");
-  select->catSkillButton = Picture(button, "Cat", cage, camera);
+  select->catSkillButton = HamsterPicture(button, "Cat", {}, cage, camera);
   select->restTimeLabel = Label(group, "RestTime", {0, -60, 0});
   MessageWindow* list = Window(uiRoot, "CatSkillSelectWindowPopup");
   select->catSelectWindow = list;
@@ -89,7 +79,7 @@ void BuildSkillWindows(engine::GameObject* uiRoot, CageManager* cage, engine::Ca
   engine::GameObject* shown = engine::GameObject::Create("UnlockCatIcon", unlockPopup->gameObject());
   shown->transform().SetLocalPosition({0, 100, 0});
   auto* shownIcon = shown->AddComponent<CatIcon>();
-  shownIcon->catManager = Picture(shown, "Cat", cage, camera);
+  shownIcon->catManager = HamsterPicture(shown, "Cat", {}, cage, camera);
   shownIcon->nameLabel = Label(shown, "Name", {0, -55, 0});
   shownIcon->babySprite = Sprite(shown, "Baby", 30, 30, "ham_baby");
   shownIcon->loveSprite = Sprite(shown, "Love", 30, 30, "ham_love");

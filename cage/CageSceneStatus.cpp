@@ -13,20 +13,6 @@
 namespace cagescene {
 namespace {
 
-// A hamster picture of a window: frames only, moved by the window.
-CatManager* Picture(engine::GameObject* parent, const std::string& name, const engine::Vector3& at, CageManager* cage,
-                    engine::Camera* camera) {
-  engine::GameObject* go = engine::GameObject::Create(name, parent);
-  go->transform().SetLocalPosition(at);
-  auto* cat = go->AddComponent<CatManager>();
-  cat->iconFlag = true;
-  cat->moveIconFlag = true;
-  cat->cageManager = cage;
-  cat->camera = camera;
-  cat->catSprite = Sprite(go, "Sprite", 100, 100);
-  return cat;
-}
-
 void BuildFarewell(engine::GameObject* ui, CatStatusWindow* status, CageManager* cage, engine::Camera* camera) {
   MessageWindow* window = Window(ui, "GoodByeWindow");
   status->goodByeWindow = window;
@@ -40,7 +26,8 @@ void BuildFarewell(engine::GameObject* ui, CatStatusWindow* status, CageManager*
   status->babyMove = move;
   engine::GameObject* scale = engine::GameObject::Create("BabyScale", move);
   status->babyScale = scale;
-  status->babySprite = Picture(scale, "Baby", {}, cage, camera);
+  status->babySprite = HamsterPicture(scale, "Baby", {}, cage, camera);
+  status->babySprite->moveIconFlag = true;
   status->babyStartPosMy = {-150, -20, 0};
   status->babyEndPosMy = {-110, -60, 0};
   status->babyStartPosOther = {110, -60, 0};
@@ -64,7 +51,8 @@ void BuildStatusWindow(engine::GameObject* uiRoot, CageManager* cage, engine::Ca
   engine::GameObject* root = window->gameObject();
   status->background = root->FindChild("Frame")->GetComponent<ui::Sprite>();
   status->titleLabel = Label(root, "Title", {0, 260, 0});
-  status->iconSprite = Picture(root, "Icon", {-140, 160, 0}, cage, camera);
+  status->iconSprite = HamsterPicture(root, "Icon", {-140, 160, 0}, cage, camera);
+  status->iconSprite->moveIconFlag = true;
   status->babyIconSprite = Sprite(root, "Baby", 30, 30, "ham_baby");
   status->babyIconSprite->transform().SetLocalPosition({-180, 200, 0});
   status->breedLabel = Label(root, "Breed", {60, 200, 0});

@@ -8,24 +8,24 @@
 
 namespace {
 
-std::string Text(const std::string &key, LocalizationCustom::LocalizeType type) {
+std::string Text(const std::string& key, LocalizationCustom::LocalizeType type) {
   return LocalizationCustom::Exists(key, type) ? LocalizationCustom::Get(key, type) : key;
 }
 
 template <class Widget>
-void Show(const engine::Ref<Widget> &widget, bool shown) {
+void Show(const engine::Ref<Widget>& widget, bool shown) {
   if (widget) widget->gameObject()->SetActive(shown);
 }
 
 }  // namespace
 
-const engine::MessageTable &HelpManager::Messages() const {
+const engine::MessageTable& HelpManager::Messages() const {
   static const engine::MessageTable table(
       {{"OpenHelp", &HelpManager::OpenHelp},
        {"NextPaper", &HelpManager::NextPaper},
        {"PrevPaper", &HelpManager::PrevPaper},
        {"EndPaper", &HelpManager::EndPaper},
-       {"ChangeHelp", static_cast<void (HelpManager::*)(const std::string &)>(&HelpManager::ChangeHelp)}},
+       {"ChangeHelp", static_cast<void (HelpManager::*)(const std::string&)>(&HelpManager::ChangeHelp)}},
       engine::Component::Messages());
   return table;
 }
@@ -36,28 +36,28 @@ void HelpManager::SetHelpFlag(bool value) {
   if (value) engine::Prefs::SetInt(HelpFlagKey, 1);
 }
 
-HelpManager::HelpStatus *HelpManager::HelpStatusNow() {
+HelpManager::HelpStatus* HelpManager::HelpStatusNow() {
   if (statusIndex < 0 || statusIndex >= static_cast<int32_t>(helpStatusList.size())) return nullptr;
   return &helpStatusList[static_cast<size_t>(statusIndex)];
 }
 
 std::string HelpManager::SpriteName() {
-  const HelpStatus *status = HelpStatusNow();
+  const HelpStatus* status = HelpStatusNow();
   return status != nullptr ? status->spriteName : "";
 }
 
 int32_t HelpManager::PaperMax() {
-  const HelpStatus *status = HelpStatusNow();
+  const HelpStatus* status = HelpStatusNow();
   return status != nullptr ? status->paperMax : 0;
 }
 
 int32_t HelpManager::PaperNo() {
-  const HelpStatus *status = HelpStatusNow();
+  const HelpStatus* status = HelpStatusNow();
   return status != nullptr ? status->paperNo : 0;
 }
 
 void HelpManager::SetPaperNo(int32_t value) {
-  if (HelpStatus *status = HelpStatusNow()) status->paperNo = value;
+  if (HelpStatus* status = HelpStatusNow()) status->paperNo = value;
 }
 
 void HelpManager::OpenHelp() {
@@ -87,12 +87,12 @@ void HelpManager::ShowPaper() {
 
 void HelpManager::SetTabColors() {
   for (size_t i = 0; i < helpStatusList.size(); ++i) {
-    HelpStatus &status = helpStatusList[i];
-    const engine::Color &color = static_cast<int32_t>(i) == statusIndex ? tabColorOn : tabColorOff;
-    for (auto &sprite : status.tabSpriteList) {
+    HelpStatus& status = helpStatusList[i];
+    const engine::Color& color = static_cast<int32_t>(i) == statusIndex ? tabColorOn : tabColorOff;
+    for (auto& sprite : status.tabSpriteList) {
       if (sprite) sprite->SetColor(color);
     }
-    for (auto &label : status.tabLabelList) {
+    for (auto& label : status.tabLabelList) {
       if (!label) continue;
       label->SetColor(color);
       label->SetText(LocalizationCustom::Get(status.tabText, LocalizationCustom::LocalizeType::Button));
@@ -117,7 +117,7 @@ void HelpManager::EndPaper() {
   if (helpPaper) helpPaper->SetActive(false);
 }
 
-void HelpManager::ChangeHelp(const std::string &index) {
+void HelpManager::ChangeHelp(const std::string& index) {
   int32_t value = -1;
   const auto [end, error] = std::from_chars(index.data(), index.data() + index.size(), value);
   if (error != std::errc() || end != index.data() + index.size()) return;

@@ -58,17 +58,17 @@ class HelpManager : public engine::Component {
   void PrevPaper();
   void EndPaper();
   // A tab: the topic number as text.
-  void ChangeHelp(const std::string &index);
+  void ChangeHelp(const std::string& index);
   void ChangeHelp(int32_t index);
 
   // The open topic (none without topics) and its values.
-  HelpStatus *HelpStatusNow();
+  HelpStatus* HelpStatusNow();
   std::string SpriteName();
   int32_t PaperMax();
   int32_t PaperNo();
   void SetPaperNo(int32_t value);
 
-  const engine::MessageTable &Messages() const override;
+  const engine::MessageTable& Messages() const override;
 
  private:
   void InitPaper();

@@ -20,7 +20,7 @@ void ResourcesBytesLoader::Update() {
   _renderer->sharedMaterial->renderQueue = uiPanel->startingRenderQueue - 1;
 }
 
-void ResourcesBytesLoader::Set(const std::string &name) {
+void ResourcesBytesLoader::Set(const std::string& name) {
   assetName = name;
   auto asset = Resources::Load<engine::TextAsset>(name, true);
   if (!asset) {

@@ -25,10 +25,10 @@ class ResourcesBytesLoader : public engine::Component {
   void Update() override;
 
   // Shows the picture asset `name`; a missing asset hides the page.
-  void Set(const std::string &name);
+  void Set(const std::string& name);
 
   // The picture shown now (none before the first one loads).
-  const std::shared_ptr<engine::Texture2D> &texture() const { return texture_; }
+  const std::shared_ptr<engine::Texture2D>& texture() const { return texture_; }
 
  private:
   std::shared_ptr<engine::Texture2D> texture_;
