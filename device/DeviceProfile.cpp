@@ -214,8 +214,11 @@ std::string Device::DatabasePath(const std::string& dbName) {
 void Device::ApplyToApplication() {
   const DeviceProfile& p = profile();
   engine::Application::SetSystemLanguage(p.systemLanguage);
-  engine::Application::SetPlatform(p.platform == "Android" ? engine::RuntimePlatform::Android
-                                                           : engine::RuntimePlatform::LinuxPlayer);
+  engine::RuntimePlatform platform = engine::RuntimePlatform::LinuxPlayer;
+  if (p.platform == "Android") platform = engine::RuntimePlatform::Android;
+  if (p.platform == "IPhonePlayer") platform = engine::RuntimePlatform::IPhonePlayer;
+  if (p.platform == "OSXPlayer") platform = engine::RuntimePlatform::OSXPlayer;
+  engine::Application::SetPlatform(platform);
 }
 
 void Device::Reset() {

@@ -189,6 +189,21 @@ StoreController* PurchaseService::controller() {
   return s.controllers.empty() ? nullptr : s.controllers.back().get();
 }
 
+void PurchaseService::RestoreTransactions(std::function<void(bool)> done) {
+  State& s = state();
+  s.log.Add("RestoreTransactions", {});
+  StoreController* c = controller();
+  if (c != nullptr) {
+    std::vector<StoreProduct> again;
+    again.swap(s.unconfirmed);
+    for (const StoreProduct& bought : again) {
+      if (c->WithID(bought.id) != nullptr) DeliverPurchase(c, bought);
+    }
+  }
+  MainThread::Deliver(Device::profile().purchase.delivery,
+                      [done = std::move(done), restored = c != nullptr] { if (done) done(restored); });
+}
+
 bool PurchaseService::CompletePendingPayment(const std::string& productId) {
   State& s = state();
   auto it = std::find(s.heldPayments.begin(), s.heldPayments.end(), productId);

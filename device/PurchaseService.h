@@ -91,6 +91,9 @@ class PurchaseService {
  public:
   static void Initialize(StoreListener* listener, const PurchaseConfiguration& configuration);
   static StoreController* controller();  // the latest initialised one; null before
+  // The store restores earlier transactions: every purchase not yet confirmed is delivered again
+  // and `done` answers true in a later frame; false before an initialisation.
+  static void RestoreTransactions(std::function<void(bool)> done);
 
   // Test controls and records.
   static bool CompletePendingPayment(const std::string& productId);  // a held payment goes through

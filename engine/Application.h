@@ -7,7 +7,7 @@
 
 namespace engine {
 
-enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, Editor };
+enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, Editor, OSXPlayer };
 
 class Application {
  public:

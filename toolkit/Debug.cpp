@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/Application.h"
+#include "engine/DebugDraw.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -44,6 +45,19 @@ void Debug::LogError(std::string_view message) {
 void Debug::LogError(std::string_view message, const engine::Object*) { LogError(message); }
 
 void Debug::LogException(const std::exception&) {}
+
+void Debug::DrawLine(engine::Vector3 from, engine::Vector3 to, engine::Color color, float duration, bool depthTest) {
+  if (isDebugBuild()) engine::DebugDraw::AddLine(from, to, color, duration, depthTest);
+}
+
+void Debug::DrawRay(engine::Vector3 start, engine::Vector3 direction, engine::Color color, float duration,
+                    bool depthTest) {
+  DrawLine(start, start + direction, color, duration, depthTest);
+}
+
+void Debug::Break() {
+  if (isDebugBuild()) engine::DebugDraw::Break();
+}
 
 std::string Debug::Format(std::string_view format, const std::vector<std::string>& args) {
   std::string out;

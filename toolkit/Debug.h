@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Math.h"
 #include "toolkit/basic/TextForm.h"
 
 namespace engine {
@@ -34,6 +35,15 @@ class Debug {
   }
   // Writes nothing, in any build.
   static void LogException(const std::exception& exception);
+
+  // Lines in the scene view, in development builds (engine::DebugDraw): white, for one frame and
+  // depth-tested unless said otherwise. A ray runs from `start` to `start` + `direction`.
+  static void DrawLine(engine::Vector3 from, engine::Vector3 to, engine::Color color = engine::Color::white(),
+                       float duration = 0, bool depthTest = true);
+  static void DrawRay(engine::Vector3 start, engine::Vector3 direction, engine::Color color = engine::Color::white(),
+                      float duration = 0, bool depthTest = true);
+  // Pauses the editor, in development builds; a player goes on.
+  static void Break();
 
   static std::string Format(std::string_view format, const std::vector<std::string>& args);
   static void Reset();

@@ -16,6 +16,7 @@ ProductParameter::ProductParameter(std::string name, device::ProductType product
       if (!googlePlayProductKey.empty()) IDs[device::kGooglePlay] = googlePlayProductKey;
       break;
     case engine::RuntimePlatform::IPhonePlayer:
+    case engine::RuntimePlatform::OSXPlayer:
       if (!appleAppStoreProductKey.empty()) IDs[device::kAppleAppStore] = appleAppStoreProductKey;
       break;
     case engine::RuntimePlatform::Editor:

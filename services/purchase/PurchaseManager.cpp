@@ -43,7 +43,10 @@ bool Tell(const char* operation, Call&& call) {
   return false;
 }
 
-bool IsApplePlatform() { return engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer; }
+bool IsApplePlatform() {
+  const engine::RuntimePlatform platform = engine::Application::platform();
+  return platform == engine::RuntimePlatform::IPhonePlayer || platform == engine::RuntimePlatform::OSXPlayer;
+}
 
 }  // namespace
 
@@ -218,8 +221,14 @@ void PurchaseManager::RestoreNonConsumableIOS() {
   } else if (!HasNetworkConnection()) {
     OnRestoreTransactionsFailed(kOffline);
   } else {
-    // The purchase service in use has no Apple extensions to restore through.
-    OnRestoreTransactionsFailed("the purchase service offers no Apple restore");
+    device::PurchaseService::RestoreTransactions([](bool result) { OnRestoreTransactionsSuccess(result); });
+  }
+}
+
+void PurchaseManager::OnRestoreTransactionsSuccess(bool result) {
+  Debug::Log(std::string("OnRestoreTransactionsSuccess(bool ") + (result ? "True" : "False") + ")");
+  if (IPurchaseListener* listener = Listener()) {
+    Tell("OnRestoreTransactionsSuccess", [&] { listener->OnRestoreTransactionsSuccess(result); });
   }
 }
 

@@ -81,6 +81,7 @@ class PurchaseManager : public engine::Component, public device::StoreListener {
   static void CompleteProduct(const device::StoreProduct* product);
   // Logs the failure and tells the listener; clears IsLoading when this purchase had set it.
   static void PurchaseFailed(const std::string& error, bool clearLoading);
+  static void OnRestoreTransactionsSuccess(bool result);
   static void OnRestoreTransactionsFailed(const std::string& error);
 
   static inline IPurchaseListener* _purchaseListener = nullptr;

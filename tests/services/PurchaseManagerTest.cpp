@@ -231,6 +231,18 @@ TEST_F(PurchaseManagerTest, RefusalsLeaveTheRunningWorkAlone) {
   EXPECT_EQ(listener.Take(), Lines{"OnRestoreTransactionsFailed(iOS環境ではありません)"});
 }
 
+TEST_F(PurchaseManagerTest, OnMacAndIPhoneARestoreAsksTheStoreAndReportsItsAnswer) {
+  engine::Application::SetPlatform(engine::RuntimePlatform::OSXPlayer);
+  Ready();
+  for (auto platform : {engine::RuntimePlatform::OSXPlayer, engine::RuntimePlatform::IPhonePlayer}) {
+    engine::Application::SetPlatform(platform);
+    PurchaseManager::RestoreNonConsumableIOS();
+    ASSERT_TRUE(StepUntilReal([&] { return !listener.calls.empty(); }));
+    EXPECT_EQ(listener.Take(), Lines{"OnRestoreTransactionsSuccess(true)"});
+  }
+  EXPECT_EQ(device::PurchaseService::log().Count("RestoreTransactions"), 2);
+}
+
 TEST_F(PurchaseManagerTest, OfflineTheFirstSetUpReportsNothingAndALaterOneRetries) {
   device::Device::Edit().network = device::Reachability::NotReachable;
   PurchaseManager::Initialize(&listener, "QM-DESKTOP-0001");
