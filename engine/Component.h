@@ -78,6 +78,9 @@ class Component : public Object {
   bool started_ = false;
   bool enableNoticed_ = false;  // OnEnable ran and OnDisable has not yet
   bool startQueued_ = false;
+  // A copy of the owner's activeInHierarchy, kept in step by GameObject, so the frame loops over
+  // thousands of components need not touch each owner (most pooled effects sit inactive).
+  bool ownerActive_ = false;
   size_t worldIndex_ = 0;
   static constexpr unsigned char kIdleUpdate = 1, kIdleLateUpdate = 2, kIdleFixedUpdate = 4;
   unsigned char idlePhases_ = 0;

@@ -190,6 +190,7 @@ void GameObject::RefreshActiveInHierarchy() {
   const bool now = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy_);
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  for (auto& c : components_) c->ownerActive_ = now;
   World& world = World::Current();
   if (now) {
     world.ObjectBecameActive(*this);
@@ -230,6 +231,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 Component* GameObject::Attach(std::unique_ptr<Component> component, CloneFn clone) {
   Component* c = component.get();
   c->owner_ = this;
+  c->ownerActive_ = activeInHierarchy_;
   components_.push_back(std::move(component));
   cloneFns_.push_back(clone);
   World::Current().Attached(*c);

@@ -299,7 +299,7 @@ void World::ForEachLiveComponent(PhaseList which, unsigned char idleBit, F&& f) 
   bool dropped = false;
   for (size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i];
-    if (c == nullptr || !c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy_ || !c->IsAlive()) continue;
+    if (c == nullptr || !c->started_ || !c->enabled_ || !c->ownerActive_ || !c->IsAlive()) continue;
     f(*c);
     if ((c->idlePhases_ & idleBit) != 0) {
       list[i] = nullptr;  // its default ran: nothing to do in this phase, ever
