@@ -60,7 +60,7 @@ const engine::MessageTable& StageModeManager::Messages() const {
        {"SetHammerBigAnime", &S::SetHammerBigAnime}, {"SetHammerSmallAnime", &S::SetHammerSmallAnime},
        {"HammerAnimeFinishMoveAnime", &S::HammerAnimeFinishMoveAnime}, {"HammerAnimeFinish", &S::HammerAnimeFinish},
        {"BuySuccessHammer", &S::BuySuccessHammer}, {"OpenDiamondShopWindow", &S::OpenDiamondShopWindow},
-       {"OpenCoinShopWindow", &S::OpenCoinShopWindow}},
+       {"OpenCoinShopWindow", &S::OpenCoinShopWindow}, {"CountDownAnimationEnd", &S::CountDownAnimationEnd}},
       GameManager::Messages());
   return table;
 }

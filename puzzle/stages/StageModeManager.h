@@ -335,8 +335,45 @@ class StageModeManager : public GameManager {
   void PlayAdCmVideo();
   void UpdateDiamond();
   void UpdateWinWindow();
-  // The rival's hamster on a figure (rival battles).
+  // The rival's hamster on a figure (rival battles): its kind (1 when out of range), the scene's
+  // scale, the opening motion, facing left.
   void SetEnemyCat(CatManager* icon);
+
+  // ---- rival battle (StageModeManagerBattle.cpp); the public tuning values may be set by the scene
+  float RateMin = 0.125f;        // the shown share stays within [RateMin, 1 - RateMin]
+  float RateWin = 0.7f;          // share from which the player's hamster wins (at or below 1 - it, loses)
+  float RateSpeed = 1.0f / 360;  // change of the shown share per frame
+  float EnemyScoreTime = 0.7f;   // mean stage seconds between two rival score steps
+  float EnemyScoreTimeErratic = 0.5f;
+  float EnemyScoreTimeAnswer = 0;  // the current interval
+  float prevRestTime = 0;
+  float enemyScoreTimer = 0;
+  int32_t enemyDispScore = 0;
+  float dispRate = 0.5f;
+  bool countAnimationFlag = true;
+  int32_t countTime = 0;
+  CatManager::MotionType startMotion = CatManager::MotionType::None;
+  CatManager::MotionType normalMotion = CatManager::MotionType::Scratch;
+  int32_t enemyCatScale = 0;  // percent; 0 keeps the figure's default
+  std::vector<engine::Ref<engine::GameObject>> battleInvisibleList;
+  engine::Ref<engine::GameObject> battleObject;
+  engine::Ref<ui::Sprite> enemyGauge;
+  engine::Ref<ui::Sprite> playerGauge;
+  engine::Ref<ui::Label> enemyScoreLabel;
+  engine::Ref<ui::Label> playerScoreLabel;
+  engine::Ref<ui::Label> enemyNameLabel;
+  engine::Ref<ui::Label> playerNameLabel;
+  engine::Ref<CatManager> enemyCatIcon;
+  engine::Ref<engine::GameObject> countObject;
+  engine::Ref<ui::Label> countLabel;
+
+  void InitBattle();
+  void UpdateBattle();
+  void CalcEnemyScoreTime();
+  void CountDownAnimation();
+  void CountDownAnimationEnd();
+  // A battle stage with a time limit: the only stage the rival plays on.
+  bool TimedBattle() const;
 
   // ---- in-stage items: hammer and rainbow (StageModeManagerItems.cpp)
   static constexpr int32_t ScaleNum = 3;           // swells of the hammer before it strikes

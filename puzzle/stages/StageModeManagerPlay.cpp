@@ -92,6 +92,7 @@ void StageModeManager::Start() {
     }
   }
   InitCoin();
+  InitBattle();
 }
 
 void StageModeManager::InitRestTouch() {
@@ -209,6 +210,7 @@ void StageModeManager::Update() {
   UpdateClearFlower();
   UpdateRecord();
   UpdateStarGauge();
+  UpdateBattle();
   UpdateWinWindow();
 }
 

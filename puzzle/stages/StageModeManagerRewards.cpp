@@ -401,7 +401,9 @@ void StageModeManager::SetEnemyCat(CatManager* icon) {
   icon->catNo = EnemyCatNo >= 1 && EnemyCatNo <= 52 ? EnemyCatNo : 1;
   icon->identityNo = -1;
   icon->ChangeInfo(-1, -1, -1, -1);
+  if (enemyCatScale > 0) icon->scale(static_cast<float>(enemyCatScale) / 100);
   icon->SetDefaultScale();
+  icon->ChangeMotion(startMotion);
   icon->SetDirection(-1.0f);
   icon->ChangeAtlas(icon->catNo, icon->identityNo);
 }

@@ -316,6 +316,7 @@ void Build() {
   BuildMenu(c, root, controllerObject);
   BuildItemFooter(c, root, controllerObject);
   BuildRewards(c, root, controllerObject);
+  BuildBattle(c, root);
   BuildLessons(c, root, controllerObject);
   board->timeGauge = c.timeGauge;
 

@@ -30,6 +30,10 @@ void BuildItemFooter(StageModeManager& controller, engine::GameObject* root, eng
 // (StageSceneRewards.cpp).
 void BuildRewards(StageModeManager& controller, engine::GameObject* root, engine::GameObject* controllerObject);
 
+// The rival battle's panel: the tug-of-war gauge, both scores, names and hamsters, and the
+// opening countdown (StageSceneBattle.cpp).
+void BuildBattle(StageModeManager& controller, engine::GameObject* root);
+
 // The goal window and the lessons of the early stages (StageSceneLessons.cpp).
 void BuildLessons(StageModeManager& controller, engine::GameObject* root, engine::GameObject* controllerObject);
 

@@ -47,4 +47,12 @@ TouchMessage* AddButton(const char* name, engine::GameObject* parent, engine::Ga
   return button;
 }
 
+CatManager* AddFigure(const char* name, engine::GameObject* parent, engine::Vector3 at) {
+  engine::GameObject* object = Object(name, parent, at);
+  auto* cat = object->AddComponent<CatManager>();
+  cat->nonWall = true;
+  cat->posStopFlag = true;
+  return cat;
+}
+
 }  // namespace stage_scene

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cage/CatManager.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "shell/MessageWindow.h"
@@ -21,5 +22,8 @@ MessageWindow* AddWindow(const char* name, engine::GameObject* parent);
 // A button that sends a method of the target: a picture a touch can land on (size in UI units).
 TouchMessage* AddButton(const char* name, engine::GameObject* parent, engine::GameObject* target, const char* method,
                         engine::Vector3 at = {}, const char* sprite = "button_base", int width = 160, int height = 60);
+
+// A hamster figure: the picture and its motions, placed without a cage around it.
+CatManager* AddFigure(const char* name, engine::GameObject* parent, engine::Vector3 at);
 
 }  // namespace stage_scene

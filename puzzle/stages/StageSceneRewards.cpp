@@ -17,15 +17,6 @@ namespace stage_scene {
 
 namespace {
 
-// A hamster figure of a window: the picture and its motions, placed without a cage around it.
-CatManager* AddFigure(const char* name, engine::GameObject* parent, engine::Vector3 at) {
-  engine::GameObject* object = Object(name, parent, at);
-  auto* cat = object->AddComponent<CatManager>();
-  cat->nonWall = true;
-  cat->posStopFlag = true;
-  return cat;
-}
-
 // A window's close button.
 void AddClose(MessageWindow* window, engine::Vector3 at) {
   AddButton("CloseButton", window->window.get(), window->gameObject(), "Close", at, "button_ok", 160, 60)
