@@ -402,25 +402,6 @@ void BuildWindows(GameObject* ui, CageManager* c) {
   c->unlockManager = GameObject::Create("UnlockManager", ui)->AddComponent<UnlockManager>();
 }
 
-void BuildPlayground(GameObject* cage, CageManager* c, engine::Camera* camera) {
-  for (int32_t kind : HamsterAnimation::DressHamsterNoList) {
-    GameObject* go = GameObject::Create("HamsterAnimation" + std::to_string(kind), cage);
-    go->SetActive(false);
-    auto* model = go->AddComponent<HamsterAnimation>();
-    model->cageManager = c;
-    model->camera = camera;
-    model->catNo = kind;
-    model->identityNo = 0;
-    model->boxCollider = Box(go, 120, 120);
-    model->panel = go->AddComponent<ui::Panel>();
-    GameObject* scale = GameObject::Create("Scale", go);
-    model->animationScaleObject = scale;
-    model->animationNormalObject = GameObject::Create("Normal", scale);
-    model->catSprite = Sprite(scale, "Sprite", 120, 120);
-    c->hamsterAnimationList.push_back(model);
-  }
-}
-
 // The shared purchase window of the scene with its not-enough dialog.
 // One naming dialog: its field cleans out the server's separators as the player types; the
 // confirm button saves, the random button (shown only at the player's first naming) fills in a name.

@@ -25,4 +25,7 @@ void BuildSkillWindows(engine::GameObject* uiRoot, CageManager* cage, engine::Ca
 // The records and trophies window, opened from the cage menu.
 void BuildRecordWindow(engine::GameObject* uiRoot, CageManager* cage);
 
+// The playground's dressable animated hamsters, one per dressable kind.
+void BuildPlayground(engine::GameObject* cage, CageManager* cageManager, engine::Camera* camera);
+
 }  // namespace cagescene

@@ -1,16 +1,33 @@
 #include "cage/DressUp.h"
 
 #include <charconv>
+#include <string_view>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "toolkit/Debug.h"
-#include "ui/Sprite.h"
 
 namespace {
 
 constexpr const char* kTypeNames[] = {"head", "clothes", "face"};
 
+std::vector<std::string_view> SplitUnder(std::string_view text) {
+  std::vector<std::string_view> pieces;
+  size_t start = 0;
+  for (size_t end = text.find('_'); end != std::string_view::npos; end = text.find('_', start)) {
+    pieces.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  pieces.push_back(text.substr(start));
+  return pieces;
+}
+
 }  // namespace
+
+std::string DressUp::TypeName(Type type) {
+  const auto index = static_cast<size_t>(type);
+  return index < std::size(kTypeNames) ? kTypeNames[index] : "";
+}
 
 int32_t DressUp::GetTypeMaxNum(Type type) { return GetTypeMaxNum(static_cast<int32_t>(type)); }
 
@@ -19,37 +36,46 @@ int32_t DressUp::GetTypeMaxNum(int32_t type) {
   return TypeItemMax[static_cast<size_t>(type)];
 }
 
-std::string DressUp::SpriteName(Type type, int32_t itemNo) {
-  const auto index = static_cast<size_t>(type);
-  if (index >= std::size(kTypeNames)) return "";
-  return std::string("dress_") + kTypeNames[index] + "_" + std::to_string(itemNo);
+std::string DressUp::GetSpriteName(Type type, int32_t itemNo, int32_t no) {
+  return TypeName(type) + "_" + std::to_string(itemNo) + "_" + std::to_string(no + 1);
+}
+
+ui::Sprite* DressUp::Picture() {
+  if (!sprite) sprite = gameObject()->GetComponent<ui::Sprite>();
+  return sprite.get();
 }
 
 void DressUp::ItemNo(int32_t n) {
-  if (n < 0 || n > GetTypeMaxNum(type)) {
-    Debug::LogWarning("DressUp: no dress item " + std::to_string(n) + " of type " +
-                      std::to_string(static_cast<int32_t>(type)));
-    return;
+  ui::Sprite* picture = Picture();
+  if (picture == nullptr) return;
+  itemNo = n;
+  if (n <= 0 || n > GetTypeMaxNum(type)) {
+    picture->SetSpriteName("");
+  } else {
+    picture->SetSpriteName(GetSpriteName(type, n, static_cast<int32_t>(no)));
   }
-  itemNo_ = n;
-  if (ui::Sprite* sprite = gameObject()->GetComponent<ui::Sprite>()) sprite->SetSpriteName(SpriteName(type, n));
-  gameObject()->SetActive(n > 0);
 }
 
 void DressUp::Set() {
-  const ui::Sprite* sprite = gameObject()->GetComponent<ui::Sprite>();
-  if (sprite == nullptr) return;
-  const std::string& name = sprite->spriteName();
-  for (size_t t = 0; t < std::size(kTypeNames); ++t) {
-    const std::string prefix = std::string("dress_") + kTypeNames[t] + "_";
-    if (name.rfind(prefix, 0) != 0) continue;
-    int32_t number = 0;
-    const char* first = name.data() + prefix.size();
-    const char* last = name.data() + name.size();
-    const auto [end, error] = std::from_chars(first, last, number);
-    if (error != std::errc{} || end != last || first == last) return;
-    type = static_cast<Type>(t);
-    itemNo_ = number;
+  ui::Sprite* picture = Picture();
+  if (picture == nullptr) return;
+  const std::string name = picture->spriteName();
+  const std::vector<std::string_view> pieces = SplitUnder(name);
+  if (pieces.size() < 3) {
+    Debug::LogWarning("DressUp: the part picture \"" + name + "\" is not named type_item_number; it keeps its slot");
     return;
   }
+  int32_t number = 0;
+  const std::string_view third = pieces[2];
+  const auto [end, error] = std::from_chars(third.data(), third.data() + third.size(), number);
+  if (error != std::errc{} || end != third.data() + third.size() || number < 1 ||
+      number > static_cast<int32_t>(No::_9) + 1) {
+    Debug::LogWarning("DressUp: the part picture \"" + name + "\" has no picture number; it keeps its slot");
+    return;
+  }
+  for (size_t t = 0; t < std::size(kTypeNames); ++t) {
+    if (pieces[0] == kTypeNames[t]) type = static_cast<Type>(t);
+  }
+  no = static_cast<No>(number - 1);
+  set = false;
 }

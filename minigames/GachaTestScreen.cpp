@@ -156,7 +156,7 @@ void GachaTest::UpdateDressPreview() {
   const auto k = static_cast<size_t>(pieceListNo);
   if (group->category[k] != shops::Category::DressUpGacha) return;
   for (int32_t type = 0; type < 3; ++type)
-    hamsterAnimation->ChangeDressItemNo(type, type == group->itemId[k] ? group->itemNum[k] : 0);
+    hamsterAnimation->ChangeDressItemNo(static_cast<DressUp::Type>(type), type == group->itemId[k] ? group->itemNum[k] : 0);
 }
 
 void GachaTest::TouchSkipObject() {

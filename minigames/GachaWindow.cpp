@@ -137,9 +137,10 @@ GachaTest* BuildGachaScreen(engine::GameObject* uiRoot, Header& header, CageMana
   hamster->animationNormalObject = Place(scale, "Normal");
   hamster->catSprite = MakeSprite(scale, "Sprite", {}, "", 120, 120);
   for (DressUp::Type type : {DressUp::Type::head, DressUp::Type::clothes, DressUp::Type::face}) {
-    ui::Sprite* part = MakeSprite(scale, "Dress", {}, DressUp::SpriteName(type, 0), 120, 120);
+    // Named after the type's first item; the hamster re-reads the type from the name and shows
+    // the drawn item (no item draws nothing).
+    ui::Sprite* part = MakeSprite(scale, "Dress", {}, DressUp::GetSpriteName(type, 1, 0), 120, 120);
     part->gameObject()->AddComponent<DressUp>()->type = type;
-    part->gameObject()->SetActive(false);
   }
   gacha->hamsterAnimation = hamster;
   gacha->newSprite = MakeSprite(capsule, "New", {70, 110, 0}, "label_new", 60, 28)->gameObject();
