@@ -70,6 +70,7 @@ std::optional<DeviceProfile> DeviceProfile::FromJson(const std::string& text, st
     Read(j, "versionName", p.versionName);
     Read(j, "systemLanguage", p.systemLanguage);
     Read(j, "databasesDirectory", p.databasesDirectory);
+    Read(j, "safeAreaWidth", p.safeAreaWidth);
     if (j.contains("installedApps")) {
       for (const json& app : j.at("installedApps")) {
         InstalledApp a;

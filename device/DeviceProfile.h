@@ -85,6 +85,7 @@ struct DeviceProfile {
   std::string versionName = "3.0.4";
   std::string systemLanguage = "Japanese";
   std::string databasesDirectory;  // empty: "databases" beside the app data folder
+  int safeAreaWidth = 0;           // pixels of the screen's safe area across; 0: the whole width
   std::vector<InstalledApp> installedApps;
   Reachability network = Reachability::ViaLocalAreaNetwork;
   PluginProfile plugin;
@@ -112,6 +113,7 @@ class Device {
   static Reachability internetReachability() { return profile().network; }
   static bool IsInstalled(const std::string& packageName);
   static bool IsInstalledByName(const std::string& applicationName);
+  static int safeAreaWidth() { return profile().safeAreaWidth; }
   static std::string DatabasePath(const std::string& dbName);
   // Puts the system language and platform into the engine's application facts.
   static void ApplyToApplication();

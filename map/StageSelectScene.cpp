@@ -9,6 +9,8 @@
 #include "online/EventWindowPrefab.h"
 #include "online/InvitePrefab.h"
 #include "online/RankingScene.h"
+#include "services/ads/VidoraButton.h"
+#include "services/ads/VidoraButtonPrefab.h"
 #include "shell/ResourcesManager.h"
 #include "shell/Setting.h"
 #include "shops/BuyCheckWindow.h"
@@ -260,6 +262,7 @@ void BuildStageSelect() {
   manager->lifePointBuyButton = life;
   header->lifePointBuyButton->buyDiamondWindow = purchase;  // the bar's "+" beside the lives
   manager->diamondItemInfoWindow = purchase;
+  VidoraButton* lifeVideo = BuildLifeVideoButton(root, *purchase);
 
   shopprefabs::BuildItemShop(root, *header, *purchase);
   BuildReadyWindow(*manager, root, purchase);
@@ -268,7 +271,8 @@ void BuildStageSelect() {
   BuildNoLifeWindow(*manager, root);
   BuildUnlockNotice(*manager, root);
   manager->readyWindowList = {manager->readyWindow->window, manager->playLockWindow->window,
-                              manager->playLockTextWindow->window, purchase->window->window, check->messageWindow->window};
+                              manager->playLockTextWindow->window, purchase->window->window, check->messageWindow->window,
+                              lifeVideo->infoWindow->window, lifeVideo->getItemWindow->window};
   onlinescene::PlaceMapEventWindows(*header, *manager, root);
   // The ways to the leaderboards and the invitations sit in the settings window, clear of the map.
   if (Setting* setting = root->GetComponentInChildren<Setting>(true)) {

@@ -30,6 +30,17 @@ INSERT OR IGNORE INTO ad_table (id, active, state01, state02, state07, string01,
   (15, 1, 30, 0, 0, '', '', '', ''),
   (20, 1, 100, 0, 0, '', '', '', ''),
   (27, 1, 0, 0, 0, 'market://details?id=com.quillmarsh.whiskerlane&referrer=utm_source%3D3', '', '', '');
+CREATE TABLE IF NOT EXISTS new_ad_list (
+  id INTEGER PRIMARY KEY,
+  spot INTEGER NOT NULL,
+  type INTEGER NOT NULL,
+  active INTEGER NOT NULL DEFAULT 1,
+  percent INTEGER NOT NULL
+);
+INSERT OR IGNORE INTO new_ad_list (id, spot, type, active, percent) VALUES
+  (1, 0, 0, 1, 100),
+  (2, 1, 0, 1, 100),
+  (3, 2, 0, 1, 100);
 )sql";
 
 Reply LoadAdTable(ServerDatabase& db) {
@@ -51,11 +62,30 @@ Reply LoadAdTable(ServerDatabase& db) {
   return Reply::Json({{"list", list}, {"status", true}, {"eof", true}});
 }
 
+Reply GetAdList(ServerDatabase& db) {
+  nlohmann::json list = nlohmann::json::array();
+  const bool read = db.With([&](sqlite3* handle) {
+    SqlStatement rows(handle, "SELECT id, spot, type, active, percent FROM new_ad_list ORDER BY id");
+    if (!rows) return false;
+    while (rows.Step()) {
+      list.push_back({{"id", rows.Integer(0)},
+                      {"spot", rows.Integer(1)},
+                      {"type", rows.Integer(2)},
+                      {"active", rows.Integer(3) != 0},
+                      {"percent", rows.Integer(4)}});
+    }
+    return true;
+  });
+  if (!read) return Reply::Text("the placement list is not available", "text/plain; charset=utf-8", 503);
+  return Reply::Json({{"adList", list}});
+}
+
 }  // namespace
 
 void AdRoutes::Add(RouteTable& routes, ServerDatabase& db) {
   db.Exec(kSchema);
   routes.Add("/ad/loadAdTable", [&db](const Request&) { return LoadAdTable(db); });
+  routes.Add("/NewAd/GetAdList", [&db](const Request&) { return GetAdList(db); });
 }
 
 }  // namespace server

@@ -252,18 +252,3 @@ const MainManager::AdList::Ad* MainManager::GetAdFlag(int32_t id) const {
   }
   return nullptr;
 }
-
-// The ad dispatcher of the ad layer is not part of this game build: the banner stays as it is and
-// no rewarded video can be preloaded or shown.
-void MainManager::SetBannerAdCheck() {}
-
-void MainManager::SetVideoRiward() {
-  if (useVideo) return;
-  useVideo = true;
-  adNetwork = AdNetworkNone;
-  Debug::Log("MainManager: no ad dispatcher; no rewarded video is preloaded");
-}
-
-void MainManager::ShowVideoRiward(std::function<void()> /*action*/) {
-  Debug::LogWarning("MainManager: no ad dispatcher; the rewarded video is not shown");
-}

@@ -13,6 +13,7 @@
 #include "playerdata/ORMAccessMst.h"
 #include "playerdata/SQLManager.h"
 #include "playerdata/SaveData.h"
+#include "services/ads/NewAdManagerPrefab.h"
 #include "shell/LocalNotificationController.h"
 #include "shell/MainManager.h"
 #include "shell/MessageWindow.h"
@@ -181,5 +182,6 @@ void StartScene::Build() {
 
   engine::GameObject::Create("LocalNotificationController")
       ->AddComponent<Ravelwick::LocalNotification::LocalNotificationController>();
+  BuildNewAdManager();
   engine::GameObject::Create("StartManager")->AddComponent<StartManager>();
 }

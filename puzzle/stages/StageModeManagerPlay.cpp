@@ -13,6 +13,7 @@
 #include "puzzle/stages/StageData.h"
 #include "puzzle/stages/StageModeManager.h"
 #include "puzzle/stages/TimeGauge.h"
+#include "services/ads/NewAdManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shell/LocalizationCustom.h"
 #include "shell/MainManager.h"
@@ -93,6 +94,9 @@ void StageModeManager::Start() {
   }
   InitCoin();
   InitBattle();
+  // Rewarded videos may be offered from here on, and the stage-end interstitial is loaded now.
+  if (MainManager* manager = MainManager::instance.get()) manager->videoActiveTrue = true;
+  if (NewAdManager* ads = NewAdManager::Instance.get()) adNetwork = ads->InterstitialLoad(NewAdManager::AdNetwork::Random, 1);
 }
 
 void StageModeManager::InitRestTouch() {

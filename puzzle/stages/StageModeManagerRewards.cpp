@@ -19,6 +19,7 @@
 #include "puzzle/stages/Score.h"
 #include "puzzle/stages/StageData.h"
 #include "puzzle/stages/StageModeManager.h"
+#include "services/ads/NewAdManager.h"
 #include "shell/LocalizationCustom.h"
 #include "shell/MainManager.h"
 #include "shops/BuyDiamondWindow.h"
@@ -277,10 +278,16 @@ void StageModeManager::CloseLevelUpAnime() {
 }
 
 void StageModeManager::ShowAd() {
-  // No advertising network stands in this build: past the ad threshold the ad layer reports at
-  // once that none was shown.
-  if (StarredNormalStages() >= adDispStage - 1) Debug::Log("ShowAd");
-  AllEnd(false);
+  NewAdManager* ads = NewAdManager::Instance.get();
+  if (StarredNormalStages() < adDispStage - 1 || ads == nullptr) {
+    AllEnd(false);
+    return;
+  }
+  Debug::Log("ShowAd");
+  engine::Ref<StageModeManager> self(this);
+  ads->Show(static_cast<NewAdManager::AdNetwork>(adNetwork), NewAdManager::AdType::Interstitial, 1, [self](bool shown) {
+    if (self) self->AllEnd(shown);
+  });
 }
 
 // ---- the end step

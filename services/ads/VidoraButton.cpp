@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "playerdata/SaveData.h"
+#include "services/ads/NewAdManager.h"
 #include "shell/LocalizationCustom.h"
 #include "shell/MainManager.h"
 #include "toolkit/device/Global.h"
@@ -46,6 +47,10 @@ void VidoraButton::Show() {
     engine::Log::Warning("VidoraButton: no app manager, the video is not shown");
     return;
   }
+  // The filter and the back key wait while the video plays; they are released once the ad
+  // layer shows no video, whether it closed or could not show at all.
+  VideoPlay(true);
+  videoStarted = true;
   engine::Ref<VidoraButton> self(this);
   MainManager::instance->ShowVideoRiward([self] {
     if (self) self->GetMediationReward();
@@ -66,6 +71,10 @@ void VidoraButton::Update() {
     getMediationReward = false;
     const SaveData::Data* data = SaveData::LiveData();
     SendActionCategoryHistory((data != nullptr ? data->vidoraDaily : 0) + 700);
+  }
+  if (videoStarted && !(NewAdManager::Instance && NewAdManager::Instance->RewardVideoShowing())) {
+    videoStarted = false;
+    VideoPlay(false);
   }
   UpdateButton();
   if (heartType != CurrentHeartType) return;

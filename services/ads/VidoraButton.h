@@ -65,6 +65,7 @@ class VidoraButton : public engine::Component {
   engine::Ref<TouchMessage> resultTouchMessage;
   bool rouletteFlag = false;
   bool getMediationReward = false;
+  bool videoStarted = false;  // this button asked for the video now playing (runtime)
 
   void OnClick();
   void Show();

@@ -1,0 +1,6 @@
+#pragma once
+// The newer ad layer's objects, kept for the whole run: the dispatcher with its one adapter.
+
+class NewAdManager;
+
+NewAdManager* BuildNewAdManager();

@@ -1,0 +1,47 @@
+#include "services/ads/VidoraButtonPrefab.h"
+
+#include "map/MapSceneParts.h"
+#include "services/ads/VidoraButton.h"
+#include "shops/BuyDiamondWindow.h"
+
+using namespace mapscene;
+
+VidoraButton* BuildLifeVideoButton(engine::GameObject* root, BuyDiamondWindow& purchase) {
+  engine::GameObject* holder = Place("LifeVideo", root, {});
+  auto* video = holder->AddComponent<VidoraButton>();
+  video->heartType = DiamondShop::HeartType::Life;
+  video->category = BuyDiamondWindow::Category::LifeUp;
+  video->itemNum = 1;
+  video->buyDiamondWindow = &purchase;
+  video->dispItemType = BuyDiamondButton::ItemType::LifeUp;
+
+  // The gauge window, opened from the button under the purchase window.
+  MessageWindow* info = MakeWindow("LifeVideoInfoWindow", root, {}, "window_video", 400, 360);
+  engine::GameObject* infoPanel = Panel(*info);
+  video->infoWindow = info;
+  video->titleLabel = MakeLabel("Title", infoPanel, {0, 140, 0}, 26);
+  video->infoLabel = MakeLabel("Info", infoPanel, {0, 70, 0}, 18);
+  video->restNumLabel = MakeLabel("RestNum", infoPanel, {0, 30, 0}, 18);
+  engine::GameObject* gauge = Place("Gauge", infoPanel, {0, -20, 0});
+  video->heartFrameSprite = MakeSprite("HeartFrame", gauge, {0, 5, 0}, "heart_gauge_frame", 120, 110);
+  video->heartSprite = MakeSprite("Heart", gauge, {0, 5, 0}, "heart_gauge", 110, 100);
+  video->animationFilter = Hidden(MakeSprite("AnimationFilter", infoPanel, {}, "filter_black", 400, 360)->gameObject());
+  MakeButton("Watch", infoPanel, {-80, -130, 0}, "button_video_watch", 150, 60, holder, "OnClick");
+  MakeButton("Close", infoPanel, {80, -130, 0}, "button_close", 150, 60, info->gameObject(), "Close");
+
+  // The announcement of the granted life-up.
+  MessageWindow* got = MakeWindow("LifeVideoGetItemWindow", root, {}, "window_get", 360, 300);
+  engine::GameObject* gotPanel = Panel(*got);
+  video->getItemWindow = got;
+  video->getItemSprite = MakeSprite("Item", gotPanel, {0, 40, 0}, "", 100, 100);
+  MakeButton("Ok", gotPanel, {0, -100, 0}, "button_ok", 150, 60, got->gameObject(), "Close");
+
+  // The offer under the purchase window; a tap leaves the purchase for the gauge window.
+  if (purchase.window && purchase.window->window) {
+    TouchMessage* offer = MakeButton("LifeVideoButton", purchase.window->window.get(), {0, -250, 0}, "button_video_life",
+                                     200, 64, holder, "OpenInfo");
+    offer->sendObjects.emplace_back(purchase.window->gameObject(), "Close", "");
+    video->buttonObject = offer->gameObject();
+  }
+  return video;
+}
