@@ -1,10 +1,26 @@
 #include "services/ads/VidoraButtonPrefab.h"
 
+#include "engine/physics/BoxCollider.h"
 #include "map/MapSceneParts.h"
 #include "services/ads/VidoraButton.h"
 #include "shops/BuyDiamondWindow.h"
+#include "ui/Widget.h"
 
 using namespace mapscene;
+
+namespace {
+
+constexpr int kWindowDepth = 120;  // above the map's filters and the purchase window
+
+// Lifts a popup's widgets above the screen, keeping their order.
+void Raise(MessageWindow& window) {
+  int step = 0;
+  for (ui::Widget* widget : window.gameObject()->GetComponentsInChildren<ui::Widget>(true)) {
+    widget->SetDepth(kWindowDepth + step++);
+  }
+}
+
+}  // namespace
 
 VidoraButton* BuildLifeVideoButton(engine::GameObject* root, BuyDiamondWindow& purchase) {
   engine::GameObject* holder = Place("LifeVideo", root, {});
@@ -25,9 +41,13 @@ VidoraButton* BuildLifeVideoButton(engine::GameObject* root, BuyDiamondWindow& p
   engine::GameObject* gauge = Place("Gauge", infoPanel, {0, -20, 0});
   video->heartFrameSprite = MakeSprite("HeartFrame", gauge, {0, 5, 0}, "heart_gauge_frame", 120, 110);
   video->heartSprite = MakeSprite("Heart", gauge, {0, 5, 0}, "heart_gauge", 110, 100);
-  video->animationFilter = Hidden(MakeSprite("AnimationFilter", infoPanel, {}, "filter_black", 400, 360)->gameObject());
   MakeButton("Watch", infoPanel, {-80, -130, 0}, "button_video_watch", 150, 60, holder, "OnClick");
   MakeButton("Close", infoPanel, {80, -130, 0}, "button_close", 150, 60, info->gameObject(), "Close");
+  // Over the buttons while the full gauge turns into the item.
+  engine::GameObject* filter = MakeSprite("AnimationFilter", infoPanel, {}, "filter_black", 400, 360)->gameObject();
+  filter->AddComponent<engine::BoxCollider>()->size = {400, 360, 0};
+  video->animationFilter = Hidden(filter);
+  Raise(*info);
 
   // The announcement of the granted life-up.
   MessageWindow* got = MakeWindow("LifeVideoGetItemWindow", root, {}, "window_get", 360, 300);
@@ -35,6 +55,7 @@ VidoraButton* BuildLifeVideoButton(engine::GameObject* root, BuyDiamondWindow& p
   video->getItemWindow = got;
   video->getItemSprite = MakeSprite("Item", gotPanel, {0, 40, 0}, "", 100, 100);
   MakeButton("Ok", gotPanel, {0, -100, 0}, "button_ok", 150, 60, got->gameObject(), "Close");
+  Raise(*got);
 
   // The offer under the purchase window; a tap leaves the purchase for the gauge window.
   if (purchase.window && purchase.window->window) {

@@ -38,10 +38,11 @@ TEST(StartUp, SendsItsRequestsInOrderOnAFreshInstall) {
   ASSERT_TRUE(game.StepUntil([&] { return count("/user/loadIncentiveFlgResource") == 2; }));
   const auto requests = game.ServerRequests();
   std::vector<std::string> first;
-  for (size_t i = 0; i < 5 && i < requests.size(); ++i) first.push_back(requests[i].path);
-  // First install: the status is downloaded (which gives the device id) instead of uploaded.
+  for (size_t i = 0; i < 6 && i < requests.size(); ++i) first.push_back(requests[i].path);
+  // First install: the status is downloaded (which gives the device id) instead of uploaded; the
+  // ad layer asks for its placement list as it wakes.
   EXPECT_EQ(Sorted(first), Sorted({"/user/loadUserStatusJoin", "/user/loadAdStatus", "/user/loadIncentiveFlgResource",
-                                   "/user/loadProductInfo", "/user/loadGaccaList"}));
+                                   "/user/loadProductInfo", "/user/loadGaccaList", "/NewAd/GetAdList"}));
   std::vector<std::string> dialogTypes;
   for (const auto& r : requests) {
     if (r.path == "/user/loadIncentiveFlgResource") dialogTypes.push_back(r.Field("disp_type"));
