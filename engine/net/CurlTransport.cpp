@@ -25,6 +25,7 @@ class CurlTransfer : public Transfer {
   static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
   void Fail(std::string error);
   void Release();
+  bool RetryOnFreshConnection(CURLcode code, long status);
 
   std::shared_ptr<CurlTransport> transport_;
   CURL* easy_ = nullptr;
@@ -33,6 +34,7 @@ class CurlTransfer : public Transfer {
   std::size_t maxReplyBytes_ = 0;
   bool tooLarge_ = false;
   bool done_ = false;
+  bool retried_ = false;
   char errorBuffer_[CURL_ERROR_SIZE] = {};
   TransferResult result_;
 };
@@ -112,9 +114,28 @@ void CurlTransfer::Fail(std::string error) {
   done_ = true;
 }
 
+// A kept-alive connection the server closed while this request went out fails before any reply:
+// such a request is sent once more on a new connection, as browsers do. A failure on a connection
+// made for this request is the server's answer and stands.
+bool CurlTransfer::RetryOnFreshConnection(CURLcode code, long status) {
+  if (retried_ || status != 0 || tooLarge_) return false;
+  if (code != CURLE_SEND_ERROR && code != CURLE_RECV_ERROR && code != CURLE_GOT_NOTHING) return false;
+  long connects = 0;
+  curl_easy_getinfo(easy_, CURLINFO_NUM_CONNECTS, &connects);
+  if (connects != 0) return false;
+  retried_ = true;
+  CURLM* multi = multiOf(transport_->multi_);
+  curl_multi_remove_handle(multi, easy_);
+  curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L);
+  errorBuffer_[0] = '\0';
+  result_ = {};
+  return curl_multi_add_handle(multi, easy_) == CURLM_OK;
+}
+
 void CurlTransfer::Finish(CURLcode code) {
   long status = 0;
   curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+  if (RetryOnFreshConnection(code, status)) return;
   result_.responseCode = status;
   Release();
   if (tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
