@@ -4,7 +4,6 @@
 #include "engine/Random.h"
 #include "playerdata/SaveData.h"
 #include "shell/LocalizationCustom.h"
-#include "shell/MainManager.h"
 
 bool NoLifeWindow::NoLifeFlag() { return engine::Prefs::GetInt(NoLifeFlagKey, 0) == 1; }
 
@@ -12,7 +11,8 @@ void NoLifeWindow::SetNoLifeFlag(bool value) { engine::Prefs::SetInt(NoLifeFlagK
 
 void NoLifeWindow::Start() {
   if (NoLifeFlag()) return;
-  adFlag = adLookup ? adLookup(kAdId) : std::nullopt;
+  const MainManager::AdList::Ad* ad = MainManager::instance ? MainManager::instance->GetAdFlag(kAdId) : nullptr;
+  adFlag = ad ? std::optional(*ad) : std::nullopt;
   const SaveData::Data* data = SaveData::LiveData();
   if (data != nullptr && data->chancePoint <= 0 && adFlag) {
     const int32_t r = engine::Random::Range(0, 100);

@@ -4,12 +4,12 @@
 // false the window may offer its advertised chance once more.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "shell/MainManager.h"
 #include "shell/MessageWindow.h"
 #include "shops/BuyDiamondButton.h"
 #include "ui/Label.h"
@@ -22,15 +22,9 @@ class NoLifeWindow : public engine::Component {
   static bool NoLifeFlag();
   static void SetNoLifeFlag(bool value);
 
-  // One entry of the server's ad status: its percentage is the chance that the window opens.
-  struct Ad {
-    int32_t id = 0;
-    int32_t percentage = 0;
-  };
+  // The entry of the server's ad status (kept by the app-wide manager) whose percentage is the
+  // chance that the window opens; none before the reply or when the server sent none.
   static constexpr int32_t kAdId = 22;
-  // Finds an entry of the last ad-status reply by id. The app-wide manager keeps that reply; until
-  // it hands its lookup over here there is no entry and the window never opens.
-  static inline std::function<std::optional<Ad>(int32_t)> adLookup;
 
   // Scene settings.
   engine::Ref<MessageWindow> noLifeWindow;
@@ -41,7 +35,7 @@ class NoLifeWindow : public engine::Component {
   engine::Ref<engine::GameObject> moreObject;
   engine::Ref<engine::GameObject> appButton;
   engine::Ref<engine::GameObject> adIcon;
-  std::optional<Ad> adFlag;
+  std::optional<MainManager::AdList::Ad> adFlag;
 
   // The window is shown in the scene.
   bool Shown() const { return noLifeWindow && noLifeWindow->GetWindowActiveInHierarchy(); }

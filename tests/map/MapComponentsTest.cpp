@@ -263,14 +263,20 @@ namespace {
 
 TEST_F(PlayerDataTest, TheOutOfLivesWindowOpensByTheAdChanceOncePerRun) {
   Start();
+  // The app-wide manager only as the keeper of the ad status: its object stays inactive, so it
+  // never wakes and runs no start-up of its own.
+  auto* holder = engine::GameObject::Create("MainManager");
+  holder->SetActive(false);
+  MainManager::instance = holder->AddComponent<MainManager>();
   struct Reset {
-    ~Reset() { NoLifeWindow::adLookup = nullptr; }
+    ~Reset() { MainManager::instance = nullptr; }
   } reset;
   save->data.chancePoint = 0;
-  int32_t percentage = 0;
-  NoLifeWindow::adLookup = [&](int32_t id) -> std::optional<NoLifeWindow::Ad> {
-    if (id != NoLifeWindow::kAdId) return std::nullopt;
-    return NoLifeWindow::Ad{id, percentage};
+  auto setChance = [](int32_t percentage) {
+    MainManager::AdList list;
+    list.adList.push_back({.id = 3, .appearanceId = 3, .percentage = 100});
+    list.adList.push_back({.id = NoLifeWindow::kAdId, .appearanceId = 22, .percentage = percentage});
+    MainManager::instance->adList = list;
   };
   auto open = [&] {
     auto* go = engine::GameObject::Create("NoLife");
@@ -283,16 +289,17 @@ TEST_F(PlayerDataTest, TheOutOfLivesWindowOpensByTheAdChanceOncePerRun) {
     Step(40);
     return window;
   };
+  EXPECT_FALSE(open()->Shown());  // no ad status yet: never
+  setChance(0);
   EXPECT_FALSE(open()->Shown());  // a chance of 0 never opens it
-  percentage = 100;
+  setChance(100);
   NoLifeWindow* first = open();
   EXPECT_TRUE(first->Shown());
+  ASSERT_TRUE(first->adFlag);
+  EXPECT_EQ(first->adFlag->id, NoLifeWindow::kAdId);
   EXPECT_TRUE(NoLifeWindow::NoLifeFlag());
   EXPECT_FALSE(first->titleLabel->text().empty());
   EXPECT_FALSE(open()->Shown());  // not again in the same run
-  NoLifeWindow::SetNoLifeFlag(false);
-  NoLifeWindow::adLookup = nullptr;  // no ad status: never
-  EXPECT_FALSE(open()->Shown());
 }
 
 }  // namespace
