@@ -1,6 +1,7 @@
 #include "cage/CageScene.h"
 #include "online/EventWindowPrefab.h"
 #include "online/RankingScene.h"
+#include "online/GuildPrefab.h"
 
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "cage/EmptyCollision.h"
 #include "cage/HamsterAnimation.h"
 #include "cage/NameInputWindow.h"
+#include "cage/VisitPrefab.h"
 #include "cage/Rain.h"
 #include "cage/StationaryMove.h"
 #include "cage/SwingManager.h"
@@ -438,6 +440,7 @@ void BuildNameInputs(GameObject* ui, CageManager* c) {
   for (Setting* setting : engine::FindObjectsOfType<Setting>(true)) setting->nameInputWindow = player;
   BuildNameInput(ui, "CatNameInputWindow", true, false);
   BuildNameInput(ui, "BabyCatNameInputWindow", true, true);
+  BuildNameInput(ui, "GuildNameInputWindow", false, false)->guildNameFlag = true;
 }
 
 BuyDiamondWindow* BuildPurchaseWindow(GameObject* ui) {
@@ -511,6 +514,8 @@ void Build() {
   controller->catBase->medicineButton->buyDiamondWindow = purchase;
   onlinescene::PlaceCageRankingWindow(*header, uiRoot);
   onlinescene::PlaceCageEventWindows(*header, uiRoot);
+  BuildVisitWindows(uiRoot, *header, controller, camera);
+  onlinescene::PlaceCageGuildWindows(uiRoot, *controller);
 }
 
 }  // namespace

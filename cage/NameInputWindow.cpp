@@ -104,7 +104,10 @@ void NameInputWindow::SaveUserName() {
   if (text.empty() && !catNameFlag) return;
   if (window) window->Close();
   if (text != nameWork) {
-    if (guildNameFlag) return;  // the guild window takes the name; nothing is stored here
+    if (guildNameFlag) {  // the guild window takes the name; nothing is stored here
+      if (guildManager) guildManager->GuildGen(text);
+      return;
+    }
     SaveData* save = SaveData::instance.get();
     if (catNameFlag) {
       if (save != nullptr && save->oRMAccess) {

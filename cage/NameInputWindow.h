@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "online/GuildManager.h"
 #include "shell/MessageWindow.h"
 #include "ui/Input.h"
 #include "ui/Label.h"
@@ -39,6 +40,7 @@ class NameInputWindow : public engine::Component {
   bool catNameFlag = false;       // names hamsters
   bool babyCatNameFlag = false;   // names a newborn (with catNameFlag)
   bool guildNameFlag = false;     // names a guild
+  engine::Ref<GuildManager> guildManager;  // receives a guild's name
   // The cage help whose end the player's first naming waits for; none in scenes without it.
   engine::Ref<HelpManager> catHelpManager;
   engine::Ref<engine::GameObject> randomObject;

@@ -14,6 +14,7 @@
 #include "server/InviteRoutes.h"
 #include "server/RankingRoutes.h"
 #include "server/UserStatusRoutes.h"
+#include "server/VisitRoutes.h"
 #include "server/StartUpRoutes.h"
 #include "server/WeeklyEventRoutes.h"
 
@@ -34,6 +35,7 @@ void GameRoutes::Add(RouteTable& routes, ServerDatabase& db) {
   RankingRoutes::Add(routes, db);
   InviteRoutes::Add(routes, db);
   UserStatusRoutes::Add(routes, db);
+  VisitRoutes::Add(routes, db);
   DeviceChangeRoutes::Add(routes, db);
   DeleteAccountRoutes::Add(routes, db);
   StartUpRoutes::Add(routes, db);
