@@ -31,16 +31,16 @@ int64_t Jitter(const std::string& family, int32_t eventId, int32_t index, int64_
   return static_cast<int64_t>(h % static_cast<uint64_t>(span));
 }
 
-void EnsurePlayers(sqlite3* db) {
-  for (int32_t i = 0; i < EventSeed::kPlayers; ++i) {
+bool Seeding(sqlite3* db) { return EventSettings::Get(db, EventSettings::SeedPlayers) != 0; }
+
+}  // namespace
+
+void EventSeed::EnsurePlayers(sqlite3* db) {
+  for (int32_t i = 0; i < kPlayers; ++i) {
     SqlStatement insert(db, "INSERT OR IGNORE INTO event_player (device_id, user_name, country_code) VALUES (?, ?, ?)");
     insert.Bind(1, SeedDevice(i)).Bind(2, kPlayersList[static_cast<size_t>(i)].name).Bind(3, kPlayersList[static_cast<size_t>(i)].country).Run();
   }
 }
-
-bool Seeding(sqlite3* db) { return EventSettings::Get(db, EventSettings::SeedPlayers) != 0; }
-
-}  // namespace
 
 void EventSeed::FillEvent(sqlite3* db, const std::string& family, int32_t eventId) {
   if (!Seeding(db)) return;

@@ -21,6 +21,9 @@ class EventSeed {
   // The seeded players' leaderboard rows of a board (1 difficult stars, 2 normal stars, 3 cage
   // level), added once.
   static void FillBoard(sqlite3* db, int64_t category);
+  // The seeded players' names and countries in event_player, added once (boards that compute
+  // their seeded values on the fly, like the stroke boards, read them from there).
+  static void EnsurePlayers(sqlite3* db);
 };
 
 }  // namespace server

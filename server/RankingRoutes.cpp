@@ -1,9 +1,11 @@
 #include "server/RankingRoutes.h"
 
 #include "server/EventSeed.h"
+#include "server/EventSettings.h"
 #include "server/EventStore.h"
 #include "server/ServerTime.h"
 #include "server/SqlStatement.h"
+#include "server/StrokeRanking.h"
 
 namespace server {
 namespace {
@@ -89,11 +91,17 @@ Reply LoadUserRank2(ServerDatabase& db, const Request& request) {
   return Reply::Json(reply);
 }
 
-Reply LoadNadeEsaRank(const Request& request) {
+Reply LoadNadeEsaRank(ServerDatabase& db, const Request& request) {
   const std::optional<int64_t> category = EventStore::Number(request, "category_id");
   const std::optional<int64_t> date = EventStore::Number(request, "date_type");
   const bool sound = category && (*category == 1 || *category == 2) && date && *date >= 0 && *date <= 2;
-  return Reply::Json(EmptyBoard(sound ? "" : "category_id or date_type is not a board"));
+  if (!sound) return Reply::Json(EmptyBoard("category_id or date_type is not a board"));
+  const std::string device = request.FieldOr("device_id", "");
+  return Reply::Json(db.With([&](sqlite3* handle) {
+    if (EventSettings::Get(handle, EventSettings::SeedPlayers) != 0) EventSeed::EnsurePlayers(handle);
+    return StrokeRanking::Board(handle, static_cast<StrokeRanking::Kind>(*category),
+                                static_cast<StrokeRanking::Period>(*date), device);
+  }));
 }
 
 }  // namespace
@@ -101,9 +109,10 @@ Reply LoadNadeEsaRank(const Request& request) {
 void RankingRoutes::Add(RouteTable& routes, ServerDatabase& db) {
   EventStore::CreateSchema(db);
   db.Exec(kSchema);
+  StrokeRanking::CreateSchema(db);
   routes.Add("/battle/updateUserScore2", [&db](const Request& request) { return UpdateUserScore2(db, request); });
   routes.Add("/battle/loadUserRank2", [&db](const Request& request) { return LoadUserRank2(db, request); });
-  routes.Add("/battle/loadNadeEsaRank", [](const Request& request) { return LoadNadeEsaRank(request); });
+  routes.Add("/battle/loadNadeEsaRank", [&db](const Request& request) { return LoadNadeEsaRank(db, request); });
 }
 
 }  // namespace server

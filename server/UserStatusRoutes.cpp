@@ -7,6 +7,7 @@
 
 #include "engine/text/SplitText.h"
 
+#include "server/StrokeRanking.h"
 #include "server/UserAccounts.h"
 
 namespace server {
@@ -170,6 +171,10 @@ Reply UpdateUserStatus(ServerDatabase& db, const Request& request) {
     account->status = Fields(request);
     if (const auto* name = request.Field("user_name")) account->userName = *name;
     if (!UserAccounts::Store(handle, *account)) return Reply::Json(Identity(*account, created, "not stored"));
+    // The stroke boards count what the lifetime totals grew by (a total not sent is 0).
+    StrokeRanking::Record(handle, account->deviceId, account->userName, request.FieldOr("country_code", ""),
+                          Whole(request.FieldOr("user_state13", "0")).value_or(-1),
+                          Whole(request.FieldOr("user_state14", "0")).value_or(-1));
     return Reply::Json(Identity(*account, created, ""));
   });
 }
