@@ -14,7 +14,7 @@ namespace {
 using engine::GameObject;
 
 // The meter sits under the header's top row; the name bar above the cage.
-constexpr engine::Vector3 kMeterAt{150, 250, 0};
+constexpr engine::Vector3 kMeterAt{0, -60, 0};  // under the name bar, shown with it
 constexpr engine::Vector3 kNameBarAt{0, 330, 0};
 constexpr float kRewardShownSeconds = 2.0f;
 
@@ -73,9 +73,9 @@ VisitManager* BuildVisitWindows(GameObject* uiRoot, Header& header, CageManager*
   GameObject* holder = GameObject::Create("VisitManager", uiRoot);
   auto* visit = holder->AddComponent<VisitManager>();
   BuildList(*visit, uiRoot, cage, camera);
-  BuildMeter(*visit, uiRoot);
   GameObject* bar = GameObject::Create("FriendHeader", uiRoot);
   bar->transform().SetLocalPosition(kNameBarAt);
+  BuildMeter(*visit, bar);
   Sprite(bar, "Frame", 300, 50, "friend_header");
   visit->friendHeader = bar;
   visit->friendName = Label(bar, "FriendName");
@@ -97,9 +97,11 @@ VisitManager* BuildVisitWindows(GameObject* uiRoot, Header& header, CageManager*
   }
   // The header's bar hides itself in a visited cage, so the name bar carries a return button too.
   Button(bar, "VisitReturnButton", {110, 0, 0}, holder, "SetVisitReturnCage");
-  // The header shows its visit button only while its help button is hidden: in the cage that is
-  // the cage help book, read once at the first visit.
-  if (!header.helpManager && cage != nullptr) header.helpManager = cage->catHelpManager;
+  // The header shows its side buttons only while its help button is hidden, which the cage does
+  // not do: the cage menu holds a visit button as well.
+  if (cage != nullptr && cage->menuWindow) {
+    Button(cage->menuWindow->gameObject(), "Visit", {-130, -230, 0}, holder, "OpenVisitWindow");
+  }
   return visit;
 }
 

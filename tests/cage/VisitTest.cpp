@@ -10,13 +10,10 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 #include "engine/json/JsonMapper.h"
-#include "playerdata/DiamondShop.h"
 #include "server/EventSettings.h"
 #include "server/UserAccounts.h"
-#include "shell/Header.h"
 #include "shell/LocalizationCustom.h"
 #include "shell/SceneManager2.h"
 #include "tests/cage/CageServerFixture.h"
@@ -41,8 +38,6 @@ class Visit : public CageServerTest {
       server::UserAccounts::Store(db, a);
       return static_cast<int32_t>(a.userId);
     });
-    DiamondShop::VisitButtonActive = true;
-    engine::Prefs::SetInt("HelpFlagKey", 1);  // the cage help of a first visit has been read
     StartGame();
     AddHamster(1, 0, 0);
     OpenCage();
@@ -53,7 +48,6 @@ class Visit : public CageServerTest {
     go->GetComponent<ui::Button>()->OnClick();
   }
   VisitManager* Manager() { return engine::FindObjectOfType<VisitManager>(); }
-  Header* TheHeader() { return engine::FindObjectOfType<Header>(); }
   std::vector<std::string> ActionCategories() {
     std::vector<std::string> categories;
     for (const auto& entry : Logs("/history/insertUserAction")) categories.push_back(entry.Field("action_category"));
@@ -61,7 +55,9 @@ class Visit : public CageServerTest {
   }
   // Opens the list from the header and visits its first entry.
   void VisitFirstEntry() {
-    Click(TheHeader()->visitButton.get());
+    cage->OpenMenuWindow();
+    Frames(40);
+    Click(cage->menuWindow->gameObject()->FindChild("Visit"));
     ASSERT_TRUE(StepUntilReal([&] { return Manager()->visitWindow->openFlag(); }));
     engine::GameObject* entry = Manager()->visitWindow->gameObject()->FindChild("VisitUserButton 0");
     ASSERT_NE(entry, nullptr);
@@ -140,7 +136,9 @@ TEST_F(Visit, ADressUpVisitReturnsToThePlayground) {
 
 TEST_F(Visit, AnEmptyListOrAMissingCageShowsTheErrorAndStaysHome) {
   ASSERT_TRUE(server.server().database().Exec("UPDATE user_account SET ouchi = '{}'"));
-  Click(TheHeader()->visitButton.get());
+  cage->OpenMenuWindow();
+  Frames(40);
+  Click(cage->menuWindow->gameObject()->FindChild("Visit"));
   ASSERT_TRUE(StepUntilReal([&] { return Manager()->errorWindow->openFlag(); }));
   EXPECT_FALSE(Manager()->visitWindow->openFlag());
   EXPECT_EQ(Manager()->errorWindow->text(), LocalizationCustom::Get("350", LocalizationCustom::LocalizeType::Normal));
