@@ -57,8 +57,8 @@ class WorldManager {
     if (int32_t* number = StageNumberOf(worldMode)) *number = stageNumber;
   }
   // The stage table of the current play: the endless-event record, else the test-play record,
-  // else the user-stage record while their flags are set, else the current world's table (empty
-  // for the event world, whose tables are not part of the game yet, and for an unknown mode).
+  // else the user-stage record while their flags are set, else the current world's table (the
+  // event world's is the table its event chose; empty for an unknown mode).
   static const std::vector<std::string>& GetStageData() {
     static const std::vector<std::string> none;
     if (StageData::endlessEventFlag) return StageData::endlessEventStageData;
@@ -67,6 +67,7 @@ class WorldManager {
     switch (worldMode) {
       case Mode::Normal: return StageData::data();
       case Mode::Difficult: return DifficultStageData::data();
+      case Mode::Event1: return Event1StageData::GetEventData();
       case Mode::Saturday_Sunday: return SundayEventStageData::data;
       case Mode::Monday: return MondayEventStageData::data;
       case Mode::Tuesday: return TuesdayEventStageData::data;

@@ -6,6 +6,16 @@ namespace {
 [[maybe_unused]] const bool kStaticsRegistered = (engine::World::AddStaticReset(&Event1StageData::ResetStatics), true);
 }  // namespace
 
+const std::vector<std::string>& Event1StageData::GetEventData() {
+  switch (TableNumber()) {
+    case 1: return data1;
+    case 2: return data2;
+    case 3: return data3;
+    case 4: return data4;
+    default: return data0;
+  }
+}
+
 void Event1StageData::ResetStatics() {
   EventDataNo = 0;
   stageNumber = -1;
