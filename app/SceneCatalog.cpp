@@ -3,6 +3,7 @@
 #include "cage/CageScene.h"
 #include "map/StageSelectScene.h"
 #include "online/RankingScene.h"
+#include "puzzle/stages/CreateStageScene.h"
 #include "puzzle/stages/StageScene.h"
 #include "shell/FirstScene.h"
 #include "shell/ModeSelectScene.h"
@@ -20,6 +21,7 @@ void RegisterGameScenes() {
   RegisterStageSelectScene();
   onlinescene::RegisterRankingScene();
   stage_scene::RegisterStageScene();
+  stage_scene::RegisterCreateStageScene();
 }
 
 }  // namespace app

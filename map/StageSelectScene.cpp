@@ -9,6 +9,9 @@
 #include "online/EventWindowPrefab.h"
 #include "online/InvitePrefab.h"
 #include "online/RankingScene.h"
+#include "puzzle/stages/CreateBlock.h"
+#include "puzzle/stages/UserStage.h"
+#include "puzzle/stages/UserStageManager.h"
 #include "services/ads/VidoraButton.h"
 #include "services/ads/VidoraButtonPrefab.h"
 #include "shell/ResourcesManager.h"
@@ -230,6 +233,27 @@ void BuildUnlockNotice(StageSelectManager& manager, engine::GameObject* root) {
   manager.unlockManager = notice;
 }
 
+// The list of user-made stages with its entry template: a preview drawn from the editor's cell
+// template, whose play button opens the ready window for that stage. No list fills it yet.
+void BuildUserStages(StageSelectManager& manager, engine::GameObject* root) {
+  engine::GameObject* list = Place("UserStageManager", root, {0, 120, 0});
+  auto* users = list->AddComponent<UserStageManager>();
+  engine::GameObject* entry = Place("UserStage", list, {});
+  auto* stage = entry->AddComponent<UserStage>();
+  stage->stageSelectManager = &manager;
+  stage->producerNameLabel = MakeLabel("ProducerName", entry, {0, 90, 0}, 20);
+  engine::GameObject* cell = Place("BlockBase", entry, {-68, 68, 0});
+  auto* block = cell->AddComponent<CreateBlock>();
+  block->backGround = MakeSprite("BackGround", cell, {}, "bg_block", 17, 17);
+  block->plateSprite = MakeSprite("PlateSprite", cell, {}, "block_6_1", 17, 17);
+  block->sprite = MakeSprite("Sprite", cell, {}, "block_1_1", 17, 17);
+  block->flontSprite = MakeSprite("FlontSprite", cell, {}, "", 17, 17);
+  stage->blockBase = block;
+  MakeButton("PlayButton", entry, {0, -100, 0}, "button_play", 160, 56, entry, "Play");
+  entry->SetActive(false);
+  users->stageBase = stage;
+}
+
 void BuildStageSelect() {
   engine::GameObject::Create("Resources")->AddComponent<ResourcesManager>();
   engine::GameObject* root = MakeUiRoot("UI Root", kWindowDepth);
@@ -278,7 +302,12 @@ void BuildStageSelect() {
   if (Setting* setting = root->GetComponentInChildren<Setting>(true)) {
     onlinescene::PlaceRankingButton(*header, setting->window->window.get());
     onlinescene::PlaceInviteWindows(root, setting->window->window.get());
+    // The stage editor, from the same row of buttons.
+    MakeButton("CreateStageButton", setting->window->window.get(), {185, -360, -1}, "button_create_stage", 80, 56,
+               nullptr, "")
+        ->nextSceneName = "CreateStage";
   }
+  BuildUserStages(*manager, root);
 }
 
 }  // namespace

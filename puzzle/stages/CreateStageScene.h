@@ -1,0 +1,12 @@
+#pragma once
+// The scene "CreateStage": the stage editor's grid of 9 x 9 cells, its palette of 24 cell modes,
+// the move count and its dialog, the goal counters, the error window, the test-play window and
+// the buttons that clear the grid, write the stage, store it on the way to the map, or go back.
+
+namespace stage_scene {
+
+inline constexpr const char* kCreateStageSceneName = "CreateStage";
+
+void RegisterCreateStageScene();
+
+}  // namespace stage_scene
