@@ -19,6 +19,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "puzzle/board/BlockAttribute.h"
 #include "puzzle/board/BlockType.h"
+#include "puzzle/board/Watched.h"
 #include "tween/EaseType.h"
 #include "tween/Options.h"
 #include "ui/Sprite.h"
@@ -67,8 +68,8 @@ class Block : public engine::Component {
   int32_t indexY = 0;
 
   // --- contents and motion ---
-  int32_t type = 0;
-  int32_t blockColor = 0;
+  Watched<int32_t> type{0};
+  Watched<int32_t> blockColor{0};
   int32_t changeType = 0;
   int32_t lifePoint = 0;
   int32_t timeBombCount = 0;
@@ -82,7 +83,7 @@ class Block : public engine::Component {
   float waitAnimationTimer = 0;
   float fallWaitTimer = 0;
   std::vector<engine::Vector3> nadareMoveList;
-  bool releaseFlag = false;
+  Watched<bool> releaseFlag{false};
   tween::Options tweenScaletable;
   tween::Options tweenRotatetable;
   bool xReleaseFlag = false;
@@ -106,10 +107,10 @@ class Block : public engine::Component {
   int32_t rebornCount = 0;
   bool rebornLockFlag = false;
   bool fallFlagCustom = true;
-  bool swapPossibleCustom = true;
+  Watched<bool> swapPossibleCustom{true};
   bool releasePossibleStop = false;
   bool sideReleaseFlagStop = false;
-  bool sameCheckFlagStop = false;
+  Watched<bool> sameCheckFlagStop{false};
   bool specialTypeChange = false;
   bool lockDoorFlag = false;
   int32_t colorFlower = 0;
@@ -246,13 +247,13 @@ class Block : public engine::Component {
   void UpdateSwapMotion();
   void ResetSpritePose();
 
-  Status statusValue = Status::Wait;
+  Watched<Status> statusValue{Status::Wait};
   engine::Vector3 blockPosValue;
   int32_t changeTypeTempValue = 0;
   bool particleFlagValue = true;
   int32_t plateLifeValue = 0;
-  bool lock2FlagValue = false;
-  int32_t lock2AngleTypeValue = 0;
+  Watched<bool> lock2FlagValue{false};
+  Watched<int32_t> lock2AngleTypeValue{0};
   bool lineFlagValue = false;
   // Whether this cell's current swap motion is counted in the board's swapTotal, so that every
   // counted motion is ended exactly once however its tween ends.

@@ -31,6 +31,7 @@
 #include "puzzle/board/LineReleaseEffect.h"
 #include "puzzle/board/NineReleaseEffect.h"
 #include "puzzle/board/RainbowBlockEffect.h"
+#include "puzzle/board/SwapSearch.h"
 #include "puzzle/board/ReleaseEffect.h"
 #include "puzzle/board/TimeBombBlockEffect.h"
 #include "puzzle/board/TypeChangeEffect.h"
@@ -288,6 +289,8 @@ class BlockManager : public engine::Component {
   engine::Ref<Block> hintBlockB;
   std::vector<engine::Ref<Block>> hintBlockAList;
   std::vector<engine::Ref<Block>> hintBlockBList;
+  // The move search's copy of what the swap rules read, taken again after any cell changed.
+  mutable SwapSearch::Kept keptSearch;
   float hintTimer = 0;
   int32_t resetBlockCount = 0;
   bool stalemateFlag = false;

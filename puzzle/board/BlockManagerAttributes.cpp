@@ -476,4 +476,5 @@ void BlockManager::InitBlockAttribute() {
     }
     blockAttributeList.push_back(std::move(a));
   }
+  ++WatchedChanges::count;  // new swap and match rules: the move search takes its copy again
 }

@@ -1,7 +1,5 @@
 #include "puzzle/board/SwapSearch.h"
 
-#include <algorithm>
-
 #include "puzzle/board/Block.h"
 #include "puzzle/board/BlockManager.h"
 
@@ -11,79 +9,134 @@ bool Lists(const std::vector<int32_t>& list, int32_t kind) {
   return std::find(list.begin(), list.end(), kind) != list.end();
 }
 
+// What a kind's record contributes to a cell's flags, and a mark for "not worked out yet".
+constexpr uint16_t kUnknownKind = 0x100;
+
 }  // namespace
 
 SwapSearch::SwapSearch(const BlockManager& board)
     : board_(board),
       width_(std::max(0, board.blockTotalX)),
       height_(std::max(0, board.blockTotalY)),
-      stride_(width_ + 1),
       runLength_(board.blockReleaseCount) {
-  const size_t count = static_cast<size_t>(stride_ * (height_ + 2));
-  color_.assign(count, 0);
-  match_.assign(count, kNoMatch);
-  kind_.assign(count, -1);
-  flags_.assign(count, 0);
-  const std::vector<BlockAttribute>& table = board.blockAttributeList;
-  const size_t rows = std::min(board.blocks.size(), static_cast<size_t>(height_));
+  stride_ = width_ + 1;
+  step_[kLeft] = -1;
+  step_[kRight] = 1;
+  step_[kUp] = -stride_;
+  step_[kDown] = stride_;
+  const size_t count = static_cast<size_t>(stride_) * static_cast<size_t>(height_ + 2);
+  if (count <= inline_.size()) {
+    slots_ = inline_.data();
+  } else {
+    heap_.resize(count);
+    slots_ = heap_.data();
+  }
+  Kept& kept = board.keptSearch;
+  if (!kept.valid_ || kept.changes_ != WatchedChanges::count || kept.width_ != width_ || kept.height_ != height_ ||
+      kept.runLength_ != runLength_) {
+    kept.slots_.resize(count);
+    kept.hasRun_ = Take(kept.slots_.data(), count);
+    kept.changes_ = WatchedChanges::count;
+    kept.width_ = width_;
+    kept.height_ = height_;
+    kept.runLength_ = runLength_;
+    kept.valid_ = true;
+  }
+  std::copy(kept.slots_.begin(), kept.slots_.end(), slots_);
+  boardHasRun_ = kept.hasRun_;
+}
+
+bool SwapSearch::Take(Slot* slots, size_t count) const {
+  std::fill(slots, slots + count, Slot{kNoMatch, 0, -1, 0, {0, 0, 0, 0}});
+  // The kind's share of the flags, worked out once per kind met.
+  std::array<uint16_t, 64> kindFlags;
+  kindFlags.fill(kUnknownKind);
+  auto flagsOfKind = [&](int32_t kind) -> uint8_t {
+    const bool cached = kind >= 0 && static_cast<size_t>(kind) < kindFlags.size();
+    if (cached && kindFlags[static_cast<size_t>(kind)] != kUnknownKind) return static_cast<uint8_t>(kindFlags[static_cast<size_t>(kind)]);
+    const BlockAttribute& a = board_.Attribute(kind);
+    uint8_t f = 0;
+    if (a.swapPossible) f |= kCanSwap;
+    if (a.sameCheckFlag) f |= kContentMatches;
+    if (a.swapSuccess) f |= kSwapSuccess;
+    if (a.swapPossibleAllFlag) f |= kSwapAll;
+    if (!a.swapPossibleTypeList.empty()) f |= kListed;
+    if (cached) kindFlags[static_cast<size_t>(kind)] = f;
+    return f;
+  };
+
+  const size_t rows = std::min(board_.blocks.size(), static_cast<size_t>(height_));
   for (size_t y = 0; y < rows; ++y) {
-    const auto& row = board.blocks[y];
+    const auto& row = board_.blocks[y];
     const size_t columns = std::min(row.size(), static_cast<size_t>(width_));
+    Slot* out = slots + Framed(0, static_cast<int32_t>(y));
     for (size_t x = 0; x < columns; ++x) {
       const Block* cell = row[x].get();
       if (cell == nullptr) continue;
-      const size_t at = static_cast<size_t>(Framed(static_cast<int32_t>(x), static_cast<int32_t>(y)));
-      const BlockAttribute& a = cell->type >= 0 && static_cast<size_t>(cell->type) < table.size()
-                                    ? table[static_cast<size_t>(cell->type)]
-                                    : board.Attribute(cell->type);
-      color_[at] = cell->blockColor;
-      kind_[at] = cell->type;
-      uint8_t f = 0;
-      if (a.swapPossible && cell->swapPossibleCustom) f |= kCanSwap;
-      if (a.sameCheckFlag && cell->status() == Block::Status::Wait && !cell->releaseFlag) f |= kContentMatches;
+      const int32_t kind = cell->type;
+      const int32_t color = cell->blockColor;
+      uint8_t f = flagsOfKind(kind);
+      if (!cell->swapPossibleCustom) f &= static_cast<uint8_t>(~kCanSwap);
+      if (cell->status() != Block::Status::Wait || cell->releaseFlag) f &= static_cast<uint8_t>(~kContentMatches);
       if (cell->sameCheckFlagStop) f |= kPlaceStops;
       if (cell->lock2Flag()) f |= kLock2;
       if (cell->lock2IsXFlag()) f |= kLock2X;
-      if (a.swapSuccess) f |= kSwapSuccess;
-      if (a.swapPossibleAllFlag) f |= kSwapAll;
-      if (!a.swapPossibleTypeList.empty()) f |= kListed;
-      flags_[at] = f;
-      if ((f & kContentMatches) && !(f & kPlaceStops)) match_[at] = cell->blockColor;
+      out[x] = Slot{(f & kContentMatches) && !(f & kPlaceStops) ? color : kNoMatch, color, kind, f, {0, 0, 0, 0}};
     }
   }
-  boardHasRun_ = runLength_ < 2 || HoldsRun();
+  CountStreaks(slots);
+  return runLength_ < 2 || HoldsRun(slots);
 }
 
-bool SwapSearch::HoldsRun() const {
-  // A run the board already holds, anywhere: then runs after an exchange need not go through the
-  // exchanged cells. Streaks along each row, then along each column.
-  const int32_t* m = match_.data();
-  auto streaks = [&](int32_t lines, int32_t length, int32_t lineStep, int32_t step) {
-    for (int32_t line = 0; line < lines; ++line) {
-      int32_t at = Framed(0, 0) + line * lineStep;
-      int32_t streak = 1;
-      for (int32_t i = 1; i < length; ++i, at += step) {
-        streak = m[at + step] == m[at] && m[at] != kNoMatch ? streak + 1 : 1;
-        if (streak >= runLength_) return true;
-      }
-    }
-    return false;
+void SwapSearch::CountStreaks(Slot* s) const {
+  // Each side's streak from the neighbour's on that side, walking away from that side.
+  auto follow = [&](int32_t at, Side side) {
+    const Slot& next = s[at + step_[side]];
+    s[at].streak[side] = s[at].match != kNoMatch && next.match == s[at].match ? static_cast<int16_t>(next.streak[side] + 1) : 0;
   };
-  return streaks(height_, width_, stride_, 1) || streaks(width_, height_, 1, stride_);
+  for (int32_t y = 0; y < height_; ++y) {
+    for (int32_t x = 0; x < width_; ++x) {
+      follow(Framed(x, y), kLeft);
+      follow(Framed(x, y), kUp);
+    }
+  }
+  for (int32_t y = height_ - 1; y >= 0; --y) {
+    for (int32_t x = width_ - 1; x >= 0; --x) {
+      follow(Framed(x, y), kRight);
+      follow(Framed(x, y), kDown);
+    }
+  }
+}
+
+bool SwapSearch::Listed(const Slot& a, const Slot& b) const {
+  return Lists(board_.Attribute(a.kind).swapPossibleTypeList, b.kind) ||
+         Lists(board_.Attribute(b.kind).swapPossibleTypeList, a.kind);
+}
+
+bool SwapSearch::HoldsRun(const Slot* s) const {
+  // A run the board already holds, anywhere: then runs after an exchange need not go through the
+  // exchanged cells.
+  for (int32_t y = 0; y < height_; ++y) {
+    for (int32_t x = 0; x < width_; ++x) {
+      const Slot& cell = s[Framed(x, y)];
+      if (cell.match != kNoMatch && (1 + cell.streak[kRight] >= runLength_ || 1 + cell.streak[kDown] >= runLength_)) return true;
+    }
+  }
+  return false;
 }
 
 bool SwapSearch::RunFrom(int32_t at) const {
-  const int32_t* m = match_.data();
-  const int32_t color = m[at];
+  const Slot* s = slots_;
+  const int32_t color = s[at].match;
   if (color == kNoMatch) return false;
   const int32_t n = runLength_;
   int32_t row = 1;
-  for (int32_t i = at - 1; row < n && m[i] == color; --i) ++row;
-  for (int32_t i = at + 1; row < n && m[i] == color; ++i) ++row;
+  for (int32_t i = at - 1; row < n && s[i].match == color; --i) ++row;
+  for (int32_t i = at + 1; row < n && s[i].match == color; ++i) ++row;
   if (row >= n) return true;
   int32_t column = 1;
-  for (int32_t i = at - stride_; column < n && m[i] == color; i -= stride_) ++column;
-  for (int32_t i = at + stride_; column < n && m[i] == color; i += stride_) ++column;
+  for (int32_t i = at - stride_; column < n && s[i].match == color; i -= stride_) ++column;
+  for (int32_t i = at + stride_; column < n && s[i].match == color; i += stride_) ++column;
   return column >= n;
 }
 
@@ -93,11 +146,11 @@ bool SwapSearch::RunInWindows(int32_t at) const {
   const int32_t n = runLength_;
   const int32_t x = at % stride_;
   const int32_t y = at / stride_ - 1;
-  const int32_t color = color_[static_cast<size_t>(at)];
+  const int32_t color = slots_[at].color;
   auto walk = [&](int32_t from, int32_t to, int32_t base, int32_t step) {
     int32_t count = 0;
     for (int32_t i = from; i <= to; ++i) {
-      if (match_[static_cast<size_t>(base + i * step)] == color) {
+      if (slots_[base + i * step].match == color) {
         ++count;
       } else {
         if (count >= n) return count;
@@ -113,46 +166,11 @@ bool SwapSearch::RunInWindows(int32_t at) const {
 
 bool SwapSearch::Stands(int32_t a, int32_t b) {
   const int32_t ax = a % width_, ay = a / width_, bx = b % width_, by = b / width_;
-  return StandsAt(Framed(ax, ay), Framed(bx, by), ax == bx, ay == by);
-}
-
-bool SwapSearch::StandsAt(int32_t a, int32_t b, bool sameColumn, bool sameRow) {
-  const auto ua = static_cast<size_t>(a);
-  const auto ub = static_cast<size_t>(b);
-  const uint8_t fa = flags_[ua];
-  const uint8_t fb = flags_[ub];
-  if (!(fa & kCanSwap) || !(fb & kCanSwap)) return false;
-  auto lockAllows = [&](uint8_t f) { return !(f & kLock2) || ((f & kLock2X) ? sameColumn : sameRow); };
-  if (!lockAllows(fa) || !lockAllows(fb)) return false;
-  bool listed = false;
-  if ((fa | fb) & kListed) {
-    listed = Lists(board_.Attribute(kind_[ua]).swapPossibleTypeList, kind_[ub]) ||
-             Lists(board_.Attribute(kind_[ub]).swapPossibleTypeList, kind_[ua]);
-  }
-  if (!(fa & kSwapSuccess) || !(fb & kSwapSuccess)) return listed;
-  if (listed || ((fa | fb) & kSwapAll)) return true;
-  // Exchange the contents (colour and whether they match); each place keeps its own stop.
-  const int32_t matchA = match_[ua];
-  const int32_t matchB = match_[ub];
-  const int32_t colorA = color_[ua];
-  const int32_t colorB = color_[ub];
-  const int32_t newA = (fb & kContentMatches) && !(fa & kPlaceStops) ? colorB : kNoMatch;
-  const int32_t newB = (fa & kContentMatches) && !(fb & kPlaceStops) ? colorA : kNoMatch;
-  bool run = false;
-  if (boardHasRun_) {
-    match_[ua] = newA;
-    match_[ub] = newB;
-    color_[ua] = colorB;
-    color_[ub] = colorA;
-    run = RunInWindows(a) || RunInWindows(b);
-    color_[ua] = colorA;
-    color_[ub] = colorB;
-  } else if (newA != matchA || newB != matchB) {  // an exchange that changes nothing makes no run
-    match_[ua] = newA;
-    match_[ub] = newB;
-    run = RunFrom(a) || RunFrom(b);
-  }
-  match_[ua] = matchA;
-  match_[ub] = matchB;
-  return run;
+  const int32_t fa = Framed(ax, ay), fb = Framed(bx, by);
+  const bool sameColumn = ax == bx, sameRow = ay == by;
+  if (fb == fa - 1) return StandsAt<kLeft>(fa, fb, sameColumn, sameRow);
+  if (fb == fa + 1) return StandsAt<kRight>(fa, fb, sameColumn, sameRow);
+  if (fb == fa - stride_) return StandsAt<kUp>(fa, fb, sameColumn, sameRow);
+  if (fb == fa + stride_) return StandsAt<kDown>(fa, fb, sameColumn, sameRow);
+  return StandsAt<-1>(fa, fb, sameColumn, sameRow);
 }

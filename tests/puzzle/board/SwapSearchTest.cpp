@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "puzzle/board/SwapSearch.h"
 #include "tests/puzzle/board/BoardFixture.h"
@@ -44,6 +46,50 @@ TEST_F(SwapSearchTest, EveryPairAnswersAsTheBoardsRunTest) {
       }
     }
     EXPECT_EQ(pairs, 178);
+  }
+}
+
+using Pairs = std::vector<std::pair<int32_t, int32_t>>;
+
+Pairs Standing(const BlockManager& b) {
+  SwapSearch search(b);
+  Pairs pairs;
+  search.ForEachStanding([&](int32_t a, int32_t c) {
+    pairs.emplace_back(a, c);
+    return false;
+  });
+  return pairs;
+}
+
+// The board keeps its copy between searches: a change of any field the rules read, made on both
+// cells of the first standing (vertical) pair, takes that pair away, and the kept copy answers as
+// one taken afresh.
+TEST_F(SwapSearchTest, TheKeptCopyIsTakenAgainAfterAnyCellChange) {
+  const std::vector<std::pair<const char*, std::function<void(Block&)>>> changes = {
+      {"colour", [](Block& c) { c.blockColor = 99; }},
+      {"kind", [](Block& c) { c.SetType(Kind(BlockType::Hinder)); }},
+      {"status", [](Block& c) { c.SetStatus(Block::Status::Fall); }},
+      {"release", [](Block& c) { c.releaseFlag = true; }},
+      {"swap stop", [](Block& c) { c.swapPossibleCustom = false; }},
+      {"match stop", [](Block& c) { c.sameCheckFlagStop = true; }},
+      {"row lock", [](Block& c) {
+         c.SetLock2Flag(true);
+         c.SetLock2IsXFlag(false);
+       }},
+  };
+  for (const auto& [name, change] : changes) {
+    ASSERT_TRUE(harness.Build(std::string(99, '0'), 3, StageSettings{.colors = 4}));
+    BlockManager& b = harness.board();
+    const Pairs before = Standing(b);
+    ASSERT_FALSE(before.empty());
+    const auto [a, c] = before.front();
+    ASSERT_EQ(a - c, 9) << "column pairs come first";
+    change(*b.Cell(a % 9, a / 9));
+    change(*b.Cell(c % 9, c / 9));
+    const Pairs after = Standing(b);
+    EXPECT_TRUE(after.empty() || after.front() != before.front()) << name;
+    b.keptSearch = SwapSearch::Kept();
+    EXPECT_EQ(after, Standing(b)) << name;
   }
 }
 
