@@ -188,18 +188,17 @@ def round100(v):
     return int(round(v / 100.0)) * 100
 
 
+def work(layout, clear_goals):
+    """Moves a player needs for a field's goals: plates by their lives, plates under an obstacle
+    (which must be broken first) more, each clear block to bring down several."""
+    weights = {"1": 0.5, "2": 1.0, "4": 1.0, "7": 1.0, "e": 1.2, "5": 1.5, "8": 1.5, "f": 1.8}
+    cells = sum(weights.get(c, 0) for c in layout)
+    clears = clear_goals + sum(1 for c in layout if c in CLEAR_CELLS)
+    return 8 + cells + 5 * clears
+
+
 def make_record(rng, kind, layout):
     colours, timed, score, clear, layout_clear = kind
-    if timed:
-        time = rng.choice(range(45, 125, 5))
-        moves = 0
-        star1 = round100(time * rng.uniform(260, 420) * (1.15 if colours < 5 else 1))
-    else:
-        time = 0
-        moves = rng.randrange(14, 46)
-        star1 = round100(moves * rng.uniform(650, 1100) * (1.2 if colours < 5 else 1))
-    star2 = round100(star1 * rng.uniform(1.35, 1.7))
-    goal = round100(star1 * rng.uniform(0.55, 0.85)) if score else 0
     exist = a = b = c = 0
     if clear:
         a = rng.choice((1, 1, 2))
@@ -208,6 +207,18 @@ def make_record(rng, kind, layout):
         exist = rng.randint(1, 4)
     elif layout_clear:
         exist = rng.randint(1, 2)
+    # A margin over the work for the runs a board does not offer at once.
+    need = work(layout, a + b + c) * rng.uniform(1.3, 1.6)
+    if timed:
+        time = min(max(5 * round(need * 1.6 / 5), 45), 140)
+        moves = 0
+        star1 = round100(time * rng.uniform(260, 420) * (1.15 if colours < 5 else 1))
+    else:
+        time = 0
+        moves = min(max(round(need), 12), 66)
+        star1 = round100(moves * rng.uniform(650, 1100) * (1.2 if colours < 5 else 1))
+    star2 = round100(star1 * rng.uniform(1.35, 1.7))
+    goal = round100(star1 * rng.uniform(0.55, 0.85)) if score else 0
     return [str(v) for v in (colours, moves, goal, star1, star2, time, exist, a, b, c)] + ["0"] * 6 + [layout]
 
 
@@ -316,8 +327,10 @@ def build():
     # Limits and goals on the ends of their ranges, on stages that are no copy of another.
     shared = {x for p in shares for x in p} | locked
     free = [(t, s + 1) for t in range(5) for s in range(TABLES[t]["stages"]) if (t, s + 1) not in shared]
-    movers = [x for x in free if int(tables[x[0]][x[1] - 1][1]) > 0]
-    timers = [x for x in free if int(tables[x[0]][x[1] - 1][5]) > 0]
+    # The limits' ends go to the lightest and the heaviest stages.
+    movers = sorted((x for x in free if int(tables[x[0]][x[1] - 1][1]) > 0), key=lambda x: int(tables[x[0]][x[1] - 1][1]))
+    movers = [movers[0], movers[-1]]
+    timers = sorted((x for x in free if int(tables[x[0]][x[1] - 1][5]) > 0), key=lambda x: int(tables[x[0]][x[1] - 1][5]))
     # The stars follow the new limit.
     for (t, s), field, value in ((movers[0], 1, MOVES[0]), (movers[1], 1, MOVES[1]), (timers[0], 5, TIMES[0])):
         r = tables[t][s - 1]
