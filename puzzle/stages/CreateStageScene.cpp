@@ -115,6 +115,7 @@ void Build() {
   camera->orthographicSize = 400;
   camera->nearClipPlane = -10;
   camera->farClipPlane = 10;
+  camera->depth = 10;  // above the app-wide layers kept through scene loads
   root->AddComponent<ui::UICamera>();
   root->AddComponent<ui::Root>();
 
