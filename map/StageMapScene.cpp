@@ -7,6 +7,8 @@
 #include "engine/SceneManager.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "map/Dog.h"
+#include "map/DogMark.h"
 #include "map/MapSceneParts.h"
 #include "map/StageMapManager.h"
 #include "map/StageSelectManager.h"
@@ -36,7 +38,19 @@ StageIcon* MakeIcon(engine::GameObject* parent, const std::string& name, engine:
   icon->star1 = MakeSprite("Star1", object, {-30, 48, -1}, "star_2", 28, 28);
   icon->star2 = MakeSprite("Star2", object, {0, 56, -1}, "star_2", 28, 28);
   icon->star3 = MakeSprite("Star3", object, {30, 48, -1}, "star_2", 28, 28);
+  auto* mark = object->AddComponent<DogMark>();
+  mark->icon = icon;
+  mark->mark = Place("DogMark", object, {});
   return icon;
+}
+
+// The mascot that walks after the current stage's icon, starting where the map camera looks.
+void MakeMascot(engine::GameObject* world, engine::GameObject* camera) {
+  engine::GameObject* object = Place("Dog", world, {0, 0, -3});
+  auto* dog = object->AddComponent<Dog>();
+  dog->stageIconCamera = camera;
+  dog->animationLayer = Place("AnimationLayer", object, {});
+  dog->sprite = MakeSprite("Sprite", dog->animationLayer.get(), {0, 30, 0}, "frame_6_9", 70, 70);
 }
 
 // The road of a page: five rows of five stages winding up the page, each design bending it its
@@ -128,6 +142,7 @@ StageMapManager* MakeMapManager(int32_t designs, int32_t pieces, const std::stri
     map->stageSelectMapBgList.emplace_back(bg);
   }
   map->underSprite = MakeSprite("Under", world, {0, -500, 5}, "map_under", 480, 200);
+  MakeMascot(world, cameraRoot);
   auto* objects = Place("Decorations", world, {0, 0, 4})->AddComponent<StageSelectObjects>();
   objects->cloud1 = MakeSprite("Cloud1", objects->gameObject(), {-150, 260, 0}, "object_1", 160, 90);
   objects->cloud2 = MakeSprite("Cloud2", objects->gameObject(), {150, 160, 0}, "object_2", 160, 90);

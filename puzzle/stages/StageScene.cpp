@@ -13,6 +13,7 @@
 #include "engine/physics/Camera.h"
 #include "map/LevelMeter.h"
 #include "map/LevelUpManager.h"
+#include "map/TalkEventScene.h"
 #include "puzzle/board/Block.h"
 #include "puzzle/board/BlockManager.h"
 #include "puzzle/stages/Effect.h"
@@ -292,6 +293,7 @@ void BuildMenu(StageModeManager& c, engine::GameObject* root, engine::GameObject
   AddButton("ClearForcing", c.debug.get(), controller, "ClearForcing", {-200, -360, 0});
   AddButton("GameOverForcing", c.debug.get(), controller, "GameOverForcing", {-200, -300, 0});
   c.talkEvent = Object("TalkEvent", root);
+  mapscene::BuildTalkEvent(c.talkEvent.get(), c);
 }
 
 void Build() {
