@@ -6,6 +6,7 @@
 #include "map/WorldManager.h"
 #include "puzzle/stages/StageAutoPlayer.h"
 #include "puzzle/stages/StageModeManager.h"
+#include "puzzle/stages/Tutorial.h"
 #include "tween/Tween.h"
 
 namespace app {
@@ -24,6 +25,13 @@ StageModeManager* Stage() {
 bool WindowOpen(const engine::Ref<MessageWindow>& ref) {
   const MessageWindow* window = ref.get();
   return window != nullptr && window->GetWindowActiveInHierarchy() && !tween::Tween::IsTweening(window->window.get());
+}
+
+// The lesson's message window, when it is open.
+MessageWindow* OpenLessonMessage(const StageModeManager& stage) {
+  engine::GameObject* object = stage.tutorial.get();
+  Tutorial* lesson = object != nullptr ? object->GetComponent<Tutorial>() : nullptr;
+  return lesson != nullptr && WindowOpen(lesson->messageWindow) ? lesson->messageWindow.get() : nullptr;
 }
 
 }  // namespace
@@ -55,7 +63,13 @@ void StageStep(AutoPlayer::Hands& hands) {
   if (!StageAutoPlayer::WaitsForMove(*stage)) return;
   BlockManager& board = *stage->blockManager;
   StageAutoPlayer::Move move;
-  if (!chooser.ChooseMove(board, move)) return;
+  if (!chooser.ChooseMove(board, move)) {
+    // A lesson that holds every cell waits for its message to be touched.
+    if (MessageWindow* note = OpenLessonMessage(*stage); note != nullptr && !StageAutoPlayer::AnyGrabbable(board)) {
+      hands.TapObject(*note->window);
+    }
+    return;
+  }
   hands.Drag(StageAutoPlayer::ScreenOf(board, move.x1, move.y1), StageAutoPlayer::ScreenOf(board, move.x2, move.y2), 1);
 }
 

@@ -59,10 +59,24 @@ int32_t Worth(const BlockManager& board, const StageAutoPlayer::Move& m) {
 
 }  // namespace
 
+bool StageAutoPlayer::Grabbable(const Block* cell) {
+  return cell != nullptr && cell->attribute().swapPossible && cell->catchForgive && cell->swapPossibleCustom;
+}
+
+bool StageAutoPlayer::AnyGrabbable(const BlockManager& board) {
+  for (int32_t y = 0; y < board.blockTotalY; ++y) {
+    for (int32_t x = 0; x < board.blockTotalX; ++x) {
+      if (Grabbable(board.Cell(x, y))) return true;
+    }
+  }
+  return false;
+}
+
 bool StageAutoPlayer::ChooseMove(BlockManager& board, Move& move) {
   std::vector<Move> best;
   int32_t bestWorth = -1;
   auto consider = [&](int32_t ax, int32_t ay, int32_t bx, int32_t by) {
+    if (!Grabbable(board.Cell(ax, ay)) || !Grabbable(board.Cell(bx, by))) return;
     if (!board.SwapSuccess(board.Cell(ax, ay), board.Cell(bx, by))) return;
     const Move m{ax, ay, bx, by};
     const int32_t worth = Worth(board, m);

@@ -11,6 +11,7 @@
 
 #include "engine/Math.h"
 
+class Block;
 class BlockManager;
 class StageModeManager;
 
@@ -24,7 +25,12 @@ class StageAutoPlayer {
 
   // The stage is running and its board rests: a swap may be made now.
   static bool WaitsForMove(const StageModeManager& stage);
-  // The swap to make; false when the board has none.
+  // Whether the player may take hold of the cell: a lesson (or a lock door) may hold cells.
+  static bool Grabbable(const Block* cell);
+  // Whether any cell of the board may be taken hold of.
+  static bool AnyGrabbable(const BlockManager& board);
+  // The swap to make between two cells the player may take hold of (during a lesson, the pair
+  // its hint points at); false when the board has none.
   bool ChooseMove(BlockManager& board, Move& move);
   // Where cell (x, y) shows on the screen, in pixels.
   static engine::Vector2 ScreenOf(const BlockManager& board, int32_t x, int32_t y);

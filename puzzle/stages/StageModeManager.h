@@ -375,6 +375,13 @@ class StageModeManager : public GameManager {
   // A battle stage with a time limit: the only stage the rival plays on.
   bool TimedBattle() const;
 
+  // ---- the item footer under the board: the item bar, its background, the shuffle button and
+  //      the skill hamster (the early lessons hide and narrow them)
+  engine::Ref<engine::GameObject> footerItem;
+  engine::Ref<ui::Sprite> footerBackground;
+  engine::Ref<engine::GameObject> shuffleObject;
+  engine::Ref<engine::GameObject> skillCatObject;
+
   // ---- in-stage items: hammer and rainbow (StageModeManagerItems.cpp)
   static constexpr int32_t ScaleNum = 3;           // swells of the hammer before it strikes
   static constexpr float HammerAnimeTime = 0.5f;   // flight and shrink time of the hammer

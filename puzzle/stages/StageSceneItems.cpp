@@ -44,6 +44,9 @@ BreathMove* AddWobble(engine::GameObject* object) {
 
 void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::GameObject* controller) {
   engine::GameObject* footer = Object("ItemFooter", root, {0, -240, 0});
+  c.footerItem = footer;
+  c.footerBackground = AddSprite("FooterBackground", footer, "footer_base");
+  c.footerBackground->SetDimensions(440, 100);
   BuyDiamondWindow* purchase = AddPurchaseWindow(root, c.buyCheckWindow.get());
 
   // The hammer: a button that arms it, the count or the price of one bought on use.

@@ -1,9 +1,13 @@
-// The stage scene's openers: the goal window that lists the stage's goals as it starts.
+// The stage scene's openers: the goal window that lists the stage's goals as it starts, and the
+// lessons of the early stages with their message window, dark filter and pointer.
+
+#include <string>
 
 #include "puzzle/stages/MissionWindow.h"
 #include "puzzle/stages/StageModeManager.h"
 #include "puzzle/stages/StageScene.h"
 #include "puzzle/stages/StageSceneParts.h"
+#include "puzzle/stages/Tutorial.h"
 
 namespace stage_scene {
 
@@ -16,6 +20,28 @@ void BuildLessons(StageModeManager& c, engine::GameObject* root, engine::GameObj
   mission->blockManager = c.blockManager;
   mission->stageModeManager = &c;
   c.missionWindow = goals;
+
+  // The lessons: the controller sends "Init" to the tutorial's object. The window's dark filter
+  // lies between the normal and the raised depths, so lifted cells show above it.
+  engine::GameObject* lessonObject = Object("Tutorial", root);
+  auto* lesson = lessonObject->AddComponent<Tutorial>();
+  lesson->stageModeManager = &c;
+  lesson->blockManager = c.blockManager;
+  MessageWindow* window = AddWindow("TutorialWindow", root);
+  engine::GameObject* filter = AddSprite("Filter", window->window.get(), "filter_black")->gameObject();
+  filter->GetComponent<ui::Sprite>()->SetDepth(10);
+  lesson->messageWindow = window;
+  lesson->messageObject = window->textMesh->gameObject();
+  lesson->menuFillter = Object("MenuFillter", root, {0, 360, 0});
+  engine::GameObject* pointer = Object("Fingers", root);
+  for (int i = 0; i < 3; ++i) {
+    ui::Sprite* finger = AddSprite(("Finger" + std::to_string(i + 1)).c_str(), pointer, "finger");
+    finger->SetDepth(30);
+    lesson->fingerList.emplace_back(finger);
+  }
+  pointer->SetActive(false);
+  lesson->fingers = pointer;
+  c.tutorial = lessonObject;
 }
 
 }  // namespace stage_scene

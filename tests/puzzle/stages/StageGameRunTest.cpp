@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/physics/Camera.h"
@@ -96,13 +97,20 @@ class StageGameRun : public ::testing::Test {
     StageModeManager& stage = *Stage();
     stage.RestTouchDamage(std::to_string(stage.restTouch() - 1));
     BlockManager& board = *stage.blockManager;
+    // The first lesson lets only its hinted pair be grabbed.
+    const auto stands = [&board](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+      return StageAutoPlayer::Grabbable(board.Cell(x1, y1)) && StageAutoPlayer::Grabbable(board.Cell(x2, y2)) &&
+             board.SwapSuccess(board.Cell(x1, y1), board.Cell(x2, y2));
+    };
     bool dragged = false;
     for (int32_t y = 0; y < board.blockTotalY && !dragged; ++y) {
-      for (int32_t x = 0; x + 1 < board.blockTotalX && !dragged; ++x) {
-        if (!board.SwapSuccess(board.Cell(x, y), board.Cell(x + 1, y))) continue;
-        game.session().inputs().Drag(game.session().frame() + 1, StageAutoPlayer::ScreenOf(board, x, y),
-                                     StageAutoPlayer::ScreenOf(board, x + 1, y), 1);
-        dragged = true;
+      for (int32_t x = 0; x < board.blockTotalX && !dragged; ++x) {
+        for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+          if (dragged || !stands(x, y, x + dx, y + dy)) continue;
+          game.session().inputs().Drag(game.session().frame() + 1, StageAutoPlayer::ScreenOf(board, x, y),
+                                       StageAutoPlayer::ScreenOf(board, x + dx, y + dy), 1);
+          dragged = true;
+        }
       }
     }
     ASSERT_TRUE(dragged);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Input.h"
 #include "engine/physics/Camera.h"
 #include "puzzle/board/BlockType.h"
@@ -15,7 +18,9 @@
 namespace stagetest {
 namespace {
 
-const std::vector<StageRow> kStages = {{.colors = 5, .moves = 20, .scoreGoal = 999999, .star1 = 1000000, .star2 = 2000000}};
+// Stage 9 after eight cleared stages: no lesson runs and the whole item footer shows.
+constexpr int32_t kStage = 9;
+const std::vector<StageRow> kStages(kStage, StageRow{.colors = 5, .moves = 20, .scoreGoal = 999999, .star1 = 1000000, .star2 = 2000000});
 
 class StageItemsTest : public StageSceneTest {
  protected:
@@ -24,7 +29,8 @@ class StageItemsTest : public StageSceneTest {
     data().hammerPoint = 2;
     data().rainbowPoint = 2;
     data().diamondPoint = 100;
-    EnterStage(1);
+    data().stageStars.assign(kStage - 1, 3);
+    EnterStage(kStage);
   }
 
   // A tap (down and up) at a screen point.
@@ -77,7 +83,7 @@ TEST_F(StageItemsTest, AnOwnedHammerArmedByItsButtonBreaksTheTouchedBlockAndIsLo
   const auto record = Logs("/history/insertUserItems").front();
   EXPECT_EQ(Field(record, "item_category"), "11");
   EXPECT_EQ(Field(record, "item_id"), "1");
-  EXPECT_EQ(Field(record, "coin_type"), "1");
+  EXPECT_EQ(Field(record, "coin_type"), std::to_string(kStage));
   EXPECT_EQ(Field(record, "user_state01"), "20");
   EXPECT_EQ(Field(record, "user_state02"), "2");
   EXPECT_EQ(Field(record, "user_state03"), "1");

@@ -16,6 +16,7 @@
 #include "playerdata/ORMAccess.h"
 #include "playerdata/ORMAccessMst.h"
 #include "playerdata/SQLManager.h"
+#include "puzzle/stages/StageAutoPlayer.h"
 #include "puzzle/board/Block.h"
 #include "puzzle/stages/StageData.h"
 #include "puzzle/stages/StageDataExtra.h"
@@ -78,7 +79,10 @@ void StageSceneTest::StartApp(const std::vector<StageRow>& stages) {
   table->difficultStage = table->stage;
   table->difficultStageCount = table->stageCount;
   engine::Assets::Register(StageDataExtra::kAssetPath, table);
+  StartShippedApp();
+}
 
+void StageSceneTest::StartShippedApp() {
   engine::SceneManager::Register("Start", [this] {
     auto* saveManager = Kept<SQLManager>("DBManagerBasic");
     saveManager->gameObject()->AddComponent<DBManagerBasic>();
@@ -144,10 +148,15 @@ bool StageSceneTest::Touch(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 
 bool StageSceneTest::PlayStandingMove() {
   BlockManager& b = board();
+  // Only cells a player may take hold of: a lesson lets the player swap only its hinted pair.
+  const auto stands = [&b](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return StageAutoPlayer::Grabbable(b.Cell(x1, y1)) && StageAutoPlayer::Grabbable(b.Cell(x2, y2)) &&
+           b.SwapSuccess(b.Cell(x1, y1), b.Cell(x2, y2));
+  };
   for (int32_t y = 0; y < b.blockTotalY; ++y) {
     for (int32_t x = 0; x < b.blockTotalX; ++x) {
-      if (x + 1 < b.blockTotalX && b.SwapSuccess(b.Cell(x, y), b.Cell(x + 1, y))) return Touch(x, y, x + 1, y);
-      if (y + 1 < b.blockTotalY && b.SwapSuccess(b.Cell(x, y), b.Cell(x, y + 1))) return Touch(x, y, x, y + 1);
+      if (x + 1 < b.blockTotalX && stands(x, y, x + 1, y)) return Touch(x, y, x + 1, y);
+      if (y + 1 < b.blockTotalY && stands(x, y, x, y + 1)) return Touch(x, y, x, y + 1);
     }
   }
   return false;

@@ -37,6 +37,8 @@ class StageSceneTest : public testsupport::EngineTest {
 
   // Builds the app objects and the table; the stage scene is not loaded yet.
   void StartApp(const std::vector<StageRow>& stages);
+  // The same with the stage tables shipped with the game.
+  void StartShippedApp();
   // Loads "Stage" on stage `number` of the normal world and steps until the controller started.
   void EnterStage(int32_t number, uint32_t seed = 1);
 

@@ -1,0 +1,186 @@
+// The lessons of the first plays, driven by a player's touches on the running stage scene: which
+// cells may be grabbed at each step, and where each lesson ends.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/Input.h"
+#include "map/WorldManager.h"
+#include "puzzle/board/Block.h"
+#include "puzzle/stages/StageAutoPlayer.h"
+#include "puzzle/stages/Tutorial.h"
+#include "shell/LocalizationCustom.h"
+#include "tests/puzzle/stages/StageSceneFixture.h"
+
+namespace stagetest {
+namespace {
+
+std::vector<StageRow> Stages() { return std::vector<StageRow>(9, StageRow{.colors = 5, .moves = 20, .scoreGoal = 999999, .star1 = 1000000, .star2 = 2000000}); }
+
+class TutorialTest : public StageSceneTest {
+ protected:
+  void SetUp() override { StartApp(Stages()); }
+  Tutorial& lesson() { return *engine::GameObject::Find("Tutorial")->GetComponent<Tutorial>(); }
+  // A board without runs or near runs: colour (x + 2y) mod 5, with the given cells repainted.
+  void PaintQuiet(const std::vector<std::tuple<int, int, int>>& cells) {
+    for (int32_t y = 0; y < board().blockTotalY; ++y) {
+      for (int32_t x = 0; x < board().blockTotalX; ++x) board().Cell(x, y)->ChangeBlockColor((x + 2 * y) % 5);
+    }
+    for (const auto& [row, column, color] : cells) board().Cell(column, row)->ChangeBlockColor(color);
+  }
+  // The cells a player may grab, as (row, column).
+  std::vector<std::pair<int, int>> Grabbable() {
+    std::vector<std::pair<int, int>> cells;
+    for (int32_t y = 0; y < board().blockTotalY; ++y) {
+      for (int32_t x = 0; x < board().blockTotalX; ++x) {
+        if (StageAutoPlayer::Grabbable(board().Cell(x, y))) cells.emplace_back(y, x);
+      }
+    }
+    return cells;
+  }
+  // Every cell that can be swapped at all may be grabbed.
+  bool Free() {
+    for (int32_t y = 0; y < board().blockTotalY; ++y) {
+      for (int32_t x = 0; x < board().blockTotalX; ++x) {
+        const Block* cell = board().Cell(x, y);
+        if (cell->attribute().swapPossible && cell->swapPossibleCustom && !cell->catchForgive) return false;
+      }
+    }
+    return true;
+  }
+  // A finger down and up away from the board.
+  void TapAside() {
+    engine::Input::QueueTouches({engine::Touch{0, {10, 10}, {}, engine::TouchPhase::Began, 1}});
+    Step();
+    engine::Input::QueueTouches({engine::Touch{0, {10, 10}, {}, engine::TouchPhase::Ended, 1}});
+    Step();
+  }
+  bool MessageShows(const char* key) {
+    MessageWindow& window = *lesson().messageWindow;
+    return window.openFlag() && window.textMesh->text() == LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
+  }
+};
+
+TEST_F(TutorialTest, StageOneGuidesOneSwapThenLeavesTheBoardFreeWithItsNote) {
+  EnterStage(1);
+  // (4, 5) brings a third colour 0 beside (5, 3) and (5, 4).
+  PaintQuiet({{5, 3, 0}, {5, 4, 0}, {4, 5, 0}, {5, 5, 3}, {3, 5, 1}, {6, 5, 4}});
+  Step(2);
+  EXPECT_TRUE(MessageShows("422"));
+  EXPECT_FALSE(stage().footerItem->activeSelf());  // no items in the first stages
+  EXPECT_EQ(Grabbable(), (std::vector<std::pair<int, int>>{{4, 5}, {5, 5}}));
+  EXPECT_EQ(board().hintBlockA.get(), board().Cell(5, 4));
+  EXPECT_EQ(board().Cell(5, 4)->sprite->depth(), Tutorial::kRaisedSprite);
+  EXPECT_FALSE(Touch(0, 0, 1, 0));  // any other cell is held
+  ASSERT_TRUE(Touch(5, 4, 5, 5));
+  StepUntilRest();
+  Step(2);
+  EXPECT_GT(lesson().count, 0);
+  EXPECT_TRUE(MessageShows("423"));
+  EXPECT_EQ(Grabbable().size(), 99u);
+  EXPECT_EQ(board().hintTime, 5.0f);
+  EXPECT_EQ(board().Cell(5, 4)->sprite->depth(), 0);
+  EXPECT_TRUE(lesson().fingers->activeSelf());
+  EXPECT_EQ(lesson().fingerList.front()->transform().localPosition(), (engine::Vector3{4, 333, 0}));
+  // A touch closes the note; the board stays free.
+  TapAside();
+  EXPECT_FALSE(lesson().messageWindow->openFlag());
+}
+
+TEST_F(TutorialTest, StageSixHoldsTheWholeBoardAfterItsSwapUntilItsNoteIsTouched) {
+  EnterStage(6);
+  PaintQuiet({{6, 4, 0}, {5, 3, 0}, {5, 5, 0}, {5, 4, 2}});
+  Step(2);
+  EXPECT_TRUE(MessageShows("432"));
+  EXPECT_EQ(Grabbable(), (std::vector<std::pair<int, int>>{{5, 4}, {6, 4}}));
+  ASSERT_TRUE(Touch(4, 6, 4, 5));
+  StepUntilRest();
+  Step(2);
+  EXPECT_TRUE(MessageShows("433"));
+  EXPECT_TRUE(Grabbable().empty());
+  EXPECT_FALSE(lesson().fingers->activeSelf());
+  engine::Input::QueueTouches({engine::Touch{0, {10, 10}, {}, engine::TouchPhase::Began, 1}});
+  Step();
+  EXPECT_EQ(Grabbable().size(), 99u);
+  EXPECT_FALSE(lesson().messageWindow->openFlag());
+  EXPECT_TRUE(lesson().updateFunc == &Tutorial::UpdateDummy);
+}
+
+TEST_F(TutorialTest, EachEarlyStageOpensItsOwnLessonOnlyOnItsFirstPlay) {
+  struct Case {
+    int32_t stage;
+    size_t cleared;
+    Tutorial::Step step;
+    const char* text;  // nullptr: no lesson
+  };
+  const Case cases[] = {
+      {1, 0, &Tutorial::UpdateTutorial001, "422"},  {3, 2, &Tutorial::UpdateTutorialSame4, "427"},
+      {4, 3, &Tutorial::UpdateTutorialBomb, "431"}, {5, 4, &Tutorial::UpdateTutorialSame5, "430"},
+      {6, 5, &Tutorial::UpdateTutorialSpecial, "432"}, {3, 3, &Tutorial::UpdateDummy, nullptr},
+      {9, 8, &Tutorial::UpdateDummy, nullptr},
+  };
+  for (const Case& c : cases) {
+    data().stageStars.assign(c.cleared, 3);
+    EnterStage(c.stage);
+    Step(2);
+    EXPECT_TRUE(lesson().updateFunc == c.step) << "stage " << c.stage;
+    EXPECT_EQ(c.text != nullptr ? MessageShows(c.text) : lesson().messageWindow->openFlag(), c.text != nullptr)
+        << "stage " << c.stage;
+    // With fewer than eight cleared stages the footer keeps only the hammer and the rainbow.
+    EXPECT_EQ(stage().footerBackground->width(), c.cleared < 8 ? 88 : 440) << "stage " << c.stage;
+    EXPECT_EQ(stage().footerItem->activeSelf(), c.stage > 7) << "stage " << c.stage;
+  }
+}
+
+// The guided lessons on the stages shipped with the game, played by a player who follows them: at
+// each step only the hinted pair may be grabbed (none while a note waits for its touch), the
+// hinted swap stands, and the lesson ends with every cell free.
+class ShippedLessonsTest : public TutorialTest {
+ protected:
+  void SetUp() override { StartShippedApp(); }
+};
+
+TEST_F(ShippedLessonsTest, EachGuidedLessonLetsOnlyItsHintedPairBeGrabbedUntilItEnds) {
+  using Cells = std::vector<std::pair<int, int>>;
+  struct Case {
+    int32_t stage;
+    std::vector<Cells> steps;  // the grabbable cells at each step, as (row, column)
+    Tutorial::Step end;
+  };
+  const Case cases[] = {
+      {1, {{{4, 5}, {5, 5}}}, &Tutorial::UpdateTutorial001_02},
+      {3, {{{5, 7}, {6, 7}}, {{7, 7}, {7, 8}}, {{6, 1}, {6, 2}}, {{8, 2}, {8, 3}}}, &Tutorial::UpdateDummy},
+      {4, {{{5, 3}, {5, 4}}, {{5, 4}, {6, 4}}}, &Tutorial::UpdateTutorialBomb_02},
+      {5, {{{4, 4}, {5, 4}}, {{4, 4}, {5, 4}}}, &Tutorial::UpdateTutorialSame5_02},
+      {6, {{{5, 4}, {6, 4}}, {}}, &Tutorial::UpdateDummy},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("stage " + std::to_string(c.stage));
+    data().stageStars.assign(static_cast<size_t>(c.stage - 1), 3);
+    EnterStage(c.stage);
+    Step(2);
+    std::vector<Cells> seen;
+    for (int turn = 0; turn < 8 && !Free(); ++turn) {
+      const Cells cells = Grabbable();
+      seen.push_back(cells);
+      if (cells.empty()) {
+        TapAside();
+      } else {
+        ASSERT_EQ(cells.size(), 2u);
+        ASSERT_TRUE(Touch(cells[0].second, cells[0].first, cells[1].second, cells[1].first)) << "turn " << turn;
+      }
+      StepUntilRest();
+      Step(2);
+    }
+    EXPECT_EQ(seen, c.steps);
+    EXPECT_TRUE(lesson().updateFunc == c.end);
+    EXPECT_TRUE(Free());
+  }
+}
+
+}  // namespace
+}  // namespace stagetest
