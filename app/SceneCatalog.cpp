@@ -2,6 +2,7 @@
 
 #include "cage/CageScene.h"
 #include "map/StageSelectScene.h"
+#include "minigames/RaceScene.h"
 #include "online/RankingScene.h"
 #include "puzzle/stages/CreateStageScene.h"
 #include "puzzle/stages/StageScene.h"
@@ -22,6 +23,7 @@ void RegisterGameScenes() {
   onlinescene::RegisterRankingScene();
   stage_scene::RegisterStageScene();
   stage_scene::RegisterCreateStageScene();
+  minigames::RegisterRaceScene();
 }
 
 }  // namespace app
