@@ -149,7 +149,10 @@ void RaceModeManager::ReadPlayerStats() {
 }
 
 void RaceModeManager::Start() {
-  if (engine::Prefs::GetInt(RaceTutorialKey) != 0) {
+  if (!raceReady) {
+    // Nothing to run: the race stands still and the pause window's way back leads out.
+    CurrentMode = Mode::Stop;
+  } else if (engine::Prefs::GetInt(RaceTutorialKey) != 0) {
     CurrentMode = Mode::Ready;
   } else {
     CurrentMode = Mode::Tutorial;

@@ -176,8 +176,9 @@ void BuildWindows(GameObject* ui, RaceModeManager& race) {
   MessageWindow* stop = MakeWindow("StopWindow", ui, {0, 0, -4}, "window_text", 360, 220);
   stop->textMesh = MakeLabel("Text", Panel(*stop), {0, 30, -1}, 22);
   stop->SetText(Text("RaceStop"));
-  TouchMessage* resume = MakeButton("ResumeButton", Panel(*stop), {0, -60, -1}, "button_ok", 140, 56, self, "StopFinish");
+  TouchMessage* resume = MakeButton("ResumeButton", Panel(*stop), {0, -40, -1}, "button_ok", 140, 56, self, "StopFinish");
   resume->sendObjects.emplace_back(stop->gameObject(), "Close", "");
+  MakeButton("QuitButton", Panel(*stop), {0, -100, -1}, "button_back", 140, 44, nullptr, "")->nextSceneName = "Cage";
   // The pause button opens the stop window too.
   if (GameObject* button = ui->FindChild("StopButton")) {
     if (auto* relay = button->GetComponent<TouchMessage>()) relay->sendObjects.emplace_back(stop->gameObject(), "Open", "");

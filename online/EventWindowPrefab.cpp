@@ -180,7 +180,7 @@ RaceRankingManager* PlaceCageRaceWindow(Header& header, engine::GameObject* root
   race->labelRastNumber = MakeLabel("RestNumber", play, {0, -22, -1}, 16);
   race->raceBaloon = MakeSprite("RaceBaloon", panel, {140, -200, -1}, "baloon", 140, 50)->gameObject();
 
-  MessageWindow* ready = MakeWindow("RaceRedy", root, {0, 0, kWindowZ - 4}, "window_race_ready", 400, 420);
+  MessageWindow* ready = MakeWindow("RaceRedy", root, {0, 0, kWindowZ - 2}, "window_race_ready", 400, 420);
   engine::GameObject* frame = Panel(*ready);
   const char* levels[] = {"Easy", "Normal", "Hard"};
   for (int i = 0; i < 3; ++i) {
@@ -192,7 +192,7 @@ RaceRankingManager* PlaceCageRaceWindow(Header& header, engine::GameObject* root
   MakeButton("CloseButton", frame, {170, 180, -1}, "button_close", 56, 56, ready->gameObject(), "Close");
   race->raceRedy = ready;
 
-  MessageWindow* usedUp = MakeWindow("RaceDaily", root, {0, 0, kWindowZ - 4}, "window_text", 380, 220);
+  MessageWindow* usedUp = MakeWindow("RaceDaily", root, {0, 0, kWindowZ - 2}, "window_text", 380, 220);
   usedUp->textMesh = MakeLabel("Text", Panel(*usedUp), {0, 20, -1}, 20);
   usedUp->textMesh->SetText(LocalizationCustom::Get("RaceDailyEnd", LocalizationCustom::LocalizeType::Normal));
   MakeButton("OkButton", Panel(*usedUp), {0, -70, -1}, "button_ok", 120, 50, usedUp->gameObject(), "Close");

@@ -313,8 +313,10 @@ TEST_F(RaceTest, EachStartCountsTheDayAndTheLimitGreysTheRetry) {
   Load([this] { objects.save->data.raceDaily = 0; });
   EXPECT_EQ(objects.save->data.raceDaily, 0);
   EXPECT_TRUE(log.Contains("fewer than three rivals"));
+  EXPECT_EQ(RaceModeManager::CurrentMode, Mode::Stop);
   race->GoWindowClose();
-  EXPECT_NE(RaceModeManager::CurrentMode, Mode::Run);
+  race->StopFinish();
+  EXPECT_EQ(RaceModeManager::CurrentMode, Mode::Stop);
 }
 
 TEST_F(RaceTest, ItemsCostThreeDiamondsAndOpenTheShopWhenShort) {
