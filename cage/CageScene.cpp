@@ -29,6 +29,7 @@
 #include "engine/physics/Camera.h"
 #include "puzzle/stages/UnlockManager.h"
 #include "minigames/CageMinigames.h"
+#include "services/share/SharePrefabs.h"
 #include "shell/Header.h"
 #include "shell/MessageWindow.h"
 #include "shell/Setting.h"
@@ -477,6 +478,7 @@ void Build() {
   uiRoot->AddComponent<ui::UICamera>();
 
   Header* header = BuildHeader(uiRoot);
+  BuildScreenShot(uiRoot, header->screenShotButton.get(), header->gameObject());
 
   GameObject* cage = GameObject::Create("Cage");
   cage->transform().SetLocalPosition({0, 0, kCageLayerZ});

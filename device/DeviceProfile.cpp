@@ -132,6 +132,12 @@ std::optional<DeviceProfile> DeviceProfile::FromJson(const std::string& text, st
       Read(s, "tracking", p.consent.tracking);
       ReadDelivery(s, p.consent.delivery);
     }
+    if (j.contains("capture")) {
+      const json& s = j.at("capture");
+      Read(s, "width", p.capture.width);
+      Read(s, "height", p.capture.height);
+      Read(s, "frames", p.capture.frames);
+    }
     if (j.contains("analytics")) {
       const json& s = j.at("analytics");
       Read(s, "dependencyStatus", p.analytics.dependencyStatus);

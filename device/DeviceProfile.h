@@ -69,6 +69,14 @@ struct AnalyticsProfile {
   Delivery delivery = Delivery::Worker;
 };
 
+// The screen capture: a picture of this size written so many frames after the request (a negative
+// count: never written).
+struct CaptureProfile {
+  int width = 540;
+  int height = 960;
+  int frames = 2;
+};
+
 struct DeviceProfile {
   std::string platform = "Android";
   std::string deviceId = "QM-DESKTOP-0001";
@@ -93,6 +101,7 @@ struct DeviceProfile {
   AdsProfile ads;
   ConsentProfile consent;
   AnalyticsProfile analytics;
+  CaptureProfile capture;
 
   // Null with `error` set when the text is not a valid profile.
   static std::optional<DeviceProfile> FromJson(const std::string& text, std::string& error);

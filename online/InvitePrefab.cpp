@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "map/MapSceneParts.h"
 #include "online/InviteManager.h"
+#include "services/share/SharePrefabs.h"
 #include "ui/DragScrollView.h"
 #include "ui/Input.h"
 #include "ui/Panel.h"
@@ -81,6 +82,7 @@ InviteManager* PlaceInviteWindows(engine::GameObject* root, engine::GameObject* 
                                    invite->gameObject(), "OpenInviteCodeWindow");
   invite->inviteButton = entry->gameObject();
   MakeButton("InviteRewardButton", buttons, {-95, -360, -1}, "button_invite", 80, 56, invite->gameObject(), "OpenRewardWindow");
+  PlaceInviteShareButton(buttons, {185, -360, -1});
   return invite;
 }
 

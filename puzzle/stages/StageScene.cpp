@@ -24,6 +24,7 @@
 #include "puzzle/stages/StarBase.h"
 #include "puzzle/stages/StarManager.h"
 #include "puzzle/stages/TimeGauge.h"
+#include "services/share/SharePrefabs.h"
 #include "shell/MessageWindow.h"
 #include "shell/TouchMessage.h"
 #include "shell/Window.h"
@@ -237,7 +238,8 @@ void BuildResult(StageModeManager& c, engine::GameObject* root, engine::GameObje
   c.resultEndButtonList = {retry->gameObject(), back->gameObject()};
   c.appButton = Object("AppButton", windowObject);
   c.facebookButton = Object("FacebookButton", windowObject);
-  c.stageShareButton = Object("StageShareButton", windowObject);
+  c.stageShareButton = Object("StageShareButton", windowObject, {0, -120, 0});
+  BuildStageShareButton(c.stageShareButton.get());
   c.resultWindow = panel;
 
   // The star display.

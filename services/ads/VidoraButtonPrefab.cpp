@@ -4,21 +4,13 @@
 #include "map/MapSceneParts.h"
 #include "services/ads/VidoraButton.h"
 #include "shops/BuyDiamondWindow.h"
-#include "ui/Widget.h"
+#include "ui/Panel.h"
 
 using namespace mapscene;
 
 namespace {
 
-constexpr int kWindowDepth = 120;  // above the map's filters and the purchase window
-
-// Lifts a popup's widgets above the screen, keeping their order.
-void Raise(MessageWindow& window) {
-  int step = 0;
-  for (ui::Widget* widget : window.gameObject()->GetComponentsInChildren<ui::Widget>(true)) {
-    widget->SetDepth(kWindowDepth + step++);
-  }
-}
+constexpr int kWindowDepth = 70;  // above the map and the purchase window
 
 }  // namespace
 
@@ -44,10 +36,12 @@ VidoraButton* BuildLifeVideoButton(engine::GameObject* root, BuyDiamondWindow& p
   MakeButton("Watch", infoPanel, {-80, -130, 0}, "button_video_watch", 150, 60, holder, "OnClick");
   MakeButton("Close", infoPanel, {80, -130, 0}, "button_close", 150, 60, info->gameObject(), "Close");
   // Over the buttons while the full gauge turns into the item.
-  engine::GameObject* filter = MakeSprite("AnimationFilter", infoPanel, {}, "filter_black", 400, 360)->gameObject();
+  ui::Sprite* filterSprite = MakeSprite("AnimationFilter", infoPanel, {}, "filter_black", 400, 360);
+  filterSprite->SetDepth(10);
+  engine::GameObject* filter = filterSprite->gameObject();
   filter->AddComponent<engine::BoxCollider>()->size = {400, 360, 0};
   video->animationFilter = Hidden(filter);
-  Raise(*info);
+  Panel(*info)->AddComponent<ui::Panel>()->SetDepth(kWindowDepth);
 
   // The announcement of the granted life-up.
   MessageWindow* got = MakeWindow("LifeVideoGetItemWindow", root, {}, "window_get", 360, 300);
@@ -55,7 +49,7 @@ VidoraButton* BuildLifeVideoButton(engine::GameObject* root, BuyDiamondWindow& p
   video->getItemWindow = got;
   video->getItemSprite = MakeSprite("Item", gotPanel, {0, 40, 0}, "", 100, 100);
   MakeButton("Ok", gotPanel, {0, -100, 0}, "button_ok", 150, 60, got->gameObject(), "Close");
-  Raise(*got);
+  Panel(*got)->AddComponent<ui::Panel>()->SetDepth(kWindowDepth);
 
   // The offer under the purchase window; a tap leaves the purchase for the gauge window.
   if (purchase.window && purchase.window->window) {

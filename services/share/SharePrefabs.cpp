@@ -1,0 +1,67 @@
+#include "services/share/SharePrefabs.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "map/MapSceneParts.h"
+#include "services/share/InviteShareButton.h"
+#include "services/share/ScreenShotButton.h"
+#include "services/share/ScreenShotShareButton.h"
+#include "services/share/StageShareButton.h"
+#include "ui/Button.h"
+#include "ui/Panel.h"
+#include "ui/Sprite.h"
+#include "ui/Texture.h"
+
+using namespace mapscene;
+
+namespace {
+
+constexpr int kWindowDepth = 70;  // above the cage's own windows
+
+}  // namespace
+
+ScreenShotButton* BuildScreenShot(engine::GameObject* uiRoot, engine::GameObject* button, engine::GameObject* frontPanel) {
+  auto* shot = button->AddComponent<ScreenShotButton>();
+  shot->frontPanel = frontPanel;
+  if (auto* tap = button->GetComponent<ui::Button>()) {
+    tap->onClick.Clear();
+    tap->onClick.Add(button, "OnClick");
+  }
+
+  MessageWindow* window = MakeWindow("ScreenShotWindow", uiRoot, {}, "window_screenshot", 440, 640);
+  engine::GameObject* panel = Panel(*window);
+  panel->AddComponent<ui::Panel>()->SetDepth(kWindowDepth);
+  shot->screenShotWindow = window;
+  window->textMesh = MakeLabel("Text", panel, {0, -120, 0}, 18);
+  engine::GameObject* filter = Hidden(MakeSprite("ZoomFilter", panel, {0, 0, -100}, "filter_black", 480, 800)->gameObject());
+  shot->zoomFilter = filter;
+  engine::GameObject* preview = Place("Preview", panel, {0, 133, 0});
+  auto* texture = preview->AddComponent<ui::Texture>();
+  texture->SetDimensions(400, 400);
+  texture->SetDepth(5);
+  preview->AddComponent<engine::BoxCollider>()->size = {400, 400, 0};
+  preview->AddComponent<TouchMessage>()->sendObjects.emplace_back(button, "TextureZoom", "");
+  shot->targetTexture = texture;
+  TouchMessage* share = MakeButton("ShareButton", panel, {-90, -250, 0}, "button_share", 160, 64, nullptr, "");
+  auto* shareButton = share->gameObject()->AddComponent<ScreenShotShareButton>();
+  share->sendObjects.emplace_back(share->gameObject(), "OnClick", "");
+  shot->screenShotShareButton = shareButton;
+  shot->screenShotShareButtonLabel = MakeLabel("Label", share->gameObject(), {0, 0, 0}, 20);
+  MakeButton("CloseButton", panel, {90, -250, 0}, "button_close", 160, 64, window->gameObject(), "Close");
+  return shot;
+}
+
+StageShareButton* BuildStageShareButton(engine::GameObject* object) {
+  ui::Sprite* sprite = object->AddComponent<ui::Sprite>();
+  sprite->SetSpriteName("button_share");
+  sprite->SetDimensions(160, 64);
+  object->AddComponent<engine::BoxCollider>()->size = {160, 64, 0};
+  auto* share = object->AddComponent<StageShareButton>();
+  object->AddComponent<TouchMessage>()->sendObjects.emplace_back(object, "OnClick", "");
+  return share;
+}
+
+InviteShareButton* PlaceInviteShareButton(engine::GameObject* parent, engine::Vector3 position) {
+  TouchMessage* button = MakeButton("InviteShareButton", parent, position, "button_invite_share", 80, 56, nullptr, "");
+  button->sendObjects.emplace_back(button->gameObject(), "OnClick", "");
+  return button->gameObject()->AddComponent<InviteShareButton>();
+}
