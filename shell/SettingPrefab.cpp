@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "services/ContactForm.h"
+#include "services/consent/GDPRButton.h"
 #include "shell/Setting.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -154,6 +155,10 @@ void AccountRows(Setting& s, RowMaker& rows) {
   s.contactButtonLabel = MakeLabel("Label", MakeSprite("ContactButton", contact, {160, 0, 0}, "setting_button", 80, 40)->gameObject(), {});
   engine::GameObject* policy = rows.Row("PrivacyPolicy", false, false, &s.privacyPolicyLabel);
   MakeButton("Open", policy, {140, 0, 0}, "setting_button", s, "OpenPlivacyPolicy");
+  // The privacy options of the consent step, beside the policy.
+  auto* gdpr = s.gameObject()->AddComponent<GDPRButton>();
+  gdpr->button = MakeButton("PrivacyOptions", policy, {76, 0, 0}, "setting_button_privacy", s, "TapGdpr");
+  gdpr->debugButton = MakeButton("ResetGdpr", policy, {12, 0, 0}, "setting_button_debug", s, "DebugResetGdpr");
   engine::GameObject* takeover = rows.Row("DeviceChange", false, true);
   s.deviceChangeCodeTitleLabel = MakeLabel("Title", takeover, {-40, 10, 0});
   s.deviceChangeCodeDesLabel = MakeLabel("Description", takeover, {-40, -12, 0});

@@ -11,6 +11,9 @@
 #include "device/Consent.h"
 #include "device/DeviceProfile.h"
 #include "device/MainThread.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "services/consent/GDPRButton.h"
 #include "services/consent/GdprManager.h"
 #include "tests/support/EngineTest.h"
 
@@ -143,6 +146,32 @@ TEST_F(GdprManagerTest, AResetForgetsTheConsent) {
   EXPECT_EQ(log.Count(engine::LogType::Log, "Reset GDPR"), 1);
   EXPECT_EQ(device::Consent::status(), device::ConsentStatus::Unknown);
   EXPECT_FALSE(GdprManager::RequiredGdprButton());
+}
+
+TEST_F(GdprManagerTest, TheSettingsButtonShowsOnlyOnceConsentWasAskedForAndReopensTheForm) {
+  struct Case {
+    const char* status;
+    bool shown;
+  } cases[] = {{"notRequired", false}, {"required", true}};
+  for (const Case& c : cases) {
+    device::Device::Edit().consent.status = c.status;
+    GdprManager::InitializeAndShow(nullptr);
+    Settle();
+    auto* object = engine::GameObject::Create("Setting");
+    auto* gdpr = object->AddComponent<GDPRButton>();
+    gdpr->button = engine::GameObject::Create("PrivacyOptions", object);
+    gdpr->debugButton = engine::GameObject::Create("ResetGdpr", object);
+    Step();
+    EXPECT_EQ(gdpr->button->activeSelf(), c.shown) << c.status;
+    EXPECT_FALSE(gdpr->debugButton->activeSelf());
+  }
+  auto* gdpr = engine::FindObjectOfType<GDPRButton>();
+  ASSERT_NE(gdpr, nullptr);
+  gdpr->TapGdpr();
+  Settle();
+  EXPECT_EQ(device::Consent::log().Count("ShowPrivacyOptionsForm"), 1);
+  gdpr->DebugResetGdpr();
+  EXPECT_EQ(device::Consent::status(), device::ConsentStatus::Unknown);
 }
 
 }  // namespace
