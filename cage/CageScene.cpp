@@ -29,6 +29,7 @@
 #include "engine/physics/Camera.h"
 #include "puzzle/stages/UnlockManager.h"
 #include "minigames/CageMinigames.h"
+#include "services/promotion/PromotionPrefabs.h"
 #include "services/share/SharePrefabs.h"
 #include "shell/Header.h"
 #include "shell/MessageWindow.h"
@@ -479,6 +480,7 @@ void Build() {
 
   Header* header = BuildHeader(uiRoot);
   BuildScreenShot(uiRoot, header->screenShotButton.get(), header->gameObject());
+  PlaceCagePromotions(uiRoot, *header);
 
   GameObject* cage = GameObject::Create("Cage");
   cage->transform().SetLocalPosition({0, 0, kCageLayerZ});

@@ -10,6 +10,7 @@
 #include "server/GachaRoutes.h"
 #include "server/InstallReferrerRoutes.h"
 #include "server/ProductInfoRoutes.h"
+#include "server/PromotionRoutes.h"
 #include "server/PurchaseRoutes.h"
 #include "server/InviteRoutes.h"
 #include "server/RankingRoutes.h"
@@ -40,6 +41,7 @@ void GameRoutes::Add(RouteTable& routes, ServerDatabase& db) {
   DeleteAccountRoutes::Add(routes, db);
   StartUpRoutes::Add(routes, db);
   GachaRoutes::Add(routes, db);
+  PromotionRoutes::Add(routes);
 }
 
 }  // namespace server

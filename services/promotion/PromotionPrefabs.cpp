@@ -1,0 +1,35 @@
+#include "services/promotion/PromotionPrefabs.h"
+
+#include <memory>
+
+#include "engine/media/Renderer.h"
+#include "map/MapSceneParts.h"
+#include "services/promotion/CageHamsterButton.h"
+#include "services/promotion/IconManager.h"
+#include "shell/Header.h"
+#include "shell/Setting.h"
+
+using namespace mapscene;
+
+void PlaceCagePromotions(engine::GameObject* uiRoot, Header& header) {
+  TouchMessage* more = MakeButton("MoreAppsIcon", uiRoot, {-200, -330, 0}, "", 72, 72, nullptr, "");
+  engine::GameObject* icon = more->gameObject();
+  auto* renderer = icon->AddComponent<engine::Renderer>();
+  renderer->sharedMaterial = std::make_shared<engine::Material>(engine::Material{"MoreAppsIcon"});
+  icon->SetActive(false);  // set up before it wakes
+  auto* manager = icon->AddComponent<Quillmarsh::More::IconManager>();
+  manager->isInit = true;
+  manager->defaultIcon = std::make_shared<engine::Texture2D>(72, 72, engine::TextureFormat::RGBA32, false, "more_apps");
+  more->sendObjects.emplace_back(icon, "OnClick", "");
+  icon->SetActive(true);
+
+  TouchMessage* button = MakeButton("CageHamsterButton", uiRoot, {-120, -330, 0}, "hamster_14", 72, 72, nullptr, "");
+  auto* promotion = Place("CageHamsterPromotion", uiRoot, {})->AddComponent<CageHamsterButton>();
+  promotion->dispObject = button->gameObject();
+  promotion->cat = button->gameObject()->GetComponent<ui::Sprite>();
+  if (Setting* setting = uiRoot->GetComponentInChildren<Setting>(true); setting && setting->window) {
+    promotion->isHideObject = setting->window->window;
+  }
+  promotion->isHideObject2 = header.catHousePanel;
+  button->sendObjects.emplace_back(promotion->gameObject(), "Click", "");
+}
