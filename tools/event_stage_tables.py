@@ -87,6 +87,7 @@ OBSTACLE_MASKS = ["top", "sides", "corners", "dots", "pairs", "four", "two", "on
 OBSTACLES = ["3", "3", "6", "6", "d", "x", "y", "h", "z", "%", "&"]
 BOMBS = ["!", "#", "$"]
 CLEAR_CELLS = "abc"
+MAX_WORK = 36
 
 
 def plain_cells(layout):
@@ -136,7 +137,9 @@ def make_layout(rng, timed, clear_cells=0, eater_floor=False):
             cells[9][4] = "0" if cells[9][4] == "g" else cells[9][4]
         text = "".join("".join(row) for row in cells)
         has_plate = any(c in PLATES for c in text)
-        if plain_cells(text) >= 24 and has_plate and (not clear_cells or any(c in CLEAR_CELLS for c in text)):
+        # Fields whose goals would need more moves than a stage allows are drawn again.
+        light = work(text, 0) <= MAX_WORK
+        if light and plain_cells(text) >= 24 and has_plate and (not clear_cells or any(c in CLEAR_CELLS for c in text)):
             return text
 
 
@@ -237,6 +240,9 @@ def fit_ranges(rng, table, spec, locked):
         if low not in values:
             i = min(free, key=lambda k: int(table[k][field]))
             table[i][field] = str(low)
+            if field == 4 and int(table[i][3]) >= low:
+                # The lowest Star2 keeps a Star1 under it.
+                table[i][3] = str(max(spec["star1"][0], low - 3000))
         if high not in values:
             i = max(free, key=lambda k: int(table[k][field]))
             table[i][field] = str(high)
