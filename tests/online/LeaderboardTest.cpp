@@ -8,7 +8,9 @@
 #include "online/EventRankingManager.h"
 #include "online/RankingManager.h"
 #include "online/RankingScene.h"
+#include "playerdata/SaveData.h"
 #include "tests/online/OnlineServerFixture.h"
+#include "tests/support/StartSceneObjects.h"
 #include "ui/ScrollView.h"
 
 namespace {
@@ -142,6 +144,33 @@ TEST_F(Leaderboard, TheStrokeBoardsPeriodsWrapAndTheirLabelsShowTheNeighbours) {
   EXPECT_EQ(ranking->nextLabel->text(), RankingManager::GetDateText(D::OneWeek, Localize::Button));
   EXPECT_EQ(ranking->indexList[0]->point->text(), "500" + ranking->GetStrokeTypeText(0));
   EXPECT_TRUE(ranking->strokeRankingButton->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The badge board raises the stored badge count to the player's own value, never lowers it and
+// never takes a value past the badges there are.
+TEST_F(Leaderboard, TheBadgeCountIsOnlyRaisedAndNeverPastTheBadgesThereAre) {
+  const testsupport::StartSceneObjects objects = testsupport::BuildStartSceneObjects(false, false);
+  ASSERT_NE(objects.save, nullptr);
+  Step();
+  SaveData::Data& data = objects.save->data;
+  data.badgeNum = 5;
+  ranking->badgeFlag = true;
+  struct Case {
+    int32_t own;
+    int32_t stored;
+  };
+  const Case cases[] = {{3, 5}, {12, 12}, {RankingManager::BadgeMax + 1, 12}, {RankingManager::BadgeMax, RankingManager::BadgeMax}};
+  for (const Case& c : cases) {
+    RankingManager::badgeRankList = Board(1);
+    RankingManager::badgeRankList->selfScore = c.own;
+    ranking->SetRankingData();
+    EXPECT_EQ(data.badgeNum, c.stored) << c.own;
+    EXPECT_EQ(ranking->selfScoreLabel->text(), std::to_string(c.own));
+  }
 }
 
 }  // namespace
