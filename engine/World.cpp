@@ -95,8 +95,7 @@ int World::creationSceneHandle() const {
 
 void World::Attached(Component& c) {
   c.worldIndex_ = components_.size();
-  components_.push_back(&c);
-  for (auto& list : phaseLists_) list.push_back(&c);
+  components_.push_back(&c);  // the frame's lists take it when it starts
   GameObject& go = *c.owner_;
   if (!go.sceneWakePending_ && go.activeInHierarchy_) Wake(go);
 }
@@ -311,14 +310,26 @@ void World::ForEachLiveComponent(PhaseList which, unsigned char idleBit, F&& f) 
 
 void World::RunStarts() {
   // Components queued while Starts run (made in a Start) start in this same pass.
+  std::vector<Component*> started;
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
     c->startQueued_ = false;
     if (!c->IsAlive() || c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy_) continue;
     c->started_ = true;
+    started.push_back(c);
     Notice(*c, "Start", [c] { c->Start(); });
   }
   pendingStart_.clear();
+  // A component joins the frame's lists when it starts, in creation order as they are kept, so a
+  // pooled object that never showed costs the frame nothing.
+  if (started.empty()) return;
+  auto byCreation = [](const Component* a, const Component* b) { return a->worldIndex_ < b->worldIndex_; };
+  std::sort(started.begin(), started.end(), byCreation);
+  for (auto& list : phaseLists_) {
+    const auto middle = static_cast<std::ptrdiff_t>(list.size());
+    list.insert(list.end(), started.begin(), started.end());
+    std::inplace_merge(list.begin(), list.begin() + middle, list.end(), byCreation);
+  }
 }
 
 void World::Step(float dt) {
