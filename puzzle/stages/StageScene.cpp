@@ -146,6 +146,13 @@ void BuildClearPieces(StageModeManager& c, engine::GameObject* root) {
   c.flowerBoxParticle = Object("FlowerBoxParticle", c.flowerBox->gameObject());
   c.catObject = Object("CatObject", root, {0, -200, 0});
   c.catObject->SetActive(false);
+  // The hamster that eats the leftover specials of a clear: it walks to the picked cells.
+  engine::GameObject* eater = Object("CatIcon", c.catObject.get(), {160, 0, 0});
+  auto* cat = eater->AddComponent<CatManager>();
+  cat->nonWall = true;
+  cat->catSprite = AddSprite("Sprite", eater, "hamster_1_1");
+  cat->catSprite->SetDimensions(100, 100);
+  c.catIcon = cat;
   c.clearCatObject = Object("ClearCatObject", root);
   c.clearCatObject->SetActive(false);
   // Five cheering hamsters in an arc above the clear logo; the clear fills them from the cage.

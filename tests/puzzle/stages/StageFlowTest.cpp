@@ -1,5 +1,6 @@
-// The stage scene on a table of the test's own: a continue asked for without the means to pay and
-// the clear celebration's hamsters (the whole game's stage flow is played in StageGameRunTest).
+// The stage scene on a table of the test's own: a continue asked for without the means to pay, the
+// clear celebration's hamsters and the hamster that eats the leftover specials (the whole game's
+// stage flow is played in StageGameRunTest).
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,10 @@
 namespace stagetest {
 namespace {
 
-// A stage whose goal cannot be reached in its single move.
+// Stage 1's goal cannot be reached in its single move; stage 2 is cleared by any move.
 const std::vector<StageRow> kStages = {
     {.colors = 5, .moves = 1, .scoreGoal = 999999, .star1 = 1000000, .star2 = 2000000},
+    {.colors = 5, .moves = 10, .scoreGoal = 1, .star1 = 2, .star2 = 3},
 };
 
 class StageFlowTest : public StageSceneTest {
@@ -59,6 +61,32 @@ TEST_F(StageFlowTest, TheClearCelebrationShowsTheHamstersOfTheFirstCage) {
     kinds.insert(name.substr(0, name.rfind('_') + 1));
   }
   EXPECT_EQ(kinds, (std::multiset<std::string>{"hamster_3_", "hamster_5_"}));
+}
+
+// After a clear with moves left, the hamster walks from its place to the specials the board
+// placed, and when it arrives they are released, a move is spent and one of its three meals.
+TEST_F(StageFlowTest, TheHamsterWalksToTheLeftoverSpecialsAndEatsThem) {
+  EnterStage(2);
+  CatManager* cat = stage().catIcon.get();
+  ASSERT_NE(cat, nullptr);
+  ASSERT_TRUE(PlayStandingMove());
+  using M = CatManager::MotionType;
+  engine::Vector3 start;
+  bool walking = false;
+  float walked = 0;
+  ASSERT_TRUE(StepUntilReal(
+      [&] {
+        const bool now = cat->gameObject()->activeInHierarchy() && (cat->motionType == M::TouchWalk || cat->motionType == M::TouchRun);
+        if (now && !walking) start = cat->transform().localPosition();
+        if (now) walked = engine::Vector3::Distance(start, cat->transform().localPosition());
+        walking = walking || now;
+        return walking && stage().explosionNum < 3;
+      },
+      std::chrono::seconds(60)));
+  EXPECT_GT(walked, 1.0f) << "the hamster walked to the specials";
+  EXPECT_FALSE(stage().targetBlock.empty());
+  EXPECT_EQ(stage().explosionNum, 2);
+  EXPECT_LT(stage().restTouch(), 9) << "the meal took a move";
 }
 
 }  // namespace
