@@ -7,6 +7,7 @@
 #include "cage/CatSelectWindow.h"
 #include "cage/CatStatusWindow.h"
 #include "cage/DecorationManager.h"
+#include "cage/DressUpWindow.h"
 #include "cage/DustManager.h"
 #include "cage/EmptyCollision.h"
 #include "cage/HamsterAnimation.h"
@@ -60,6 +61,11 @@ const engine::MessageTable& CageManager::Messages() const {
        {"CheckCatDisp", &CageManager::CheckCatDisp},
        {"SetFinger", &CageManager::SetFinger},
        {"EndPaper", &CageManager::EndPaper},
+       {"InitDressUpTutorial", &CageManager::InitDressUpTutorial},
+       {"UpdateDressTutorial", &CageManager::UpdateDressTutorial},
+       {"DressFingerActiveFalse", &CageManager::DressFingerActiveFalse},
+       {"SetDressFingerTransform", static_cast<void (CageManager::*)(const std::string&)>(&CageManager::SetDressFingerTransform)},
+       {"SetDressFinger", static_cast<void (CageManager::*)(const std::string&)>(&CageManager::SetDressFinger)},
        {"PlayStrokeNum", &CageManager::PlayStrokeNum}},
       engine::Component::Messages());
   return table;
@@ -104,12 +110,15 @@ void CageManager::Start() {
   InitPlayground();
   SetDressLock();
   InitTutorial();
+  InitDressUpTutorial();
 }
 
 void CageManager::Update() {
   UpdateCatDepth();
   UpdateStrokeNum();
   UpdateBannerAdBalance();
+  UpdateDressGuide();
+  UpdateDressTutorial();
 }
 
 // ---- hamster places
@@ -389,5 +398,8 @@ void CageManager::UpdateStrokeNum() {
   strokeNumLabel->SetText(std::to_string(CatManager::StrokeNum));
 }
 
-CageManager::CageManager() = default;
+CageManager::CageManager()
+    : fingerPosDress({{-120, -210, 0}, {100, -140, 0}, {205, 175, 0}, {42, -208, 0}, {61, 318, 0}, {0, 0, 0}, {0, 0, 0},
+                      {207, 160, 0}}),
+      fingerRotDress({180, 180, 0, 180, 0, 180, 180, 0}) {}
 CageManager::CageManager(const CageManager& other) = default;

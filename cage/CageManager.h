@@ -31,6 +31,7 @@ class BowlManager;
 class CatSelectWindow;
 class CatStatusWindow;
 class DecorationManager;
+class DressUpWindow;
 class DustManager;
 class EmptyCollision;
 class FurnitureManager;
@@ -114,6 +115,23 @@ class CageManager : public engine::Component {
   engine::Ref<NameInputWindow> nameInputWindow;  // the player's naming
   engine::Ref<DustManager> dustManagerBase;
   engine::Ref<engine::GameObject> tutorialFinger;    // the first-play tutorial's pointer
+  // The banner balance's offset of the objects it moved (zero until a balance moves them); the
+  // tutorial pointers add it where they point at moved buttons, once bannerAdBalanceSuccess is set.
+  engine::Vector3 bannerDifferencePos;
+
+  // ---- dress-up tutorial (scene settings)
+  engine::Ref<DressUpWindow> dressWindow;
+  int32_t dressUpTabNo = 0;   // the tab the tutorial asks for
+  int32_t dressUpItemNo = 0;  // the item position within it
+  engine::Ref<engine::GameObject> dressFinger;
+  engine::Ref<engine::GameObject> orgFingerParent;
+  engine::Ref<engine::GameObject> dressTutorialMessage;
+  engine::Ref<ui::Label> dressTutorialLabel;
+  engine::Ref<ui::Panel> dressUpTutorialPanel;
+  std::vector<engine::Vector3> fingerPosDress;
+  std::vector<float> fingerRotDress;
+  static inline const std::vector<std::string> dressMessageKeyList = {"659", "660", "", "661",
+                                                                      "662", "663", "664", "665"};
 
   // ---- state
   std::vector<engine::Ref<CatManager>> catList;
@@ -207,11 +225,21 @@ class CageManager : public engine::Component {
   void EndPaper();
   static bool CatTutorialFlag();
   static void SetCatTutorialFlag(bool value);
-  // The dress-up tutorial's step: the stored "DressTutorialFlagKey" (default 0); 1 or more while it
-  // runs.
+  // The dress-up tutorial's stored state "DressTutorialFlagKey" (default 0; -1 once finished).
   static int32_t DressUpTutorialFlag();
-  // The dress-up tutorial's finger; the tutorial has no finger step of its own yet.
+  // ---- dress-up tutorial: runs once the cage level unlocks dressing, ends with a chosen item
+  void InitDressUpTutorial();
+  void EndDressTutorial(int32_t no);
+  void SetDressFingerTransform(int32_t index);
+  void SetDressFingerTransform(const std::string& index);
+  void UpdateDressTutorial();
+  void DressFingerActiveFalse();
+  // Kept for the callers that ask for a dress pointer step; the pointer follows the steps above.
   void SetDressFinger(int32_t /*index*/) {}
+  void SetDressFinger(const std::string& /*index*/) {}
+  void SetDressUpMessage(int32_t /*index*/) {}
+  // The stored dress-up tutorial state "DressTutorialFlagKey": 0 running or waiting, -1 finished.
+  static void SetDressUpTutorialFlag(int32_t value);
   void CheckCatDisp() {}
   void HamsterStrokeTutorial() {}
   void SetFinger(const std::string& /*step*/) {}
@@ -223,6 +251,11 @@ class CageManager : public engine::Component {
 
  private:
   void CreateCat();
+  // Puts the dress pointer at entry `index` of its table, under its home parent.
+  void PlaceDressFinger(size_t index);
+  // While the dress-up tutorial waits for its item: the pointer leads to the playground, the
+  // dress-up window, the asked tab and the asked item.
+  void UpdateDressGuide();
   void InitPlayground();
   void UpdateStrokeNum();
   void UpdateBannerAdBalance();

@@ -511,6 +511,7 @@ void Build() {
   BuildSkillWindows(uiRoot, controller, camera);
   BuildRecordWindow(uiRoot, controller);
   BuildPlayground(cage, controller, camera);
+  BuildDressUpWindow(uiRoot, controller, *header);
   shopprefabs::BuildItemShop(uiRoot, *header, *purchase);
   shopprefabs::BuildFurnitureShop(uiRoot, *header, *purchase, *controller);
   minigames::BuildCageMinigames(uiRoot, *header, *controller);

@@ -5,6 +5,7 @@
 #include "engine/physics/Camera.h"
 
 class CageManager;
+class Header;
 
 namespace cagescene {
 
@@ -27,5 +28,12 @@ void BuildRecordWindow(engine::GameObject* uiRoot, CageManager* cage);
 
 // The playground's dressable animated hamsters, one per dressable kind.
 void BuildPlayground(engine::GameObject* cage, CageManager* cageManager, engine::Camera* camera);
+
+// The dress part pictures of a dressable hamster picture, one set of each type.
+void DressParts(engine::GameObject* parent);
+
+// The dress-up window (also the header's), the playground's buttons and the dress-up tutorial's
+// pointer and text box.
+void BuildDressUpWindow(engine::GameObject* uiRoot, CageManager* cage, Header& header);
 
 }  // namespace cagescene

@@ -38,15 +38,6 @@ std::shared_ptr<const engine::AnimatorController> MotionClip(const std::string& 
   return controller;
 }
 
-// Part pictures named type_item_picture: the scene names them after item 1, the model re-reads the
-// type and picture number and shows the worn item.
-void DressPart(GameObject* parent, DressUp::Type type, int32_t no, int w, int h, const engine::Vector3& at) {
-  ui::Sprite* picture = Sprite(parent, "Dress_" + DressUp::GetSpriteName(type, 1, no), w, h,
-                               DressUp::GetSpriteName(type, 1, no));
-  picture->transform().SetLocalPosition(at);
-  picture->gameObject()->AddComponent<DressUp>();
-}
-
 }  // namespace
 
 void BuildPlayground(GameObject* cage, CageManager* c, engine::Camera* camera) {
@@ -72,11 +63,7 @@ void BuildPlayground(GameObject* cage, CageManager* c, engine::Camera* camera) {
       Sprite(motionObject, "Body", 120, 120, "hamster_anim_" + std::to_string(kind) + "_" + name);
       motionObject->AddComponent<engine::Animator>()->SetController(MotionClip(name, LoopingMotion(motion)));
     }
-    // Clothes have a back picture behind the body and a front picture over it.
-    DressPart(scale, DressUp::Type::clothes, 0, 110, 90, {0, -10, 0});
-    DressPart(scale, DressUp::Type::clothes, 1, 110, 90, {0, -15, 0});
-    DressPart(scale, DressUp::Type::face, 0, 70, 40, {0, 20, 0});
-    DressPart(scale, DressUp::Type::head, 0, 80, 60, {0, 55, 0});
+    DressParts(scale);
     // The furniture copies ride on the motions that show them, so they are drawn only then.
     GameObject* hurdle = scale->FindChild(toolkit::EnumToString(M::Hurdle));
     model->hurdleSprite1 = Sprite(hurdle, "HurdleBack", 140, 60);
