@@ -59,7 +59,13 @@ const engine::MessageTable& CageManager::Messages() const {
        {"CreateBackground", &CageManager::CreateBackground},
        {"DebugCatButton", &CageManager::DebugCatButton},
        {"CheckCatDisp", &CageManager::CheckCatDisp},
-       {"SetFinger", &CageManager::SetFinger},
+       {"SetFinger", static_cast<void (CageManager::*)(const std::string&)>(&CageManager::SetFinger)},
+       {"FirstWallPaperAmime", &CageManager::FirstWallPaperAmime},
+       {"CheckBowlDisp", &CageManager::CheckBowlDisp},
+       {"ClickShopButton", &CageManager::ClickShopButton},
+       {"ClickShopUseButton", &CageManager::ClickShopUseButton},
+       {"ClickShopBowlTab", &CageManager::ClickShopBowlTab},
+       {"SetMixFinger", static_cast<void (CageManager::*)(const std::string&)>(&CageManager::SetMixFinger)},
        {"EndPaper", &CageManager::EndPaper},
        {"InitDressUpTutorial", &CageManager::InitDressUpTutorial},
        {"UpdateDressTutorial", &CageManager::UpdateDressTutorial},
@@ -89,7 +95,7 @@ void CageManager::SetCatTutorialFlag(bool value) {
   if (value) engine::Prefs::SetInt(CatTutorialFlagKey, 1);
 }
 
-bool CageManager::TutorialFingerShown() const { return tutorialFinger && tutorialFinger->activeInHierarchy(); }
+bool CageManager::TutorialFingerShown() const { return finger && finger->gameObject()->activeInHierarchy(); }
 
 // ---- life
 
@@ -111,14 +117,18 @@ void CageManager::Start() {
   SetDressLock();
   InitTutorial();
   InitDressUpTutorial();
+  InitMixTutorial();
 }
 
 void CageManager::Update() {
   UpdateCatDepth();
   UpdateStrokeNum();
   UpdateBannerAdBalance();
+  UpdateFirstWallPaper();
+  UpdateTutorial();
   UpdateDressGuide();
   UpdateDressTutorial();
+  UpdateMixTutorial();
 }
 
 // ---- hamster places
@@ -305,7 +315,7 @@ bool CageManager::ChangeCatAtlas(int32_t catNo, int32_t identityNo, float scale)
       save->CageInFeelingTimeCat(catNo, identityNo);
     }
     cat->UpdateFeeling();
-    SetTutorialStep(2);
+    SetFinger(static_cast<int32_t>(FingerIndex::CloseCatSelect));
     return true;
   }
   return true;
@@ -399,7 +409,21 @@ void CageManager::UpdateStrokeNum() {
 }
 
 CageManager::CageManager()
-    : fingerPosDress({{-120, -210, 0}, {100, -140, 0}, {205, 175, 0}, {42, -208, 0}, {61, 318, 0}, {0, 0, 0}, {0, 0, 0},
+    : fingerPos({{61, 318, 0}, {-116, 46, 0}, {201, 190, 0}, {120, -212, 0}, {-40, -212, 0}, {-10, 100, 0},
+                 {73, -20, 0}, {200, 180, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}),
+      fingerRot({0, 0, 0, 180, 180, 0, 0, 0, 180, 180, 180}),
+      mixTutorialStateList({{{-120, -200, 0}, {0, 0, 180}, {0, 180, 0}},
+                            {{0, -85, 0}, {}, {}},
+                            {{0, 0, 0}, {}, {}},
+                            {{0, -65, 0}, {}, {}},
+                            {{0, -70, 0}, {}, {0, 240, 0}},
+                            {{0, -70, 0}, {}, {0, 250, 0}},
+                            {{0, -265, 0}, {}, {}},
+                            {{0, -75, 0}, {}, {}},
+                            {{0, -75, 0}, {}, {0, 270, 0}},
+                            {{0, 0, 0}, {}, {}},
+                            {{0, 0, 0}, {}, {}}}),
+      fingerPosDress({{-120, -210, 0}, {100, -140, 0}, {205, 175, 0}, {42, -208, 0}, {61, 318, 0}, {0, 0, 0}, {0, 0, 0},
                       {207, 160, 0}}),
       fingerRotDress({180, 180, 0, 180, 0, 180, 180, 0}) {}
 CageManager::CageManager(const CageManager& other) = default;

@@ -24,6 +24,7 @@
 #include "shell/MessageWindow.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
+#include "ui/ScrollView.h"
 #include "ui/Sprite.h"
 
 class BedManager;
@@ -114,7 +115,50 @@ class CageManager : public engine::Component {
   engine::Ref<HelpManager> dressHelpManager, catHelpManager;
   engine::Ref<NameInputWindow> nameInputWindow;  // the player's naming
   engine::Ref<DustManager> dustManagerBase;
-  engine::Ref<engine::GameObject> tutorialFinger;    // the first-play tutorial's pointer
+
+  // ---- first-play tutorial (scene settings and state)
+  enum class FingerIndex : int32_t {
+    Default = -1, OpenCatSelect = 0, SelectCat, CloseCatSelect, ClickStageButton, OpenShopWindow, SelectBowlTab,
+    ClickUseButton, CloseShopWindow, ClickBowl, StrokeCat, ClickDust, Max
+  };
+  bool tutorialFlag = false;          // the pointer runs in this scene
+  bool trainingTutorialFlag = false;  // the care half (bowl and droppings) runs
+  int32_t fingerIndex = -1;
+  engine::Ref<ui::Sprite> finger;
+  engine::Ref<engine::GameObject> tutorialMessage;
+  engine::Ref<ui::Label> tutorialLabel;
+  engine::Ref<engine::GameObject> tutorialFillter;  // the dimming behind the pointer (spelled so)
+  engine::Ref<engine::GameObject> trainingLevelWindow;
+  engine::Ref<engine::BoxCollider> furnitureShopButtonCollider;
+  engine::Ref<ui::ScrollView> catDraggablePanel, shopDraggablePanel, shopTabDraggablePanel;
+  engine::Ref<engine::GameObject> nameInputMessageWindowPanel;
+  std::vector<engine::Ref<ui::Panel>> tutorialBackPanelList;  // per step, the panel pointed at
+  engine::Ref<ui::Panel> tutorialPanel;
+  std::vector<engine::Vector3> fingerPos;
+  std::vector<float> fingerRot;
+  static inline const std::vector<std::string> tutorialMessageKeyList = {"611", "612", "", "613", "614", "615",
+                                                                         "616", "", "617", "618", "619"};
+  engine::Ref<engine::GameObject> firstWallPaper;
+  engine::Ref<ui::Panel> firstWallPaperPanel;
+  engine::Ref<ui::Sprite> firstSprite;
+  bool firstWallPaperAnime = false;
+  float firstWallPaperAlpha = 1;
+
+  // ---- breeding tutorial (scene settings)
+  struct TutorialState {
+    engine::Vector3 fingerPos;
+    engine::Vector3 fingerRot;
+    engine::Vector3 messagePos;
+  };
+  engine::Ref<engine::GameObject> mixFinger;
+  engine::Ref<engine::GameObject> mixBreathMove;             // the pointer's moving parent
+  engine::Ref<engine::GameObject> mixDefaultFingerTranform;  // its home parent (spelled so)
+  engine::Ref<engine::GameObject> buyDiamondWindow;          // the diamond purchase window's popup
+  std::vector<engine::Ref<engine::GameObject>> mixTutorialParentObjList;  // per step, the carrier or none
+  std::vector<engine::Ref<engine::BoxCollider>> enableMagniList;           // off while the tutorial runs
+  std::vector<engine::Ref<ui::Panel>> mixTutorialBackPanelList;
+  engine::Ref<ui::Panel> mixTutorialPanel;
+  std::vector<TutorialState> mixTutorialStateList;
   // The banner balance's offset of the objects it moved (zero until a balance moves them); the
   // tutorial pointers add it where they point at moved buttons, once bannerAdBalanceSuccess is set.
   engine::Vector3 bannerDifferencePos;
@@ -218,13 +262,39 @@ class CageManager : public engine::Component {
   DustManager* CheckActiveDust();
 
   // ---- tutorials
-  // At start: a first visit opens the cage help, or skips it (and the first tutorial) for a
-  // player who already looks after hamsters.
+  // At start: a first visit shows the first wallpaper or opens the cage help, or skips both (and
+  // the first tutorial) for a player who already looks after hamsters; a player who has read the
+  // help starts the pointer.
   void InitTutorial();
-  // The end of the cage help pages: the first naming goes on.
+  void InitFinger();
+  // The end of the cage help pages: the first naming, then the pointer.
   void EndPaper();
+  void InitFirstWallPaper();
+  void FirstWallPaperAmime();  // (spelled so) a tap on the first wallpaper
+  void UpdateFirstWallPaper();
+  void SetFinger(int32_t index);
+  void SetFinger(const std::string& index);
+  void UpdateTutorial();
+  // The texts of the steps, read from the text table each time.
+  std::vector<std::string> tutorialMessageList() const;
+  // Steps reported by the scene.
+  void CheckCatDisp();
+  void HamsterStrokeTutorial();
+  void ClickShopButton();
+  void ClickShopUseButton();
+  void ClickShopBowlTab(int32_t category);
+  void CheckBowlDisp();
+  void ClickBowl();
   static bool CatTutorialFlag();
   static void SetCatTutorialFlag(bool value);
+
+  // ---- breeding tutorial: two first copies and level 3 start it; a bred second copy ends it
+  void InitMixTutorial();
+  void SetMixFinger(int32_t index);
+  void SetMixFinger(const std::string& index);
+  void UpdateMixTutorial();
+  static bool MixTutorialFlag();
+  static void SetMixTutorialFlag(bool value);
   // The dress-up tutorial's stored state "DressTutorialFlagKey" (default 0; -1 once finished).
   static int32_t DressUpTutorialFlag();
   // ---- dress-up tutorial: runs once the cage level unlocks dressing, ends with a chosen item
@@ -240,11 +310,6 @@ class CageManager : public engine::Component {
   void SetDressUpMessage(int32_t /*index*/) {}
   // The stored dress-up tutorial state "DressTutorialFlagKey": 0 running or waiting, -1 finished.
   static void SetDressUpTutorialFlag(int32_t value);
-  void CheckCatDisp() {}
-  void HamsterStrokeTutorial() {}
-  void SetFinger(const std::string& /*step*/) {}
-  void ClickBowl() {}
-  void SetTutorialStep(int32_t /*step*/) {}
   bool TutorialFingerShown() const;
 
   static void ResetStatics();
@@ -256,6 +321,13 @@ class CageManager : public engine::Component {
   // While the dress-up tutorial waits for its item: the pointer leads to the playground, the
   // dress-up window, the asked tab and the asked item.
   void UpdateDressGuide();
+  bool BowlShown() const;
+  // The step after the stroke: the bowl when it is placed, else the shop.
+  void CareStep();
+  void EndFirstTutorial();
+  void SetShopScrolling(bool scrolls);
+  void PlaceFingerOverDust();
+  void ShowMixStep(int32_t index);
   void InitPlayground();
   void UpdateStrokeNum();
   void UpdateBannerAdBalance();

@@ -515,6 +515,7 @@ void Build() {
   shopprefabs::BuildItemShop(uiRoot, *header, *purchase);
   shopprefabs::BuildFurnitureShop(uiRoot, *header, *purchase, *controller);
   minigames::BuildCageMinigames(uiRoot, *header, *controller);
+  BuildTutorials(uiRoot, controller, *header);
   for (BuyDiamondButton* button : engine::FindObjectsOfType<BuyDiamondButton>(true)) button->buyDiamondWindow = purchase;
   controller->catBase->medicineButton->buyDiamondWindow = purchase;
   onlinescene::PlaceCageRankingWindow(*header, uiRoot);

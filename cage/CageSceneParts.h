@@ -36,4 +36,8 @@ void DressParts(engine::GameObject* parent);
 // pointer and text box.
 void BuildDressUpWindow(engine::GameObject* uiRoot, CageManager* cage, Header& header);
 
+// The first-play and breeding tutorials' pointers, text box and first wallpaper, and the
+// bindings that move their steps along.
+void BuildTutorials(engine::GameObject* uiRoot, CageManager* cage, Header& header);
+
 }  // namespace cagescene

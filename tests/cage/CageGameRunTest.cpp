@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "playerdata/SaveData.h"
+#include "shell/LocalizationCustom.h"
 #include "shell/SceneManager2.h"
 #include "tests/support/GameRun.h"
 
@@ -26,7 +27,10 @@ TEST(CageGameRun, APlayerPutsAHamsterInStrokesItAndTheRecordIsSaved) {
   ASSERT_TRUE(game.RunUntilSceneSettled());
   SaveData* save = SaveData::instance.get();
   ASSERT_NE(save, nullptr);
-  // A new player's first visit opens the cage help; its end leads to the naming.
+  // A new player's first visit shows the first wallpaper; a tap fades it and opens the cage help,
+  // whose end leads to the naming.
+  ASSERT_TRUE(game.TapObject("UI Root/FirstWallPaper"));
+  ASSERT_TRUE(game.StepUntil([&] { return engine::GameObject::Find("UI Root/FirstWallPaper") == nullptr; }, 240));
   ASSERT_TRUE(game.TapObject("UI Root/CatHelpManager/Paper/Tab1"));
   ASSERT_TRUE(game.TapObject("UI Root/CatHelpManager/Paper/Tab0"));
   for (int page = 1; page < 4; ++page) ASSERT_TRUE(game.TapObject("UI Root/CatHelpManager/Paper/NextButton"));
@@ -48,22 +52,33 @@ TEST(CageGameRun, APlayerPutsAHamsterInStrokesItAndTheRecordIsSaved) {
   EXPECT_EQ(first.item_id, 1);
   EXPECT_LT(first.use_flag, 0);
   EXPECT_EQ(CageManager::catNum, 0);
-  cage->OpenCatSelectWindow();
+  // The first-play tutorial points at the hamster list, then at the hamster, then at closing.
+  EXPECT_TRUE(cage->tutorialFlag);
+  EXPECT_EQ(cage->fingerIndex, static_cast<int32_t>(CageManager::FingerIndex::OpenCatSelect));
+  EXPECT_EQ(cage->tutorialLabel->text(), LocalizationCustom::Get("611", LocalizationCustom::LocalizeType::Normal));
+  ASSERT_TRUE(game.TapObject("UI Root/CageButtons/CatSelectButton"));
   game.Step(40);  // the list's opening tween
+  EXPECT_EQ(cage->fingerIndex, static_cast<int32_t>(CageManager::FingerIndex::SelectCat));
   CatIcon* icon = cage->catSelectWindow->GetCatIcon(first.item_id, first.state03);
   ASSERT_NE(icon, nullptr);
   icon->SelectCat();
   ASSERT_EQ(CageManager::catNum, 1);
+  EXPECT_EQ(cage->fingerIndex, static_cast<int32_t>(CageManager::FingerIndex::CloseCatSelect));
   CatManager* cat = cage->catList[0].get();
   cage->catSelectWindow->catSelectWindow->Close();
   ASSERT_TRUE(game.StepUntil([&] { return !cage->CheckWindowOpen(); }, 120));
   game.Step(1);
+  EXPECT_EQ(cage->fingerIndex, static_cast<int32_t>(CageManager::FingerIndex::StrokeCat)) << "the list closed";
   const engine::Vector3 spot{-150, 220, 0};
   cat->transform().SetLocalPosition(spot);
   cat->ChangeMotion(CatManager::MotionType::Look);
   const engine::Vector3 screen = cage->catCamera->WorldToScreenPoint(cat->transform().position());
   game.Tap({screen.x, screen.y});
   EXPECT_EQ(CatManager::StrokeNum, first.state01 + 1);
+  EXPECT_EQ(cage->fingerIndex, static_cast<int32_t>(cage->bowl->gameObject()->activeInHierarchy()
+                                                        ? CageManager::FingerIndex::ClickBowl
+                                                        : CageManager::FingerIndex::OpenShopWindow));
+  EXPECT_TRUE(cage->trainingTutorialFlag);
   game.Pause();
   const auto row = save->oRMAccess->GetDataItemOne(1, first.item_id, first.state03);
   ASSERT_TRUE(row.has_value());
