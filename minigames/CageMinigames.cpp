@@ -4,6 +4,7 @@
 #include "minigames/CollectionAlbum.h"
 #include "minigames/CollectionRouletteScreen.h"
 #include "minigames/GachaWindow.h"
+#include "minigames/WheelGameScreen.h"
 
 namespace minigames {
 
@@ -12,6 +13,7 @@ void BuildCageMinigames(engine::GameObject* uiRoot, Header& header, CageManager&
   BuildCollectionAlbum(uiRoot, &header);
   BuildBonusRoulette(uiRoot);
   BuildCollectionRoulette(uiRoot);
+  BuildWheelGame(uiRoot, cage);
 }
 
 }  // namespace minigames
