@@ -5,22 +5,12 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/text/SplitText.h"
 #include "toolkit/Debug.h"
 
 namespace {
 
 constexpr const char* kTypeNames[] = {"head", "clothes", "face"};
-
-std::vector<std::string_view> SplitUnder(std::string_view text) {
-  std::vector<std::string_view> pieces;
-  size_t start = 0;
-  for (size_t end = text.find('_'); end != std::string_view::npos; end = text.find('_', start)) {
-    pieces.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  pieces.push_back(text.substr(start));
-  return pieces;
-}
 
 }  // namespace
 
@@ -60,7 +50,7 @@ void DressUp::Set() {
   ui::Sprite* picture = Picture();
   if (picture == nullptr) return;
   const std::string name = picture->spriteName();
-  const std::vector<std::string_view> pieces = SplitUnder(name);
+  const std::vector<std::string_view> pieces = engine::text::SplitText(name, '_');
   if (pieces.size() < 3) {
     Debug::LogWarning("DressUp: the part picture \"" + name + "\" is not named type_item_number; it keeps its slot");
     return;

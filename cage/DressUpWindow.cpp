@@ -6,6 +6,7 @@
 #include "cage/HamsterAnimation.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
+#include "engine/text/SplitText.h"
 #include "playerdata/DiamondShop.h"
 #include "playerdata/NumberText.h"
 #include "playerdata/SaveData.h"
@@ -39,17 +40,6 @@ const char* SeenKey(DressUp::Type type) {
 std::string StoredSeen(DressUp::Type type) {
   const std::string* current = CurrentDressText(type);
   return engine::Prefs::GetString(SeenKey(type), current != nullptr ? *current : "");
-}
-
-std::vector<std::string> SplitUnder(const std::string& text) {
-  std::vector<std::string> pieces;
-  size_t start = 0;
-  for (size_t end = text.find('_'); end != std::string::npos; end = text.find('_', start)) {
-    pieces.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  pieces.push_back(text.substr(start));
-  return pieces;
 }
 
 void CopyPlacement(engine::GameObject& copy, const engine::GameObject& source) {
@@ -177,7 +167,8 @@ void DressUpWindow::SetDressUpItemPosition() {
 }
 
 void DressUpWindow::SetNewSprite() {
-  const std::vector<std::string> seen = SplitUnder(GetOldDressUpStirng(baseCategory));
+  const std::string seenText = GetOldDressUpStirng(baseCategory);
+  const std::vector<std::string_view> seen = engine::text::SplitText(seenText, '_');
   SaveData* save = SaveData::instance.get();
   for (size_t i = 0; i < dressUpItemList.size(); ++i) {
     DressUpItem* entry = dressUpItemList[i].get();
