@@ -12,11 +12,14 @@ with other limits or colours where the record differs.
   python3 tools/event_stage_tables.py                 write the tables
   python3 tools/event_stage_tables.py --play TOOL N   also play each table N times with the stage
                                                       check tool (release build) and print clear rates
+  python3 tools/event_stage_tables.py --tune TOOL     play each table once and raise by a third the
+                                                      limits of the stages no play cleared
 """
 
 import json
 import os
 import random
+import re
 import subprocess
 import sys
 import tempfile
@@ -26,6 +29,8 @@ import stage_design as design  # noqa: E402  (the shapes and cell patterns of th
 
 ROOT = design.ROOT
 OUT = os.path.join(ROOT, "puzzle", "stages", "Event1StageDataTables.cpp")
+# Limits raised after plays: "table/stage" -> factor (written by --tune).
+TUNING = os.path.join(ROOT, "data", "stages", "Event1StageTuning.json")
 WALL = "ggggggggg"
 
 # Per table: stages, colours {count: stages}, timed stages, score goals, clear-block goals,
@@ -384,7 +389,34 @@ def build():
     for t in range(5):
         fit_ranges(rng, tables[t], TABLES[t], locks[t] | {i for i in range(len(tables[t]))
                                                           if (t, i + 1) in shared})
+    raise_limits(tables, shares, locked, {movers[0], timers[0]})
     return tables
+
+
+def load_tuning():
+    if not os.path.exists(TUNING):
+        return {}
+    with open(TUNING, encoding="utf-8") as f:
+        return json.load(f).get("raised", {})
+
+
+def raise_limits(tables, shares, locked, ends):
+    """The tuned stages get their raised limits, their copy in another table the same."""
+    partner = {}
+    for a, b in shares:
+        partner[a], partner[b] = b, a
+    for key, factor in sorted(load_tuning().items()):
+        t, s = (int(v) for v in key.split("/"))
+        if (t, s) in locked or (t, s) in ends:
+            continue
+        r = tables[t][s - 1]
+        if int(r[1]):
+            r[1] = str(min(MOVES[1], round(int(r[1]) * factor)))
+        else:
+            r[5] = str(min(TIMES[1], 5 * round(int(r[5]) * factor / 5)))
+        if (t, s) in partner:
+            pt, ps = partner[(t, s)]
+            tables[pt][ps - 1] = list(r)
 
 
 def check(tables):
@@ -481,6 +513,8 @@ def write(tables):
 
 
 def play(tables, tool, seeds):
+    """Plays every table; the stages no play cleared."""
+    never = []
     for t, table in enumerate(tables):
         with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False) as f:
             json.dump({"stageCount": len(table), "stage": [v for r in table for v in r],
@@ -490,11 +524,25 @@ def play(tables, tool, seeds):
             result = subprocess.run([tool, "--stages", path, "--seeds", str(seeds), "--jobs", "3"],
                                     capture_output=True, text=True, check=False)
             print(f"table {t}:")
-            print(result.stdout[-3000:])
+            print(result.stdout[-4000:])
             if result.returncode:
                 print(result.stderr[-2000:])
+            for stage, cleared in re.findall(r"^\| normal \| (\d+) \| (\d+)/", result.stdout, re.M):
+                if cleared == "0":
+                    never.append((t, int(stage)))
         finally:
             os.unlink(path)
+    return never
+
+
+def tune(tables, tool):
+    raised = load_tuning()
+    for t, s in play(tables, tool, 1):
+        key = f"{t}/{s}"
+        raised[key] = round(raised.get(key, 1.0) * 1.33, 3)
+    with open(TUNING, "w", encoding="utf-8") as f:
+        json.dump({"raised": dict(sorted(raised.items()))}, f, indent=1)
+        f.write("\n")
 
 
 def main():
@@ -507,6 +555,20 @@ def main():
     print(f"wrote {OUT}")
     if len(sys.argv) >= 4 and sys.argv[1] == "--play":
         play(tables, sys.argv[2], int(sys.argv[3]))
+    if len(sys.argv) >= 3 and sys.argv[1] == "--tune":
+        tune(tables, sys.argv[2])
+        return main_write()
+    return 0
+
+
+def main_write():
+    tables = build()
+    problems = check(tables)
+    if problems:
+        print("\n".join(problems))
+        return 1
+    write(tables)
+    print(f"wrote {OUT} with the raised limits")
     return 0
 
 
