@@ -275,6 +275,9 @@ void BuildStageSelect() {
   manager->nextWorldButton = next->gameObject();
   MakeButton("DifficultWorldButton", root, {0, -360, 0}, "button_difficult", 160, 60, manager->gameObject(), "SetDifficultWorld")
       ->nextSceneName = "StageSelect000";
+  // The stage editor, above the world buttons.
+  MakeButton("CreateStageButton", root, {-200, -290, 0}, "button_create_stage", 80, 56, nullptr, "")->nextSceneName =
+      "CreateStage";
 
   BuyDiamondWindow* purchase = MakePurchaseWindow(root);
   BuyCheckWindow* check = MakeNotEnoughWindow(root);
@@ -302,10 +305,6 @@ void BuildStageSelect() {
   if (Setting* setting = root->GetComponentInChildren<Setting>(true)) {
     onlinescene::PlaceRankingButton(*header, setting->window->window.get());
     onlinescene::PlaceInviteWindows(root, setting->window->window.get());
-    // The stage editor, from the same row of buttons.
-    MakeButton("CreateStageButton", setting->window->window.get(), {185, -360, -1}, "button_create_stage", 80, 56,
-               nullptr, "")
-        ->nextSceneName = "CreateStage";
   }
   BuildUserStages(*manager, root);
 }

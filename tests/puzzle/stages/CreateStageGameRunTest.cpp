@@ -1,4 +1,4 @@
-// The stage editor in the whole game: reached from the map's settings, a stage painted and
+// The stage editor in the whole game: reached from the map's button, a stage painted and
 // written by taps, its test play in the stage scene, and the stored stage still there after the
 // app is killed and started again.
 
@@ -24,8 +24,6 @@ class CreateStageGameRun : public ::testing::Test {
     ASSERT_TRUE(game.RunUntilScene("StageSelect000"));
     ASSERT_TRUE(game.RunUntilSceneSettled());
     game.Step(30);
-    ASSERT_TRUE(game.TapObject("UI Root/Header/SettingButton"));
-    game.Step(40);  // the settings window opens
     ASSERT_TRUE(game.TapObject("CreateStageButton"));
     ASSERT_TRUE(game.RunUntilScene("CreateStage"));
     ASSERT_TRUE(game.RunUntilSceneSettled());
