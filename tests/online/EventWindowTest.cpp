@@ -7,16 +7,19 @@
 #include <set>
 #include <thread>
 
+#include "engine/Prefs.h"
 #include "engine/World.h"
 #include "online/BattleEventRankingManager.h"
 #include "online/EventRankingManager.h"
 #include "online/EventWindowPrefab.h"
 #include "online/WeeklyEventRankingManager.h"
+#include "playerdata/SaveData.h"
 #include "puzzle/stages/StageModeManager.h"
 #include "server/EventSettings.h"
 #include "shell/Header.h"
 #include "shell/LocalizationCustom.h"
 #include "tests/online/OnlineServerFixture.h"
+#include "tests/support/StartSceneObjects.h"
 #include "ui/ScrollView.h"
 
 namespace {
@@ -253,6 +256,38 @@ TEST_F(EventWindowTest, AMadeUpRivalScoresTheBaseOrTensAboveWithinTheSpread) {
   battle->CloseEventWindow();
   EXPECT_FALSE(StageModeManager::BattleFlag);
   EXPECT_FALSE(StageModeManager::GuildFlag);
+}
+
+}  // namespace
+
+namespace {
+
+// A running total whose upload was never answered is marked in the stored settings and goes out
+// at a later run's event check; a new event starts the total afresh and clears the mark.
+TEST_F(EventWindowTest, AnUnansweredAccumulationTotalIsSentAgainAtTheNextRunsCheck) {
+  const testsupport::StartSceneObjects objects = testsupport::BuildStartSceneObjects(false, false);
+  ASSERT_NE(objects.save, nullptr);
+  SaveData::Data& data = objects.save->data;
+  data.eventId = 41;
+  data.eventScore = 777;
+  engine::Prefs::SetInt(EventRankingManager::UnsentTotalKey, 1);  // the last run's upload got no reply
+  auto* window = Place<EventRankingManager>();
+  const int before = Requests("/battle/insertEventUserScore");
+  window->CheckEventSuccess(
+      *Replied(R"({"EventInfoBean":{"eventId":41,"activeFlag":1,"rankingType02":2},"isTtlStart":1})"));
+  EXPECT_EQ(Requests("/battle/insertEventUserScore"), before) << "sent, not yet arrived";
+  ASSERT_TRUE(Wait([&] { return Requests("/battle/insertEventUserScore") == before + 1 && EventRankingManager::SaveSuccess; }));
+  EXPECT_EQ(engine::Prefs::GetInt(EventRankingManager::UnsentTotalKey, -1), 0);
+  EXPECT_EQ(data.eventScore, 777);
+
+  engine::Prefs::SetInt(EventRankingManager::UnsentTotalKey, 1);
+  window->CheckEventSuccess(
+      *Replied(R"({"EventInfoBean":{"eventId":42,"activeFlag":1,"rankingType02":2},"isTtlStart":1})"));
+  EXPECT_EQ(data.eventId, 42);
+  EXPECT_EQ(data.eventScore, 0) << "a new event starts its total afresh";
+  EXPECT_EQ(engine::Prefs::GetInt(EventRankingManager::UnsentTotalKey, -1), 0);
+  Step(30);
+  EXPECT_EQ(Requests("/battle/insertEventUserScore"), before + 1) << "nothing is owed to the new event";
 }
 
 }  // namespace
