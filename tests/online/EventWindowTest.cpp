@@ -154,6 +154,13 @@ TEST_F(EventWindowTest, TheServersEventUnlocksTheWindowWithItsRewardsAndTheMapEv
   EXPECT_EQ(window->eventStageNo, 8);
   EXPECT_TRUE(window->playEventButtonLock->activeSelf());
   EXPECT_FALSE(window->rankingButton->activeSelf());
+  // The version-up popup waits for the window and opens with it, once.
+  EXPECT_FALSE(window->versionUpWindow->openFlag());
+  window->eventWindow->Open();
+  Step(2);
+  EXPECT_TRUE(window->versionUpWindow->openFlag());
+  EXPECT_EQ(window->versionUpWindow->text(), LocalizationCustom::Get("467", Localize::Normal));
+  EXPECT_FALSE(window->versionUpFlag);
 }
 
 TEST_F(EventWindowTest, TheRankingIsKeptTenMinutesAndOneLoadRunsAtATime) {
