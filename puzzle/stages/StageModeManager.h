@@ -32,6 +32,7 @@
 #include "shops/BuyCheckWindow.h"
 #include "shops/BuyDiamondButton.h"
 #include "ui/Label.h"
+#include "ui/Panel.h"
 #include "ui/Sprite.h"
 
 
@@ -396,6 +397,10 @@ class StageModeManager : public GameManager {
   engine::Ref<Block> touchBlock;
   engine::Vector3 hammerSpriteDefaultScale, hammerSpriteDefaultPos;
   engine::Ref<BuyDiamondButton> hammerIcon;
+  engine::Ref<ui::Panel> hammerPanel;  // the hammer button's own drawing panel
+  // A hammer the hammer lesson lends a player who has none: used before the stored ones, never
+  // stored itself.
+  int32_t lessonHammer = 0;
   engine::Ref<MessageWindow> hammerCheckWindow;
   engine::Ref<ui::Sprite> hammerSprite;
   engine::Ref<BreathMove> hammerBreathMove;

@@ -158,7 +158,7 @@ void StageModeManager::SetUseHammerFlag(bool value) {
 void StageModeManager::OnClickHammerButton() {
   if (hammerAnimeFlag || resultFlag) return;
   SaveData::Data* data = SaveData::LiveData();
-  if (data != nullptr && data->hammerPoint <= 0) {
+  if (data != nullptr && data->hammerPoint <= 0 && lessonHammer <= 0) {
     const BuyDiamondButton::ItemType item = hammerIcon ? hammerIcon->itemType : BuyDiamondButton::ItemType::HammerOne;
     const BuyDiamondButton::CurrencyType currency = BuyDiamondButton::GetCurrencyType(item);
     const int32_t balance = currency == BuyDiamondButton::CurrencyType::Coin ? data->coinNum : data->diamondPoint;
@@ -176,10 +176,11 @@ void StageModeManager::OnClickHammerButton() {
 
 void StageModeManager::UpdateHammer() {
   const SaveData::Data* data = SaveData::LiveData();
-  const bool noHammer = data != nullptr && data->hammerPoint <= 0;
+  const int32_t atHand = data != nullptr ? data->hammerPoint + lessonHammer : 0;
+  const bool noHammer = data != nullptr && atHand <= 0;
   if (ui::Label* label = restHammerText.get()) {
     label->gameObject()->SetActive(!noHammer);
-    if (data != nullptr && !noHammer) label->SetText(std::to_string(data->hammerPoint));
+    if (data != nullptr && !noHammer) label->SetText(std::to_string(atHand));
   }
   SetActive(price.get(), noHammer);
 
@@ -253,7 +254,9 @@ void StageModeManager::HammerAnimeFinishMoveAnime() {
   // A hammer bought on use is paid now: the balance is checked and the price taken in one step,
   // so a balance that fell since the hammer was armed pays nothing and breaks nothing.
   bool paid = save != nullptr && cell != nullptr && board != nullptr;
-  if (paid && save->data.hammerPoint <= 0) {
+  if (paid && lessonHammer > 0) {
+    --lessonHammer;  // the lent hammer: nothing to pay and nothing to store
+  } else if (paid && save->data.hammerPoint <= 0) {
     const BuyDiamondButton::ItemType item = icon != nullptr ? icon->itemType : BuyDiamondButton::ItemType::HammerOne;
     const int32_t cost = BuyDiamondButton::GetPrice(item);
     const bool coins = BuyDiamondButton::GetCurrencyType(item) == BuyDiamondButton::CurrencyType::Coin;

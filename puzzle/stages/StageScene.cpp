@@ -311,7 +311,9 @@ void Build() {
   engine::GameObject* root = engine::GameObject::Create("UI Root");
   auto* camera = root->AddComponent<engine::Camera>();
   camera->orthographicSize = 400;
-  camera->nearClipPlane = -10;
+  // The hammer lesson brings the hammer button 1000 units forward, over the message window's
+  // filter; it stays within the camera's reach.
+  camera->nearClipPlane = -1010;
   camera->farClipPlane = 10;
   camera->depth = 10;
   root->AddComponent<ui::UICamera>();

@@ -10,6 +10,7 @@
 #include "shell/BreathMove.h"
 #include "shops/BuyDiamondButton.h"
 #include "shops/BuyDiamondWindow.h"
+#include "ui/Panel.h"
 
 namespace stage_scene {
 
@@ -54,6 +55,7 @@ void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::Game
                                    "item_hammer", 80, 80);
   engine::GameObject* hammerObject = hammer->gameObject();
   c.hammerCollider = hammerObject->GetComponent<engine::BoxCollider>();
+  c.hammerPanel = hammerObject->AddComponent<ui::Panel>();
   auto* hammerIcon = hammerObject->AddComponent<BuyDiamondButton>();
   hammerIcon->itemType = BuyDiamondButton::ItemType::HammerOne;
   hammerIcon->buyDiamondWindow = purchase;

@@ -1,8 +1,12 @@
 // The stage scene's openers: the goal window that lists the stage's goals as it starts, and the
 // lessons of the early stages with their message window, dark filter and pointer.
 
+#include <memory>
 #include <string>
 
+#include "cage/ResourcesBytesLoader.h"
+#include "engine/media/Material.h"
+#include "engine/media/Renderer.h"
 #include "puzzle/stages/MissionWindow.h"
 #include "puzzle/stages/StageModeManager.h"
 #include "puzzle/stages/StageScene.h"
@@ -41,6 +45,14 @@ void BuildLessons(StageModeManager& c, engine::GameObject* root, engine::GameObj
   }
   pointer->SetActive(false);
   lesson->fingers = pointer;
+  // The picture page: shown inside the message window, above its filter.
+  engine::GameObject* page = Object("GimmickTutorial", window->window.get(), {0, 40, 0});
+  auto* loader = page->AddComponent<ResourcesBytesLoader>();
+  loader->_renderer = page->AddComponent<engine::Renderer>();
+  loader->material = std::make_shared<engine::Material>(engine::Material{"GimmickPage"});
+  page->SetActive(false);
+  lesson->gimmickTutorial = page;
+  lesson->gimmickTutorialResources = loader;
   c.tutorial = lessonObject;
 }
 

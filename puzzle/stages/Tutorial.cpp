@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Input.h"
 #include "engine/Time.h"
 #include "map/WorldManager.h"
 #include "playerdata/SaveData.h"
@@ -23,10 +24,19 @@ void Tutorial::Init() {
   if (WorldManager::worldMode == WorldManager::Mode::Normal) {
     if (WorldManager::GetStageNumber() <= 7) HideItemBar();
     InitTutorial001();
+    InitTutorial002();
+    InitTutorial003();
     TutorialSame4();
     TutorialSame5();
     TutorialBomb();
     TutorialSpecial();
+    TutorialHammer();
+    InitTutorial010();
+    InitTutorial015();
+    InitTutorial037();
+    InitTutorialGimmick();
+  } else if (WorldManager::worldMode == WorldManager::Mode::Difficult) {
+    InitTutorialDifficult001();
   }
 }
 
@@ -73,13 +83,7 @@ void Tutorial::UpdateFinger() {
 }
 
 void Tutorial::SetForgive(bool value) {
-  BlockManager* board = blockManager.get();
-  if (board == nullptr) return;
-  for (int32_t y = 0; y < board->blockTotalY; ++y) {
-    for (int32_t x = 0; x < board->blockTotalX; ++x) {
-      if (Block* cell = board->Cell(x, y)) cell->catchForgive = value;
-    }
-  }
+  EachCell([value](Block& cell) { cell.catchForgive = value; });
 }
 
 void Tutorial::SetCatchForgive(bool value) {
@@ -172,15 +176,29 @@ bool Tutorial::PointHint(Cell a, Cell b) {
 }
 
 void Tutorial::Lower() {
-  BlockManager* board = blockManager.get();
-  if (board != nullptr) {
-    for (int32_t y = 0; y < board->blockTotalY; ++y) {
-      for (int32_t x = 0; x < board->blockTotalX; ++x) {
-        if (Block* cell = board->Cell(x, y); cell != nullptr && cell->sprite) cell->sprite->SetDepth(0);
-      }
-    }
-  }
+  EachCell([](Block& cell) {
+    if (cell.sprite) cell.sprite->SetDepth(0);
+  });
   CloseMessage();
+}
+
+bool Tutorial::TouchBegan() {
+  for (const engine::Touch& touch : engine::Input::touches()) {
+    if (touch.phase == engine::TouchPhase::Began) return true;
+  }
+  return false;
+}
+
+void Tutorial::OpenWhenIdle() {
+  MessageWindow* window = messageWindow.get();
+  if (window != nullptr && !window->openFlag() && BoardIdle()) window->Open();
+}
+
+bool Tutorial::CloseOnTouch() {
+  MessageWindow* window = messageWindow.get();
+  if (window == nullptr || !window->openFlag() || !TouchBegan()) return false;
+  window->Close();
+  return true;
 }
 
 void Tutorial::MovingFinger(engine::Vector2 from, engine::Vector2 to) {
@@ -207,7 +225,10 @@ const engine::MessageTable& Tutorial::Messages() const {
        {"JudgeTimingTutorialBomb_02", &T::JudgeTimingTutorialBomb_02},
        {"ComboFinishTutorialBomb", &T::ComboFinishTutorialBomb},
        {"JudgeTimingTutorialSpecial", &T::JudgeTimingTutorialSpecial},
-       {"JudgeTimingTutorialSpecial2", &T::JudgeTimingTutorialSpecial2}},
+       {"JudgeTimingTutorialSpecial2", &T::JudgeTimingTutorialSpecial2},
+       {"JudgeTimingTutorial010", &T::JudgeTimingTutorial010}, {"JudgeTimingTutorial037", &T::JudgeTimingTutorial037},
+       {"JudgeTimingTutorialHammer", &T::JudgeTimingTutorialHammer},
+       {"OpenGimmickTutorial", &T::OpenGimmickTutorial}},
       engine::Component::Messages());
   return table;
 }

@@ -3,10 +3,12 @@
 // cells lifted above the window's filter, an animated pointer, restricted grabs, the board's hint
 // pointed at the swap to make, and the board's progress followed through hooks in its lists.
 // Tutorial.cpp holds the framework and the lesson selection, TutorialSwapLessons.cpp the guided
-// swap lessons of stages 1, 3, 4, 5 and 6.
+// swap lessons of stages 1, 3, 4, 5 and 6, TutorialExplanations.cpp the explanations of stages 2,
+// 7, 10, 15 and 37 and of difficult stage 1, the hammer lesson of stage 8 and the picture pages.
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,12 +17,13 @@
 #include "engine/Math.h"
 #include "engine/Messages.h"
 #include "engine/Ref.h"
+#include "puzzle/board/BlockManager.h"
 #include "shell/CallMethod.h"
 #include "shell/MessageWindow.h"
 #include "ui/Sprite.h"
 
 class Block;
-class BlockManager;
+class ResourcesBytesLoader;
 class StageModeManager;
 
 class Tutorial : public engine::Component {
@@ -32,6 +35,10 @@ class Tutorial : public engine::Component {
   static constexpr int kRaisedSprite = 20;
   static constexpr int kRaisedOverlay = 21;
   static constexpr int kRaisedHint = 22;
+  // Over a plate (the plate lessons and the hammer mode) a block is drawn above its raised plate.
+  static constexpr int kRaisedOverPlate = 21;
+  static constexpr int kRaisedPlate = 20;
+  static constexpr int kNormalPlate = -1;
 
   engine::Ref<StageModeManager> stageModeManager;
   engine::Ref<BlockManager> blockManager;
@@ -51,6 +58,7 @@ class Tutorial : public engine::Component {
   int32_t hammerPoint = 0;
   engine::Vector3 hammerPos;
   engine::Ref<engine::GameObject> gimmickTutorial;
+  engine::Ref<ResourcesBytesLoader> gimmickTutorialResources;
 
   void Update() override;
   const engine::MessageTable& Messages() const override;
@@ -106,10 +114,47 @@ class Tutorial : public engine::Component {
   void UpdateTutorialSpecial2();
   void JudgeTimingTutorialSpecial2();
 
+  // ---- stage 2 (plates), stage 7 (clear blocks)
+  void InitTutorial002();
+  void UpdateTutorial002();
+  void InitTutorial003();
+  void UpdateTutorial003();
+  // ---- stage 8 (the hammer)
+  void TutorialHammer();
+  void UpdateTutorialHammer();
+  void JudgeTimingTutorialHammer();
+  // ---- stage 10 (hinder blocks), stage 15, stage 37 (lock blocks)
+  void InitTutorial010();
+  void UpdateTutorial010();
+  void JudgeTimingTutorial010();
+  void InitTutorial015();
+  void UpdateTutorial015();
+  void InitTutorial037();
+  void UpdateTutorial037();
+  void JudgeTimingTutorial037();
+  // ---- picture pages (stages 336, 378, 403)
+  void InitTutorialGimmick();
+  void OpenGimmickTutorial(const std::string& paperName);
+  void UpdateTutorialGimmick();
+  // ---- difficult stage 1
+  void InitTutorialDifficult001();
+  void UpdateTutorialDifficult001();
+
   // Whether the normal world's star list is shorter than the stage number (its first play).
   static bool Uncleared(int32_t stage);
+  // The picture page a stage opens ("Sprite70"'s text and the page number), empty for others.
+  static std::string GimmickPage(int32_t stage);
 
  private:
+  // Calls f on every cell of the board, row by row.
+  template <class F>
+  void EachCell(F f) const;
+  // A touch went down in this frame.
+  static bool TouchBegan();
+  // Opens the message window again when the board is at rest.
+  void OpenWhenIdle();
+  // Closes the open message window when a touch begins; true when it closed it.
+  bool CloseOnTouch();
   Block* At(Cell cell) const;
   void OpenMessage(const char* key);
   void CloseMessage();
@@ -127,4 +172,21 @@ class Tutorial : public engine::Component {
   void Lower();
   void MovingFinger(engine::Vector2 from, engine::Vector2 to);
   void HideItemBar();
+  // Every block sprite and every plate sprite to the given depths.
+  void SetBoardDepths(int sprite, int plate);
+  // The hammer button's picture and count label depths.
+  void SetHammerDepths(int sprite, int label);
+  // Lifts the cells of one kind above the filter (and their overlays when asked).
+  void RaiseKind(int32_t kind, bool overlays);
 };
+
+template <class F>
+void Tutorial::EachCell(F f) const {
+  BlockManager* board = blockManager.get();
+  if (board == nullptr) return;
+  for (int32_t y = 0; y < board->blockTotalY; ++y) {
+    for (int32_t x = 0; x < board->blockTotalX; ++x) {
+      if (Block* cell = board->Cell(x, y)) f(*cell);
+    }
+  }
+}

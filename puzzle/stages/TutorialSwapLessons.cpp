@@ -2,7 +2,6 @@
 // bomb) and 6 (two specials swapped). Each step points the hint at its swap, lifts the cells that
 // show the run, lets only the two hinted cells be grabbed, and moves on as chains end.
 
-#include "engine/Input.h"
 #include "map/WorldManager.h"
 #include "puzzle/board/Block.h"
 #include "puzzle/board/BlockManager.h"
@@ -12,13 +11,6 @@
 #include "shell/LocalizationCustom.h"
 
 namespace {
-
-bool TouchBegan() {
-  for (const engine::Touch& touch : engine::Input::touches()) {
-    if (touch.phase == engine::TouchPhase::Began) return true;
-  }
-  return false;
-}
 
 // The lesson of this stage runs: it is the current stage and not yet cleared.
 bool Lesson(int32_t stage) { return WorldManager::GetStageNumber() == stage && Tutorial::Uncleared(stage); }
@@ -50,9 +42,7 @@ void Tutorial::UpdateTutorial001() {
   if (swapSuccess) return;
   if (PointHint({4, 5}, {5, 5})) {
     Raise({{4, 5}, {5, 5}, {5, 3}, {5, 4}});
-    if (BoardIdle()) {
-      if (MessageWindow* window = messageWindow.get(); window != nullptr && !window->openFlag()) window->Open();
-    }
+    OpenWhenIdle();
   }
 }
 
@@ -69,17 +59,10 @@ void Tutorial::InitUpdateTutorial001_02() {
 }
 
 void Tutorial::UpdateTutorial001_02() {
-  MessageWindow* window = messageWindow.get();
-  if (window == nullptr || !window->openFlag() || !TouchBegan()) return;
-  CloseMessage();
-  BlockManager* board = blockManager.get();
-  if (board == nullptr) return;
-  for (int32_t y = 0; y < board->blockTotalY; ++y) {
-    for (int32_t x = 0; x < board->blockTotalX; ++x) {
-      Block* cell = board->Cell(x, y);
-      if (cell != nullptr && cell->plateLife() > 0 && cell->sprite) cell->sprite->SetDepth(0);
-    }
-  }
+  if (!CloseOnTouch()) return;
+  EachCell([](Block& cell) {
+    if (cell.plateLife() > 0 && cell.sprite) cell.sprite->SetDepth(0);
+  });
 }
 
 // ---- stage 3
@@ -101,9 +84,7 @@ void Tutorial::UpdateTutorialSame4() {
     return;
   }
   if (swapSuccess) return;
-  if (BoardIdle()) {
-    if (MessageWindow* window = messageWindow.get(); window != nullptr && !window->openFlag()) window->Open();
-  }
+  OpenWhenIdle();
   if (PointHint({5, 7}, {6, 7})) Raise({{5, 7}, {6, 7}, {6, 5}, {6, 6}, {6, 8}}, {{6, 7}});
 }
 
@@ -169,9 +150,7 @@ void Tutorial::UpdateTutorialSame5() {
     return;
   }
   if (swapSuccess) return;
-  if (BoardIdle()) {
-    if (MessageWindow* window = messageWindow.get(); window != nullptr && !window->openFlag()) window->Open();
-  }
+  OpenWhenIdle();
   if (PointHint({4, 4}, {5, 4})) Raise({{4, 4}, {5, 4}, {5, 2}, {5, 3}, {5, 5}, {5, 6}}, {{4, 4}, {5, 4}});
 }
 
@@ -210,9 +189,7 @@ void Tutorial::UpdateTutorialBomb() {
     return;
   }
   if (swapSuccess) return;
-  if (BoardIdle()) {
-    if (MessageWindow* window = messageWindow.get(); window != nullptr && !window->openFlag()) window->Open();
-  }
+  OpenWhenIdle();
   if (PointHint({5, 3}, {5, 4})) Raise({{5, 3}, {5, 4}, {3, 4}, {4, 4}, {5, 5}, {5, 6}}, {{5, 3}, {5, 4}, {6, 4}});
 }
 
@@ -249,26 +226,17 @@ void Tutorial::UpdateTutorialSpecial() {
     Raise({{5, 4}, {6, 4}}, {{5, 4}, {6, 4}});
     return;
   }
-  if (BoardIdle()) {
-    if (MessageWindow* window = messageWindow.get(); window != nullptr && !window->openFlag()) window->Open();
-  }
+  OpenWhenIdle();
   if (PointHint({6, 4}, {5, 4})) Raise({{6, 4}, {5, 4}}, {{6, 4}, {5, 4}});
 }
 
 void Tutorial::JudgeTimingTutorialSpecial() {
   if (updateFunc == &Tutorial::UpdateDummy) return;
-  BlockManager* board = blockManager.get();
-  if (board != nullptr) {
-    for (int32_t y = 0; y < board->blockTotalY; ++y) {
-      for (int32_t x = 0; x < board->blockTotalX; ++x) {
-        Block* cell = board->Cell(x, y);
-        if (cell == nullptr) continue;
-        if (cell->sprite) cell->sprite->SetDepth(0);
-        if (cell->hideSprite) cell->hideSprite->SetDepth(1);
-      }
-    }
-    board->hintTime = 5;
-  }
+  EachCell([](Block& cell) {
+    if (cell.sprite) cell.sprite->SetDepth(0);
+    if (cell.hideSprite) cell.hideSprite->SetDepth(1);
+  });
+  if (BlockManager* board = blockManager.get()) board->hintTime = 5;
   if (MessageWindow* window = messageWindow.get()) {
     window->SetText(LocalizationCustom::Get("433", LocalizationCustom::LocalizeType::Normal));
   }
@@ -278,20 +246,12 @@ void Tutorial::JudgeTimingTutorialSpecial() {
 
 void Tutorial::UpdateTutorialSpecial2() {
   if (Ended()) return;
-  if (BoardIdle()) {
-    if (MessageWindow* window = messageWindow.get(); window != nullptr && !window->openFlag()) window->Open();
-  }
-  BlockManager* board = blockManager.get();
-  if (board != nullptr) {
-    for (int32_t y = 0; y < board->blockTotalY; ++y) {
-      for (int32_t x = 0; x < board->blockTotalX; ++x) {
-        Block* cell = board->Cell(x, y);
-        if (cell == nullptr || cell->type == static_cast<int32_t>(BlockType::Normal)) continue;
-        if (cell->sprite) cell->sprite->SetDepth(kRaisedSprite);
-        if (cell->hideSprite) cell->hideSprite->SetDepth(kRaisedOverlay);
-      }
-    }
-  }
+  OpenWhenIdle();
+  EachCell([](Block& cell) {
+    if (cell.Is(BlockType::Normal)) return;
+    if (cell.sprite) cell.sprite->SetDepth(kRaisedSprite);
+    if (cell.hideSprite) cell.hideSprite->SetDepth(kRaisedOverlay);
+  });
   MessageWindow* window = messageWindow.get();
   if (window != nullptr && window->openFlag() && TouchBegan()) JudgeTimingTutorialSpecial2();
 }

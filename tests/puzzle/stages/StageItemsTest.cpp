@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Input.h"
-#include "engine/physics/Camera.h"
 #include "puzzle/board/BlockType.h"
 #include "puzzle/stages/Score.h"
 #include "shell/MessageWindow.h"
@@ -33,23 +31,6 @@ class StageItemsTest : public StageSceneTest {
     EnterStage(kStage);
   }
 
-  // A tap (down and up) at a screen point.
-  void TapScreen(engine::Vector2 at) {
-    engine::Input::QueueTouches({engine::Touch{0, at, {}, engine::TouchPhase::Began, 1}});
-    Step();
-    engine::Input::QueueTouches({engine::Touch{0, at, {}, engine::TouchPhase::Ended, 1}});
-    Step();
-  }
-  // A tap on a footer button, seen through the UI camera.
-  void TapButton(const char* name) {
-    engine::GameObject* button = engine::GameObject::Find(name);
-    ASSERT_NE(button, nullptr) << name;
-    engine::Camera* camera = engine::GameObject::Find("UI Root")->GetComponent<engine::Camera>();
-    TapScreen(camera->WorldToScreenPoint(button->transform().position()).xy());
-  }
-  engine::Vector2 CellOnScreen(int32_t x, int32_t y) {
-    return board().eyeCamera->WorldToScreenPoint(board().Cell(x, y)->transform().position()).xy();
-  }
   bool HammerDone() { return !stage().hammerAnimeFlag && !stage().useHammerFlag(); }
 };
 

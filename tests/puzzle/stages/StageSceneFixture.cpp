@@ -119,8 +119,8 @@ StageModeManager* StageSceneTest::StageModeManager_() {
   return object != nullptr ? object->GetComponent<StageModeManager>() : nullptr;
 }
 
-void StageSceneTest::EnterStage(int32_t number, uint32_t seed) {
-  WorldManager::worldMode = WorldManager::Mode::Normal;
+void StageSceneTest::EnterStage(int32_t number, uint32_t seed, WorldManager::Mode mode) {
+  WorldManager::worldMode = mode;
   WorldManager::SetStageNumber(number);
   engine::Random::InitState(seed);
   engine::SceneManager::LoadScene(stage_scene::kSceneName);
@@ -144,6 +144,24 @@ bool StageSceneTest::Touch(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   engine::Input::QueueTouches({engine::Touch{0, screen(to), {}, engine::TouchPhase::Ended, 1}});
   Step();
   return taken;
+}
+
+void StageSceneTest::TapScreen(engine::Vector2 at) {
+  engine::Input::QueueTouches({engine::Touch{0, at, {}, engine::TouchPhase::Began, 1}});
+  Step();
+  engine::Input::QueueTouches({engine::Touch{0, at, {}, engine::TouchPhase::Ended, 1}});
+  Step();
+}
+
+void StageSceneTest::TapButton(const char* name) {
+  engine::GameObject* button = engine::GameObject::Find(name);
+  ASSERT_NE(button, nullptr) << name;
+  engine::Camera* camera = engine::GameObject::Find("UI Root")->GetComponent<engine::Camera>();
+  TapScreen(camera->WorldToScreenPoint(button->transform().position()).xy());
+}
+
+engine::Vector2 StageSceneTest::CellOnScreen(int32_t x, int32_t y) {
+  return board().eyeCamera->WorldToScreenPoint(board().Cell(x, y)->transform().position()).xy();
 }
 
 bool StageSceneTest::PlayStandingMove() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "map/WorldManager.h"
 #include "playerdata/SaveData.h"
 #include "puzzle/board/BlockManager.h"
 #include "puzzle/stages/StageModeManager.h"
@@ -39,11 +40,16 @@ class StageSceneTest : public testsupport::EngineTest {
   void StartApp(const std::vector<StageRow>& stages);
   // The same with the stage tables shipped with the game.
   void StartShippedApp();
-  // Loads "Stage" on stage `number` of the normal world and steps until the controller started.
-  void EnterStage(int32_t number, uint32_t seed = 1);
+  // Loads "Stage" on stage `number` of the normal world (or of `mode`) and steps until the
+  // controller started.
+  void EnterStage(int32_t number, uint32_t seed = 1, WorldManager::Mode mode = WorldManager::Mode::Normal);
 
   // A player's swap of two neighbouring cells; false when the board did not take it.
   bool Touch(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  // A tap (down and up) at a screen point, on a button seen through the UI camera, on a cell.
+  void TapScreen(engine::Vector2 at);
+  void TapButton(const char* name);
+  engine::Vector2 CellOnScreen(int32_t x, int32_t y);
   // Swaps the first standing pair (the hint search's order); false when there is none.
   bool PlayStandingMove();
   // Steps until the board rests.

@@ -12,6 +12,7 @@
 #include "map/WorldManager.h"
 #include "puzzle/board/Block.h"
 #include "puzzle/stages/StageAutoPlayer.h"
+#include "cage/ResourcesBytesLoader.h"
 #include "puzzle/stages/Tutorial.h"
 #include "shell/LocalizationCustom.h"
 #include "tests/puzzle/stages/StageSceneFixture.h"
@@ -19,7 +20,8 @@
 namespace stagetest {
 namespace {
 
-std::vector<StageRow> Stages() { return std::vector<StageRow>(9, StageRow{.colors = 5, .moves = 20, .scoreGoal = 999999, .star1 = 1000000, .star2 = 2000000}); }
+// Enough stages for every lesson, the picture page of stage 403 included.
+std::vector<StageRow> Stages() { return std::vector<StageRow>(403, StageRow{.colors = 5, .moves = 20, .scoreGoal = 999999, .star1 = 1000000, .star2 = 2000000}); }
 
 class TutorialTest : public StageSceneTest {
  protected:
@@ -53,12 +55,7 @@ class TutorialTest : public StageSceneTest {
     return true;
   }
   // A finger down and up away from the board.
-  void TapAside() {
-    engine::Input::QueueTouches({engine::Touch{0, {10, 10}, {}, engine::TouchPhase::Began, 1}});
-    Step();
-    engine::Input::QueueTouches({engine::Touch{0, {10, 10}, {}, engine::TouchPhase::Ended, 1}});
-    Step();
-  }
+  void TapAside() { TapScreen({10, 10}); }
   bool MessageShows(const char* key) {
     MessageWindow& window = *lesson().messageWindow;
     return window.openFlag() && window.textMesh->text() == LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
@@ -134,6 +131,122 @@ TEST_F(TutorialTest, EachEarlyStageOpensItsOwnLessonOnlyOnItsFirstPlay) {
     EXPECT_EQ(stage().footerBackground->width(), c.cleared < 8 ? 88 : 440) << "stage " << c.stage;
     EXPECT_EQ(stage().footerItem->activeSelf(), c.stage > 7) << "stage " << c.stage;
   }
+}
+
+TEST_F(TutorialTest, StageEightHoldsTheBoardUntilTheLentHammerIsSpentAndStoresNoHammer) {
+  data().hammerPoint = 0;
+  data().stageStars.assign(7, 3);
+  EnterStage(8);
+  Step(2);
+  EXPECT_TRUE(MessageShows("434"));
+  EXPECT_EQ(data().hammerPoint, 0);  // the lent hammer is never part of the stored record
+  EXPECT_EQ(stage().lessonHammer, 1);
+  EXPECT_EQ(stage().restHammerText->text(), "1");
+  EXPECT_TRUE(Grabbable().empty());
+  EXPECT_TRUE(lesson().fingers->activeSelf());
+  // The banner shows by default: the pointer sits above it, at the hammer.
+  EXPECT_EQ(lesson().fingerList.front()->transform().localPosition(), (engine::Vector3{192, -198, 0}));
+  EXPECT_EQ(stage().hammerSprite->depth(), 20);
+
+  // Armed, the whole board comes above the filter and the pointer hides; disarmed, it goes back.
+  TapButton("HammerButton");
+  ASSERT_TRUE(stage().useHammerFlag());
+  Step();
+  EXPECT_EQ(board().Cell(3, 3)->sprite->depth(), Tutorial::kRaisedOverPlate);
+  EXPECT_EQ(stage().hammerSprite->depth(), 22);
+  EXPECT_FALSE(lesson().fingers->activeSelf());
+  TapButton("HammerButton");
+  ASSERT_FALSE(stage().useHammerFlag());
+  Step();
+  EXPECT_TRUE(lesson().fingers->activeSelf());
+  EXPECT_EQ(board().Cell(3, 3)->sprite->depth(), 0);
+
+  // The spent hammer ends the lesson: the board is free and the item bar goes.
+  TapButton("HammerButton");
+  TapScreen(CellOnScreen(4, 5));
+  ASSERT_TRUE(StepUntil([&] { return lesson().updateFunc == &Tutorial::UpdateDummy; }, 600));
+  StepUntil([&] { return !stage().hammerAnimeFlag; }, 600);
+  EXPECT_EQ(Grabbable().size(), 99u);
+  EXPECT_EQ(stage().lessonHammer, 0);
+  EXPECT_EQ(data().hammerPoint, 0);
+  EXPECT_EQ(data().itemUseTotal, 1);
+  EXPECT_FALSE(stage().footerItem->activeSelf());
+  EXPECT_EQ(stage().hammerSprite->depth(), 5);
+  EXPECT_FALSE(lesson().messageWindow->openFlag());
+}
+
+TEST_F(TutorialTest, TheExplainingLessonsOpenTheirNotesAndTheirHintsOnlyOnTheFirstPlay) {
+  using Cells = std::vector<std::pair<int, int>>;
+  struct Case {
+    WorldManager::Mode world;
+    int32_t stage;
+    size_t cleared;
+    Tutorial::Step step;
+    const char* text;  // nullptr: no note
+    Cells grabbable;   // empty: every cell
+  };
+  const auto difficult = WorldManager::Mode::Difficult;
+  const auto normal = WorldManager::Mode::Normal;
+  const Case cases[] = {
+      {normal, 2, 1, &Tutorial::UpdateTutorial002, "424", {}},
+      {normal, 7, 6, &Tutorial::UpdateTutorial003, "425", {}},
+      {normal, 10, 9, &Tutorial::UpdateTutorial010, "435", {{4, 4}, {5, 4}}},
+      {normal, 15, 14, &Tutorial::UpdateTutorial015, "436", {}},
+      {normal, 37, 36, &Tutorial::UpdateTutorial037, "437", {{1, 7}, {2, 7}}},
+      {normal, 10, 10, &Tutorial::UpdateDummy, nullptr, {}},
+      {difficult, 1, 0, &Tutorial::UpdateTutorialDifficult001, "484", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("stage " + std::to_string(c.stage));
+    data().stageStars.assign(c.cleared, 3);
+    save->stageStarsData.difficult.clear();
+    EnterStage(c.stage, 1, c.world);
+    Step(2);
+    EXPECT_TRUE(lesson().updateFunc == c.step);
+    EXPECT_EQ(c.text != nullptr ? MessageShows(c.text) : lesson().messageWindow->openFlag(), c.text != nullptr);
+    if (c.grabbable.empty()) {
+      EXPECT_TRUE(Free());
+    } else {
+      EXPECT_EQ(Grabbable(), c.grabbable);
+      EXPECT_EQ(board().hintBlockA.get(), board().Cell(c.grabbable[0].second, c.grabbable[0].first));
+    }
+  }
+  // Difficult stage 1 keeps its four cells lifted; a touch closes its note.
+  EXPECT_EQ(board().Cell(4, 3)->sprite->depth(), Tutorial::kRaisedSprite);
+  TapAside();
+  EXPECT_FALSE(lesson().messageWindow->openFlag());
+  EXPECT_EQ(board().Cell(4, 3)->sprite->depth(), Tutorial::kRaisedSprite);
+  // A later play of difficult stage 1 explains nothing.
+  save->stageStarsData.difficult = {2};
+  EnterStage(1, 1, difficult);
+  Step(2);
+  EXPECT_TRUE(lesson().updateFunc == &Tutorial::UpdateDummy);
+}
+
+TEST_F(TutorialTest, PicturePagesShowTheirOwnPageAndHoldTheBoardUntilTouched) {
+  const std::pair<int32_t, const char*> pages[] = {{336, "tutorial/gimmick_9"}, {378, "tutorial/gimmick_8"},
+                                                   {403, "tutorial/gimmick_10"}, {335, ""}};
+  for (const auto& [number, page] : pages) EXPECT_EQ(Tutorial::GimmickPage(number), page) << number;
+
+  data().stageStars.assign(335, 3);
+  EnterStage(336);
+  Step(2);
+  EXPECT_TRUE(lesson().updateFunc == &Tutorial::UpdateTutorialGimmick);
+  EXPECT_TRUE(lesson().gimmickTutorial->activeSelf());
+  EXPECT_NE(lesson().gimmickTutorialResources->texture(), nullptr);  // the picture is shipped
+  EXPECT_TRUE(lesson().messageWindow->openFlag());
+  EXPECT_TRUE(Grabbable().empty());
+  TapAside();
+  EXPECT_FALSE(lesson().messageWindow->openFlag());
+  EXPECT_TRUE(Free());
+  EXPECT_TRUE(lesson().updateFunc == &Tutorial::UpdateDummy);
+
+  // A replay after the clear shows no page.
+  data().stageStars.assign(336, 3);
+  EnterStage(336);
+  Step(2);
+  EXPECT_FALSE(lesson().messageWindow->openFlag());
+  EXPECT_FALSE(lesson().gimmickTutorial->activeSelf());
 }
 
 // The guided lessons on the stages shipped with the game, played by a player who follows them: at
