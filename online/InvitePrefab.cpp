@@ -82,7 +82,7 @@ InviteManager* PlaceInviteWindows(engine::GameObject* root, engine::GameObject* 
                                    invite->gameObject(), "OpenInviteCodeWindow");
   invite->inviteButton = entry->gameObject();
   MakeButton("InviteRewardButton", buttons, {-95, -360, -1}, "button_invite", 80, 56, invite->gameObject(), "OpenRewardWindow");
-  PlaceInviteShareButton(buttons, {185, -360, -1});
+  PlaceInviteShareButton(Panel(*invite->messageWindow), {0, -235, -1});
   return invite;
 }
 

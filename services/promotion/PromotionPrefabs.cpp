@@ -20,7 +20,6 @@ void PlaceCagePromotions(engine::GameObject* uiRoot, Header& header) {
   auto* manager = icon->AddComponent<Quillmarsh::More::IconManager>();
   manager->isInit = true;
   manager->defaultIcon = std::make_shared<engine::Texture2D>(72, 72, engine::TextureFormat::RGBA32, false, "more_apps");
-  more->sendObjects.emplace_back(icon, "OnClick", "");
   icon->SetActive(true);
 
   TouchMessage* button = MakeButton("CageHamsterButton", uiRoot, {-120, -330, 0}, "hamster_14", 72, 72, nullptr, "");

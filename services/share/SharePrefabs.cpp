@@ -22,10 +22,8 @@ constexpr int kWindowDepth = 70;  // above the cage's own windows
 ScreenShotButton* BuildScreenShot(engine::GameObject* uiRoot, engine::GameObject* button, engine::GameObject* frontPanel) {
   auto* shot = button->AddComponent<ScreenShotButton>();
   shot->frontPanel = frontPanel;
-  if (auto* tap = button->GetComponent<ui::Button>()) {
-    tap->onClick.Clear();
-    tap->onClick.Add(button, "OnClick");
-  }
+  // The tap reaches the component by the UI camera's "OnClick"; the bar's placeholder line goes.
+  if (auto* tap = button->GetComponent<ui::Button>()) tap->onClick.Clear();
 
   MessageWindow* window = MakeWindow("ScreenShotWindow", uiRoot, {}, "window_screenshot", 440, 640);
   engine::GameObject* panel = Panel(*window);
@@ -43,7 +41,6 @@ ScreenShotButton* BuildScreenShot(engine::GameObject* uiRoot, engine::GameObject
   shot->targetTexture = texture;
   TouchMessage* share = MakeButton("ShareButton", panel, {-90, -250, 0}, "button_share", 160, 64, nullptr, "");
   auto* shareButton = share->gameObject()->AddComponent<ScreenShotShareButton>();
-  share->sendObjects.emplace_back(share->gameObject(), "OnClick", "");
   shot->screenShotShareButton = shareButton;
   shot->screenShotShareButtonLabel = MakeLabel("Label", share->gameObject(), {0, 0, 0}, 20);
   MakeButton("CloseButton", panel, {90, -250, 0}, "button_close", 160, 64, window->gameObject(), "Close");
@@ -56,12 +53,10 @@ StageShareButton* BuildStageShareButton(engine::GameObject* object) {
   sprite->SetDimensions(160, 64);
   object->AddComponent<engine::BoxCollider>()->size = {160, 64, 0};
   auto* share = object->AddComponent<StageShareButton>();
-  object->AddComponent<TouchMessage>()->sendObjects.emplace_back(object, "OnClick", "");
   return share;
 }
 
 InviteShareButton* PlaceInviteShareButton(engine::GameObject* parent, engine::Vector3 position) {
   TouchMessage* button = MakeButton("InviteShareButton", parent, position, "button_invite_share", 80, 56, nullptr, "");
-  button->sendObjects.emplace_back(button->gameObject(), "OnClick", "");
   return button->gameObject()->AddComponent<InviteShareButton>();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Where the sharing buttons sit in the scenes: the cage header's camera button with its
 // screenshot window, the result screen's stage share, and the invite share beside the
-// invitation buttons.
+// invitation code window's entry.
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
