@@ -516,6 +516,9 @@ void Build() {
   shopprefabs::BuildFurnitureShop(uiRoot, *header, *purchase, *controller);
   minigames::BuildCageMinigames(uiRoot, *header, *controller);
   BuildTutorials(uiRoot, controller, *header);
+  shopprefabs::AttachLimitedDiamondSale(*purchase->checkWindow, *shopprefabs::BuildStore(uiRoot, *header));
+  shopprefabs::BuildLoginBonus(uiRoot, false);
+  shopprefabs::BuildLoginBonus(uiRoot, true);
   for (BuyDiamondButton* button : engine::FindObjectsOfType<BuyDiamondButton>(true)) button->buyDiamondWindow = purchase;
   controller->catBase->medicineButton->buyDiamondWindow = purchase;
   onlinescene::PlaceCageRankingWindow(*header, uiRoot);

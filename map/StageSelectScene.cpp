@@ -292,6 +292,8 @@ void BuildStageSelect() {
   VidoraButton* lifeVideo = BuildLifeVideoButton(root, *purchase);
 
   shopprefabs::BuildItemShop(root, *header, *purchase);
+  shopprefabs::AttachLimitedDiamondSale(*check, *shopprefabs::BuildStore(root, *header));
+  shopprefabs::BuildLoginBonus(root, false);
   BuildReadyWindow(*manager, root, purchase);
   BuildPlayLockWindow(*manager, root);
   BuildLives(*manager, root);

@@ -91,6 +91,7 @@ void DiamondShop::ResetStatics() {
   LoginBonusItemList.clear();
   firstLoad = true;
   diamondInfoList.clear();
+  otherShopInfoList.clear();
 }
 
 // ---- per-kind video settings

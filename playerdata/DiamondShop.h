@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -230,6 +231,21 @@ class DiamondShop : public engine::Component {
   static inline bool firstLoad = true;
   // The store's packs, filled by the store window from the server catalogue.
   static inline std::vector<DiamondInfo> diamondInfoList;
+  // The store's extra products "d_sale" and "monthly_login_bonus".
+  static inline std::vector<DiamondInfo> otherShopInfoList;
+  static constexpr const char* OtherProductIds[] = {"d_sale", "monthly_login_bonus"};
+
+  // ---- the store component's product fetch (DiamondShopConnect.cpp)
+  // After a fetch only the lists are rebuilt.
+  bool SkipCreate = false;
+  bool connecting = false;
+  // Fetches the store's product list (ignored while a fetch runs); on success rebuilds the lists
+  // and, unless SkipCreate, builds the store rows, opens the store window when asked and runs the
+  // action once. A failure only ends the fetch.
+  void ConnectSelect(bool openWindow, std::function<void()> connectSuccessAction);
+  void Connect() { ConnectSelect(true, nullptr); }
+  // The store's lists from a product reply: the extra products apart, the rest in reply order.
+  static void SetProductLists(const ProductInfo& info);
 
   // Every static back to its initial value (registered as a world reset).
   static void ResetStatics();

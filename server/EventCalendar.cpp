@@ -1,5 +1,7 @@
 #include "server/EventCalendar.h"
 
+#include "server/ServerTime.h"
+
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -15,7 +17,7 @@ constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
 constexpr sys_days kFirstMonday = sys_days{year{1970} / January / 5};
 
 sys_days Today() {
-  const std::time_t now = system_clock::to_time_t(system_clock::now());
+  const std::time_t now = ServerTime::Now();
   std::tm local{};
   localtime_r(&now, &local);
   return sys_days{year{local.tm_year + 1900} / month{static_cast<unsigned>(local.tm_mon + 1)} /

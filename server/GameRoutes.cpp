@@ -9,6 +9,7 @@
 #include "server/EventRoutes.h"
 #include "server/GachaRoutes.h"
 #include "server/InstallReferrerRoutes.h"
+#include "server/LoginBonusRoutes.h"
 #include "server/ProductInfoRoutes.h"
 #include "server/PromotionRoutes.h"
 #include "server/PurchaseRoutes.h"
@@ -42,6 +43,7 @@ void GameRoutes::Add(RouteTable& routes, ServerDatabase& db) {
   StartUpRoutes::Add(routes, db);
   GachaRoutes::Add(routes, db);
   PromotionRoutes::Add(routes);
+  LoginBonusRoutes::Add(routes, db);
 }
 
 }  // namespace server

@@ -30,6 +30,8 @@ VALUES
   ('product', 3, 4, 'diamond4', 'Diamond x250', 'diamond_4', 250, 2400, '19.99', 'ダイヤ250個', '250 diamonds', 0, 1),
   ('product', 4, 5, 'diamond5', 'Diamond x650', 'diamond_5', 650, 6000, '49.99', 'ダイヤ650個', '650 diamonds', 0, 1),
   ('product', 5, 6, 'diamond6', 'Diamond x1400', 'diamond_6', 1400, 12000, '99.99', 'ダイヤ1400個', '1400 diamonds', 0, 1),
+  ('product', 6, 7, 'd_sale', 'Diamond x13 (limited)', 'diamond_sale', 13, 120, '0.99', '今だけ！ダイヤ13個', 'Now only! 13 diamonds', 0, 1),
+  ('product', 7, 8, 'monthly_login_bonus', 'Monthly pass', 'monthly_pass', 10, 370, '2.99', 'ダイヤ10個＋30日間ログインボーナスのダイヤ+1', '10 diamonds, and +1 diamond on login-bonus diamond days for 30 days', 0, 1),
   ('others', 0, 107, '', 'ItemPack', '', 1, 240, '1.99', '[s]￥540[/s][-]→[8BFF6EFF]￥240', '[s]＄4.49[/s][-]→[8BFF6EFF]＄1.99', 0, 2),
   ('others', 1, 108, '', 'AdDispStage', '', 10, 0, '', '', '', 0, 2),
   ('others', 2, 109, '', 'EventButton', '', 0, 0, '', '', '', 0, 2),

@@ -9,6 +9,8 @@
 #include "engine/Messages.h"
 #include "engine/Ref.h"
 #include "playerdata/DiamondShop.h"
+#include "services/purchase/BillingControllerCustom.h"
+#include "shell/BuyButtonController.h"
 #include "ui/Label.h"
 #include "ui/Sprite.h"
 
@@ -16,6 +18,9 @@ class CoinShop;
 
 class DiamondShopItem : public engine::Component {
  public:
+  // The row's store purchase button and its product.
+  engine::Ref<Quill::Android::BillingControllerCustom> billingControllerCustom;
+  engine::Ref<BuyButtonController> buyButtonController;
   engine::Ref<ui::Sprite> itemSprite;
   engine::Ref<ui::Sprite> saleSprite;
   engine::Ref<ui::Label> velueLabel;

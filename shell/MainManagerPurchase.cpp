@@ -14,6 +14,7 @@
 #include "services/purchase/PurchaseManager.h"
 #include "shell/MainManager.h"
 #include "shops/BuyDiamondWindow.h"
+#include "shops/LimitedDiamondSaleDialog.h"
 #include "toolkit/Debug.h"
 #include "toolkit/device/Global.h"
 
@@ -225,7 +226,8 @@ void MainManager::BuySuccessItemPack() {
 void MainManager::BuySuccessCat(int32_t catNo) { BuyDiamondWindow::GetItem(shops::Category::Cat, catNo, 1, 0, true); }
 
 void MainManager::BuySuccessDSale() {
-  Debug::Log("MainManager: the limited diamond sale is not part of this build; its end time is not stored");
+  LimitedDiamondSaleDialog::SetSaleEndDateTime(engine::Clocks::UtcNow());
+  LimitedDiamondSaleDialog::JustBoughtSaleDiamond = true;
   GrantToRecord([](SaveData& save) {
     save.data.diamondPoint += 13;
     save.data.isPurchase += 1;

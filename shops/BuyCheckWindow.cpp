@@ -4,6 +4,7 @@
 #include "map/StageSelectManager.h"
 #include "shell/LocalizationCustom.h"
 #include "shell/SceneManager2.h"
+#include "shops/LimitedDiamondSaleDialog.h"
 #include "toolkit/Debug.h"
 
 namespace {
@@ -14,8 +15,16 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
+BuyCheckWindow::BuyCheckWindow() = default;
+BuyCheckWindow::BuyCheckWindow(const BuyCheckWindow&) = default;
+BuyCheckWindow::~BuyCheckWindow() = default;
+
 void BuyCheckWindow::SetCurrencyType(shops::CurrencyType type) {
   currencyType = type;
+  if (LimitedDiamondSaleDialog* sale = limitedDiamondSaleDialog.get()) {
+    if (sale->saleObj) sale->saleObj->SetActive(false);
+    if (type == shops::CurrencyType::Diamond) sale->CheckSale();
+  }
   const bool coin = type == shops::CurrencyType::Coin;
   if (ui::Sprite* icon = sprite.get()) icon->SetSpriteName(coin ? "coin" : "diamond");
   if (ui::Label* caption = label.get()) {

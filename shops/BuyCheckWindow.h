@@ -12,6 +12,8 @@
 #include "ui/Label.h"
 #include "ui/Sprite.h"
 
+class LimitedDiamondSaleDialog;
+
 class BuyCheckWindow : public engine::Component {
  public:
   shops::CurrencyType currencyType = shops::CurrencyType::Diamond;
@@ -24,10 +26,15 @@ class BuyCheckWindow : public engine::Component {
   engine::Ref<engine::GameObject> labelObj;
   engine::Ref<engine::GameObject> buttonText;
   engine::Ref<engine::GameObject> stageSelectButton;
+  engine::Ref<LimitedDiamondSaleDialog> limitedDiamondSaleDialog;
   engine::Ref<engine::GameObject> exchangeCheeseImageObj;
   engine::Ref<engine::GameObject> collectCoinObj;
   engine::Ref<engine::GameObject> collectCoinText;
   engine::Ref<engine::GameObject> collectButton;
+
+  BuyCheckWindow();
+  BuyCheckWindow(const BuyCheckWindow& other);
+  ~BuyCheckWindow() override;
 
   void SetCurrencyType(shops::CurrencyType type);
   void ClickCheckWindow();

@@ -5,9 +5,13 @@
 
 #include "engine/GameObject.h"
 
+class BuyCheckWindow;
 class BuyDiamondWindow;
 class CageManager;
+class DiamondShop;
 class Header;
+class LimitedDiamondSaleDialog;
+class LoginBonus;
 class ShopWindow;
 
 namespace shopprefabs {
@@ -18,5 +22,13 @@ ShopWindow* BuildItemShop(engine::GameObject* uiRoot, Header& header, BuyDiamond
 // header's furniture button and by a hamster's unmet wish.
 ShopWindow* BuildFurnitureShop(engine::GameObject* uiRoot, Header& header, BuyDiamondWindow& purchase,
                                CageManager& cage);
+
+// The scene's real-money store component, the one the header's diamond button and the offers
+// fetch the store's products through.
+DiamondShop* BuildStore(engine::GameObject* uiRoot, Header& header);
+// The limited diamond offer inside the not-enough dialog, selling through a store row.
+LimitedDiamondSaleDialog* AttachLimitedDiamondSale(BuyCheckWindow& check, DiamondShop& store);
+// A login-bonus board; the hamster copy makes no request and shows after a paid normal bonus.
+LoginBonus* BuildLoginBonus(engine::GameObject* uiRoot, bool catBonus);
 
 }  // namespace shopprefabs

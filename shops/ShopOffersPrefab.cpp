@@ -1,0 +1,104 @@
+// The hub scenes' offers: the store component, the limited diamond offer inside the not-enough
+// dialog and the login-bonus boards.
+
+#include <string>
+
+#include "map/MapSceneParts.h"
+#include "playerdata/DiamondShop.h"
+#include "services/DiamondShopItem.h"
+#include "services/purchase/BillingControllerCustom.h"
+#include "shell/BreathMove.h"
+#include "shell/BuyButtonController.h"
+#include "shell/Header.h"
+#include "shell/TouchMessage.h"
+#include "shops/BuyCheckWindow.h"
+#include "shops/CoinShop.h"
+#include "shops/LimitedDiamondSaleDialog.h"
+#include "shops/LoginBonus.h"
+#include "shops/LoginBonusBase.h"
+#include "shops/ShopPrefabs.h"
+
+namespace shopprefabs {
+namespace {
+
+using namespace mapscene;
+
+// The login-bonus board stands in front of every other window of the scene.
+constexpr float kBonusZ = -8;
+
+}  // namespace
+
+DiamondShop* BuildStore(engine::GameObject* uiRoot, Header& header) {
+  auto* store = Place("DiamondShop", uiRoot, {})->AddComponent<DiamondShop>();
+  header.diamondShopWindow = store;
+  return store;
+}
+
+LimitedDiamondSaleDialog* AttachLimitedDiamondSale(BuyCheckWindow& check, DiamondShop& store) {
+  engine::GameObject* parent = check.messageWindow && check.messageWindow->window ? check.messageWindow->window.get()
+                                                                                   : check.gameObject();
+  // The offer's clock runs on the holder; the panel shows and hides.
+  engine::GameObject* holder = Place("LimitedDiamondSale", parent, {0, -200, -1});
+  engine::GameObject* panel = Hidden(Place("Panel", holder, {}));
+  MakeSprite("Frame", panel, {0, 0, 1}, "window_dsale", 380, 130);
+  auto* sale = holder->AddComponent<LimitedDiamondSaleDialog>();
+  sale->saleObj = panel;
+  sale->diamondShop = &store;
+  sale->leftTimeLabel = MakeLabel("LeftTime", panel, {120, 40, 0}, 20);
+  // The store row: its button buys "d_sale" in the real-money store.
+  TouchMessage* buy = MakeButton("DiamondShopItem", panel, {0, -10, 0}, "button_store", 340, 80, nullptr, "");
+  engine::GameObject* rowObject = buy->gameObject();
+  auto* row = rowObject->AddComponent<DiamondShopItem>();
+  auto* billing = rowObject->AddComponent<Quill::Android::BillingControllerCustom>();
+  billing->billingProductId = MainManager::BillingProductId::d_sale;
+  buy->sendObjects.emplace_back(rowObject, "OnClickExecuteOnCode", "");
+  row->billingControllerCustom = billing;
+  row->buyButtonController = rowObject->AddComponent<BuyButtonController>();
+  row->itemSprite = MakeSprite("Icon", rowObject, {-130, 0, -1}, "diamond_sale", 60, 60);
+  row->addNumLabel = MakeLabel("Num", rowObject, {-60, 0, -1}, 20);
+  row->velueLabel = MakeLabel("Price", rowObject, {110, 0, -1}, 20);
+  row->descriptionLabel = MakeLabel("Description", rowObject, {20, 24, -1}, 16);
+  sale->diamondShopItemBase = row;
+  check.limitedDiamondSaleDialog = sale;
+  check.diamondShopWindow = store.gameObject();
+  return sale;
+}
+
+LoginBonus* BuildLoginBonus(engine::GameObject* uiRoot, bool catBonus) {
+  const std::string name = catBonus ? "CatLoginBonus" : "LoginBonus";
+  engine::GameObject* holder = Place(name, uiRoot, {0, 0, kBonusZ});
+  auto* bonus = holder->AddComponent<LoginBonus>();
+  bonus->catBonusFlag = catBonus;
+  bonus->dispFilter = Hidden(MakeSprite("DispFilter", holder, {0, 0, 2}, "filter_black", 480, 800)->gameObject());
+  engine::GameObject* panel = Hidden(Place("LoginBonusPanel", holder, {}));
+  bonus->loginBonusPanel = panel;
+  bonus->loginBonusLogo = MakeSprite("Logo", panel, {0, 250, 0}, "login_bonus_tx", 360, 90);
+  MessageWindow* window = MakeWindow("LoginBonusWindow", panel, {0, -20, 0}, "window_login_bonus", 460, 440);
+  window->closeFinishMethodList.emplace_back(holder, "FinishClose", "");
+  engine::GameObject* board = Panel(*window);
+  bonus->messageWindow = window;
+  bonus->continueLabel = MakeLabel("Continue", board, {-100, 170, 0}, 20);
+  bonus->totalLabel = MakeLabel("Total", board, {100, 170, 0}, 20);
+  bonus->itemLabel = MakeLabel("Item", board, {0, -130, 0}, 22);
+  MakeButton("CloseButton", board, {0, -190, -1}, "button_ok", 140, 56, holder, "close");
+  bonus->bonusParticle = Hidden(Place("BonusParticle", board, {}));
+
+  engine::GameObject* cellObject = Place("BonusBase", board, {0, 40, 0});
+  auto* cell = cellObject->AddComponent<LoginBonusBase>();
+  cell->frame = MakeSprite("Frame", cellObject, {0, 0, 1}, "login_bonus_frame_1", 60, 90);
+  cell->icon = MakeSprite("Icon", cellObject, {0, 8, 0}, "coin", 38, 38);
+  cell->icon->gameObject()->AddComponent<BreathMove>()->sclMoveRadius = {0.05f, 0.05f, 0};
+  cell->plusBonus = Hidden(MakeSprite("PlusBonus", cellObject, {20, 30, -1}, "login_bonus_plus", 30, 20)->gameObject())
+                        ->GetComponent<ui::Sprite>();
+  cell->check = Hidden(MakeSprite("Check", cellObject, {0, 0, -2}, "login_bonus_check", 50, 50)->gameObject())
+                    ->GetComponent<ui::Sprite>();
+  cell->filter = Hidden(MakeSprite("Filter", cellObject, {0, 0, -1}, "login_bonus_filter", 60, 90)->gameObject())
+                     ->GetComponent<ui::Sprite>();
+  cell->desLabel = MakeLabel("Des", cellObject, {0, -34, -1}, 14);
+  bonus->bonusBase = cell;
+  bonus->offsetPos = {62, 96, 0};
+  bonus->bonusTotalY = 1;
+  return bonus;
+}
+
+}  // namespace shopprefabs
