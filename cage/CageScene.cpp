@@ -516,7 +516,10 @@ void Build() {
   shopprefabs::BuildFurnitureShop(uiRoot, *header, *purchase, *controller);
   minigames::BuildCageMinigames(uiRoot, *header, *controller);
   BuildTutorials(uiRoot, controller, *header);
-  shopprefabs::AttachLimitedDiamondSale(*purchase->checkWindow, *shopprefabs::BuildStore(uiRoot, *header));
+  DiamondShop* store = shopprefabs::BuildStore(uiRoot, *header);
+  shopprefabs::AttachLimitedDiamondSale(*purchase->checkWindow, *store);
+  shopprefabs::BuildPresentBox(uiRoot);
+  shopprefabs::BuildSale(uiRoot, *purchase, *store);
   shopprefabs::BuildLoginBonus(uiRoot, false);
   shopprefabs::BuildLoginBonus(uiRoot, true);
   for (BuyDiamondButton* button : engine::FindObjectsOfType<BuyDiamondButton>(true)) button->buyDiamondWindow = purchase;

@@ -292,7 +292,10 @@ void BuildStageSelect() {
   VidoraButton* lifeVideo = BuildLifeVideoButton(root, *purchase);
 
   shopprefabs::BuildItemShop(root, *header, *purchase);
-  shopprefabs::AttachLimitedDiamondSale(*check, *shopprefabs::BuildStore(root, *header));
+  DiamondShop* store = shopprefabs::BuildStore(root, *header);
+  shopprefabs::AttachLimitedDiamondSale(*check, *store);
+  shopprefabs::BuildPresentBox(root);
+  shopprefabs::BuildSale(root, *purchase, *store);
   shopprefabs::BuildLoginBonus(root, false);
   BuildReadyWindow(*manager, root, purchase);
   BuildPlayLockWindow(*manager, root);

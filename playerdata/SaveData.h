@@ -19,6 +19,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "playerdata/MasterRows.h"
+#include "playerdata/MstSale.h"
 #include "playerdata/ORMAccess.h"
 #include "playerdata/ORMAccessHamster.h"
 #include "playerdata/ORMAccessMst.h"
@@ -324,6 +325,7 @@ class SaveData : public engine::Component {
   engine::DateTime serverNowTime;
   double minusTime = 0;
   std::vector<SaleRestTime> saleRestTimeList;
+  std::vector<Mst_Sale> mstSaleList;  // the last sale campaigns the server sent in this run
   std::optional<std::vector<Mst_Mix>> mstMixList;
   std::optional<std::vector<Mix>> mixList;
   std::function<void(int32_t)> successAction;

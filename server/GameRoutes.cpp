@@ -10,11 +10,13 @@
 #include "server/GachaRoutes.h"
 #include "server/InstallReferrerRoutes.h"
 #include "server/LoginBonusRoutes.h"
+#include "server/PresentRoutes.h"
 #include "server/ProductInfoRoutes.h"
 #include "server/PromotionRoutes.h"
 #include "server/PurchaseRoutes.h"
 #include "server/InviteRoutes.h"
 #include "server/RankingRoutes.h"
+#include "server/SaleRoutes.h"
 #include "server/UserStatusRoutes.h"
 #include "server/VisitRoutes.h"
 #include "server/StartUpRoutes.h"
@@ -44,6 +46,8 @@ void GameRoutes::Add(RouteTable& routes, ServerDatabase& db) {
   GachaRoutes::Add(routes, db);
   PromotionRoutes::Add(routes);
   LoginBonusRoutes::Add(routes, db);
+  PresentRoutes::Add(routes, db);
+  SaleRoutes::Add(routes, db);
 }
 
 }  // namespace server

@@ -1,11 +1,14 @@
 #pragma once
 // The shop windows and offers that the hub scenes hold, built into a scene's UI root and bound to
 // its header bar: the item shop in the cage and on the map, the furniture and hamster shop with
-// the wish notice in the cage.
+// the wish notice in the cage, the store component, the limited diamond offer, the login-bonus
+// boards, the present box and the timed sale.
 
 #include "engine/GameObject.h"
 
 class BuyCheckWindow;
+class GiftWinodw;
+class SaleManager;
 class BuyDiamondWindow;
 class CageManager;
 class DiamondShop;
@@ -30,5 +33,10 @@ DiamondShop* BuildStore(engine::GameObject* uiRoot, Header& header);
 LimitedDiamondSaleDialog* AttachLimitedDiamondSale(BuyCheckWindow& check, DiamondShop& store);
 // A login-bonus board; the hamster copy makes no request and shows after a paid normal bonus.
 LoginBonus* BuildLoginBonus(engine::GameObject* uiRoot, bool catBonus);
+
+// The present box with its button.
+GiftWinodw* BuildPresentBox(engine::GameObject* uiRoot);
+// The timed sale: its button, window and "bought" window.
+SaleManager* BuildSale(engine::GameObject* uiRoot, BuyDiamondWindow& purchase, DiamondShop& store);
 
 }  // namespace shopprefabs

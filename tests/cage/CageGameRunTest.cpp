@@ -12,6 +12,7 @@
 #include "shell/LocalizationCustom.h"
 #include "shell/SceneManager2.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/LoginBonusClose.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ TEST(CageGameRun, APlayerPutsAHamsterInStrokesItAndTheRecordIsSaved) {
   if (game.ActiveScene() != "Cage") SceneManager2::Load("Cage");
   ASSERT_TRUE(game.RunUntilScene("Cage"));
   ASSERT_TRUE(game.RunUntilSceneSettled());
+  ASSERT_TRUE(testsupport::CloseLoginBonusBoards(game));
   SaveData* save = SaveData::instance.get();
   ASSERT_NE(save, nullptr);
   // A new player's first visit shows the first wallpaper; a tap fades it and opens the cage help,

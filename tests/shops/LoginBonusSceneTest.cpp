@@ -18,6 +18,7 @@
 #include "shops/BuyDiamondWindow.h"
 #include "shops/LimitedDiamondSaleDialog.h"
 #include "shops/ShopItem.h"
+#include "shops/SaleManager.h"
 #include "shops/ShopWindow.h"
 #include "shops/LoginBonus.h"
 #include "tests/support/GameRun.h"
@@ -41,6 +42,9 @@ class LoginBonusScene : public ::testing::Test {
   // From the title to the hub scene it leads to, until the login bonus has its reply.
   void ReachHub() {
     ASSERT_TRUE(game.RunUntilScene("Title"));
+    // A player who has read the cage's help and named their home.
+    engine::Prefs::SetInt("HelpFlagKey", 1);
+    SaveData::instance->data.userName = "Hamu";
     ASSERT_TRUE(game.TapObject("TouchToStart"));
     ASSERT_TRUE(game.StepUntil([&] { return game.ActiveScene() != "Title"; }));
     ASSERT_TRUE(game.RunUntilSceneSettled());
@@ -157,6 +161,8 @@ TEST_F(LimitedDiamondSaleScene, TheOfferRunsThirtyMinutesFromTheFirstShortageAft
   board->close();
   game.Step(40);
   EXPECT_FALSE(board->dispFilter->activeSelf()) << "the closed board takes its veil away";
+  for (SaleManager* sale : engine::FindObjectsOfType<SaleManager>()) sale->messageWindow->Close();
+  game.Step(40);
   ASSERT_NO_FATAL_FAILURE(BuyWithoutDiamonds());
   ASSERT_TRUE(game.StepUntil([&] { return Offer().saleObj->activeSelf(); })) << "shown once the store's products arrive";
   game.Step(1);

@@ -17,6 +17,7 @@
 #include "shops/ShopWindow.h"
 #include "shops/TabItem.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/LoginBonusClose.h"
 
 namespace {
 
@@ -43,10 +44,13 @@ class ShopWindowScene : public ::testing::Test {
     ASSERT_NE(access, nullptr);
   }
 
+  // The cage of a player who has read its help, with the day's login bonus closed.
   void OpenCage() {
+    engine::Prefs::SetInt("HelpFlagKey", 1);
     SceneManager2::Load("Cage");
     ASSERT_TRUE(game.RunUntilScene("Cage"));
     ASSERT_TRUE(game.RunUntilSceneSettled());
+    ASSERT_TRUE(testsupport::CloseLoginBonusBoards(game));
     cage = engine::FindObjectOfType<CageManager>();
     ASSERT_NE(cage, nullptr);
     shop = cage->furniturShopWindow->GetComponent<ShopWindow>();
@@ -91,8 +95,8 @@ TEST_F(ShopWindowScene, OnlyTheFirstBedNotOwnedIsBuyableAndABoughtBedIsPlacedAnd
   for (int32_t bed = 1; bed <= 2; ++bed) {
     if (!access->GetDataItemOne(kBed, bed, 0)) Own(kBed, bed, bed == 1 ? 0 : -1);
   }
-  OpenCage();
-  OpenShop();
+  ASSERT_NO_FATAL_FAILURE(OpenCage());
+  ASSERT_NO_FATAL_FAILURE(OpenShop());
   TapTab(Category::Bed);
   ASSERT_EQ(shop->baseCategory, Category::Bed);
   ASSERT_EQ(shop->shopItemList.size(), 22u);
@@ -140,8 +144,8 @@ TEST_F(ShopWindowScene, BowlsReplaceEachOtherDecorationsStandTogetherAndAFloorSt
   }
   Own(static_cast<int32_t>(ORMAccess::CategoryType::Decoration), 1, 0);
   Own(static_cast<int32_t>(ORMAccess::CategoryType::Decoration), 2, -1);
-  OpenCage();
-  OpenShop();
+  ASSERT_NO_FATAL_FAILURE(OpenCage());
+  ASSERT_NO_FATAL_FAILURE(OpenShop());
   TapTab(Category::Bowl);
   const std::optional<Tbl_User_Item> before = access->GetDataItemOne(kBowl, 1, 0);
   ASSERT_TRUE(before && before->use_flag == 0);
@@ -175,8 +179,8 @@ TEST_F(ShopWindowScene, BowlsReplaceEachOtherDecorationsStandTogetherAndAFloorSt
 TEST_F(ShopWindowScene, HamstersAreLockedByTheirLevelsWhateverTheOrder) {
   save->data.level = 12;
   Own(static_cast<int32_t>(ORMAccess::CategoryType::Cat), 1, -1);
-  OpenCage();
-  OpenShop();
+  ASSERT_NO_FATAL_FAILURE(OpenCage());
+  ASSERT_NO_FATAL_FAILURE(OpenShop());
   TapTab(Category::Cat);
   ASSERT_EQ(shop->shopItemList.size(), 22u) << "the bed tab was shown first";
   EXPECT_FALSE(Row(11).gameObject()->activeSelf()) << "the rows beyond the tab hide";
@@ -198,7 +202,7 @@ TEST_F(ShopWindowScene, HamstersAreLockedByTheirLevelsWhateverTheOrder) {
 }
 
 TEST_F(ShopWindowScene, AWishShowsTheNoticeAndItsOkOpensTheShopAtTheWishedTab) {
-  OpenCage();
+  ASSERT_NO_FATAL_FAILURE(OpenCage());
   shop->SetTabOpen(Category::Pool, false);
   FeelingCheckWindow* notice = shop->feelingCheckWindow.get();
   ASSERT_NE(notice, nullptr);

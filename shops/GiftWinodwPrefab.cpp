@@ -1,0 +1,54 @@
+// The present box of the hub scenes: the present button with its new-presents mark, and the
+// window with its two tabs and the row template.
+
+#include "map/MapSceneParts.h"
+#include "shops/GiftIndex.h"
+#include "shops/GiftWinodw.h"
+#include "shops/ShopPrefabs.h"
+#include "ui/Panel.h"
+#include "ui/ScrollView.h"
+
+namespace shopprefabs {
+
+using namespace mapscene;
+
+GiftWinodw* BuildPresentBox(engine::GameObject* uiRoot) {
+  MessageWindow* popup = MakeWindow("GiftWindow", uiRoot, {0, 0, -7}, "window_present", 440, 620);
+  engine::GameObject* panel = Panel(*popup);
+  MakeButton("CloseButton", panel, {190, 280, -1}, "button_close", 60, 60, popup->gameObject(), "Close");
+  auto* box = popup->gameObject()->AddComponent<GiftWinodw>();
+  box->messageWindow = popup;
+  TouchMessage* gifts = MakeButton("GiftTab", panel, {-90, 240, -1}, "tab_present", 160, 50, popup->gameObject(), "GetList");
+  box->giftTabSprite = gifts->GetComponent<ui::Sprite>();
+  box->giftTabLabel = MakeLabel("Label", gifts->gameObject(), {0, 0, -1}, 18);
+  TouchMessage* record = MakeButton("RecordTab", panel, {90, 240, -1}, "tab_present", 160, 50, popup->gameObject(), "GetHistory");
+  box->recordTabSprite = record->GetComponent<ui::Sprite>();
+  box->recordTabLabel = MakeLabel("Label", record->gameObject(), {0, 0, -1}, 18);
+
+  auto* rows = Place("GiftPanel", panel, {0, -20, 0})->AddComponent<ui::Panel>();
+  rows->clipping = ui::Clipping::SoftClip;
+  rows->baseClipRegion = {{0, 0}, {400, 460}};
+  rows->gameObject()->AddComponent<ui::ScrollView>()->movement = ui::ScrollView::Movement::Vertical;
+  box->draggablePanel = rows;
+
+  engine::GameObject* rowObject = Place("GiftIndex", rows->gameObject(), {0, 180, 0});
+  auto* row = rowObject->AddComponent<GiftIndex>();
+  row->background = MakeSprite("Background", rowObject, {0, 0, 1}, "present_frame", 400, 96);
+  row->icon = MakeSprite("Icon", rowObject, {-150, 0, 0}, "", 64, 64);
+  row->textLabel = MakeLabel("Message", rowObject, {0, 22, 0}, 16);
+  row->insertTimeLabel = MakeLabel("InsertTime", rowObject, {0, -10, 0}, 14);
+  row->getTimeLabel = MakeLabel("GetTime", rowObject, {0, -32, 0}, 14);
+  row->getCountLabel = MakeLabel("Count", rowObject, {-150, -36, -1}, 16);
+  TouchMessage* get = MakeButton("GetButton", rowObject, {145, 0, -1}, "button_get", 100, 56, rowObject, "OnClick");
+  row->getButton = get->gameObject();
+  row->getButtonLabel = MakeLabel("Label", get->gameObject(), {0, 0, -1}, 18);
+  box->indexOriginal = row;
+
+  TouchMessage* open = MakeButton("PresentButton", uiRoot, {-200, 0, -1}, "button_present", 64, 64, popup->gameObject(),
+                                  "ClickOpenButton");
+  box->openButton = open->gameObject();
+  box->newLabel = Hidden(MakeSprite("New", open->gameObject(), {22, 22, -1}, "icon_new", 30, 20)->gameObject());
+  return box;
+}
+
+}  // namespace shopprefabs
