@@ -29,8 +29,9 @@ nlohmann::json Campaign(int id, int scene, const char* product, const char* item
 // The campaigns a fresh server offers.
 nlohmann::json DefaultCampaigns() {
   return nlohmann::json::array({
-      // Welcome pack on the day of registration for players who never bought, for 24 hours.
-      Campaign(1, 0, "", "11_0_5,12_0_5,1_0_1000", 300, 200, 1, 0, 6, 0, 0, 0, 0, 1, 300, 86400,
+      // Welcome pack on the day of registration for players who never bought, for 24 hours; it waits
+      // behind its button, so a new player's first screens stay free.
+      Campaign(1, 0, "", "11_0_5,12_0_5,1_0_1000", 300, 200, 1, 0, 6, 0, 0, 0, 0, 0, 300, 86400,
                "はじめまして記念パック", "Welcome Pack", "2030-12-31 23:59:59"),
       // Every week from the third day on the map: bombs and crosses for 12 hours.
       Campaign(2, 2, "", "15_0_3,16_0_3", 150, 100, 1, 3, 5, 5, 0, 0, 7, 0, 300, 43200, "週末お助けセット",

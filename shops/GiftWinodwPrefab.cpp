@@ -44,7 +44,7 @@ GiftWinodw* BuildPresentBox(engine::GameObject* uiRoot) {
   row->getButtonLabel = MakeLabel("Label", get->gameObject(), {0, 0, -1}, 18);
   box->indexOriginal = row;
 
-  TouchMessage* open = MakeButton("PresentButton", uiRoot, {-200, 0, -1}, "button_present", 64, 64, popup->gameObject(),
+  TouchMessage* open = MakeButton("PresentButton", uiRoot, {-205, 326, -1}, "button_present", 64, 64, popup->gameObject(),
                                   "ClickOpenButton");
   box->openButton = open->gameObject();
   box->newLabel = Hidden(MakeSprite("New", open->gameObject(), {22, 22, -1}, "icon_new", 30, 20)->gameObject());

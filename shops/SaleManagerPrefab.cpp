@@ -21,7 +21,7 @@ SaleManager* BuildSale(engine::GameObject* uiRoot, BuyDiamondWindow& purchase, D
   granter->onClickFlag = false;
   sale->buyDiamondButtonDummy = granter;
 
-  TouchMessage* button = MakeButton("SaleButton", uiRoot, {-200, -90, -1}, "button_sale", 64, 64, holder, "OpenSale");
+  TouchMessage* button = MakeButton("SaleButton", uiRoot, {205, 240, -1}, "button_sale", 64, 64, holder, "OpenSale");
   sale->saleButton = Hidden(button->gameObject());
   sale->restTimeButtonLabel = MakeLabel("RestTime", button->gameObject(), {0, -36, -1}, 14);
 

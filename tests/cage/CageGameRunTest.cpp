@@ -26,7 +26,6 @@ TEST(CageGameRun, APlayerPutsAHamsterInStrokesItAndTheRecordIsSaved) {
   if (game.ActiveScene() != "Cage") SceneManager2::Load("Cage");
   ASSERT_TRUE(game.RunUntilScene("Cage"));
   ASSERT_TRUE(game.RunUntilSceneSettled());
-  ASSERT_TRUE(testsupport::CloseLoginBonusBoards(game));
   SaveData* save = SaveData::instance.get();
   ASSERT_NE(save, nullptr);
   // A new player's first visit shows the first wallpaper; a tap fades it and opens the cage help,
@@ -45,6 +44,7 @@ TEST(CageGameRun, APlayerPutsAHamsterInStrokesItAndTheRecordIsSaved) {
   game.Step(40);
   EXPECT_FALSE(save->data.userName.empty());
   EXPECT_EQ(engine::GameObject::Find("UI Root/NameInputWindowPopup"), nullptr);
+  ASSERT_TRUE(testsupport::CloseLoginBonusBoards(game));  // the day's first start shows its bonus
   auto* cage = engine::FindObjectOfType<CageManager>();
   ASSERT_NE(cage, nullptr);
   // The first hamster, the server's welcome gift to a new player at the title, waits outside the

@@ -15,6 +15,7 @@
 #include "shell/SceneManager2.h"
 #include "ui/Label.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/LoginBonusClose.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ TEST(GachaGameRun, APaidCollectionDrawTakesTheCoinsCountsThePieceAndIsLogged) {
     ASSERT_TRUE(game.TapObject("UI Root/NameInputWindowPopup/OkButton"));
     game.Step(40);
   }
+  ASSERT_TRUE(testsupport::CloseLoginBonusBoards(game));  // the day's first start shows its bonus
   save->data.coinNum = 500;
   save->data.gachaFree = 1;
   const std::vector<int32_t> before = save->collectionNumList;

@@ -1,5 +1,5 @@
 // A timed sale against the local server: the welcome pack offered on the day of registration,
-// opened by itself, bought with diamonds through the window's button, its bundle saved, the
+// opened by its button, bought with diamonds through the window's button, its bundle saved, the
 // purchase logged, and not offered again in its round.
 
 #include <gtest/gtest.h>
@@ -32,8 +32,9 @@ TEST(SaleScene, TheWelcomePackIsBoughtWithDiamondsSavedLoggedAndNotOfferedAgain)
   }));
   EXPECT_EQ(sale->sale->id, 1);
   EXPECT_TRUE(sale->saleButton->activeSelf());
+  ASSERT_TRUE(game.TapObject(*sale->saleButton));
   game.Step(40);
-  EXPECT_TRUE(sale->messageWindow->openFlag()) << "a forcing offer opens by itself the first time";
+  EXPECT_TRUE(sale->messageWindow->openFlag());
   EXPECT_EQ(sale->offLabel->text(), "33%OFF");
   EXPECT_EQ(sale->restTimeButtonLabel->text().substr(0, 2), "23");
 
