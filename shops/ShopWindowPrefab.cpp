@@ -27,9 +27,16 @@ using ItemType = shops::ItemType;
 // Shop popups stand in front of the scene's other windows.
 constexpr float kShopZ = -6;
 
+// A shop popup shows and hides its own object, so that what the header parents into it (the
+// furniture shop's coin button) shows only with the shop.
 MessageWindow* Popup(engine::GameObject* uiRoot, const std::string& name) {
-  MessageWindow* window = MakeWindow(name, uiRoot, {0, 0, kShopZ}, "window_shop", 440, 640);
-  MakeButton("CloseButton", Panel(*window), {190, 290, -1}, "button_close", 60, 60, window->gameObject(), "Close");
+  engine::GameObject* object = Hidden(Place(name, uiRoot, {0, 0, kShopZ}));
+  auto* window = object->AddComponent<MessageWindow>();
+  window->openTweenType = MessageWindow::TweenType::Scale;
+  window->closeTweenType = MessageWindow::TweenType::Scale;
+  window->tweenTime = 0.25f;
+  MakeSprite("Frame", object, {0, 0, 1}, "window_shop", 440, 640);
+  MakeButton("CloseButton", object, {190, 290, -1}, "button_close", 60, 60, object, "Close");
   return window;
 }
 
@@ -50,8 +57,8 @@ ui::Panel* RowPanel(engine::GameObject* parent, const std::string& name, engine:
 }
 
 // The row template: hidden, copied once per shown item type.
-ShopItem* RowTemplate(engine::GameObject* panel, ShopWindow& shop, BuyDiamondWindow& purchase) {
-  engine::GameObject* object = Place("ShopItemBase", panel, {0, 190, 0});
+ShopItem* RowTemplate(engine::GameObject* panel, ShopWindow& shop, BuyDiamondWindow& purchase, float top) {
+  engine::GameObject* object = Place("ShopItemBase", panel, {0, top, 0});
   auto* row = object->AddComponent<ShopItem>();
   row->shopWindow = &shop;
   MakeSprite("Frame", object, {0, 0, 1}, "shop_item_frame", 400, 86);
@@ -81,7 +88,7 @@ ShopItem* RowTemplate(engine::GameObject* panel, ShopWindow& shop, BuyDiamondWin
 }
 
 ShopWindow* ShopOn(MessageWindow& popup) {
-  auto* shop = Panel(popup)->AddComponent<ShopWindow>();
+  auto* shop = popup.gameObject()->AddComponent<ShopWindow>();
   shop->messageWindow = &popup;
   return shop;
 }
@@ -91,7 +98,7 @@ ShopWindow* ShopOn(MessageWindow& popup) {
 ShopWindow* BuildItemShop(engine::GameObject* uiRoot, Header& header, BuyDiamondWindow& purchase) {
   MessageWindow* popup = Popup(uiRoot, "ShopWindow");
   ShopWindow* shop = ShopOn(*popup);
-  engine::GameObject* panel = Panel(*popup);
+  engine::GameObject* panel = popup->gameObject();
   shop->nonTab = true;
   shop->itemTypeList = {ItemType::Hammer, ItemType::Rainbow, ItemType::Bomb,     ItemType::Cross,
                         ItemType::Slow,   ItemType::MovePlus, ItemType::Shuffle, ItemType::ContinueTicket};
@@ -99,7 +106,7 @@ ShopWindow* BuildItemShop(engine::GameObject* uiRoot, Header& header, BuyDiamond
   shop->haveItemSprite = MakeSprite("HaveItemSprite", panel, {0, 280, 0}, "tx_item", 160, 40);
   ui::Panel* rows = RowPanel(panel, "ItemPanel", {0, -40, 0});
   shop->draggablePanel = rows;
-  shop->shopItemBase = RowTemplate(rows->gameObject(), *shop, purchase);
+  shop->shopItemBase = RowTemplate(rows->gameObject(), *shop, purchase, 190);
   engine::GameObject* badge = Hidden(Place("PossessionItemBase", panel, {-180, 220, 0}));
   auto* possession = badge->AddComponent<PossessionItem>();
   possession->itemSprite = MakeSprite("Icon", badge, {}, "", 36, 36);
@@ -124,7 +131,7 @@ ShopWindow* BuildFurnitureShop(engine::GameObject* uiRoot, Header& header, BuyDi
                                CageManager& cage) {
   MessageWindow* popup = Popup(uiRoot, "FurnitureShopWindow");
   ShopWindow* shop = ShopOn(*popup);
-  engine::GameObject* panel = Panel(*popup);
+  engine::GameObject* panel = popup->gameObject();
   shop->baseCategory = Category::Bed;
   shop->tabCategoryList = {Category::Cat,  Category::Bed,        Category::Bowl,   Category::Food,
                            Category::Pool, Category::Wheel,      Category::Ground, Category::BackGround,
@@ -132,7 +139,8 @@ ShopWindow* BuildFurnitureShop(engine::GameObject* uiRoot, Header& header, BuyDi
                            Category::Slide, Category::Swing};
   ui::Panel* rows = RowPanel(panel, "ItemPanel", {0, -75, 0});
   shop->draggablePanel = rows;
-  ShopItem* row = RowTemplate(rows->gameObject(), *shop, purchase);
+  // The first row stands below the coin button the header puts into this window.
+  ShopItem* row = RowTemplate(rows->gameObject(), *shop, purchase, 130);
   row->cageManager = &cage;
   shop->shopItemBase = row;
 

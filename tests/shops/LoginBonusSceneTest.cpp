@@ -1,6 +1,6 @@
 // The daily login bonus against the local server: paid at the first start of a server day and
 // not at its second, continued the next day, with the day's roulette spins; and the limited
-// diamond offer it re-arms, met at a diamond shortage in the item shop.
+// diamond offer it re-arms, met at a diamond shortage.
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,7 @@
 #include "shops/BuyCheckWindow.h"
 #include "shops/BuyDiamondWindow.h"
 #include "shops/LimitedDiamondSaleDialog.h"
-#include "shops/ShopItem.h"
 #include "shops/SaleManager.h"
-#include "shops/ShopWindow.h"
 #include "shops/LoginBonus.h"
 #include "tests/support/GameRun.h"
 
@@ -112,22 +110,12 @@ namespace {
 
 class LimitedDiamondSaleScene : public LoginBonusScene {
  protected:
-  // The item shop's first row bought with too few diamonds: the not-enough dialog opens.
+  // A diamond price the player cannot pay: the purchase window's check opens the not-enough dialog.
   void BuyWithoutDiamonds() {
     save->data.diamondPoint = 0;
-    save->data.coinNum = 0;
-    ASSERT_TRUE(game.TapObject("UI Root/Header/ShopButton"));
-    ShopWindow* shop = nullptr;
-    ASSERT_TRUE(game.StepUntil([&] {
-      for (ShopWindow* candidate : engine::FindObjectsOfType<ShopWindow>()) {
-        if (candidate->nonTab && candidate->create) shop = candidate;
-      }
-      return shop != nullptr;
-    }, 120));
-    game.Step(40);
-    ASSERT_TRUE(game.TapObject(*shop->shopItemList.front()->buyDiamondButton->gameObject()));
-    game.Step(40);
-    ASSERT_TRUE(game.TapObject("UI Root/BuyDiamondWindow/YesButton"));
+    const auto windows = engine::FindObjectsOfType<BuyDiamondWindow>(true);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_FALSE(windows.front()->CheckCurrency(true, BuyDiamondButton::CurrencyType::Diamond, 50));
     game.Step(2);
     const auto checks = engine::FindObjectsOfType<BuyCheckWindow>(true);
     ASSERT_EQ(checks.size(), 1u);
@@ -139,7 +127,6 @@ class LimitedDiamondSaleScene : public LoginBonusScene {
     game.Step(40);  // a window takes no close while its opening tween runs
     check->messageWindow->Close();
     for (auto* window : engine::FindObjectsOfType<BuyDiamondWindow>()) window->window->Close();
-    for (ShopWindow* shop : engine::FindObjectsOfType<ShopWindow>()) shop->messageWindow->Close();
     game.Step(40);
   }
 

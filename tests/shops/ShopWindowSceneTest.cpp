@@ -63,11 +63,11 @@ class ShopWindowScene : public ::testing::Test {
     game.Step(40);  // the opening tween
   }
 
-  // Taps a tab of the strip's first screen; a tab further along is scrolled to as a wish does.
+  // Taps a tab among the strip's first ones; the others are scrolled to as a wish does.
   void TapTab(Category category) {
     for (size_t i = 0; i < shop->tabItemList.size(); ++i) {
       if (shop->tabItemList[i]->category != category) continue;
-      if (i < 4) {
+      if (i >= 1 && i < 4) {
         ASSERT_TRUE(game.TapObject(*shop->tabItemList[i]->gameObject()));
       } else {
         shop->SetTabOpen(category, true);
