@@ -11,6 +11,7 @@
 #include "playerdata/SaveData.h"
 #include "shell/SceneManager2.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/LoginBonusClose.h"
 
 namespace {
 
@@ -23,10 +24,6 @@ TEST(RouletteGameRun, ATappedSpinPaysItsSegmentAndIsLogged) {
   ASSERT_TRUE(game.RunUntilScene("Title"));
   engine::Prefs::SetInt("CatTutorialFlagKey", 1);
   engine::Prefs::SetInt("HelpFlagKey", 1);  // the cage help of a first visit has been read
-  // The day's grant of the login bonus: two spins on a board of coins only.
-  RouletteManager::roulette_list = {{31, 1, "", 60, 1, -1, 120}, {32, 1, "", 40, 1, -1, 80}};
-  RouletteManager::SetRouletteBonusCount(2);
-  RouletteManager::RouletteTimer = 0;
   ASSERT_TRUE(game.TapObject("TouchToStart"));
   game.StepUntil([&] { return game.ActiveScene() != "Title"; });
   ASSERT_TRUE(game.RunUntilSceneSettled());
@@ -40,6 +37,11 @@ TEST(RouletteGameRun, ATappedSpinPaysItsSegmentAndIsLogged) {
     ASSERT_TRUE(game.TapObject("UI Root/NameInputWindowPopup/OkButton"));
     game.Step(40);
   }
+  ASSERT_TRUE(testsupport::CloseLoginBonusBoards(game));  // the day's first start shows its bonus
+  // The day's grant, replaced by a board of coins only: two spins.
+  RouletteManager::roulette_list = {{31, 1, "", 60, 1, -1, 120}, {32, 1, "", 40, 1, -1, 80}};
+  RouletteManager::SetRouletteBonusCount(2);
+  RouletteManager::RouletteTimer = 0;
   auto* roulette = engine::FindObjectOfType<RouletteManager>();
   ASSERT_NE(roulette, nullptr);
   const int32_t coins = save->data.coinNum;
