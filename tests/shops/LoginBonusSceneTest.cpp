@@ -117,9 +117,8 @@ class LimitedDiamondSaleScene : public LoginBonusScene {
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_FALSE(windows.front()->CheckCurrency(true, BuyDiamondButton::CurrencyType::Diamond, 50));
     game.Step(2);
-    const auto checks = engine::FindObjectsOfType<BuyCheckWindow>(true);
-    ASSERT_EQ(checks.size(), 1u);
-    check = checks.front();
+    check = windows.front()->checkWindow.get();  // the hub's other purchases have check windows of their own
+    ASSERT_NE(check, nullptr);
     ASSERT_TRUE(check->messageWindow->openFlag());
   }
 
