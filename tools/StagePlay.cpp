@@ -14,6 +14,9 @@
 #include "puzzle/stages/StageData.h"
 #include "puzzle/stages/StageModeManager.h"
 #include "puzzle/stages/StageScene.h"
+#include "puzzle/stages/Tutorial.h"
+#include "shell/MessageWindow.h"
+#include "tween/Tween.h"
 
 namespace stagetools {
 
@@ -24,6 +27,25 @@ constexpr float kFrame = 1.0f / 60.0f;
 StageModeManager* Controller() {
   engine::GameObject* object = engine::GameObject::Find("StageModeManager");
   return object != nullptr ? object->GetComponent<StageModeManager>() : nullptr;
+}
+
+// Where the player touches a lesson's note that holds every cell of the board, if one is open.
+bool HoldingLessonNote(const StageModeManager& controller, const BlockManager& board, engine::Vector2& at) {
+  const engine::GameObject* object = controller.tutorial.get();
+  const Tutorial* lesson = object != nullptr ? object->GetComponent<Tutorial>() : nullptr;
+  const MessageWindow* note = lesson != nullptr ? lesson->messageWindow.get() : nullptr;
+  if (note == nullptr || !note->GetWindowActiveInHierarchy() || tween::Tween::IsTweening(note->window.get()) ||
+      StageAutoPlayer::AnyGrabbable(board)) {
+    return false;
+  }
+  const engine::GameObject* window = note->window.get();
+  const engine::Camera* camera = nullptr;
+  for (const engine::GameObject* up = window; up != nullptr && camera == nullptr; up = up->parent()) {
+    camera = up->GetComponent<engine::Camera>();
+  }
+  if (window == nullptr || camera == nullptr) return false;
+  at = camera->WorldToScreenPoint(window->transform().position()).xy();
+  return true;
 }
 
 }  // namespace
@@ -45,7 +67,8 @@ PlayResult PlayStage(int32_t world, int32_t stage, uint32_t seed, int32_t maxFra
   PlayResult result;
   StageAutoPlayer chooser(seed);
   StageAutoPlayer::Move move;
-  int pending = 0;  // frames of the drag still to queue
+  int pending = 0;  // frames of the drag (or the tap) still to queue
+  engine::Vector2 end;  // where it ends
   int rest = 0;
   engine::World& w = engine::World::Current();
   for (; result.frames < maxFrames; ++result.frames) {
@@ -65,19 +88,27 @@ PlayResult PlayStage(int32_t world, int32_t stage, uint32_t seed, int32_t maxFra
         controller->OpenGameOver();  // the player refuses a continue
       }
       if (pending == 2) {
-        engine::Input::QueueTouches({engine::Touch{0, StageAutoPlayer::ScreenOf(board, move.x2, move.y2), {},
-                                                   engine::TouchPhase::Moved, 1}});
+        engine::Input::QueueTouches({engine::Touch{0, end, {}, engine::TouchPhase::Moved, 1}});
         pending = 1;
       } else if (pending == 1) {
-        engine::Input::QueueTouches({engine::Touch{0, StageAutoPlayer::ScreenOf(board, move.x2, move.y2), {},
-                                                   engine::TouchPhase::Ended, 1}});
+        engine::Input::QueueTouches({engine::Touch{0, end, {}, engine::TouchPhase::Ended, 1}});
         pending = 0;
-      } else if (StageAutoPlayer::WaitsForMove(*controller) && ++rest >= 3 && chooser.ChooseMove(board, move)) {
-        engine::Input::QueueTouches({engine::Touch{0, StageAutoPlayer::ScreenOf(board, move.x1, move.y1), {},
-                                                   engine::TouchPhase::Began, 1}});
-        pending = 2;
-        rest = 0;
-        ++result.moves;
+      } else if (StageAutoPlayer::WaitsForMove(*controller) && ++rest >= 3) {
+        engine::Vector2 note;
+        if (chooser.ChooseMove(board, move)) {
+          engine::Input::QueueTouches({engine::Touch{0, StageAutoPlayer::ScreenOf(board, move.x1, move.y1), {},
+                                                     engine::TouchPhase::Began, 1}});
+          end = StageAutoPlayer::ScreenOf(board, move.x2, move.y2);
+          pending = 2;
+          rest = 0;
+          ++result.moves;
+        } else if (HoldingLessonNote(*controller, board, note)) {
+          // A lesson waits for its note to be touched before the board is free again.
+          engine::Input::QueueTouches({engine::Touch{0, note, {}, engine::TouchPhase::Began, 1}});
+          end = note;
+          pending = 1;
+          rest = 0;
+        }
       }
     }
     w.StepFrames(1, kFrame);
