@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "cage/CatAtlasList.h"
 #include "map/StageMapManager.h"
 #include "map/StageSelectManager.h"
 #include "map/WorldManager.h"
@@ -125,6 +126,10 @@ void StageIcon::InitStageIndex() {
     return;
   }
   if (world != WorldManager::Mode::Normal || !sprite) return;
+  // The frames are pictures of the common atlas, which the app manager's atlas list holds.
+  if (const CatAtlasList* atlases = CatAtlasList::OfMainManager(); atlases != nullptr && atlases->normalSprite) {
+    sprite->SetAtlas(atlases->normalSprite->atlas());
+  }
   if (GateStage(stageIndex)) {
     sprite->SetSpriteName("frame_6_stage_lock");
     sprite->MakePixelPerfect();

@@ -14,6 +14,7 @@
 #include "puzzle/stages/UserStageManager.h"
 #include "services/ads/VidoraButton.h"
 #include "services/ads/VidoraButtonPrefab.h"
+#include "services/purchase/BillingControllerCustom.h"
 #include "shell/ResourcesManager.h"
 #include "shell/Setting.h"
 #include "shops/BuyCheckWindow.h"
@@ -165,7 +166,11 @@ void BuildPlayLockWindow(StageSelectManager& manager, engine::GameObject* root) 
   manager.unlockFacebookObject = Hidden(Place("UnlockFacebook", panel, {0, -230, 0}));
   MakeButton("FacebookButton", manager.unlockFacebookObject.get(), {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(),
              "StageUnlockFacebookButton");
+  // The store unlock: a store purchase of the gate, granted by the app-wide purchase listener.
   TouchMessage* store = MakeButton("StoreUnlock", panel, {0, -250, 0}, "button_store", 200, 60, nullptr, "");
+  auto* billing = store->gameObject()->AddComponent<Quill::Android::BillingControllerCustom>();
+  billing->billingProductId = MainManager::BillingProductId::stageunlock;
+  store->sendObjects.emplace_back(store->gameObject(), "OnClickExecuteOnCode", "");
   manager.buyLockStageButton = store->gameObject();
   manager.buyLockStagePriceLabel = MakeLabel("StorePrice", store->gameObject(), {0, 0, -1}, 22);
   MakeButton("CloseButton", panel, {190, 300, 0}, "button_close", 60, 60, lock->gameObject(), "Close");

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cage/CatAtlasList.h"
 #include "engine/Assets.h"
@@ -54,6 +55,16 @@ void FillAtlases(CatAtlasList& atlases) {
   atlases.itemAtlas = ui::Atlas("ItemAtlas");
   atlases.animetionAtlas = ui::Atlas("AnimationAtlas");
   atlases.collectionAtlas = ui::Atlas("CollectionAtlas");
+  // The common atlas rides on a hidden picture of the list: the map's eight stage frames and the
+  // larger frame of a play-lock gate.
+  std::vector<ui::SpriteData> frames;
+  for (int i = 1; i <= 8; ++i) frames.push_back({"frame_6_" + std::to_string(i), 110, 120});
+  frames.push_back({"frame_6_stage_lock", 132, 144});
+  engine::GameObject* common = engine::GameObject::Create("NormalSprite", atlases.gameObject());
+  common->SetActive(false);
+  auto* sprite = common->AddComponent<ui::Sprite>();
+  sprite->SetAtlas(ui::Atlas::Register("CommonAtlas", std::move(frames)));
+  atlases.normalSprite = sprite;
 }
 
 ui::Label* LabelOf(engine::GameObject* go) { return go->GetComponent<ui::Label>(); }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/World.h"
+#include "map/StageIcon.h"
 #include "map/StageMapManager.h"
 #include "map/StageSelectManager.h"
 #include "playerdata/SaveData.h"
@@ -26,6 +28,14 @@ TEST(MapGameRun, TheScriptedPlayerGoesFromTheTitleThroughTheReadyWindowToTheStag
   ASSERT_TRUE(game.StepUntil([] { return StageMapManager::stageSelectManager && StageSelectManager::ReadyActive; }, 600));
   StageSelectManager& select = *StageMapManager::stageSelectManager;
   EXPECT_EQ(select.stageNumLabel->text(), "STAGE:1");
+  // The plain stages' frames come from the common atlas of the app manager's atlas list.
+  int framed = 0;
+  for (const StageIcon* icon : engine::FindObjectsOfType<StageIcon>()) {
+    if (icon->catFlag || !icon->sprite) continue;
+    EXPECT_EQ(icon->sprite->atlas().name(), "CommonAtlas") << icon->stageIndex;
+    ++framed;
+  }
+  EXPECT_GT(framed, 0);
   const int32_t lives = SaveData::instance->data.chancePoint;
   // The play button's heart flies and then asks for the stage.
   ASSERT_TRUE(game.StepUntil([&] { return game.ActiveScene() == "Stage" || game.log.Contains("\"Stage\""); }, 600));

@@ -27,6 +27,20 @@ TEST_F(PlayLock, EachGateCoversItsRangeAndNeedsItsStarsInSinglePrecision) {
   }
 }
 
+TEST_F(PlayLock, TheStoreUnlockBuysTheGateInTheStoreAndOpensIt) {
+  OpenMap();
+  Played(35, 1);  // far too few stars
+  OpenOn(35);
+  TapStage(35);
+  ASSERT_TRUE(save->playLockFlag);
+  TapOnUi(*select().playLock->GetComponentInChildren<TouchMessage>()->gameObject());
+  ASSERT_TRUE(StepUntil([&] { return select().playLockWindow->window->activeInHierarchy(); }, 60));
+  Step(30);
+  TapOnUi(*select().buyLockStageButton);
+  // The store's purchase goes through the app-wide listener, which grants the gate.
+  ASSERT_TRUE(StepUntil([&] { return save->data.playLockStage == 60; }, 300));
+}
+
 TEST_F(PlayLock, TheFirstGateRefusesTooFewStarsThenOpensByStarsLogsAndSaves) {
   OpenMap();
   Played(34, 2);  // 68 of the 81 stars stages 1-34 need
