@@ -5,14 +5,20 @@
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
+#include "engine/World.h"
 #include "playerdata/SaveData.h"
 #include "shell/LocalizationCustom.h"
 #include "shell/MainManager.h"
 #include "shell/SceneManager2.h"
 #include "shops/BuyDiamondWindow.h"
+#include "shops/LoginBonus.h"
 #include "toolkit/Debug.h"
 
 namespace {
+
+// The run's board and wait live in memory: a new run (the app killed and started again) starts
+// without them, and the stored copies bring them back.
+const bool kResetRegistered = (engine::World::AddStaticReset(&RouletteManager::ResetStatics), true);
 
 std::string Text(const char* key) { return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal); }
 
@@ -41,7 +47,12 @@ std::string RouletteManager::WaitText(float seconds) {
   return text;
 }
 
+void RouletteManager::RestoreStoredBoard() {
+  if (roulette_list.empty()) roulette_list = LoginBonus::DeserializeRouletteList();
+}
+
 void RouletteManager::Start() {
+  RestoreStoredBoard();
   MainManager* main = MainManager::instance.get();
   if (main != nullptr && !main->catFlag && catIconSprite) catIconSprite->gameObject()->SetActive(false);
 }
@@ -50,7 +61,8 @@ void RouletteManager::Update() {
   if (baloon) baloon->SetActive(!RouletteFlag && rouletteOkFlag);
   ShowStartArea();
   const int32_t count = RouletteBonusCount();
-  if (rouletteButtonObject) rouletteButtonObject->SetActive(count > 0);
+  // Spins without a board to spin (a stored board that did not read) keep the button closed.
+  if (rouletteButtonObject) rouletteButtonObject->SetActive(count > 0 && !roulette_list.empty());
   if (count == 1 || count == 2) {
     const bool waiting = RouletteTimer > 0;
     if (movieIcon) movieIcon->SetActive(waiting);
@@ -67,6 +79,7 @@ void RouletteManager::Update() {
 }
 
 void RouletteManager::TouchStart() {
+  if (roulette_list.empty()) return;
   if (RouletteBonusCount() > 0 && RouletteTimer <= 0) {
     OpenBoard(1);
   } else if (loginWindow) {

@@ -55,6 +55,9 @@ class RouletteManager : public RouletteBoard {
   static void SetRouletteBonusCount(int32_t value);
 
   static void ResetStatics();
+  // A run that starts on a day whose board has already been granted takes it back from the login
+  // bonus's stored copy; a stored value that does not read leaves the board empty.
+  static void RestoreStoredBoard();
 
   // ---- the component
   engine::Ref<engine::GameObject> rouletteButtonObject;

@@ -125,6 +125,9 @@ void LoginBonus::ApplyReply(const LoginBonusFlag& reply) {
   RouletteManager::roulette_list = reply.roulette_list;
   RouletteManager::DispPercentageEqualFlag = reply.roulette_haba_type == 1;
   SerializeRouletteList(reply.roulette_list);
+  // The server has counted the day as granted: the spins and the board are written at once, so an
+  // app killed before its next save keeps them.
+  engine::Prefs::Save();
 }
 
 void LoginBonus::LoginBonusFlaggFailure(Quillmarsh::Json::JsonOperation&) {}

@@ -7,9 +7,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
+#include "engine/World.h"
 #include "minigames/BonusRoulette.h"
 #include "minigames/RouletteManager.h"
 #include "playerdata/SaveData.h"
+#include "shops/LoginBonus.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -122,6 +124,48 @@ TEST_F(BonusRouletteTest, ABoardWithoutSegmentsTakesNoSpin) {
   roulette->CatStart();
   EXPECT_FALSE(roulette->RouletteFlag);
   EXPECT_EQ(RouletteManager::RouletteBonusCount(), 2);
+}
+
+// A run started again on a day whose board was granted: the board comes back from the login
+// bonus's stored copy; a stored copy that does not read is logged and leaves the button closed.
+using RouletteRestoreTest = testsupport::EngineTest;
+
+TEST_F(RouletteRestoreTest, TheStoredBoardComesBackAndABadOneKeepsTheButtonClosed) {
+  struct Case {
+    const char* stored;  // nullptr: the board as the login bonus stores it
+    size_t rows;
+  };
+  const std::vector<RouletteManager::RouletteList> board = {{11, 1, "", 60, 1, -1, 100}, {21, 2, "", 100, 21, -1, 5}};
+  for (const Case& c : {Case{nullptr, 2}, Case{"not a board", 0}, Case{R"([{"id":"eleven"}])", 0}, Case{"", 0}}) {
+    SCOPED_TRACE(c.stored == nullptr ? "stored board" : c.stored);
+    RouletteManager::ResetStatics();
+    if (c.stored == nullptr) {
+      LoginBonus::SerializeRouletteList(board);
+    } else {
+      engine::Prefs::SetString(LoginBonus::rouletteListKey, c.stored);
+    }
+    RouletteManager::SetRouletteBonusCount(2);
+    log.Clear();
+    engine::GameObject::Create("SaveData")->AddComponent<SaveData>();
+    RouletteManager* roulette = minigames::BuildBonusRoulette(engine::GameObject::Create("UI Root"));
+    Step();
+    ASSERT_EQ(RouletteManager::roulette_list.size(), c.rows);
+    EXPECT_EQ(roulette->rouletteButtonObject->activeSelf(), c.rows > 0);
+    roulette->TouchStart();
+    EXPECT_EQ(roulette->activeFalseObject->activeSelf(), c.rows > 0);
+    if (c.rows > 0) {
+      ASSERT_TRUE(StepUntil([&] { return roulette->rouletteOkFlag; }, 400));
+      EXPECT_EQ(roulette->categoryList.size(), 1u);
+      EXPECT_EQ(roulette->categoryList[0].itemNum, 100);
+    } else {
+      const bool bad = c.stored != nullptr && *c.stored != '\0';
+      EXPECT_EQ(log.Count(engine::LogType::Warning, "stored roulette board"), bad ? 1 : 0);
+      EXPECT_EQ(engine::Prefs::GetString(LoginBonus::rouletteListKey, ""), c.stored) << "the stored value is kept";
+      EXPECT_EQ(RouletteManager::RouletteBonusCount(), 2) << "the spins are kept";
+    }
+    engine::World::Reset();
+  }
+  RouletteManager::ResetStatics();
 }
 
 }  // namespace

@@ -15,12 +15,8 @@
 
 namespace {
 
-TEST(RouletteGameRun, ATappedSpinPaysItsSegmentAndIsLogged) {
-  struct ResetRoulette {
-    ~ResetRoulette() { RouletteManager::ResetStatics(); }
-  } resetRoulette;
-  testsupport::GameRun game;
-  ASSERT_TRUE(game.Start());
+// From the title to the cage, as a player goes: the title tapped, a first name taken at random.
+void EnterTheCage(testsupport::GameRun& game) {
   ASSERT_TRUE(game.RunUntilScene("Title"));
   engine::Prefs::SetInt("CatTutorialFlagKey", 1);
   engine::Prefs::SetInt("HelpFlagKey", 1);  // the cage help of a first visit has been read
@@ -30,13 +26,22 @@ TEST(RouletteGameRun, ATappedSpinPaysItsSegmentAndIsLogged) {
   if (game.ActiveScene() != "Cage") SceneManager2::Load("Cage");
   ASSERT_TRUE(game.RunUntilScene("Cage"));
   ASSERT_TRUE(game.RunUntilSceneSettled());
-  SaveData* save = SaveData::instance.get();
-  ASSERT_NE(save, nullptr);
   if (engine::GameObject::Find("UI Root/NameInputWindowPopup") != nullptr) {
     ASSERT_TRUE(game.TapObject("UI Root/NameInputWindowPopup/RandomButton"));
     ASSERT_TRUE(game.TapObject("UI Root/NameInputWindowPopup/OkButton"));
     game.Step(40);
   }
+}
+
+TEST(RouletteGameRun, ATappedSpinPaysItsSegmentAndIsLogged) {
+  struct ResetRoulette {
+    ~ResetRoulette() { RouletteManager::ResetStatics(); }
+  } resetRoulette;
+  testsupport::GameRun game;
+  ASSERT_TRUE(game.Start());
+  ASSERT_NO_FATAL_FAILURE(EnterTheCage(game));
+  SaveData* save = SaveData::instance.get();
+  ASSERT_NE(save, nullptr);
   ASSERT_TRUE(testsupport::CloseLoginBonusBoards(game));  // the day's first start shows its bonus
   // The day's grant, replaced by a board of coins only: two spins.
   RouletteManager::roulette_list = {{31, 1, "", 60, 1, -1, 120}, {32, 1, "", 40, 1, -1, 80}};
@@ -64,6 +69,41 @@ TEST(RouletteGameRun, ATappedSpinPaysItsSegmentAndIsLogged) {
   ASSERT_NE(log, requests.rend());
   EXPECT_EQ(log->Field("coin_usage"), roulette->targetNo == 0 ? "31" : "32");
   EXPECT_EQ(log->Field("user_state03"), std::to_string(save->data.coinNum));
+}
+
+TEST(RouletteGameRun, TheDaysBoardAndSpinsOutliveTheAppKilledTheSameDay) {
+  struct ResetRoulette {
+    ~ResetRoulette() { RouletteManager::ResetStatics(); }
+  } resetRoulette;
+  testsupport::GameRun game;
+  ASSERT_TRUE(game.Start());
+  ASSERT_NO_FATAL_FAILURE(EnterTheCage(game));
+  ASSERT_TRUE(testsupport::CloseLoginBonusBoards(game));
+  // The day's grant from the server: its board and two spins, the button open.
+  const auto granted = RouletteManager::roulette_list;
+  ASSERT_FALSE(granted.empty());
+  EXPECT_EQ(RouletteManager::RouletteBonusCount(), 2);
+  game.Step();
+  const engine::GameObject* button = engine::GameObject::Find("UI Root/RouletteButton");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->activeInHierarchy());
+
+  ASSERT_TRUE(game.Restart());
+  EXPECT_TRUE(RouletteManager::roulette_list.empty()) << "a new run starts without the board";
+  ASSERT_NO_FATAL_FAILURE(EnterTheCage(game));
+  ASSERT_TRUE(testsupport::CloseLoginBonusBoards(game));
+  ASSERT_TRUE(game.StepUntilNetworkQuiet());
+  EXPECT_EQ(RouletteManager::RouletteBonusCount(), 2);
+  ASSERT_EQ(RouletteManager::roulette_list.size(), granted.size());
+  for (size_t k = 0; k < granted.size(); ++k) {
+    EXPECT_EQ(RouletteManager::roulette_list[k].id, granted[k].id);
+    EXPECT_EQ(RouletteManager::roulette_list[k].e_vol, granted[k].e_vol);
+  }
+  auto* roulette = engine::FindObjectOfType<RouletteManager>();
+  ASSERT_NE(roulette, nullptr);
+  ASSERT_TRUE(game.TapObject("UI Root/RouletteButton"));
+  ASSERT_TRUE(game.StepUntil([&] { return roulette->rouletteOkFlag; }, 400));
+  EXPECT_FALSE(roulette->categoryList.empty()) << "the restored board is the one spun";
 }
 
 }  // namespace
