@@ -20,12 +20,21 @@
 
 #include "engine/Clock.h"
 #include "engine/Component.h"
+#include "engine/Messages.h"
+#include "engine/Ref.h"
+#include "engine/Math.h"
 #include "engine/json/Record.h"
 #include "playerdata/StoredSetting.h"
+#include "shops/ShopEnums.h"
 #include "toolkit/basic/EnumMembers.h"
 
 namespace Quillmarsh::Json {
 class JsonOperation;
+}
+class DiamondShopItem;
+class MessageWindow;
+namespace ui {
+class Label;
 }
 
 class DiamondShop : public engine::Component {
@@ -235,17 +244,63 @@ class DiamondShop : public engine::Component {
   static inline std::vector<DiamondInfo> otherShopInfoList;
   static constexpr const char* OtherProductIds[] = {"d_sale", "monthly_login_bonus"};
 
-  // ---- the store component's product fetch (DiamondShopConnect.cpp)
+  // ---- the store window (DiamondShopConnect.cpp, DiamondShopWindow.cpp)
+  // One entry of the server's store catalogue (the JSON keys).
+  struct MstProductDto {
+    int32_t id = 0;
+    std::string productId;
+    int32_t productType = 0;
+    int32_t weekday = 0;
+    std::string dayStart, dayEnd, start, end;
+    int32_t needVer = 0;
+    std::string name;
+    std::string spriteName;
+    int32_t volume = 0;
+    int32_t priceJp = 0;
+    std::string price;
+    std::string descriptionJp;
+    std::string description;
+    int32_t deleteFlg = 0;
+  };
+  // The reply of "/Purchase/GetMstProduct".
+  struct MstProductJson {
+    std::vector<MstProductDto> mstProduct;
+    std::string nowTime;
+  };
+
+  engine::Ref<MessageWindow> messageWindow;
+  engine::Ref<DiamondShopItem> diamondShopItemBase;  // the template row
+  engine::Ref<DiamondShopItem> vip;                  // the monthly-pass row
+  engine::Ref<ui::Label> vipLeftDays;
+  engine::Ref<engine::GameObject> boughtLabel;
+  engine::Ref<engine::GameObject> yesButton;
+  engine::Ref<engine::GameObject> tapJoyObject;
+  engine::Ref<engine::GameObject> shopTapJoyObject;
+  engine::Vector3 pos{};
+  bool createComplete = false;
+  bool connect = false;  // a catalogue request is running
+  bool openWindow = false;
+  std::function<void()> connectSuccessAction;
   // After a fetch only the lists are rebuilt.
   bool SkipCreate = false;
-  bool connecting = false;
-  // Fetches the store's product list (ignored while a fetch runs); on success rebuilds the lists
-  // and, unless SkipCreate, builds the store rows, opens the store window when asked and runs the
-  // action once. A failure only ends the fetch.
-  void ConnectSelect(bool openWindow, std::function<void()> connectSuccessAction);
+
+  // Opens the window, fetching the catalogue first (and starting the purchase manager) when needed.
+  void OpenOrConnect();
   void Connect() { ConnectSelect(true, nullptr); }
-  // The store's lists from a product reply: the extra products apart, the rest in reply order.
-  static void SetProductLists(const ProductInfo& info);
+  // Fetches the catalogue (ignored while a fetch runs); a failure only ends the fetch.
+  void ConnectSelect(bool openWindow, std::function<void()> connectSuccessAction);
+  void CreateList(Quillmarsh::Json::JsonOperation& jo);
+  void AddList(Quillmarsh::Json::JsonOperation& jo);
+  // The lists from a mapped catalogue: entries for a newer app skipped, the extra products apart.
+  static void AddList(const MstProductJson& json);
+  // Builds the rows once per window.
+  void Create();
+  void SetVipUIAfterGet();
+  static int32_t GetPriceNum(const std::string& productId);
+  static bool CheckSale(shops::ItemType itemType);
+  void Start() override;
+  void Update() override;
+  const engine::MessageTable& Messages() const override;
 
   // Every static back to its initial value (registered as a world reset).
   static void ResetStatics();
@@ -289,6 +344,9 @@ class DiamondShop : public engine::Component {
 HAMSTER_RECORD(DiamondShop::ProductInfo::ProductData, id, productId, name, spriteName, volume, priceJp, price,
                descriptionJp, description, deleteFlg, categoryId)
 HAMSTER_RECORD(DiamondShop::ProductInfo, productList, othersList, coinList)
+HAMSTER_RECORD(DiamondShop::MstProductDto, id, productId, productType, weekday, dayStart, dayEnd, start, end, needVer,
+               name, spriteName, volume, priceJp, price, descriptionJp, description, deleteFlg)
+HAMSTER_RECORD(DiamondShop::MstProductJson, mstProduct, nowTime)
 HAMSTER_ENUM(DiamondShop::HeartType, Life, Stamina, Disease, Max)
 HAMSTER_ENUM(DiamondShop::VidoraType, None, Daily, Start, AnyTime, Max)
 HAMSTER_ENUM(DiamondShop::TapjoyPlace, DiamondShop, NoLife, StageSelect, FurnitureShop, NormalShop, CoinShop,

@@ -1,5 +1,5 @@
-// The store component's product fetch: the store's packs and its extra products from the server's
-// product reply.
+// The store window's catalogue: "/Purchase/GetMstProduct" fills the store's packs and its extra
+// products, and the window opens once the rows are built.
 
 #include <algorithm>
 #include <iterator>
@@ -7,10 +7,10 @@
 
 #include "engine/Ref.h"
 #include "playerdata/DiamondShop.h"
+#include "shell/MessageWindow.h"
 #include "toolkit/Debug.h"
 #include "toolkit/device/Global.h"
 #include "toolkit/json/JsonManager.h"
-#include "toolkit/json/Post.h"
 #include "toolkit/json/URL.h"
 
 namespace {
@@ -20,7 +20,7 @@ bool IsOther(const std::string& productId) {
          std::end(DiamondShop::OtherProductIds);
 }
 
-DiamondShop::DiamondInfo InfoOf(const DiamondShop::ProductInfo::ProductData& entry, int32_t index) {
+DiamondShop::DiamondInfo InfoOf(const DiamondShop::MstProductDto& entry, int32_t index) {
   DiamondShop::DiamondInfo info;
   info.productId = entry.productId;
   info.valueJP = entry.priceJp;
@@ -30,55 +30,66 @@ DiamondShop::DiamondInfo InfoOf(const DiamondShop::ProductInfo::ProductData& ent
   info.descriptionEN = entry.description;
   info.itemSpriteName = entry.spriteName;
   info.index = index;
+  info.successMethodName = "BuySuccessDiamond";
+  info.saleFlag = entry.deleteFlg == 2;
   info.mstProductId = entry.id;
   return info;
 }
 
 }  // namespace
 
-void DiamondShop::SetProductLists(const ProductInfo& info) {
-  std::vector<DiamondInfo> main, others;
-  for (size_t k = 0; k < info.productList.size(); ++k) {
-    const ProductInfo::ProductData& entry = info.productList[k];
-    if (entry.deleteFlg != 0 || entry.productId.empty()) continue;
-    (IsOther(entry.productId) ? others : main).push_back(InfoOf(entry, static_cast<int32_t>(k)));
+void DiamondShop::AddList(const MstProductJson& json) {
+  diamondInfoList.clear();
+  otherShopInfoList.clear();
+  for (size_t k = 0; k < json.mstProduct.size(); ++k) {
+    const MstProductDto& entry = json.mstProduct[k];
+    if (entry.needVer > AppVersion) continue;
+    (IsOther(entry.productId) ? otherShopInfoList : diamondInfoList).push_back(InfoOf(entry, static_cast<int32_t>(k)));
+    if (entry.deleteFlg == 2) SaleFlag = true;
   }
-  diamondInfoList = std::move(main);
-  otherShopInfoList = std::move(others);
 }
 
-void DiamondShop::ConnectSelect(bool openWindow, std::function<void()> connectSuccessAction) {
-  if (connecting) return;
-  connecting = true;
+void DiamondShop::AddList(Quillmarsh::Json::JsonOperation& jo) {
+  connect = false;
+  const auto json = jo.GetJson<MstProductJson>();
+  if (!json) {
+    Debug::LogWarning("DiamondShop: the store catalogue does not read; the store lists stay as they were");
+    return;
+  }
+  AddList(*json);
+}
+
+void DiamondShop::CreateList(Quillmarsh::Json::JsonOperation& jo) {
+  AddList(jo);
+  if (SkipCreate) return;
+  Create();
+  if (openWindow && messageWindow) messageWindow->Open();
+  if (connectSuccessAction) {
+    std::function<void()> run = std::move(connectSuccessAction);
+    connectSuccessAction = nullptr;
+    run();
+  }
+}
+
+void DiamondShop::ConnectSelect(bool open, std::function<void()> successAction) {
+  if (connect) return;
+  connectSuccessAction = std::move(successAction);
+  openWindow = open;
+  connect = true;
   engine::Ref<DiamondShop> self(this);
-  auto action = std::make_shared<std::function<void()>>(std::move(connectSuccessAction));
   auto op = Quillmarsh::Json::JsonManager::Create(
-      Quillmarsh::Json::URL::LoadProductInfo(),
-      [self, action, openWindow](Quillmarsh::Json::JsonOperation& jo) {
-        if (!self) return;
-        self->connecting = false;
-        const auto info = jo.GetJson<ProductInfo>();
-        if (!info) {
-          Debug::LogWarning("DiamondShop: the product list does not read; the store lists stay as they were");
-          return;
-        }
-        SetProductLists(*info);
-        if (self->SkipCreate) return;
-        // The store window's rows are built by the store window itself when it opens.
-        if (openWindow) self->gameObject()->SendMessage("OpenOrConnect");
-        if (*action) {
-          std::function<void()> run = std::move(*action);
-          *action = nullptr;
-          run();
-        }
+      Quillmarsh::Json::URL::Purchase("GetMstProduct"),
+      [self](Quillmarsh::Json::JsonOperation& jo) {
+        if (self) self->CreateList(jo);
       },
       [self](Quillmarsh::Json::JsonOperation&) {
-        if (self) self->connecting = false;
+        if (self) self->connect = false;
       },
-      nullptr, {Quillmarsh::Json::Post::DeviceID, Global::deviceId});
+      nullptr,
+      {"deviceId", Global::deviceId, "categoryId", "1", "addedCategoryId", "4,5"});
   if (op) {
     op->Start();
   } else {
-    connecting = false;
+    connect = false;
   }
 }

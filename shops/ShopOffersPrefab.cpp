@@ -10,6 +10,7 @@
 #include "shell/BreathMove.h"
 #include "shell/BuyButtonController.h"
 #include "shell/Header.h"
+#include "shell/MessageWindow.h"
 #include "shell/TouchMessage.h"
 #include "shops/BuyCheckWindow.h"
 #include "shops/CoinShop.h"
@@ -25,11 +26,48 @@ using namespace mapscene;
 
 // The login-bonus board stands in front of every other window of the scene.
 constexpr float kBonusZ = -8;
+// The store stands in front of the hub's windows, behind the login-bonus board.
+constexpr float kStoreZ = -7;
+
+// A real-money store row: tapping it starts the purchase of its product.
+DiamondShopItem* MakeStoreRow(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                              const std::string& icon) {
+  TouchMessage* buy = MakeButton(name, parent, position, "button_store", 340, 80, nullptr, "");
+  engine::GameObject* rowObject = buy->gameObject();
+  auto* row = rowObject->AddComponent<DiamondShopItem>();
+  auto* billing = rowObject->AddComponent<Quill::Android::BillingControllerCustom>();
+  buy->sendObjects.emplace_back(rowObject, "OnClickExecuteOnCode", "");
+  row->billingControllerCustom = billing;
+  row->buyButtonController = rowObject->AddComponent<BuyButtonController>();
+  row->itemSprite = MakeSprite("Icon", rowObject, {-130, 0, -1}, icon, 60, 60);
+  row->saleSprite = Hidden(MakeSprite("Sale", rowObject, {-150, 30, -2}, "header_sale", 36, 18)->gameObject())
+                        ->GetComponent<ui::Sprite>();
+  row->addNumLabel = MakeLabel("Num", rowObject, {-60, 0, -1}, 20);
+  row->velueLabel = MakeLabel("Price", rowObject, {110, 0, -1}, 20);
+  row->descriptionLabel = MakeLabel("Description", rowObject, {20, 24, -1}, 16);
+  return row;
+}
 
 }  // namespace
 
 DiamondShop* BuildStore(engine::GameObject* uiRoot, Header& header) {
-  auto* store = Place("DiamondShop", uiRoot, {})->AddComponent<DiamondShop>();
+  engine::GameObject* holder = Place("DiamondShop", uiRoot, {0, 0, kStoreZ});
+  auto* store = holder->AddComponent<DiamondShop>();
+  MessageWindow* window = MakeWindow("DiamondShopWindow", holder, {}, "window_diamond_shop", 470, 880);
+  engine::GameObject* board = Panel(*window);
+  MakeButton("CloseButton", board, {200, 410, -1}, "button_close", 60, 60, window->gameObject(), "Close");
+  store->messageWindow = window;
+  // The rows are copies of the template, 90 apart below it; the monthly pass sits 180 above it.
+  DiamondShopItem* base = MakeStoreRow("DiamondShopItemBase", board, {0, 70, -1}, "diamond_pack");
+  store->diamondShopItemBase = base;
+  Hidden(base->gameObject());
+  DiamondShopItem* pass = MakeStoreRow("DiamondShopItemVip", board, {0, 250, -1}, "monthly_pass");
+  Hidden(pass->gameObject());
+  store->vip = pass;
+  store->yesButton = Place("BuyMark", pass->gameObject(), {110, -24, -1});
+  MakeSprite("Mark", store->yesButton.get(), {}, "button_buy", 90, 30);
+  store->boughtLabel = Hidden(MakeSprite("Bought", pass->gameObject(), {110, -24, -1}, "store_bought", 90, 30)->gameObject());
+  store->vipLeftDays = MakeLabel("LeftDays", pass->gameObject(), {-20, -24, -1}, 16);
   header.diamondShopWindow = store;
   return store;
 }
@@ -46,18 +84,8 @@ LimitedDiamondSaleDialog* AttachLimitedDiamondSale(BuyCheckWindow& check, Diamon
   sale->diamondShop = &store;
   sale->leftTimeLabel = MakeLabel("LeftTime", panel, {120, 40, 0}, 20);
   // The store row: its button buys "d_sale" in the real-money store.
-  TouchMessage* buy = MakeButton("DiamondShopItem", panel, {0, -10, 0}, "button_store", 340, 80, nullptr, "");
-  engine::GameObject* rowObject = buy->gameObject();
-  auto* row = rowObject->AddComponent<DiamondShopItem>();
-  auto* billing = rowObject->AddComponent<Quill::Android::BillingControllerCustom>();
-  billing->billingProductId = MainManager::BillingProductId::d_sale;
-  buy->sendObjects.emplace_back(rowObject, "OnClickExecuteOnCode", "");
-  row->billingControllerCustom = billing;
-  row->buyButtonController = rowObject->AddComponent<BuyButtonController>();
-  row->itemSprite = MakeSprite("Icon", rowObject, {-130, 0, -1}, "diamond_sale", 60, 60);
-  row->addNumLabel = MakeLabel("Num", rowObject, {-60, 0, -1}, 20);
-  row->velueLabel = MakeLabel("Price", rowObject, {110, 0, -1}, 20);
-  row->descriptionLabel = MakeLabel("Description", rowObject, {20, 24, -1}, 16);
+  DiamondShopItem* row = MakeStoreRow("DiamondShopItem", panel, {0, -10, 0}, "diamond_sale");
+  row->billingControllerCustom->billingProductId = MainManager::BillingProductId::d_sale;
   sale->diamondShopItemBase = row;
   check.limitedDiamondSaleDialog = sale;
   check.diamondShopWindow = store.gameObject();

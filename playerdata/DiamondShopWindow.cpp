@@ -1,0 +1,158 @@
+// The store window: one row per pack under the monthly pass, the pass's buttons and days left,
+// and the way in from the header's diamond button.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "playerdata/DiamondShop.h"
+#include "playerdata/SaveData.h"
+#include "services/DiamondShopItem.h"
+#include "services/purchase/PurchaseManager.h"
+#include "shell/LocalizationCustom.h"
+#include "shell/MainManager.h"
+#include "shell/MessageWindow.h"
+#include "shops/LoginBonus.h"
+#include "toolkit/Debug.h"
+#include "toolkit/basic/EnumMembers.h"
+#include "toolkit/device/Global.h"
+
+namespace {
+
+constexpr float kRowStep = 90;
+constexpr float kPassAbove = 180;
+constexpr float kFirstRowWithoutPass = 125;
+
+void Show(engine::GameObject* object, bool shown) {
+  if (object != nullptr) object->SetActive(shown);
+}
+
+// Fills a row from its pack; false when the product id names no store product (the row is not kept).
+bool Fill(DiamondShopItem& row, const DiamondShop::DiamondInfo& info) {
+  std::optional<MainManager::BillingProductId> product;
+  for (const auto& member : toolkit::MembersOf<MainManager::BillingProductId>()) {
+    if (member.name == info.productId) product = member.value;
+  }
+  if (!product) {
+    Debug::LogWarning("DiamondShop: the catalogue product \"" + info.productId + "\" is not sold here; it gets no row");
+    return false;
+  }
+  if (row.billingControllerCustom) row.billingControllerCustom->billingProductId = *product;
+  if (row.buyButtonController) row.buyButtonController->productIdentifier = info.productId;
+  row.index = info.index;
+  if (row.itemSprite) row.itemSprite->SetSpriteName(info.itemSpriteName);
+  if (row.saleSprite) Show(row.saleSprite->gameObject(), info.saleFlag);
+  if (row.addNumLabel) row.addNumLabel->SetText("x" + std::to_string(info.num));
+  const bool japan = Global::country == "JP";
+  if (row.velueLabel) row.velueLabel->SetText(japan ? "￥" + std::to_string(info.valueJP) : "＄" + info.valueEN);
+  if (row.descriptionLabel) {
+    const std::string& text = japan ? info.descriptionJP : info.descriptionEN;
+    row.descriptionLabel->SetText(text);
+    Show(row.descriptionLabel->gameObject(), !text.empty());
+  }
+  row.diamondInfo = info;
+  return true;
+}
+
+void Place(engine::GameObject& row, const engine::Transform& like, float y) {
+  engine::Transform& t = row.transform();
+  t.SetLocalScale(like.localScale());
+  t.SetLocalRotation(like.localRotation());
+  const engine::Vector3 p = like.localPosition();
+  t.SetLocalPosition({p.x, y, p.z});
+}
+
+}  // namespace
+
+void DiamondShop::OpenOrConnect() {
+  SkipCreate = false;
+  if (!diamondInfoList.empty()) {
+    Create();
+    if (messageWindow) messageWindow->Open();
+  } else if (QM::Purchase::PurchaseManager::IsInitialized == QM::Purchase::PurchaseManager::InitializeStatus::Complete) {
+    ConnectSelect(true, nullptr);
+  } else if (MainManager* main = MainManager::instance.get()) {
+    engine::Ref<DiamondShop> self(this);
+    main->InitPurchase([self] {
+      if (self) self->Connect();
+    });
+  }
+}
+
+void DiamondShop::Create() {
+  if (createComplete) return;
+  DiamondShopItem* base = diamondShopItemBase.get();
+  if (base == nullptr) {
+    createComplete = true;
+    return;
+  }
+  engine::GameObject& baseObject = *base->gameObject();
+  const engine::Transform& like = baseObject.transform();
+  engine::Transform* parent = like.parent();
+  const bool passKnown = LoginBonus::GetVipRestDay;
+  for (size_t k = 0; k < otherShopInfoList.size(); ++k) {
+    const DiamondInfo& info = otherShopInfoList[k];
+    if (info.productId != "monthly_login_bonus" || !vip) continue;
+    engine::GameObject& row = *vip->gameObject();
+    if (!passKnown) {
+      row.SetActive(false);
+      continue;
+    }
+    row.SetActive(true);
+    row.transform().SetParent(parent, false);
+    Place(row, like, like.localPosition().y + kPassAbove);
+    row.SetName("DiamondShopItem_" + std::to_string(k + 1));
+    Fill(*vip, info);
+  }
+  baseObject.SetActive(true);
+  const float top = passKnown ? like.localPosition().y : kFirstRowWithoutPass;
+  int32_t made = 0;
+  for (size_t k = 0; k < diamondInfoList.size(); ++k) {
+    const DiamondInfo& info = diamondInfoList[k];
+    if (info.productId == "d_sale") continue;
+    engine::GameObject* copy = engine::GameObject::Instantiate(baseObject, nullptr, "DiamondShopItem_" + std::to_string(k + 1));
+    copy->transform().SetParent(parent, false);
+    DiamondShopItem* row = copy->GetComponent<DiamondShopItem>();
+    if (row == nullptr || !Fill(*row, info)) {
+      engine::GameObject::Destroy(copy);
+      continue;
+    }
+    Place(*copy, like, top - kRowStep * static_cast<float>(made));
+    ++made;
+  }
+  baseObject.SetActive(false);
+  createComplete = true;
+}
+
+void DiamondShop::SetVipUIAfterGet() {
+  const SaveData* save = SaveData::instance.get();
+  if (save == nullptr) return;
+  const int32_t days = save->monthlyBonusRestDay;
+  Show(yesButton.get(), days <= 0);
+  Show(boughtLabel.get(), days > 0);
+  if (vipLeftDays) {
+    vipLeftDays->SetText(LocalizationCustom::Format("708", LocalizationCustom::LocalizeType::Normal, days));
+  }
+}
+
+int32_t DiamondShop::GetPriceNum(const std::string& productId) {
+  const auto info = GetDiamondInfo(productId);
+  return info ? info->valueJP : 0;
+}
+
+bool DiamondShop::CheckSale(shops::ItemType itemType) {
+  return itemType == shops::ItemType::TrainingStamina && RecoveryStaminaSale.Get();
+}
+
+void DiamondShop::Start() {
+  if (!TapjoyAndCARewardList.empty()) Show(tapJoyObject.get(), TapjoyAndCARewardList.front().show);
+  Show(shopTapJoyObject.get(), ShopTapjoy.Get());
+}
+
+void DiamondShop::Update() { SetVipUIAfterGet(); }
+
+const engine::MessageTable& DiamondShop::Messages() const {
+  static const engine::MessageTable table({{"OpenOrConnect", &DiamondShop::OpenOrConnect}}, Component::Messages());
+  return table;
+}

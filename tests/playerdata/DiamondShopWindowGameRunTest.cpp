@@ -1,0 +1,95 @@
+// The whole game: the header's diamond button on the map opens the store with one row per pack of
+// the server's catalogue, and a row's tap buys that pack.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "playerdata/DiamondShop.h"
+#include "playerdata/SaveData.h"
+#include "services/DiamondShopItem.h"
+#include "shell/MessageWindow.h"
+#include "shell/SceneManager2.h"
+#include "tests/support/GameRun.h"
+#include "toolkit/device/Global.h"
+
+namespace {
+
+DiamondShop* Store() {
+  engine::GameObject* holder = engine::GameObject::Find("UI Root/DiamondShop");
+  return holder != nullptr ? holder->GetComponent<DiamondShop>() : nullptr;
+}
+
+TEST(DiamondShopWindowGameRun, TheHeaderButtonOpensTheServersPacksAndARowBuysItsPack) {
+  testsupport::GameRun game;
+  ASSERT_TRUE(game.Start());
+  ASSERT_TRUE(game.RunUntilScene("Title"));
+  ASSERT_TRUE(game.RunUntilSceneSettled());
+  ASSERT_TRUE(game.TapObject("TouchToStart"));
+  ASSERT_TRUE(game.RunUntilScene("Cage"));
+  SceneManager2::Load("StageSelect000");
+  ASSERT_TRUE(game.RunUntilScene("StageSelect000"));
+  ASSERT_TRUE(game.RunUntilSceneSettled());
+  ASSERT_TRUE(game.StepUntilNetworkQuiet());
+
+  DiamondShop* store = Store();
+  ASSERT_NE(store, nullptr);
+  ASSERT_TRUE(game.TapObject("DiamondBuyButton"));
+  ASSERT_TRUE(game.StepUntil([&] { return store->messageWindow->openFlag(); }, 600));
+  game.Step(30);
+
+  const auto requests = game.ServerRequests();
+  const auto fetch = std::find_if(requests.begin(), requests.end(),
+                                  [](const auto& entry) { return entry.path == "/Purchase/GetMstProduct"; });
+  ASSERT_NE(fetch, requests.end());
+  EXPECT_EQ(fetch->Field("categoryId"), "1");
+  EXPECT_EQ(fetch->Field("addedCategoryId"), "4,5");
+
+  // Six packs become rows; the pass and the daily sale stay apart for their own screens.
+  ASSERT_EQ(DiamondShop::diamondInfoList.size(), 6u);
+  EXPECT_FALSE(DiamondShop::GetDiamondInfo("d_sale"));
+  EXPECT_EQ(DiamondShop::otherShopInfoList.size(), 2u);
+  // The pack rows are the window's active rows other than the pass, in catalogue order 90 apart.
+  std::vector<DiamondShopItem*> packs;
+  engine::GameObject* board = &store->diamondShopItemBase->gameObject()->transform().parent()->gameObject();
+  for (engine::GameObject* child : board->children()) {
+    auto* row = child->GetComponent<DiamondShopItem>();
+    if (row != nullptr && child->activeSelf() && row != store->vip.get()) packs.push_back(row);
+  }
+  ASSERT_EQ(packs.size(), 6u);
+  for (size_t k = 0; k < packs.size(); ++k) {
+    EXPECT_EQ(packs[k]->gameObject()->name(), "DiamondShopItem_" + std::to_string(k + 1));
+    EXPECT_FLOAT_EQ(packs[k]->gameObject()->transform().localPosition().y,
+                    packs[0]->gameObject()->transform().localPosition().y - 90.0f * static_cast<float>(k));
+  }
+  DiamondShopItem* first = packs[0];
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->addNumLabel->text(), "x10");
+  EXPECT_EQ(first->velueLabel->text(), Global::country == "JP" ? "￥120" : "＄0.99");
+  EXPECT_EQ(first->buyButtonController->productIdentifier, "diamond1");
+  EXPECT_FALSE(first->descriptionLabel->gameObject()->activeSelf()) << "no description, no label";
+  EXPECT_FALSE(store->diamondShopItemBase->gameObject()->activeSelf());
+
+  // A second tap reopens the window on the rows it has, with no second fetch.
+  store->messageWindow->Close();
+  game.Step(30);
+  const size_t fetches = std::count_if(requests.begin(), requests.end(),
+                                       [](const auto& entry) { return entry.path == "/Purchase/GetMstProduct"; });
+  ASSERT_TRUE(game.TapObject("DiamondBuyButton"));
+  ASSERT_TRUE(game.StepUntil([&] { return store->messageWindow->openFlag(); }, 120));
+  game.Step(30);
+  const auto again = game.ServerRequests();
+  EXPECT_EQ(std::count_if(again.begin(), again.end(),
+                          [](const auto& entry) { return entry.path == "/Purchase/GetMstProduct"; }),
+            static_cast<std::ptrdiff_t>(fetches));
+
+  const int32_t diamonds = SaveData::LiveData()->diamondPoint;
+  ASSERT_TRUE(game.TapObject(*first->gameObject()));
+  EXPECT_TRUE(game.StepUntil([&] { return SaveData::LiveData()->diamondPoint == diamonds + 10; }, 900));
+}
+
+}  // namespace
