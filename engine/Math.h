@@ -49,6 +49,28 @@ struct Vector3 {
   static constexpr Vector3 one() { return {1, 1, 1}; }
 };
 
+struct Vector4 {
+  float x = 0, y = 0, z = 0, w = 0;
+  constexpr Vector4() = default;
+  constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+  constexpr Vector4 operator+(const Vector4& o) const { return {x + o.x, y + o.y, z + o.z, w + o.w}; }
+  constexpr Vector4 operator-(const Vector4& o) const { return {x - o.x, y - o.y, z - o.z, w - o.w}; }
+  constexpr Vector4 operator*(float s) const { return {x * s, y * s, z * s, w * s}; }
+  constexpr bool operator==(const Vector4&) const = default;
+  static constexpr Vector4 zero() { return {}; }
+};
+
+// A 4 × 4 matrix, stored column by column (m[column * 4 + row]).
+struct Matrix4x4 {
+  float m[16] = {};
+  constexpr bool operator==(const Matrix4x4&) const = default;
+  static constexpr Matrix4x4 identity() {
+    Matrix4x4 one;
+    for (int i = 0; i < 4; ++i) one.m[i * 5] = 1;
+    return one;
+  }
+};
+
 // A rotation. Euler angles are in degrees and applied z first, then x, then y.
 struct Quaternion {
   float x = 0, y = 0, z = 0, w = 1;

@@ -18,7 +18,12 @@
 #include "puzzle/stages/Event1StageData.h"
 #include "puzzle/stages/StageData.h"
 #include "puzzle/stages/StageModeManager.h"
-#include "puzzle/stages/WeekdayEventStageData.h"
+#include "puzzle/stages/FridayEventStageData.h"
+#include "puzzle/stages/MondayEventStageData.h"
+#include "puzzle/stages/SundayEventStageData.h"
+#include "puzzle/stages/ThursdayEventStageData.h"
+#include "puzzle/stages/TuesdayEventStageData.h"
+#include "puzzle/stages/WednesdayEventStageData.h"
 #include "toolkit/Debug.h"
 #include "toolkit/device/Global.h"
 

@@ -6,6 +6,7 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "playerdata/SaveData.h"
+#include "services/ads/VidoraButton.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shell/SceneManager2.h"
 
@@ -31,9 +32,8 @@ void AndroidBackButtonCustom::ResetStatics() {
   GuildEventRankingFlag = NormalRankingFlag = RaceRankingFlag = false;
 }
 
-// The rewarded-video guard comes first in the game; this platform has no rewarded video that
-// plays over a scene, so nothing holds the key for it.
 void AndroidBackButtonCustom::ModeBack() {
+  if (VidoraButton::VideoPlaying || VidoraButton::AnimationFlag) return;  // the video's own screen
   const std::string scene = engine::SceneManager::GetActiveScene().name;
   if (scene == "Ranking") {
     SceneManager2::Load("StageSelect000");

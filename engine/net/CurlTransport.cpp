@@ -30,6 +30,7 @@ class CurlTransfer : public Transfer {
   std::shared_ptr<CurlTransport> transport_;
   CURL* easy_ = nullptr;
   curl_slist* headers_ = nullptr;
+  std::string url_;
   std::string body_;  // curl reads the POST body from here until the transfer ends
   std::size_t maxReplyBytes_ = 0;
   bool tooLarge_ = false;
@@ -46,7 +47,7 @@ CURLM* multiOf(void* multi) { return static_cast<CURLM*>(multi); }
 }  // namespace
 
 CurlTransfer::CurlTransfer(std::shared_ptr<CurlTransport> transport, const TransferRequest& request)
-    : transport_(std::move(transport)), body_(request.body), maxReplyBytes_(request.limits.maxReplyBytes) {
+    : transport_(std::move(transport)), url_(request.url), body_(request.body), maxReplyBytes_(request.limits.maxReplyBytes) {
   easy_ = curl_easy_init();
   if (easy_ == nullptr) {
     Fail("could not create a transfer");
@@ -140,6 +141,8 @@ void CurlTransfer::Finish(CURLcode code) {
   Release();
   if (tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
     Fail("reply larger than " + std::to_string(maxReplyBytes_) + " bytes");
+    // Dropped in every build: a reply above the cap is a fault of the server or of the cap.
+    Log::Warning("web requests: the reply of " + url_ + " is " + result_.error + " and is dropped");
   } else if (code != CURLE_OK) {
     Fail(errorBuffer_[0] != '\0' ? std::string(errorBuffer_) : std::string(curl_easy_strerror(code)));
   } else {

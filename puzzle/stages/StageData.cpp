@@ -6,7 +6,12 @@
 #include "puzzle/stages/DifficultStageData.h"
 #include "puzzle/stages/StageDataExtra.h"
 #include "puzzle/stages/StageModeManager.h"
-#include "puzzle/stages/WeekdayEventStageData.h"
+#include "puzzle/stages/FridayEventStageData.h"
+#include "puzzle/stages/MondayEventStageData.h"
+#include "puzzle/stages/SundayEventStageData.h"
+#include "puzzle/stages/ThursdayEventStageData.h"
+#include "puzzle/stages/TuesdayEventStageData.h"
+#include "puzzle/stages/WednesdayEventStageData.h"
 
 namespace {
 

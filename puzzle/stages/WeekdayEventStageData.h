@@ -1,7 +1,8 @@
 #pragma once
-// The weekday worlds (Saturday and Sunday, Monday to Friday). Their tables hold no stages in this
-// game; each keeps its own current stage and map page and an empty table, so their modes work
-// like every other world's.
+// What each weekday world (Saturday and Sunday, Monday to Friday) keeps: its current stage and
+// map page and its table. The tables hold no stages in this game, so the weekday modes work like
+// every other world's on an empty table. One class per world derives from it
+// (SundayEventStageData … FridayEventStageData).
 
 #include <cstdint>
 #include <string>
@@ -28,10 +29,3 @@ class WeekdayEventStageData : public engine::Component {
     data.clear();
   }
 };
-
-using SundayEventStageData = WeekdayEventStageData<WeekdayWorld::Sunday>;
-using MondayEventStageData = WeekdayEventStageData<WeekdayWorld::Monday>;
-using TuesdayEventStageData = WeekdayEventStageData<WeekdayWorld::Tuesday>;
-using WednesdayEventStageData = WeekdayEventStageData<WeekdayWorld::Wednesday>;
-using ThursdayEventStageData = WeekdayEventStageData<WeekdayWorld::Thursday>;
-using FridayEventStageData = WeekdayEventStageData<WeekdayWorld::Friday>;

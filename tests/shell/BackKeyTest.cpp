@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "online/RankingManager.h"
 #include "playerdata/SaveData.h"
+#include "services/ads/VidoraButton.h"
 #include "shell/AndroidBackButtonCustom.h"
 #include "shell/ModeSelectManager.h"
 #include "shell/SceneManager2.h"
@@ -41,8 +42,13 @@ class BackKey : public ::testing::Test {
   testsupport::GameRun game;
 };
 
-TEST_F(BackKey, LeavesTheMapForTheTitleOrTheCageUnlessARankingShows) {
+TEST_F(BackKey, LeavesTheMapForTheTitleOrTheCageUnlessARankingOrARewardedVideoShows) {
   StartFromTitle(false, "StageSelect000");
+  for (bool* video : {&VidoraButton::VideoPlaying, &VidoraButton::AnimationFlag}) {
+    *video = true;
+    EXPECT_EQ(Back(), "StageSelect000") << "a rewarded video or its gauge holds the key";
+    *video = false;
+  }
   AndroidBackButtonCustom::NormalRankingFlag = true;
   EXPECT_EQ(Back(), "StageSelect000") << "the ranking window handles its own closing";
   AndroidBackButtonCustom::NormalRankingFlag = false;

@@ -183,9 +183,11 @@ TEST_F(LocalizationCustomTest, ShippedTableParsesWholeInAllFourLanguages) {
   ASSERT_TRUE(header);
   EXPECT_EQ(*header, (std::vector<std::string>{"KEY", "Japanese", "English", "Chinese", "Taiwan"}));
   std::vector<std::string> keys;
+  std::vector<std::vector<std::string>> rows;
   while (auto cells = reader.ReadRecord()) {
     ASSERT_EQ(cells->size(), 5u) << "record " << (cells->empty() ? "" : cells->front());
     keys.push_back(cells->front());
+    rows.push_back(*cells);
   }
   // Every physical line after the header is one record.
   size_t lines = 0;
@@ -193,12 +195,14 @@ TEST_F(LocalizationCustomTest, ShippedTableParsesWholeInAllFourLanguages) {
   if (!asset->bytes().empty() && asset->bytes().back() != '\n') ++lines;
   EXPECT_EQ(keys.size(), lines - 1);
 
-  for (const char* language : {"Japanese", "English", "Chinese", "Taiwan"}) {
+  // Each key reads its own row's text (a missing one would read as the key itself).
+  for (std::size_t column = 1; column < header->size(); ++column) {
+    const std::string& language = (*header)[column];
     LocalizationCustom::SetLanguage(language, Type::Normal);
-    for (const std::string& key : keys) {
-      const std::string text = LocalizationCustom::Get(key, Type::Normal);
-      EXPECT_FALSE(text.empty()) << key << " in " << language;
-      EXPECT_NE(text, key) << key << " in " << language;
+    for (const auto& row : rows) {
+      const std::string text = LocalizationCustom::Get(row[0], Type::Normal);
+      EXPECT_FALSE(text.empty()) << row[0] << " in " << language;
+      EXPECT_EQ(text, row[column]) << row[0] << " in " << language;
     }
   }
   EXPECT_EQ(LocalizationCustom::dictionary().size(), keys.size());

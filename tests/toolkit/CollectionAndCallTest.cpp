@@ -43,6 +43,14 @@ TEST_F(Collections, PairListsKeepTheirOrderAndRefuseOddCountsAndBadKeys) {
   std::string error;
   EXPECT_FALSE(Collection::CollectionToHashtable({"a", "1", "a", "2"}, &error));
   EXPECT_NE(error.find("\"a\" is given twice"), std::string::npos);
+  // Values of any kind go in by their text forms; an absent one stays absent.
+  const std::vector<toolkit::ObjectValue> objects{"count", 3, "ratio", 0.5f, "none", std::nullopt};
+  const auto table = Collection::CollectionToHashtable(objects);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->at("count"), "3");
+  EXPECT_EQ(table->at("ratio"), "0.5");
+  EXPECT_FALSE(table->at("none").has_value());
+  EXPECT_FALSE(Collection::CollectionToHashtable(std::vector<toolkit::ObjectValue>{"a", 1, std::nullopt, 2}, &error));
 
   // The reference form makes the map, adds after what is there, and refuses a key already in it.
   std::optional<TextMap> target;

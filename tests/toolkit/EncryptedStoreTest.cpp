@@ -90,6 +90,9 @@ TEST_F(EncryptedStore, EveryTypeRoundTripsInTheClearAndEnciphered) {
   EXPECT_TRUE(store.ReadEncBool("b", false).value);
   EXPECT_TRUE(store.WriteEnc("v", engine::Vector3{1.5f, -2, 3}));
   EXPECT_EQ(store.ReadEncVector3("v").value.z, 3.0f);
+  EXPECT_TRUE(store.WriteEnc("q", engine::Vector4{1, 2, 3, -0.25f}));
+  EXPECT_EQ(store.crypt().DecryptToString(Prefs::GetString("V4_q")).value, "-0.25");
+  EXPECT_EQ(store.ReadEncVector4("q").value, (engine::Vector4{1, 2, 3, -0.25f}));
   const std::vector<uint8_t> bytes{0, 1, 2, 250};
   EXPECT_TRUE(store.WriteEnc("y", std::span<const uint8_t>(bytes)));
   EXPECT_EQ(store.ReadEncBytes("y").value, bytes);
@@ -100,11 +103,14 @@ TEST_F(EncryptedStore, EveryTypeRoundTripsInTheClearAndEnciphered) {
   store.Write("pn", 7);
   store.Write("pt", "text");
   store.Write("pv", engine::Vector2{4, 5});
+  store.Write("pq", engine::Vector4{6, 7, 8, 9});
   store.Write("pg", guid);
   store.Write("py", std::span<const uint8_t>(bytes));
   EXPECT_EQ(store.ReadInt("pn", 0), 7);
   EXPECT_EQ(store.ReadString("pt"), "text");
   EXPECT_EQ(store.ReadVector2("pv").y, 5.0f);
+  EXPECT_EQ(store.ReadVector4("pq"), (engine::Vector4{6, 7, 8, 9}));
+  EXPECT_EQ(Prefs::GetFloat("V4_pq"), 9.0f);
   EXPECT_EQ(Prefs::GetString("pg"), "00112233-4455-6677-8899-aabbccddeeff");
   EXPECT_EQ(store.ReadBytes("py").value, bytes);
 
@@ -124,6 +130,10 @@ TEST_F(EncryptedStore, MissingKeysGiveTheirDefaultsAndBadValuesFailCleanly) {
   store.Write("v", engine::Vector3{1, 2, 3});
   Prefs::DeleteKey("V2_v");
   EXPECT_EQ(store.ReadVector3("v").x, 0.0f);  // one missing component: the zero vector
+  store.Write("q", engine::Vector4{1, 2, 3, 4});
+  Prefs::DeleteKey("V4_q");
+  EXPECT_EQ(store.ReadVector4("q"), engine::Vector4::zero());
+  EXPECT_EQ(store.ReadTexture2D("none").value, nullptr);
 
   Prefs::SetInt("b", 2);
   EXPECT_FALSE(store.ReadBool("b", true));  // only 1 is true
@@ -234,6 +244,18 @@ TEST_F(EncryptedStore, TypedWrappersDispatchByTypeAndKeepRecordsAsJson) {
   EXPECT_EQ(Wrapper::Load<Profile>("p", Profile{}), profile);
   Wrapper::Save<int32_t>("none", nullptr);
   EXPECT_FALSE(Prefs::HasKey("none"));
+  engine::Texture2D picture(3, 2, engine::TextureFormat::RGBA32, false, "icon");
+  Wrapper::Save("tex", &picture);
+  EXPECT_EQ(Prefs::GetInt("T2DW_tex"), 3);
+  EXPECT_EQ(Prefs::GetInt("T2DH_tex"), 2);
+  EXPECT_EQ(log.Count(engine::LogType::Log, "Key : tex\nSave : icon (3 x 2)"), 1);
+  const auto loaded = Wrapper::LoadKestruneTexture2D("tex").value;
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->width(), 3);
+  EXPECT_EQ(loaded->EncodeToPNG(), picture.EncodeToPNG());
+  const engine::Vector4 corner{0, 1, 2, 3};
+  Wrapper::Save("corner", &corner);
+  EXPECT_EQ(Wrapper::LoadVector4("corner"), corner);
   Prefs::SetString("broken", "{\"level\": \"x\"}");
   EXPECT_EQ(Wrapper::Load<Profile>("broken", Profile{"default", 0, {}}).name, "default");
   EXPECT_EQ(log.Count(engine::LogType::Log, "読み込みに失敗しました。"), 1);

@@ -305,6 +305,29 @@ TEST_F(QuitConfirmation, TheDialogFollowsTheCountryAndYesQuitsThroughTheAppWideM
   EXPECT_EQ(MakerPlugin::dialogs().back().buttons[0].text, "はい");
 }
 
+TEST_F(QuitConfirmation, InTheEditorTheStockDialogsAndSixMenuItemsAreSetUpAndAPlayingGameKeepsItsOwn) {
+  engine::Application::SetPlatform(engine::RuntimePlatform::Editor);
+  auto* edited = engine::GameObject::Create("Edited")->AddComponent<Quill::Android::AndroidButtonDialogQuit>();
+  auto* menu = engine::GameObject::Create("Menu")->AddComponent<AndroidMenuButton>();
+  menu->item = {AndroidMenuButton::Item{"終了", R::drawable::ic_menu_help, nullptr, "OnMenuA"}};
+  menu->OnValidate();
+  Step();
+  EXPECT_EQ(edited->jp.title, "確認");
+  EXPECT_EQ(edited->us.message, "App Exit?");
+  ASSERT_TRUE(edited->us.negativeButton);
+  EXPECT_EQ(edited->us.negativeButton->GameObject(), edited->gameObject());
+  ASSERT_EQ(menu->item.size(), 6u);
+  EXPECT_EQ(menu->item[0]->text, "終了");
+  EXPECT_TRUE(menu->item[5].has_value());
+
+  engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+  auto* played = engine::GameObject::Create("Played")->AddComponent<Quill::Android::AndroidButtonDialogQuit>();
+  played->us.title = "Quit?";
+  Step();
+  EXPECT_EQ(played->us.title, "Quit?");
+  EXPECT_EQ(played->jp.title, "");
+}
+
 TEST_F(QuitConfirmation, TheCustomVariantQuitsTooAndWithoutAManagerYesDoesNothing) {
   auto* custom =
       engine::GameObject::Create("QuitCustom")->AddComponent<Quill::Android::AndroidButtonDialogQuitCustom>();

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -14,6 +18,7 @@
 #include "tests/support/EngineTest.h"
 #include "toolkit/json/JsonManager.h"
 #include "toolkit/json/ReplyLogMask.h"
+#include "toolkit/json/ReplyParse.h"
 #include "toolkit/json/URL.h"
 
 namespace {
@@ -97,6 +102,48 @@ TEST_F(RequestClient, AReplyAlreadyThereCompletesInsideStart) {
 
   op->Start();  // once only
   EXPECT_EQ(transport->requests().size(), 1u);
+}
+
+struct Rows {
+  std::vector<std::string> rows;
+};
+HAMSTER_RECORD(Rows, rows)
+
+// Replies above the inline size are parsed on a worker thread: the success list runs in a later
+// frame, the record maps as a small one does, a text that does not parse fails the mapping with a
+// warning, and every request asks for the clients' lowered reply cap.
+TEST_F(RequestClient, ALargeReplyIsParsedOffTheFrameAndMapsAsASmallOneDoes) {
+  using toolkit::json::ReplyParse;
+  PlaceManager();
+  std::string large = "{\"rows\":[";
+  for (int i = 0; large.size() < ReplyParse::InlineBytes * 2; ++i) large += (i ? ",\"" : "\"") + std::to_string(i) + "\"";
+  large += "]}";
+  const std::string broken = "{" + std::string(ReplyParse::InlineBytes * 2, ' ') + "x}";
+  struct Case {
+    std::string body;
+    std::size_t rows;  // 0: the mapping fails
+  } cases[] = {{"{\"rows\":[\"a\",\"b\"]}", 2}, {large, 0}, {broken, 0}};
+  cases[1].rows = static_cast<std::size_t>(std::count(large.begin(), large.end(), ',')) + 1;
+  for (const Case& c : cases) {
+    Script(URL::LoadAdStatus(), c.body, 1);
+    std::optional<std::size_t> mapped;
+    bool finished = false;
+    JsonManager::Create(
+        URL::LoadAdStatus(), [&](JsonOperation& o) { mapped = o.GetJson<Rows>() ? o.GetJson<Rows>()->rows.size() : 0; },
+        nullptr, [&](JsonOperation&) { finished = true; })
+        ->Start();
+    // The worker's parse takes real time: frames go on, a millisecond apart, until it is done.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!finished && std::chrono::steady_clock::now() < deadline) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(finished) << c.body.size();
+    EXPECT_EQ(mapped, c.rows) << c.body.size();
+  }
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "does not map onto Rows: JSON text does not parse"), 1);
+  ASSERT_EQ(transport->requests().size(), 3u);
+  for (const auto& request : transport->requests()) EXPECT_EQ(request.limits.maxReplyBytes, ReplyParse::MaxReplyBytes);
 }
 
 TEST(ReplyLogMask, MasksSecretMembersAtAnyDepthAndLeavesOtherTextAlone) {

@@ -5,6 +5,7 @@
 
 #include "toolkit/android/ApplicationQuit.h"
 #include "toolkit/android/UserData.h"
+#include "toolkit/wimblet/EditTime.h"
 
 namespace Quill::Android {
 namespace {
@@ -18,6 +19,10 @@ AlertDialog::Paramater QuitDialog(engine::GameObject* receiver, const char* titl
 }
 
 }  // namespace
+
+void AndroidButtonDialogQuit::Start() {
+  if (Quill::IsEditTime()) SetDefaultDialogs();
+}
 
 void AndroidButtonDialogQuit::Execute() {
   std::string country = UserData::CountryCode();

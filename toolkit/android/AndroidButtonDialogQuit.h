@@ -10,6 +10,9 @@ namespace Quill::Android {
 
 class AndroidButtonDialogQuit : public AndroidButton {
  public:
+  // In the editor (scenes being edited) the stock dialogs are filled in; a playing game keeps the
+  // dialogs its scene stored.
+  void Start() override;
   void Execute() override;
   void Positive();
   void Negative() {}

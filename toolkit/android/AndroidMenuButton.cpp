@@ -13,6 +13,11 @@ void Add(std::string& text, bool first, const std::string& value) {
 
 }  // namespace
 
+void AndroidMenuButton::OnValidate() {
+  if (Skip()) return;
+  while (item.size() < static_cast<std::size_t>(MenuCount)) item.emplace_back(Item{});
+}
+
 void AndroidMenuButton::OnApplicationPause(bool paused) {
   if (!paused) span = 0;
 }

@@ -32,6 +32,9 @@ class AndroidMenuButton : public AndroidBase<AndroidMenuButton> {
 
   std::string ClassName() const override { return "com.quillmarsh.utility.MenuActivity"; }
 
+  // The settings validated in the editor: unless Skip(), the item list is padded with empty items
+  // to MenuCount.
+  void OnValidate();
   void OnApplicationPause(bool paused) override;
   void LateUpdate() override;
 

@@ -53,6 +53,14 @@ std::optional<Collection::Hashtable> Collection::CollectionToHashtable(const Tex
   return table;
 }
 
+std::optional<Collection::Hashtable> Collection::CollectionToHashtable(std::span<const toolkit::ObjectValue> objects,
+                                                                     std::string* argumentError) {
+  Texts texts;
+  texts.reserve(objects.size());
+  for (const auto& object : objects) texts.push_back(object.text());
+  return CollectionToHashtable(texts, argumentError);
+}
+
 std::optional<TextMap> Collection::CollectionToDictionary(const Texts& texts, std::string* argumentError) {
   if (texts.empty()) return std::nullopt;
   std::optional<TextMap> map;

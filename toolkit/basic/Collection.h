@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "toolkit/basic/ObjectValue.h"
 #include "toolkit/basic/TextMap.h"
 
 namespace Quillmarsh::Basic {
@@ -64,6 +66,9 @@ class Collection {
   // A missing or repeated key is an argument error: its text goes to `argumentError` (logged as an
   // error when that is null) and the result is missing.
   static std::optional<Hashtable> CollectionToHashtable(const Texts& texts, std::string* argumentError = nullptr);
+  // The same for values of any kind, each kept by its text form (toolkit/basic/ObjectValue.h).
+  static std::optional<Hashtable> CollectionToHashtable(std::span<const toolkit::ObjectValue> objects,
+                                                        std::string* argumentError = nullptr);
   // The same, keys enumerated in list order.
   static std::optional<TextMap> CollectionToDictionary(const Texts& texts, std::string* argumentError = nullptr);
   // Adds the pairs to `map` (made empty first when missing) and returns it; null, with `map` left as
@@ -82,6 +87,11 @@ class Collection {
       if (!detail::IsAbsent(element)) list->push_back(element);
     }
     return list;
+  }
+  // The same array.
+  template <class T>
+  static const std::vector<T>* ToCollection(const std::vector<T>* array) {
+    return array;
   }
   // A new list of every element (missing ones too); missing for a missing or empty array.
   template <class T>

@@ -78,7 +78,10 @@ void JsonOperation::Start() {
     return;
   }
   started_ = true;
-  www_ = form_ ? std::make_unique<engine::WebRequest>(url_, *form_) : std::make_unique<engine::WebRequest>(url_);
+  const engine::WebRequestOptions options = toolkit::json::ReplyParse::RequestOptions();
+  www_ = form_ ? std::make_unique<engine::WebRequest>(url_, *form_, options)
+               : std::make_unique<engine::WebRequest>(url_, options);
+  parse_.reset();
   json_.reset();
   jsonType_ = nullptr;
   status_ = Status::Pending;
@@ -103,6 +106,8 @@ engine::Routine JsonOperation::Polling([[maybe_unused]] std::shared_ptr<JsonOper
         mode_ = Mode::Failure;
         Run(failure_, "failure");
       } else if (IsJsonObjectText(www_->text())) {
+        parse_ = std::make_unique<toolkit::json::ReplyParse>(www_->text());
+        while (!parse_->done()) co_await engine::NextFrame{};
         mode_ = Mode::Success;
         Run(success_, "success");
       } else {
@@ -148,7 +153,7 @@ void JsonOperation::Finish() {
 }
 
 bool JsonOperation::HasJsonReply() const {
-  return started_ && www_ && www_->isDone() && www_->error().empty() && IsJsonObjectText(www_->text());
+  return started_ && www_ && www_->isDone() && www_->error().empty() && parse_ && parse_->done();
 }
 
 std::string JsonOperation::ReplyForLog() const { return MaskReplyForLog(www_->text()); }

@@ -26,6 +26,7 @@
 #include "toolkit/basic/Collection.h"
 #include "toolkit/basic/TextMap.h"
 #include "toolkit/basic/TypeName.h"
+#include "toolkit/json/ReplyParse.h"
 
 namespace Quillmarsh::Json {
 
@@ -107,6 +108,7 @@ class JsonOperation : public std::enable_shared_from_this<JsonOperation> {
   void Finish();
 
   std::unique_ptr<engine::WebRequest> www_;
+  std::unique_ptr<toolkit::json::ReplyParse> parse_;  // the reply's parse, once it came as a JSON object
   std::optional<engine::WebForm> form_;
   std::string url_;
   std::optional<Quillmarsh::Basic::TextMap> post_;
@@ -127,7 +129,7 @@ std::shared_ptr<T> JsonOperation::GetJson() {
   if (!HasJsonReply()) return nullptr;
   if (json_ && jsonType_ != nullptr && *jsonType_ == typeid(T)) return std::static_pointer_cast<T>(json_);
   if (Debug::isDebugBuild()) Debug::Log(ReplyForLog());
-  auto mapped = engine::json::FromJson<T>(www_->text());
+  auto mapped = parse_->Map<T>();
   if (mapped) {
     json_ = std::make_shared<T>(std::move(mapped.value));
     jsonType_ = &typeid(T);

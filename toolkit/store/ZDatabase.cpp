@@ -1,5 +1,7 @@
 #include "toolkit/store/ZDatabase.h"
 
+#include <algorithm>
+
 #include "engine/Prefs.h"
 #include "engine/crypto/Base64.h"
 #include "engine/text/InvariantNumber.h"
@@ -24,6 +26,24 @@ float& Axis(engine::Vector2& v, int index) { return index == 0 ? v.x : v.y; }
 float Axis(const engine::Vector2& v, int index) { return index == 0 ? v.x : v.y; }
 float& Axis(engine::Vector3& v, int index) { return index == 0 ? v.x : index == 1 ? v.y : v.z; }
 float Axis(const engine::Vector3& v, int index) { return index == 0 ? v.x : index == 1 ? v.y : v.z; }
+float& Axis(engine::Vector4& v, int index) { return index == 0 ? v.x : index == 1 ? v.y : index == 2 ? v.z : v.w; }
+float Axis(const engine::Vector4& v, int index) { return index == 0 ? v.x : index == 1 ? v.y : index == 2 ? v.z : v.w; }
+
+template <class V>
+void WriteComponents(const std::string& fieldName, const V& value, int count) {
+  for (int i = 0; i < count; ++i) Prefs::SetFloat(ComponentKey(i, fieldName), Axis(value, i));
+}
+
+// The zero vector when any one component key is missing.
+template <class V>
+V ReadComponents(const std::string& fieldName, int count) {
+  V v;
+  for (int i = 0; i < count; ++i) {
+    if (!Prefs::HasKey(ComponentKey(i, fieldName))) return {};
+    Axis(v, i) = Prefs::GetFloat(ComponentKey(i, fieldName));
+  }
+  return v;
+}
 
 void Saved() { Prefs::Save(); }
 
@@ -67,12 +87,17 @@ void ZDatabase::Write(const std::string& fieldName, float value) {
 }
 
 void ZDatabase::Write(const std::string& fieldName, engine::Vector2 value) {
-  for (int i = 0; i < 2; ++i) Prefs::SetFloat(ComponentKey(i, fieldName), Axis(value, i));
+  WriteComponents(fieldName, value, 2);
   Saved();
 }
 
 void ZDatabase::Write(const std::string& fieldName, engine::Vector3 value) {
-  for (int i = 0; i < 3; ++i) Prefs::SetFloat(ComponentKey(i, fieldName), Axis(value, i));
+  WriteComponents(fieldName, value, 3);
+  Saved();
+}
+
+void ZDatabase::Write(const std::string& fieldName, engine::Vector4 value) {
+  WriteComponents(fieldName, value, 4);
   Saved();
 }
 
@@ -91,6 +116,13 @@ void ZDatabase::Write(const std::string& fieldName, const engine::text::Guid& va
   Saved();
 }
 
+void ZDatabase::Write(const std::string& fieldName, const engine::Texture2D& value) {
+  Prefs::SetString(fieldName, engine::crypto::Base64::Encode(value.EncodeToPNG()));
+  Prefs::SetInt(PrefixT2DHeight + fieldName, value.height());
+  Prefs::SetInt(PrefixT2DWidth + fieldName, value.width());
+  Saved();
+}
+
 std::string ZDatabase::ReadString(const std::string& fieldName) const { return Prefs::GetString(fieldName, ""); }
 
 int32_t ZDatabase::ReadInt(const std::string& fieldName, int32_t defaultValue) const {
@@ -102,21 +134,15 @@ float ZDatabase::ReadFloat(const std::string& fieldName, float defaultValue) con
 }
 
 engine::Vector2 ZDatabase::ReadVector2(const std::string& fieldName) const {
-  engine::Vector2 v;
-  for (int i = 0; i < 2; ++i) {
-    if (!Prefs::HasKey(ComponentKey(i, fieldName))) return {};
-    Axis(v, i) = Prefs::GetFloat(ComponentKey(i, fieldName));
-  }
-  return v;
+  return ReadComponents<engine::Vector2>(fieldName, 2);
 }
 
 engine::Vector3 ZDatabase::ReadVector3(const std::string& fieldName) const {
-  engine::Vector3 v;
-  for (int i = 0; i < 3; ++i) {
-    if (!Prefs::HasKey(ComponentKey(i, fieldName))) return {};
-    Axis(v, i) = Prefs::GetFloat(ComponentKey(i, fieldName));
-  }
-  return v;
+  return ReadComponents<engine::Vector3>(fieldName, 3);
+}
+
+engine::Vector4 ZDatabase::ReadVector4(const std::string& fieldName) const {
+  return ReadComponents<engine::Vector4>(fieldName, 4);
 }
 
 ZResult<std::optional<ZDatabase::Bytes>> ZDatabase::ReadBytes(const std::string& fieldName) const {
@@ -129,6 +155,19 @@ ZResult<std::optional<ZDatabase::Bytes>> ZDatabase::ReadBytes(const std::string&
 
 bool ZDatabase::ReadBool(const std::string& fieldName, bool defaultValue) const {
   return Prefs::HasKey(fieldName) ? Prefs::GetInt(fieldName) == 1 : defaultValue;
+}
+
+ZResult<std::shared_ptr<engine::Texture2D>> ZDatabase::ReadTexture2D(const std::string& fieldName) const {
+  using R = ZResult<std::shared_ptr<engine::Texture2D>>;
+  if (!Prefs::HasKey(fieldName)) return R::Success(nullptr);
+  auto png = engine::crypto::Base64::Decode(Prefs::GetString(fieldName));
+  if (!png) return R::Failure(png.error);
+  // The stored size makes the texture; decoding then gives it the picture's own size. A missing
+  // size reads as 0, which the texture takes as its smallest side.
+  auto texture = std::make_shared<engine::Texture2D>(std::max(1, Prefs::GetInt(PrefixT2DWidth + fieldName, 0)),
+                                                      std::max(1, Prefs::GetInt(PrefixT2DHeight + fieldName, 0)));
+  texture->LoadImage(png.bytes);
+  return R::Success(std::move(texture));
 }
 
 ZResult<std::optional<engine::text::Guid>> ZDatabase::ReadGuid(const std::string& fieldName) const {
@@ -206,6 +245,10 @@ ZStatus ZDatabase::WriteEnc(const std::string& fieldName, engine::Vector3 value)
   return WriteEncComponents(fieldName, value, 3);
 }
 
+ZStatus ZDatabase::WriteEnc(const std::string& fieldName, engine::Vector4 value) {
+  return WriteEncComponents(fieldName, value, 4);
+}
+
 ZStatus ZDatabase::WriteEnc(const std::string& fieldName, std::span<const std::uint8_t> value) {
   return WriteEnc(fieldName, std::string_view(engine::crypto::Base64::Encode(value)));
 }
@@ -248,6 +291,10 @@ ZResult<engine::Vector2> ZDatabase::ReadEncVector2(const std::string& fieldName)
 
 ZResult<engine::Vector3> ZDatabase::ReadEncVector3(const std::string& fieldName) const {
   return ReadEncComponents<engine::Vector3>(fieldName, 3);
+}
+
+ZResult<engine::Vector4> ZDatabase::ReadEncVector4(const std::string& fieldName) const {
+  return ReadEncComponents<engine::Vector4>(fieldName, 4);
 }
 
 ZResult<std::optional<ZDatabase::Bytes>> ZDatabase::ReadEncBytes(const std::string& fieldName) const {

@@ -8,16 +8,18 @@
 //   text           K: the text                          K: Enc(text)
 //   integer        K: integer setting                   K: Enc(decimal)
 //   float          K: float setting                     K: Enc(decimal)
-//   2-/3-vector    "V1_"+K, "V2_"+K, "V3_"+K: floats     the same keys: Enc(decimal) each
+//   2-/3-/4-vector "V1_"+K … "V4_"+K: floats             the same keys: Enc(decimal) each
 //   bytes          K: Base64                            K: Enc(Base64)
 //   bool           K: integer 1 or 0                    K: Enc("1" or "0")
 //   GUID           K: lower-case hyphenated text        K: Enc(that text)
+//   texture        K: Base64 of the PNG, "T2DH_"+K / "T2DW_"+K: height / width (integers); in the clear only
 // A missing key reads as the default named by each read; a cipher or text error fails the read or
 // write and stores nothing.
 //
 // The database key is a setting (DatabaseKey / SetDatabaseKey, default DBKeyStr), never logged.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/media/Texture2D.h"
 #include "engine/text/Guid.h"
 #include "toolkit/store/MonoSingleton.h"
 #include "toolkit/store/RijndaelCrypt.h"
@@ -65,18 +68,24 @@ class ZDatabase : public MonoSingleton<ZDatabase> {
   void Write(const std::string& fieldName, float value);
   void Write(const std::string& fieldName, engine::Vector2 value);
   void Write(const std::string& fieldName, engine::Vector3 value);
+  void Write(const std::string& fieldName, engine::Vector4 value);
   void Write(const std::string& fieldName, std::span<const std::uint8_t> value);
   void Write(const std::string& fieldName, bool value);
   void Write(const std::string& fieldName, const engine::text::Guid& value);
+  // The picture as PNG; its height and width beside it.
+  void Write(const std::string& fieldName, const engine::Texture2D& value);
 
   std::string ReadString(const std::string& fieldName) const;
   int32_t ReadInt(const std::string& fieldName, int32_t defaultValue) const;
   float ReadFloat(const std::string& fieldName, float defaultValue) const;
   engine::Vector2 ReadVector2(const std::string& fieldName) const;
   engine::Vector3 ReadVector3(const std::string& fieldName) const;
+  engine::Vector4 ReadVector4(const std::string& fieldName) const;
   ZResult<std::optional<Bytes>> ReadBytes(const std::string& fieldName) const;
   bool ReadBool(const std::string& fieldName, bool defaultValue) const;
   ZResult<std::optional<engine::text::Guid>> ReadGuid(const std::string& fieldName) const;
+  // A new texture with the stored picture; null when the key is missing.
+  ZResult<std::shared_ptr<engine::Texture2D>> ReadTexture2D(const std::string& fieldName) const;
 
   // ---- enciphered
   ZStatus WriteEnc(const std::string& fieldName, std::string_view value);
@@ -85,6 +94,7 @@ class ZDatabase : public MonoSingleton<ZDatabase> {
   ZStatus WriteEnc(const std::string& fieldName, float value);
   ZStatus WriteEnc(const std::string& fieldName, engine::Vector2 value);
   ZStatus WriteEnc(const std::string& fieldName, engine::Vector3 value);
+  ZStatus WriteEnc(const std::string& fieldName, engine::Vector4 value);
   ZStatus WriteEnc(const std::string& fieldName, std::span<const std::uint8_t> value);
   ZStatus WriteEnc(const std::string& fieldName, bool value);
   ZStatus WriteEnc(const std::string& fieldName, const engine::text::Guid& value);
@@ -94,6 +104,7 @@ class ZDatabase : public MonoSingleton<ZDatabase> {
   ZResult<float> ReadEncFloat(const std::string& fieldName, float defaultValue) const;
   ZResult<engine::Vector2> ReadEncVector2(const std::string& fieldName) const;
   ZResult<engine::Vector3> ReadEncVector3(const std::string& fieldName) const;
+  ZResult<engine::Vector4> ReadEncVector4(const std::string& fieldName) const;
   ZResult<std::optional<Bytes>> ReadEncBytes(const std::string& fieldName) const;
   ZResult<bool> ReadEncBool(const std::string& fieldName, bool defaultValue) const;
   ZResult<std::optional<engine::text::Guid>> ReadEncGuid(const std::string& fieldName) const;

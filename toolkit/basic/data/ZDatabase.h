@@ -4,6 +4,7 @@
 // MonoSingleton<::ZDatabase>::instance(), which makes the store when the scene has none.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,9 +30,13 @@ class ZDatabase {
   static std::string LoadString(const std::string& key) { return Store().ReadString(key); }
   static engine::Vector2 LoadVector2(const std::string& key) { return Store().ReadVector2(key); }
   static engine::Vector3 LoadVector3(const std::string& key) { return Store().ReadVector3(key); }
+  static engine::Vector4 LoadVector4(const std::string& key) { return Store().ReadVector4(key); }
+  static ZResult<std::shared_ptr<engine::Texture2D>> LoadKestruneTexture2D(const std::string& key) {
+    return Store().ReadTexture2D(key);
+  }
 
-  // Stores by the type of `data`: the plain write for bool, bytes, float, integer, text and
-  // vectors, JSON text for a declared record, nothing for any other type. An empty key is logged
+  // Stores by the type of `data`: the plain write for bool, bytes, float, integer, text, texture
+  // and vectors, JSON text for a declared record, nothing for any other type. An empty key is logged
   // and used; absent data is logged and nothing is stored.
   template <class T>
   static void Save(const std::string& key, const T* data) {
@@ -47,9 +52,13 @@ class ZDatabase {
     } else if constexpr (std::is_same_v<T, Bytes>) {
       Store().Write(key, std::span<const std::uint8_t>(*data));
       Logged(key, std::to_string(data->size()) + " bytes");
-    } else if constexpr (std::is_same_v<T, engine::Vector2> || std::is_same_v<T, engine::Vector3>) {
+    } else if constexpr (std::is_same_v<T, engine::Vector2> || std::is_same_v<T, engine::Vector3> ||
+                         std::is_same_v<T, engine::Vector4>) {
       Store().Write(key, *data);
       Logged(key, VectorText(*data));
+    } else if constexpr (std::is_same_v<T, engine::Texture2D>) {
+      Store().Write(key, *data);
+      Logged(key, data->name() + " (" + std::to_string(data->width()) + " x " + std::to_string(data->height()) + ")");
     } else if constexpr (engine::record::Record<T>) {
       const std::string json = engine::json::ToJson(*data);
       if (json.empty()) {
@@ -85,6 +94,10 @@ class ZDatabase {
   static std::string VectorText(const engine::Vector3& v) {
     return "(" + engine::text::InvariantNumber::Format(v.x) + ", " + engine::text::InvariantNumber::Format(v.y) +
            ", " + engine::text::InvariantNumber::Format(v.z) + ")";
+  }
+  static std::string VectorText(const engine::Vector4& v) {
+    return "(" + engine::text::InvariantNumber::Format(v.x) + ", " + engine::text::InvariantNumber::Format(v.y) +
+           ", " + engine::text::InvariantNumber::Format(v.z) + ", " + engine::text::InvariantNumber::Format(v.w) + ")";
   }
 };
 

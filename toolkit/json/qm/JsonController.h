@@ -74,8 +74,8 @@ class JsonController {
           success_(std::move(success)) {}
 
    private:
-    Verdict Judge(const std::string& text) override {
-      engine::json::Result<T> mapped = engine::json::FromJson<T>(text);
+    Verdict Judge(const toolkit::json::ReplyParse& reply) override {
+      engine::json::Result<T> mapped = reply.Map<T>();
       if (!mapped) return Verdict::NotMapped;
       const JsonBase& base = mapped.value;
       if (!base.error.empty() || !base.eof) return Verdict::Rejected;

@@ -17,14 +17,18 @@ engine::Routine JsonControllerCore::Run(std::shared_ptr<JsonControllerCore> self
   if (request.post_) {
     engine::WebForm form;
     for (const auto& [key, value] : request.fields_) form.AddField(key, value);
-    request.www_ = std::make_unique<engine::WebRequest>(request.url_, form);
+    request.www_ = std::make_unique<engine::WebRequest>(request.url_, form, toolkit::json::ReplyParse::RequestOptions());
   } else {
-    request.www_ = std::make_unique<engine::WebRequest>(request.url_);
+    request.www_ = std::make_unique<engine::WebRequest>(request.url_, toolkit::json::ReplyParse::RequestOptions());
   }
   request.status_ = JsonConnectionStatus::Connecting;
   const double startTime = engine::Clocks::Monotonic();
   while (true) {
     if (request.www_->isDone()) {
+      if (request.www_->error().empty() && Quillmarsh::Json::IsJsonObjectText(request.www_->text())) {
+        request.parse_ = std::make_unique<toolkit::json::ReplyParse>(request.www_->text());
+        while (!request.parse_->done()) co_await engine::NextFrame{};
+      }
       request.Complete();
       co_return;
     }
@@ -65,7 +69,7 @@ void JsonControllerCore::Complete() {
     status_ = JsonConnectionStatus::JsonLack;
     Call(failure_, "failure");
   } else {
-    const Verdict verdict = Judge(text);
+    const Verdict verdict = Judge(*parse_);
     if (verdict == Verdict::NotMapped) {
       status_ = JsonConnectionStatus::JsonDeserializationFailure;
       Debug::LogError("Jsonのデシリアライズに失敗 : \n" + Quillmarsh::Json::MaskReplyForLog(text));

@@ -14,6 +14,7 @@
 #include "engine/Routine.h"
 #include "engine/net/WebRequest.h"
 #include "toolkit/json/qm/JsonConnectionStatus.h"
+#include "toolkit/json/ReplyParse.h"
 #include "toolkit/json/qm/PostValue.h"
 
 namespace QM::Json::detail {
@@ -40,8 +41,8 @@ class JsonControllerCore {
   const std::string& url() const { return url_; }
 
  protected:
-  // Maps a JSON-object reply text onto the record and checks its eof and error.
-  virtual Verdict Judge(const std::string& text) = 0;
+  // Maps a JSON-object reply, parsed, onto the record and checks its eof and error.
+  virtual Verdict Judge(const toolkit::json::ReplyParse& reply) = 0;
   // Calls the success callback with the record Judge accepted.
   virtual void DeliverSuccess() = 0;
 
@@ -62,6 +63,7 @@ class JsonControllerCore {
   bool post_ = false;
   std::vector<std::pair<std::string, std::string>> fields_;
   std::unique_ptr<engine::WebRequest> www_;
+  std::unique_ptr<toolkit::json::ReplyParse> parse_;  // of a JSON-object reply
   JsonConnectionStatus status_ = JsonConnectionStatus::Connecting;
   bool isComplete_ = false;
   std::string log_;

@@ -89,7 +89,10 @@ void JsonOperation::Start() {
     return;
   }
   started_ = true;
-  www_ = form_ ? std::make_unique<engine::WebRequest>(url_, *form_) : std::make_unique<engine::WebRequest>(url_);
+  const engine::WebRequestOptions options = toolkit::json::ReplyParse::RequestOptions();
+  www_ = form_ ? std::make_unique<engine::WebRequest>(url_, *form_, options)
+               : std::make_unique<engine::WebRequest>(url_, options);
+  parse_.reset();
   json_.reset();
   jsonType_ = nullptr;
   status_ = Status::Pending;
@@ -113,6 +116,8 @@ engine::Routine JsonOperation::Polling(std::shared_ptr<JsonOperation> self) {
         op.mode_ = Mode::Failure;
         op.Run(op.failure_, "failure");
       } else if (IsJason(op.www_->text())) {
+        op.parse_ = std::make_unique<toolkit::json::ReplyParse>(op.www_->text());
+        while (!op.parse_->done()) co_await engine::NextFrame{};
         op.mode_ = Mode::Success;
         op.Run(op.success_, "success");
       } else {
@@ -157,7 +162,7 @@ void JsonOperation::Finish() {
 }
 
 bool JsonOperation::HasJsonReply() const {
-  return started_ && www_ && www_->isDone() && www_->error().empty() && IsJason(www_->text());
+  return started_ && www_ && www_->isDone() && www_->error().empty() && parse_ && parse_->done();
 }
 
 std::string JsonOperation::ReplyForLog() const { return Quillmarsh::Json::MaskReplyForLog(www_->text()); }
