@@ -60,7 +60,9 @@ const engine::MessageTable& StageModeManager::Messages() const {
        {"SetHammerBigAnime", &S::SetHammerBigAnime}, {"SetHammerSmallAnime", &S::SetHammerSmallAnime},
        {"HammerAnimeFinishMoveAnime", &S::HammerAnimeFinishMoveAnime}, {"HammerAnimeFinish", &S::HammerAnimeFinish},
        {"BuySuccessHammer", &S::BuySuccessHammer}, {"OpenDiamondShopWindow", &S::OpenDiamondShopWindow},
-       {"OpenCoinShopWindow", &S::OpenCoinShopWindow}, {"CountDownAnimationEnd", &S::CountDownAnimationEnd}},
+       {"OpenCoinShopWindow", &S::OpenCoinShopWindow}, {"CallCat", &S::CallCat}, {"CheckYes", &S::CheckYes},
+       {"OnClickShuffleButton", &S::OnClickShuffleButton}, {"CheckYesShuffle", &S::CheckYesShuffle},
+       {"ShuffleAnimeMoveEnd", &S::ShuffleAnimeMoveEnd}, {"ShuffleAnimeReturnMoveEnd", &S::ShuffleAnimeReturnMoveEnd}, {"CountDownAnimationEnd", &S::CountDownAnimationEnd}},
       GameManager::Messages());
   return table;
 }

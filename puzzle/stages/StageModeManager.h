@@ -383,6 +383,56 @@ class StageModeManager : public GameManager {
   engine::Ref<engine::GameObject> shuffleObject;
   engine::Ref<engine::GameObject> skillCatObject;
 
+  // ---- the shuffle and the skill hamster (StageModeManagerSkill.cpp; footer in StageSceneSkill.cpp)
+  static constexpr float ShuffleMoveTime = 0.75f;        // the gather to the board's centre
+  static constexpr float ShuffleReturnMoveTime = 0.75f;  // the way back
+  static constexpr float ShuffleDelayTime = 0.02f;       // between two cells' starts
+  static constexpr float ShuffleReturnDelayTime = 0.02f;
+  engine::Ref<engine::GameObject> skillCatScale;
+  engine::Ref<CatManager> skillCat;
+  engine::Ref<engine::GameObject> offsetObject;  // the hamster's home point
+  engine::Ref<ui::Label> skillCheckTitle;
+  engine::Ref<ui::Label> skillCheckDes;
+  engine::Ref<ui::Label> skillRestTimeLabel;
+  engine::Ref<engine::GameObject> skillPriceObject;
+  engine::Ref<ui::Label> skillPriceLabel;
+  engine::Ref<BuyDiamondButton> buySkillButton;  // its row's price is that of a use while cooling down
+  engine::Ref<engine::GameObject> bannerAdBalance;
+  std::optional<Mst_Skill> mstSkill;
+  bool skillOK = false;  // the hamster is ready
+  std::vector<engine::Ref<Block>> skillTargetBlock;
+  bool skillTypeChange = false;
+  bool skillTargetRandom = false;
+  bool coolTime = false;
+  engine::Ref<BuyDiamondButton> buyShuffleButton;
+  engine::Ref<ui::Label> restShuffleLabel;
+  engine::Ref<engine::GameObject> shufflePriceObject;
+  engine::Ref<engine::GameObject> shuffleSaleSprite;
+
+  void InitSkillCat();
+  void UpdateSkillCat();
+  void CallCat();
+  void CheckYes();
+  void SetSkillTargetSelect(bool flag);
+  void SkillStart();
+  // True when the cell is not a skill target.
+  bool CheckNotSkillTargetBlock(Block* block);
+  void InitShuffle();
+  void UpdateShuffle();
+  void OnClickShuffleButton();
+  void CheckYesShuffle();
+  void ShuffleAnimeStart();
+  void ShuffleAnimeMoveEnd();
+  void ShuffleAnimeReturnMoveEnd();
+  void PostingStage();
+  // A cool-down in seconds as "hh:mm:ss", empty when none is left.
+  static std::string CoolTimeText(float seconds);
+  // The chosen skill hamster's row when it is unlocked, else none.
+  const Tbl_User_Item* SkillCatRow() const;
+  int32_t SkillPrice() const;
+  // The skill on the hamster's arrival: the targets changed or released, paid, logged and cooled.
+  void ApplySkill();
+
   // ---- in-stage items: hammer and rainbow (StageModeManagerItems.cpp)
   static constexpr int32_t ScaleNum = 3;           // swells of the hammer before it strikes
   static constexpr float HammerAnimeTime = 0.5f;   // flight and shrink time of the hammer

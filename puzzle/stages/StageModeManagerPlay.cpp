@@ -64,6 +64,8 @@ void StageModeManager::Start() {
   InitStageNumber();
   InitResult();
   InitHammer();
+  InitSkillCat();
+  InitShuffle();
   InitMission();
   InitStarGauge();
   InitAd();
@@ -208,6 +210,8 @@ void StageModeManager::Update() {
   UpdateLife();
   UpdateHammer();
   UpdateRainbow();
+  UpdateSkillCat();
+  UpdateShuffle();
   UpdateDiamond();
   UpdateRestTouch();
   UpdateClear();

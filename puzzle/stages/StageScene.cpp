@@ -328,6 +328,7 @@ void Build() {
   BuildResult(c, root, controllerObject);
   BuildMenu(c, root, controllerObject);
   BuildItemFooter(c, root, controllerObject);
+  BuildSkillFooter(c, root, controllerObject);
   BuildRewards(c, root, controllerObject);
   BuildBattle(c, root);
   BuildLessons(c, root, controllerObject);

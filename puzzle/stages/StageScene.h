@@ -25,6 +25,8 @@ BlockManager* BuildBoard();
 
 // The item footer under the board and the windows it opens (StageSceneItems.cpp).
 void BuildItemFooter(StageModeManager& controller, engine::GameObject* root, engine::GameObject* controllerObject);
+// The footer's shuffle and skill hamster (StageSceneSkill.cpp); after the item footer.
+void BuildSkillFooter(StageModeManager& controller, engine::GameObject* root, engine::GameObject* controllerObject);
 
 // The result's reward windows and the bindings of its star and level sequence
 // (StageSceneRewards.cpp).

@@ -128,7 +128,8 @@ TEST_F(TutorialTest, EachEarlyStageOpensItsOwnLessonOnlyOnItsFirstPlay) {
     EXPECT_EQ(c.text != nullptr ? MessageShows(c.text) : lesson().messageWindow->openFlag(), c.text != nullptr)
         << "stage " << c.stage;
     // With fewer than eight cleared stages the footer keeps only the hammer and the rainbow.
-    EXPECT_EQ(stage().footerBackground->width(), c.cleared < 8 ? 88 : 440) << "stage " << c.stage;
+    // (Later, without a skill hamster chosen, it narrows to the items and the shuffle.)
+    EXPECT_EQ(stage().footerBackground->width(), c.cleared < 8 ? 88 : 170) << "stage " << c.stage;
     EXPECT_EQ(stage().footerItem->activeSelf(), c.stage > 7) << "stage " << c.stage;
   }
 }
