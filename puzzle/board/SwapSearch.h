@@ -170,11 +170,11 @@ bool SwapSearch::StandsAt(int32_t a, int32_t b, bool sameColumn, bool sameRow) {
   if constexpr (partnerOfA >= 0) {
     constexpr Side sideA = static_cast<Side>(partnerOfA);
     constexpr Side sideB = static_cast<Side>(partnerOfA ^ 1);  // the opposite side
-    return RunsAfterExchange<sideA>(a, newA) | RunsAfterExchange<sideB>(b, newB);
+    return RunsAfterExchange<sideA>(a, newA) || RunsAfterExchange<sideB>(b, newB);
   } else {
     sa.match = newA;
     sb.match = newB;
-    const bool run = RunFrom(a) | RunFrom(b);
+    const bool run = RunFrom(a) || RunFrom(b);
     sa.match = matchA;
     sb.match = matchB;
     return run;
