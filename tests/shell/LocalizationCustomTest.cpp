@@ -5,12 +5,15 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "shell/LocalizationCsv.h"
+#include "shell/LocalizeEnum.h"
 #include "tests/support/EngineTest.h"
 #include "ui/Root.h"
 #include "ui/events/UICamera.h"
@@ -206,6 +209,47 @@ TEST_F(LocalizationCustomTest, ShippedTableParsesWholeInAllFourLanguages) {
     }
   }
   EXPECT_EQ(LocalizationCustom::dictionary().size(), keys.size());
+  EXPECT_EQ(log.Count(LogType::Warning), 0);
+}
+
+// The key catalogue: every key it names has its own row in the shipped table, with a text in each of
+// the four languages (a key without a row would read as the key itself).
+TEST_F(LocalizationCustomTest, EveryCatalogueKeyHasItsTextInTheFourLanguages) {
+  struct Family {
+    const char* prefix;
+    int first, last;
+  };
+  const Family families[] = {{"", 1, 147},    {"", 237, 360},        {"", 362, 386},   {"", 395, 539},
+                             {"", 595, 727},  {"Sprite", 1, 74},     {"Bed", 1, 22},   {"Bowl", 1, 7},
+                             {"Pool", 1, 7},  {"Ground", 1, 12},     {"Food", 1, 7},   {"BackGround", 1, 8},
+                             {"Fence", 1, 8}, {"Decoration", 1, 32}, {"Wheel", 1, 21}, {"Hurdle", 1, 5},
+                             {"Toy", 1, 5},   {"Slide", 1, 5},       {"Swing", 1, 5},  {"Hamster", 1, 55}};
+  std::vector<std::string> keys = {LocalizeEnum::Japanese, LocalizeEnum::English, LocalizeEnum::Chinese,
+                                   LocalizeEnum::Taiwan};
+  for (const Family& family : families) {
+    for (int n = family.first; n <= family.last; ++n) keys.push_back(family.prefix + std::to_string(n));
+  }
+  ASSERT_EQ(keys.size(), 851u);
+
+  // The constants at the ends of the families name exactly these keys.
+  const std::vector<std::string_view> ends = {
+      LocalizeEnum::Id1,    LocalizeEnum::Id147,      LocalizeEnum::Id237,      LocalizeEnum::Id360,
+      LocalizeEnum::Id362,  LocalizeEnum::Id386,      LocalizeEnum::Id395,      LocalizeEnum::Id539,
+      LocalizeEnum::Id595,  LocalizeEnum::Id727,      LocalizeEnum::Sprite1,    LocalizeEnum::Sprite74,
+      LocalizeEnum::Swing5, LocalizeEnum::IdHamster1, LocalizeEnum::IdHamster55};
+  EXPECT_EQ(ends, (std::vector<std::string_view>{"1", "147", "237", "360", "362", "386", "395", "539", "595", "727",
+                                                 "Sprite1", "Sprite74", "Swing5", "Hamster1", "Hamster55"}));
+
+  for (const char* language : {"Japanese", "English", "Chinese", "Taiwan"}) {
+    LocalizationCustom::SetLanguage(language, Type::Normal);
+    for (const std::string& key : keys) {
+      EXPECT_TRUE(LocalizationCustom::dictionary().count(key)) << key << " has no row";
+      EXPECT_FALSE(LocalizationCustom::Get(key, Type::Normal).empty()) << key << " in " << language;
+    }
+  }
+  LocalizationCustom::SetLanguage("English", Type::Normal);
+  EXPECT_EQ(LocalizationCustom::Get(LocalizeEnum::Id3, Type::Normal), "OK");
+  EXPECT_EQ(LocalizationCustom::Get(LocalizeEnum::Sprite74, Type::Normal), "logo_74_en");
   EXPECT_EQ(log.Count(LogType::Warning), 0);
 }
 
