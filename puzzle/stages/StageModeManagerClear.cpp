@@ -377,6 +377,10 @@ void StageModeManager::CheckGameOverCommon() {
       if (cell && cell->attribute().autoRelease) return;  // such a block still acts on the board
     }
   }
+  // The last move's chain is still running (the judge list is sent after every judge, also the one
+  // that starts the chain): its releases may still meet the goals, so the stage is over only once
+  // the board has come to rest.
+  if (!board->CheckFree(false) || board->comboCount > 0) return;
   const ResultWindow* panel = resultWindow.get();
   if (!CheckGameOverTouchAndTime() || (panel != nullptr && panel->gameObject()->activeInHierarchy()) || resultFlag) {
     return;

@@ -16,10 +16,12 @@
 namespace stagetest {
 namespace {
 
-// Stage 1's goal cannot be reached in its single move; stage 2 is cleared by any move.
+// Stage 1's goal cannot be reached in its single move; stage 2 is cleared by any move; stage 3's
+// single move meets its goal only through the releases of that move's own chain.
 const std::vector<StageRow> kStages = {
     {.colors = 5, .moves = 1, .scoreGoal = 999999, .star1 = 1000000, .star2 = 2000000},
     {.colors = 5, .moves = 10, .scoreGoal = 1, .star1 = 2, .star2 = 3},
+    {.colors = 5, .moves = 1, .scoreGoal = 50, .star1 = 1000000, .star2 = 2000000},
 };
 
 class StageFlowTest : public StageSceneTest {
@@ -46,6 +48,18 @@ TEST_F(StageFlowTest, WithoutTicketsOrDiamondsTheContinueOpensTheCurrencyNoticeA
   EXPECT_EQ(data().diamondPoint, 0);
   ASSERT_TRUE(stage().buyCheckWindow->messageWindow);
   EXPECT_TRUE(stage().buyCheckWindow->messageWindow->openFlag());
+}
+
+// The judge that starts the last move's chain comes before its releases score: the stage waits for
+// the board to come to rest before it calls the game over, so the goal met by that chain clears.
+TEST_F(StageFlowTest, AGoalMetByTheLastMovesChainClearsTheStage) {
+  EnterStage(3);
+  ASSERT_TRUE(PlayStandingMove());
+  ASSERT_TRUE(StepUntilReal([&] { return stage().resultFlag && stage().blockManager->CheckFree(false); }));
+  EXPECT_GE(stage().StageScore(), 50);
+  EXPECT_EQ(stage().resultLogo->spriteName(), "efect_6") << "the clear's logo";
+  EXPECT_FALSE(stage().continueAnimationFlag) << "no time-up banner before a continue offer";
+  EXPECT_FALSE(stage().gameOver);
 }
 
 TEST_F(StageFlowTest, TheClearCelebrationShowsTheHamstersOfTheFirstCage) {
