@@ -1,9 +1,12 @@
 #include "app/AutoPlayer.h"
 
+#include "app/CageStep.h"
 #include "app/InputQueue.h"
+#include "app/LoginBonusStep.h"
 #include "app/MapAutoPlay.h"
 #include "app/ScreenPoint.h"
 #include "app/StageStep.h"
+#include "engine/net/WebRequest.h"
 #include "shell/MainManager.h"
 #include "shell/SceneManager2.h"
 #include "shell/TitleScene.h"
@@ -96,18 +99,30 @@ bool AnswerInformationDialog(AutoPlayer::Hands& hands) {
 
 namespace {
 
-// The title: a moment to look at it, an answer to the server's notice if one shows, then a tap
-// on the screen to start.
+// The title: a look at it while the start-up's requests are answered (a headless frame is far
+// shorter than a real one, and a player looks at the title for a moment), an answer to the
+// server's notice if one shows, then a tap on the screen to start. The state counts the frames
+// with no request in flight.
+constexpr int kQuietFrames = 20;
+constexpr int kTapped = -1;
+
 void TitleStep(AutoPlayer::Hands& hands) {
-  if (hands.state() != 0 || hands.framesInScene() < 30) return;
+  int& quiet = hands.state();
+  if (quiet == kTapped || hands.framesInScene() < 30) return;
+  quiet = engine::WebRequest::Unfinished() == 0 ? quiet + 1 : 0;
+  if (quiet < kQuietFrames) return;
   if (AnswerInformationDialog(hands)) return;
-  if (hands.TapObject(TitleScene::kTouchToStart)) hands.state() = 1;
+  if (hands.TapObject(TitleScene::kTouchToStart)) quiet = kTapped;
 }
 
 }  // namespace
 
 void AddGameSteps(AutoPlayer& player) {
   player.SetStep("Title", TitleStep);
+  player.SetStep("Cage", CageWelcomeStep);
+  player.SetStep("Cage", LoginBonusStep);
+  player.SetStep("Cage", CageTutorialStep);
+  player.SetStep("StageSelect000", LoginBonusStep);
   player.SetStep("StageSelect000", StageSelectStep);
   player.SetStep("Stage", StageStep);
 }

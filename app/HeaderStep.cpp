@@ -33,7 +33,7 @@ std::string Text(const engine::Ref<ui::Label>& label) { return label ? label->te
 
 }  // namespace
 
-bool HeaderStep(AutoPlayer::Hands& hands) {
+bool HeaderStep(AutoPlayer::Hands& hands, bool lookAtSettings) {
   int& state = hands.state();
   if (state >= kHeaderStepDone) return true;
   const Header* header = Header::instance.get();
@@ -46,6 +46,10 @@ bool HeaderStep(AutoPlayer::Hands& hands) {
     if (hands.framesInScene() < 30) return false;
     hands.Report("header: lives " + Text(header->heartLabel) + " (" + Text(header->timerLabel) + "), diamonds " +
                  Text(header->diamondNum) + ", coins " + Text(header->coinNum) + ", hamsters " + Text(header->catNum));
+    if (!lookAtSettings) {
+      state = kHeaderStepDone;
+      return true;
+    }
     if (hands.TapObject(kGear)) state = kOpening;
   } else if (state == kOpening) {
     if (!window->GetWindowActiveInHierarchy() && hands.framesInScene() > kGiveUpFrames) {

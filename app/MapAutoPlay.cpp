@@ -38,9 +38,9 @@ std::optional<engine::Vector2> IconPoint(const StageIcon& icon) {
 void StageSelectStep(AutoPlayer::Hands& hands) {
   StageSelectManager* select = StageMapManager::stageSelectManager.get();
   const SaveData::Data* data = SaveData::LiveData();
-  if (!HeaderStep(hands)) return;
+  const int played = data != nullptr ? static_cast<int>(data->stageStars.size()) : 0;
+  if (!HeaderStep(hands, played == 0)) return;
   if (!select || !data || hands.state() == Done || hands.framesInScene() < 30) return;
-  const int played = static_cast<int>(data->stageStars.size());
   if (played >= kStagesToPlay) {
     hands.Report("map: stages 1 to " + std::to_string(kStagesToPlay) + " have results");
     hands.state() = Done;
