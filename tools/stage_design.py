@@ -10,8 +10,9 @@ which the tuning pass writes from the automatic player's plays:
 
     tools/stage_design.py                     write the asset from the design and the tuning
     tools/stage_design.py --tune STAGE_CHECK [JOBS]
-        plays the stages whose design changed since their tuning, or whose limit stands at the
-        cap, with the automatic player (tools/stage-check), tunes them and writes both files
+        plays the stages whose design changed since their tuning, whose limit stands at the cap,
+        or which no seed of the check clears any more, with the automatic player (tools/stage-check),
+        tunes them and writes both files
     tools/stage_design.py --tune-all STAGE_CHECK [JOBS]   the same for every stage
 """
 
@@ -625,9 +626,17 @@ def design_key(stage):
     return zlib.crc32(text.encode("utf-8"))
 
 
+def lost_stages(tool, data, jobs, names, tables):
+    """The stages that none of the check's five seeds clears with their present tuning: a change to
+    the board or the automatic player can move a stage's plays away from what it was tuned on."""
+    every = {(w, i + 1) for w, name in enumerate(names) for i in range(len(tables[name]))}
+    plays = run_check(tool, data, 1, 5, jobs, every)
+    return {key for key in every if not any(cleared for cleared, _, _, _ in plays.get(key, []))}
+
+
 def tune(tool, jobs, everything):
-    """Tunes the stages whose design changed since their tuning (every stage with `everything`)
-    and those whose limit still stands at the cap."""
+    """Tunes the stages whose design changed since their tuning (every stage with `everything`),
+    those whose limit still stands at the cap and those no seed of the check clears any more."""
     tables = worlds()
     old = load_tuning()
     names = ("normal", "difficult")
@@ -638,6 +647,8 @@ def tune(tool, jobs, everything):
             entry = tuned[name].get(str(i + 1))
             if everything or entry is None or entry.get("key") != design_key(st) or entry.get("moves") == MOVE_CAP:
                 todo.add((w, i + 1))
+    if not everything:
+        todo |= lost_stages(tool, asset(tables, old), jobs, names, tables)
     if not todo:
         return tuned
     # Pass 1: generous limits; the moves each play needed, the scores of timed plays.
