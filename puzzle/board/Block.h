@@ -41,6 +41,10 @@ class Block : public engine::Component {
   static constexpr float LoopAnimeTime = 0.1f;
   static constexpr float blackHoleScaleTime = 0.5f;
   static constexpr float blackHoleRotValue = 180.0f;
+  // Black-hole easing: shrinking, growing back and the hole's flight, spinning.
+  static constexpr tween::EaseType sclEaseType = tween::EaseType::easeOutQuad;
+  static constexpr tween::EaseType sclEndEaseType = tween::EaseType::easeOutBack;
+  static constexpr tween::EaseType rotEaseType = tween::EaseType::linear;
   // Seconds of a refused swap's bounce, there and back.
   static constexpr float kBounceTime = 0.35f;
 
@@ -141,6 +145,9 @@ class Block : public engine::Component {
   void SetStatus(Status value);
   engine::Vector3 blockPos() const { return blockPosValue; }
   void SetBlockPos(const engine::Vector3& value);
+  float blockPosX() const { return blockPosValue.x; }
+  float blockPosY() const { return blockPosValue.y; }
+  float blockPosZ() const { return blockPosValue.z; }
   void SetBlockPosX(float x) { SetBlockPos({x, blockPosValue.y, blockPosValue.z}); }
   void SetBlockPosY(float y) { SetBlockPos({blockPosValue.x, y, blockPosValue.z}); }
   void SetBlockPosZ(float z) { SetBlockPos({blockPosValue.x, blockPosValue.y, z}); }

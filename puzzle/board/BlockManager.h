@@ -23,6 +23,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/media/Material.h"
+#include "engine/media/ParticleSystem.h"
 #include "engine/physics/Camera.h"
 #include "puzzle/board/BlockAttribute.h"
 #include "puzzle/board/BlockType.h"
@@ -130,7 +131,11 @@ class BlockManager : public engine::Component {
   engine::Ref<engine::GameObject> slowUI;
   engine::Ref<engine::GameObject> slowGauge;
   engine::Vector3 defSlowGaugeScale;
+  float slowTime = 0;
   float slowTimer = 0;
+  bool showSlowGauge = false;
+  engine::Ref<engine::ParticleSystem> slowParticle;
+  engine::Ref<ui::Sprite> slowTimeLogo;
 
   // --- sprite names (the kind table draws on them when it is built) ---
   std::vector<std::string> spriteNamesValue{"block_1_1", "block_2_1", "block_3_1", "block_4_1", "block_5_1"};
@@ -199,9 +204,13 @@ class BlockManager : public engine::Component {
   std::vector<int32_t> colorList;
   std::vector<engine::Ref<Block>> reachBlockList;
   std::vector<int32_t> reachColorList;
-  // Far ends of the near-runs to the left of and above the cell whose colour was dealt last.
+  // Far ends of the near-runs to the left of and above the cell whose colour was dealt last. The
+  // colours are dealt from the top left, so no run lies to its right or below yet: those two stay
+  // empty.
   engine::Ref<Block> sideReachBlockLeft;
+  engine::Ref<Block> sideReachBlockRight;
   engine::Ref<Block> lengthReachBlockUp;
+  engine::Ref<Block> lengthReachBlockDown;
   int32_t tutorialIndex = -1;
   std::vector<int32_t> tutorialNextColor;
 
@@ -274,7 +283,11 @@ class BlockManager : public engine::Component {
   engine::Vector3 catchPos;
   float catchCurve = 0;
   int32_t swapTotal = 0;
+  // Working values of the swap step.
+  int32_t intTemp = 0;
+  int32_t statusTemp = 0;  // a Block::Status value
   std::vector<std::function<void()>> blockReleaseFuncs;
+  float blockReleaseTime = 0.2f;
   bool releaseFlag = false;
   int32_t releaseFinish = 0;
   int32_t releaseTotal = 0;
@@ -292,6 +305,7 @@ class BlockManager : public engine::Component {
   // The move search's copy of what the swap rules read, taken again after any cell changed.
   mutable SwapSearch::Kept keptSearch;
   float hintTimer = 0;
+  engine::Vector3 vecTemp;  // working position of the hint step
   int32_t resetBlockCount = 0;
   bool stalemateFlag = false;
 

@@ -147,7 +147,7 @@ void Block::StartBlackHoleTween(engine::GameObject* hole, BlockType newType) {
   }
   hole->SetActive(true);
   tween::Tween::MoveTo(hole, tween::Options::Make("position", transform().localPosition(), "time", blackHoleScaleTime,
-                                                  "islocal", true, "easetype", tween::EaseType::easeOutBack,
+                                                  "islocal", true, "easetype", Block::sclEndEaseType,
                                                   "oncomplete", "BlackHoleTweenFirst", "oncompletetarget", gameObject()));
   statusValue = Status::Swap;
   ++board.blackHoleAnimeNum;
@@ -163,13 +163,13 @@ void Block::BlackHoleTweenFirst() {
     return;
   }
   tween::Tween::ScaleTo(mover, tween::Options::Make("scale", engine::Vector3{}, "time", blackHoleScaleTime, "easetype",
-                                                    tween::EaseType::easeOutQuad, "oncomplete",
+                                                    Block::sclEaseType, "oncomplete",
                                                     "MoveObjectTweenScaleEnd", "oncompletetarget", gameObject()));
   tween::Tween::RotateTo(hole, tween::Options::Make("z", blackHoleRotValue, "time", blackHoleScaleTime, "islocal", true,
-                                                    "easetype", tween::EaseType::linear, "oncomplete",
+                                                    "easetype", Block::rotEaseType, "oncomplete",
                                                     "BlackHoleTweenRotateEnd", "oncompletetarget", gameObject()));
   tween::Tween::RotateTo(mover, tween::Options::Make("z", -blackHoleRotValue, "time", blackHoleScaleTime, "islocal",
-                                                     true, "easetype", tween::EaseType::linear, "oncomplete",
+                                                     true, "easetype", Block::rotEaseType, "oncomplete",
                                                      "MoveObjectTweenRotateEnd", "oncompletetarget", gameObject()));
 }
 
@@ -177,14 +177,14 @@ void Block::MoveObjectTweenScaleEnd() {
   ChangeOtherColorType();
   if (engine::GameObject* mover = moveObject.get()) {
     tween::Tween::ScaleTo(mover, tween::Options::Make("scale", defaultScaleMoveObject, "time", blackHoleScaleTime,
-                                                      "easetype", tween::EaseType::easeOutBack));
+                                                      "easetype", Block::sclEndEaseType));
   }
 }
 
 void Block::MoveObjectTweenRotateEnd() {
   if (engine::GameObject* mover = moveObject.get()) {
     tween::Tween::RotateTo(mover, tween::Options::Make("z", 0.0f, "time", blackHoleScaleTime, "islocal", true,
-                                                       "easetype", tween::EaseType::linear));
+                                                       "easetype", Block::rotEaseType));
   }
 }
 
@@ -195,7 +195,7 @@ void Block::BlackHoleTweenRotateEnd() {
     return;
   }
   tween::Tween::RotateTo(hole, tween::Options::Make("z", 0.0f, "time", blackHoleScaleTime, "islocal", true, "easetype",
-                                                    tween::EaseType::linear, "oncomplete", "EndBlackHoleTween",
+                                                    Block::rotEaseType, "oncomplete", "EndBlackHoleTween",
                                                     "oncompletetarget", gameObject()));
 }
 

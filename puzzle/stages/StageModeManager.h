@@ -399,7 +399,9 @@ class StageModeManager : public GameManager {
   engine::Ref<BuyDiamondButton> buySkillButton;  // its row's price is that of a use while cooling down
   engine::Ref<engine::GameObject> bannerAdBalance;
   std::optional<Mst_Skill> mstSkill;
+  bool callOK = true;
   bool skillOK = false;  // the hamster is ready
+  bool skillEnd = false;
   std::vector<engine::Ref<Block>> skillTargetBlock;
   bool skillTypeChange = false;
   bool skillTargetRandom = false;

@@ -23,7 +23,7 @@ RijndaelCrypt::RijndaelCrypt(std::string_view password) {
     return;
   }
   const Bytes material = engine::text::Utf8::ToUtf16Le(password);
-  password_.assign(material.begin(), material.begin() + Aes256Cbc::kKeySize);
+  Assign(material);
 }
 
 RijndaelCrypt::RijndaelCrypt(std::span<const std::uint8_t> password) {
@@ -36,12 +36,17 @@ RijndaelCrypt::RijndaelCrypt(std::span<const std::uint8_t> password) {
     engine::Log::Error(error_);
     return;
   }
-  password_.assign(password.begin(), password.begin() + Aes256Cbc::kKeySize);
+  Assign(password);
+}
+
+void RijndaelCrypt::Assign(std::span<const std::uint8_t> material) {
+  m_Password.assign(material.begin(), material.begin() + Aes256Cbc::kKeySize);
+  m_IV.assign(material.begin(), material.begin() + Aes256Cbc::kIvSize);
 }
 
 ZStatus RijndaelCrypt::SetPassword(std::span<const std::uint8_t> password) {
   if (password.size() < Aes256Cbc::kKeySize) return ZStatus::Failure("Password must be at least 32 byte in length");
-  password_.assign(password.begin(), password.begin() + Aes256Cbc::kKeySize);
+  Assign(password);
   return ZSuccess();
 }
 
@@ -58,8 +63,7 @@ ZResult<std::string> RijndaelCrypt::EncryptToString(std::span<const std::uint8_t
 
 ZResult<RijndaelCrypt::Bytes> RijndaelCrypt::EncryptToBytes(std::span<const std::uint8_t> plaintext) const {
   if (!valid()) return ZResult<Bytes>::Failure(kNoKey);
-  const std::span<const std::uint8_t> key(password_);
-  auto result = Aes256Cbc::Encrypt(key, key.first(Aes256Cbc::kIvSize), plaintext);
+  auto result = Aes256Cbc::Encrypt(m_Password, m_IV, plaintext);
   if (!result) return ZResult<Bytes>::Failure(result.error);
   return ZResult<Bytes>::Success(std::move(result.bytes));
 }
@@ -79,8 +83,7 @@ ZResult<std::string> RijndaelCrypt::DecryptToString(std::span<const std::uint8_t
 
 ZResult<RijndaelCrypt::Bytes> RijndaelCrypt::DecryptToBytes(std::span<const std::uint8_t> encdata) const {
   if (!valid()) return ZResult<Bytes>::Failure(kNoKey);
-  const std::span<const std::uint8_t> key(password_);
-  auto result = Aes256Cbc::Decrypt(key, key.first(Aes256Cbc::kIvSize), encdata);
+  auto result = Aes256Cbc::Decrypt(m_Password, m_IV, encdata);
   if (!result) return ZResult<Bytes>::Failure(result.error);
   return ZResult<Bytes>::Success(std::move(result.bytes));
 }

@@ -25,10 +25,10 @@ class RijndaelCrypt {
   // At least 32 bytes of key material (16 to 31 bytes are refused with an error log line).
   explicit RijndaelCrypt(std::span<const std::uint8_t> password);
 
-  bool valid() const { return !password_.empty(); }
+  bool valid() const { return !m_Password.empty(); }
   const std::string& error() const { return error_; }
 
-  const Bytes& Password() const { return password_; }
+  const Bytes& Password() const { return m_Password; }
   // Takes at least 32 bytes: key = the first 32, IV = the first 16.
   ZStatus SetPassword(std::span<const std::uint8_t> password);
 
@@ -40,6 +40,10 @@ class RijndaelCrypt {
   ZResult<Bytes> DecryptToBytes(std::span<const std::uint8_t> encdata) const;
 
  private:
-  Bytes password_;  // the key (32 bytes); the IV is its first 16
+  // Key = the first 32 bytes of the material, IV = its first 16.
+  void Assign(std::span<const std::uint8_t> material);
+
+  Bytes m_IV;        // the CBC initialisation vector (16 bytes)
+  Bytes m_Password;  // the AES-256 key (32 bytes)
   std::string error_;
 };
