@@ -29,7 +29,11 @@ INSERT OR IGNORE INTO ad_table (id, active, state01, state02, state07, string01,
   (1008, 1, 100, 0, 0, 'market://details?id=com.quillmarsh.whiskerlane&referrer=utm_source%3D3', '', '', ''),
   (15, 1, 30, 0, 0, '', '', '', ''),
   (20, 1, 100, 0, 0, '', '', '', ''),
+  (23, 1, 100, 0, 0, '', '', '', ''),
+  (24, 1, 100, 0, 0, '', '', '', ''),
   (27, 1, 0, 0, 0, 'market://details?id=com.quillmarsh.whiskerlane&referrer=utm_source%3D3', '', '', '');
+INSERT OR IGNORE INTO ad_table (id, active, state04, string01) VALUES
+  (30, 1, 100, 'https://www.quillmarsh.example/burrowbell/');
 CREATE TABLE IF NOT EXISTS new_ad_list (
   id INTEGER PRIMARY KEY,
   spot INTEGER NOT NULL,

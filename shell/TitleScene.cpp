@@ -5,6 +5,7 @@
 #include "engine/media/VideoPlayer.h"
 #include "playerdata/AccountWindows.h"
 #include "playerdata/DeleteAccountController.h"
+#include "services/ads/old/OldAdPrefab.h"
 #include "shell/MessageWindow.h"
 #include "shell/ResourcesManager.h"
 #include "shell/SceneUi.h"
@@ -96,4 +97,5 @@ void TitleScene::Build() {
   ButtonOf(promotion)->onClick.Add([title] { title->OpenBramblesnug(static_cast<int32_t>(TitleManager::BramblesnugType::AdWindow)); });
   promotion->SetActive(false);
   title->bramblesnugButton = promotion;
+  PlaceTitleAdIcons(root);
 }

@@ -4,14 +4,16 @@
 
 #include "engine/media/Renderer.h"
 #include "map/MapSceneParts.h"
+#include "services/ads/old/OldAdPrefab.h"
 #include "services/promotion/CageHamsterButton.h"
+#include "services/promotion/ChangeCat.h"
 #include "services/promotion/IconManager.h"
 #include "shell/Header.h"
 #include "shell/Setting.h"
 
 using namespace mapscene;
 
-void PlaceCagePromotions(engine::GameObject* uiRoot, Header& header) {
+std::vector<engine::GameObject*> PlaceCagePromotions(engine::GameObject* uiRoot, Header& header) {
   TouchMessage* more = MakeButton("MoreAppsIcon", uiRoot, {-200, -330, 0}, "", 72, 72, nullptr, "");
   engine::GameObject* icon = more->gameObject();
   auto* renderer = icon->AddComponent<engine::Renderer>();
@@ -31,4 +33,8 @@ void PlaceCagePromotions(engine::GameObject* uiRoot, Header& header) {
   }
   promotion->isHideObject2 = header.catHousePanel;
   button->sendObjects.emplace_back(promotion->gameObject(), "Click", "");
+
+  PlaceOldAdManager();
+  ChangeCat* cat = PlaceAdIcon(uiRoot, Quill::AdSetting::CageCatInterstitialIcon, false, {-40, -330, 0});
+  return {icon, button->gameObject(), cat->gameObject()};
 }

@@ -6,16 +6,18 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "services/ads/old/AdController.h"
 #include "toolkit/device/Utility.h"
 #include "toolkit/json/URL.h"
 #include "toolkit/json/quill/JsonManager.h"
 
 namespace Quill::Android::Ad {
 
-AdManager::TableAction AdManager::StartExecute;
+AdManager::WaitingActions AdManager::StartExecute;
 bool AdManager::IsConnect = false;
 std::shared_ptr<const Quill::AdTable> AdManager::adTable_;
 std::shared_ptr<const Quill::AdTable> AdManager::oldAdTable_;
+std::vector<engine::Ref<AdController>> AdManager::adController_;
 
 namespace {
 
@@ -54,8 +56,9 @@ const Row* FirstWithId(const Quill::AdTable& table, int32_t id) {
 
 void AdManager::Reset() {
   (void)kResetRegistered;
-  StartExecute = nullptr;
+  StartExecute.Clear();
   IsConnect = false;
+  adController_.clear();
   adTable_.reset();
   oldAdTable_.reset();
   instance = nullptr;
@@ -207,10 +210,87 @@ bool AdManager::WakeStep() {
 }
 
 void AdManager::Start() {
-  LoadAdTable([](const Quill::AdTable* table) {
-    if (StartExecute) StartExecute(table);
-    StartExecute = nullptr;
-  });
+  LoadAdTable([](const Quill::AdTable* table) { StartExecute.RunOnce(table); });
+}
+
+void AdManager::WaitingActions::Add(const void* owner, TableAction action) {
+  Remove(owner);
+  entries_.emplace_back(owner, std::move(action));
+}
+
+void AdManager::WaitingActions::Remove(const void* owner) {
+  std::erase_if(entries_, [owner](const auto& entry) { return entry.first == owner; });
+}
+
+void AdManager::WaitingActions::RunOnce(const Quill::AdTable* table) {
+  std::vector<std::pair<const void*, TableAction>> due = std::move(entries_);
+  entries_.clear();
+  for (auto& [owner, action] : due) {
+    if (action) action(table);
+  }
+}
+
+const AdInfomation* AdManager::AdInfomationData() { return instance ? &instance->adInfomation : nullptr; }
+
+void AdManager::RegisterAdController(AdController* slot) {
+  if (slot == nullptr) return;
+  for (size_t i = adController_.size(); i-- > 0;) {
+    if (!adController_[i]) {
+      adController_.erase(adController_.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    if (adController_[i].get() == slot) return;
+  }
+  adController_.emplace_back(slot);
+}
+
+AdController* AdManager::GetAdController(const std::string& id) {
+  for (const engine::Ref<AdController>& slot : adController_) {
+    if (slot && slot->adAndroidJavaObject && slot->adAndroidJavaObject->Id == id) return slot.get();
+  }
+  return nullptr;
+}
+
+void AdManager::CloseAll() {
+  const std::vector<engine::Ref<AdController>> slots = adController_;
+  for (const engine::Ref<AdController>& slot : slots) {
+    if (slot) slot->Close();
+  }
+}
+
+#define QUILL_AD_REPORT(step)                                          \
+  void AdManager::step(const std::string& id) {                        \
+    if (AdController* slot = GetAdController(id)) slot->step();        \
+  }
+QUILL_AD_REPORT(OnLoadStart)
+QUILL_AD_REPORT(OnLoadSuccess)
+QUILL_AD_REPORT(OnLoadFailure)
+QUILL_AD_REPORT(OnShowStart)
+QUILL_AD_REPORT(OnShowSuccess)
+QUILL_AD_REPORT(OnShowFailure)
+QUILL_AD_REPORT(OnCloseStart)
+QUILL_AD_REPORT(OnCloseSuccess)
+QUILL_AD_REPORT(OnCloseFailure)
+QUILL_AD_REPORT(OnClickAd)
+QUILL_AD_REPORT(OnLeaveApplication)
+QUILL_AD_REPORT(OnReturnFromAd)
+#undef QUILL_AD_REPORT
+
+const engine::MessageTable& AdManager::Messages() const {
+  static const engine::MessageTable table({{"OnLoadStart", &AdManager::OnLoadStart},
+                                           {"OnLoadSuccess", &AdManager::OnLoadSuccess},
+                                           {"OnLoadFailure", &AdManager::OnLoadFailure},
+                                           {"OnShowStart", &AdManager::OnShowStart},
+                                           {"OnShowSuccess", &AdManager::OnShowSuccess},
+                                           {"OnShowFailure", &AdManager::OnShowFailure},
+                                           {"OnCloseStart", &AdManager::OnCloseStart},
+                                           {"OnCloseSuccess", &AdManager::OnCloseSuccess},
+                                           {"OnCloseFailure", &AdManager::OnCloseFailure},
+                                           {"OnClickAd", &AdManager::OnClickAd},
+                                           {"OnLeaveApplication", &AdManager::OnLeaveApplication},
+                                           {"OnReturnFromAd", &AdManager::OnReturnFromAd}},
+                                          Singleton<AdManager>::Messages());
+  return table;
 }
 
 }  // namespace Quill::Android::Ad

@@ -9,13 +9,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/Ref.h"
+#include "services/ads/old/AdInfomation.h"
 #include "services/ads/old/AdSetting.h"
 #include "services/ads/old/AdTable.h"
 #include "toolkit/json/quill/JsonOperation.h"
 #include "toolkit/singleton/Singleton.h"
 
 namespace Quill::Android::Ad {
+
+class AdController;
 
 class AdManager : public Quill::Singleton<AdManager> {
  public:
@@ -25,7 +31,24 @@ class AdManager : public Quill::Singleton<AdManager> {
   static constexpr const char* OldAdTableKey = "Quill.AdManager.OldAdTableKey";
   static constexpr float LoadTimeLimit = 30.0f;
 
-  static TableAction StartExecute;
+  // Loads waiting for a table, one per owner (a slot); run once and cleared when the fetch of a
+  // manager's first frame ends.
+  class WaitingActions {
+   public:
+    // Replaces the owner's earlier entry.
+    void Add(const void* owner, TableAction action);
+    void Remove(const void* owner);
+    explicit operator bool() const { return !entries_.empty(); }
+    size_t size() const { return entries_.size(); }
+    void Clear() { entries_.clear(); }
+    // Takes every entry out, then runs them in the order they were added.
+    void RunOnce(const Quill::AdTable* table);
+
+   private:
+    std::vector<std::pair<const void*, TableAction>> entries_;
+  };
+
+  static WaitingActions StartExecute;
   static bool IsConnect;
 
   static const Quill::AdTable* AdTable() { return adTable_.get(); }
@@ -51,15 +74,43 @@ class AdManager : public Quill::Singleton<AdManager> {
 
   // The manager's object, or none without a manager.
   static engine::GameObject* GameObjectOfManager();
+  // The scene's network settings on the manager, or none without a manager.
+  static const AdInfomation* AdInfomationData();
+
+  // The slot registry, which the plug-in's reports are routed through. Registering drops slots
+  // that were destroyed; a slot already listed stays where it is.
+  static void RegisterAdController(AdController* slot);
+  // The first living slot whose ad object has that id; none otherwise.
+  static AdController* GetAdController(const std::string& id);
+  // Closes the ad object of every registered slot.
+  static void CloseAll();
+
+  // The plug-in's reports: the ad object's id as the text, passed on to its slot.
+  void OnLoadStart(const std::string& id);
+  void OnLoadSuccess(const std::string& id);
+  void OnLoadFailure(const std::string& id);
+  void OnShowStart(const std::string& id);
+  void OnShowSuccess(const std::string& id);
+  void OnShowFailure(const std::string& id);
+  void OnCloseStart(const std::string& id);
+  void OnCloseSuccess(const std::string& id);
+  void OnCloseFailure(const std::string& id);
+  void OnClickAd(const std::string& id);
+  void OnLeaveApplication(const std::string& id);
+  void OnReturnFromAd(const std::string& id);
+
+  AdInfomation adInfomation;
 
   bool WakeStep() override;
   void Start() override;
+  const engine::MessageTable& Messages() const override;
 
   static void Reset();
 
  private:
   static std::shared_ptr<const Quill::AdTable> adTable_;
   static std::shared_ptr<const Quill::AdTable> oldAdTable_;
+  static std::vector<engine::Ref<AdController>> adController_;
   static void InForce(std::shared_ptr<const Quill::AdTable> table) { adTable_ = std::move(table); }
 };
 

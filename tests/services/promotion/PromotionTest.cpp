@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "cage/VisitManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/media/Renderer.h"
 #include "playerdata/DiamondShop.h"
 #include "playerdata/SaveData.h"
+#include "services/ads/old/AdManager.h"
 #include "services/promotion/CageHamsterButton.h"
 #include "services/promotion/CatIconAnimation.h"
+#include "services/promotion/ChangeCat.h"
 #include "services/promotion/IconManager.h"
 #include "tests/services/ServerFixture.h"
 #include "ui/Sprite.h"
@@ -114,6 +117,49 @@ TEST_F(CageHamsterButtonTest, AHidingObjectOnScreenHidesTheButtonAndTheTapOpensT
   button->Click();
   ASSERT_FALSE(engine::Application::openedUrls().empty());
   EXPECT_EQ(engine::Application::openedUrls().back(), "market://details?id=com.quillmarsh.burrowbell");
+}
+
+class ChangeCatTest : public testsupport::EngineTest {
+ protected:
+  // An icon on its slot, over a stored table where only the cage's cat icon is switched on.
+  ChangeCat* Make(Quill::AdSetting setting, bool hamster) {
+    Quill::AdTable table;
+    table.list = std::vector<std::optional<Quill::AdTable::Status>>{
+        Quill::AdTable::Status(24, 1, 100, 0, 0, 0, 0, "", "", "", "", ""),
+        Quill::AdTable::Status(23, 0, 100, 0, 0, 0, 0, "", "", "", "", "")};
+    Quill::Android::Ad::AdManager::SetOldAdTable(&table);
+    engine::GameObject::Create("AdManager")->AddComponent<Quill::Android::Ad::AdManager>();
+    auto* object = engine::GameObject::Create("CatIcon");
+    auto* slot = object->AddComponent<Quill::Android::Ad::AdController>();
+    slot->adSetting = setting;
+    auto* icon = object->AddComponent<ChangeCat>();
+    icon->ad = slot;
+    icon->hamster = hamster;
+    icon->cat = object->AddComponent<ui::Sprite>();
+    return icon;
+  }
+};
+
+TEST_F(ChangeCatTest, TheIconShowsOnlyForASwitchedOnPlacementOutsideAVisit) {
+  struct Case {
+    Quill::AdSetting setting;
+    bool visiting;
+    bool shown;
+  } cases[] = {{Quill::AdSetting::CageCatInterstitialIcon, false, true},
+               {Quill::AdSetting::CageCatInterstitialIcon, true, false},
+               {Quill::AdSetting::TitleCatInterstitialIcon, false, false},    // its row is off
+               {Quill::AdSetting::TitleHamsterInterstitialIcon, false, false}};  // no row
+  for (const Case& c : cases) {
+    VisitManager::VisitMode = c.visiting;
+    ChangeCat* icon = Make(c.setting, false);
+    Step(1, 0.5f);
+    EXPECT_EQ(icon->gameObject()->activeSelf(), c.shown) << static_cast<int>(c.setting) << " " << c.visiting;
+    if (c.shown) {
+      EXPECT_EQ(icon->cat->spriteName(), "ad_cat" + std::to_string(icon->catnum) + "_4");
+    }
+    engine::GameObject::DestroyImmediate(icon->gameObject());
+  }
+  VisitManager::VisitMode = false;
 }
 
 }  // namespace

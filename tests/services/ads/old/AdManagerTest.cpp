@@ -110,10 +110,10 @@ TEST_F(AdManagerTest, TheServersTableComesIntoForceAndIsStored) {
   engine::GameObject::Create("JsonManager")->AddComponent<Quill::JsonManager>();
   const Quill::AdTable* received = nullptr;
   bool called = false;
-  AdManager::StartExecute = [&](const Quill::AdTable* table) {
+  AdManager::StartExecute.Add(nullptr, [&](const Quill::AdTable* table) {
     called = true;
     received = table;
-  };
+  });
   Wake();
   ASSERT_TRUE(StepUntilReal([&] { return called; }));
   EXPECT_TRUE(AdManager::IsConnect);
