@@ -11,7 +11,9 @@
 #include "cage/StationaryMove.h"
 #include "cage/SwingManager.h"
 #include "cage/WheelManager.h"
+#include "cage/TrainingLevelManager.h"
 #include "playerdata/DiamondShop.h"
+#include "services/ads/BannerAdBalance.h"
 #include "shops/ShopEnums.h"
 
 namespace {
@@ -140,7 +142,17 @@ void CageManager::InitCatBannerAdBalance(CatManager* hamster) {
 }
 
 void CageManager::UpdateBannerAdBalance() {
-  if (initBannerAdBalance || !bannerAdBalance || !bannerAdBalanceSuccess) return;
+  if (initBannerAdBalance || !bannerAdBalance) return;
+  // The balance reports whether it moved the layout, and by how much.
+  if (const auto* balance = bannerAdBalance->GetComponent<BannerAdBalance>(); balance && balance->success) {
+    bannerAdBalanceSuccess = true;
+    bannerDifferencePos = balance->differencePos;
+    if (trainingLevelManager) {
+      trainingLevelManager->bannerAdBalanceSuccess = true;
+      trainingLevelManager->bannerDifferencePos = balance->differencePos;
+    }
+  }
+  if (!bannerAdBalanceSuccess) return;
   initBannerAdBalance = true;
   if (DiamondShop::BannerDisp.Get()) return;
   for (FurnitureManager* piece : {static_cast<FurnitureManager*>(bowl.get()), static_cast<FurnitureManager*>(bed.get()),

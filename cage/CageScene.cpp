@@ -29,6 +29,8 @@
 #include "engine/physics/Camera.h"
 #include "puzzle/stages/UnlockManager.h"
 #include "minigames/CageMinigames.h"
+#include "services/ads/BannerAdBalance.h"
+#include "services/ads/BannerAdBalancePrefab.h"
 #include "services/promotion/PromotionPrefabs.h"
 #include "services/share/SharePrefabs.h"
 #include "shell/Header.h"
@@ -480,7 +482,7 @@ void Build() {
 
   Header* header = BuildHeader(uiRoot);
   BuildScreenShot(uiRoot, header->screenShotButton.get(), header->gameObject());
-  PlaceCagePromotions(uiRoot, *header);
+  const std::vector<GameObject*> bottomRow = PlaceCagePromotions(uiRoot, *header);
 
   GameObject* cage = GameObject::Create("Cage");
   cage->transform().SetLocalPosition({0, 0, kCageLayerZ});
@@ -490,6 +492,9 @@ void Build() {
   BuyDiamondWindow* purchase = BuildPurchaseWindow(uiRoot);
   TrainingLevelManager* level = BuildCageLevel(uiRoot, controller);
   controller->trainingLevelManager = level;
+  // Without banners the bottom row moves down into the banner's place.
+  controller->bannerAdBalance = PlaceBannerAdBalance(uiRoot, {0, -40, 0}, bottomRow)->gameObject();
+  level->bannerAdBalance = controller->bannerAdBalance;
   controller->catBase = TemplateHamster(cage, controller, camera, level);
   BuildFurniture(cage, controller, camera);
   BuildDroppings(cage, controller, level);

@@ -12,6 +12,7 @@
 #include "puzzle/stages/CreateBlock.h"
 #include "puzzle/stages/UserStage.h"
 #include "puzzle/stages/UserStageManager.h"
+#include "services/ads/BannerAdBalancePrefab.h"
 #include "services/ads/VidoraButton.h"
 #include "services/ads/VidoraButtonPrefab.h"
 #include "services/purchase/BillingControllerCustom.h"
@@ -278,8 +279,11 @@ void BuildStageSelect() {
   TouchMessage* next = MakeButton("NextWorldButton", root, {200, -360, 0}, "button_next", 70, 70, manager->gameObject(), "SetNextWorld");
   next->nextSceneName = "StageSelect000";
   manager->nextWorldButton = next->gameObject();
-  MakeButton("DifficultWorldButton", root, {0, -360, 0}, "button_difficult", 160, 60, manager->gameObject(), "SetDifficultWorld")
-      ->nextSceneName = "StageSelect000";
+  TouchMessage* difficult =
+      MakeButton("DifficultWorldButton", root, {0, -360, 0}, "button_difficult", 160, 60, manager->gameObject(), "SetDifficultWorld");
+  difficult->nextSceneName = "StageSelect000";
+  // Without banners the world buttons move down into the banner's place.
+  PlaceBannerAdBalance(root, {0, -30, 0}, {prev->gameObject(), next->gameObject(), difficult->gameObject()});
   // The stage editor, above the world buttons.
   MakeButton("CreateStageButton", root, {-200, -290, 0}, "button_create_stage", 80, 56, nullptr, "")->nextSceneName =
       "CreateStage";

@@ -1,0 +1,14 @@
+#include "services/ads/BannerAdBalancePrefab.h"
+
+#include "engine/GameObject.h"
+#include "services/ads/BannerAdBalance.h"
+
+BannerAdBalance* PlaceBannerAdBalance(engine::GameObject* parent, engine::Vector3 newPosition,
+                                      const std::vector<engine::GameObject*>& moveObjects) {
+  auto* balance = engine::GameObject::Create("BannerAdBalance", parent)->AddComponent<BannerAdBalance>();
+  balance->newPosition = newPosition;
+  for (engine::GameObject* object : moveObjects) {
+    if (object != nullptr) balance->moveObjectList.emplace_back(object);
+  }
+  return balance;
+}
