@@ -107,7 +107,13 @@ void DiamondShop::Create() {
   }
   baseObject.SetActive(true);
   const float top = passKnown ? like.localPosition().y : kFirstRowWithoutPass;
-  int32_t made = 0;
+  // The offer wall's entry, while the server's settings ask for it, stands first among the packs
+  // or right after them.
+  engine::GameObject* offerWall = ShopTapjoy.Get() ? shopTapJoyObject.get() : nullptr;
+  if (offerWall != nullptr) offerWall->transform().SetParent(parent, false);
+  const bool offerWallFirst = offerWall != nullptr && ShopTapjoyTop.Get();
+  if (offerWallFirst) Place(*offerWall, like, top);
+  int32_t made = offerWallFirst ? 1 : 0;
   for (size_t k = 0; k < diamondInfoList.size(); ++k) {
     const DiamondInfo& info = diamondInfoList[k];
     if (info.productId == "d_sale") continue;
@@ -121,6 +127,7 @@ void DiamondShop::Create() {
     Place(*copy, like, top - kRowStep * static_cast<float>(made));
     ++made;
   }
+  if (offerWall != nullptr && !offerWallFirst) Place(*offerWall, like, top - kRowStep * static_cast<float>(made));
   baseObject.SetActive(false);
   createComplete = true;
 }

@@ -18,6 +18,7 @@
 #include "shops/LoginBonus.h"
 #include "shops/LoginBonusBase.h"
 #include "shops/ShopPrefabs.h"
+#include "toolkit/device/Global.h"
 
 namespace shopprefabs {
 namespace {
@@ -68,6 +69,12 @@ DiamondShop* BuildStore(engine::GameObject* uiRoot, Header& header) {
   MakeSprite("Mark", store->yesButton.get(), {}, "button_buy", 90, 30);
   store->boughtLabel = Hidden(MakeSprite("Bought", pass->gameObject(), {110, -24, -1}, "store_bought", 90, 30)->gameObject());
   store->vipLeftDays = MakeLabel("LeftDays", pass->gameObject(), {-20, -24, -1}, 16);
+  // The offer-wall entries: a corner button, and a row among the packs; the settings show them.
+  store->tapJoyObject = Hidden(MakeSprite("OfferWallButton", board, {-190, 410, -1}, "button_offerwall", 60, 60)->gameObject());
+  engine::GameObject* offerRow = MakeSprite("ShopTapjoy", board, {0, 70, -1}, "store_offerwall", 420, 80)->gameObject();
+  MakeLabel("Text", offerRow, {0, 0, -1}, 24)
+      ->SetText(Global::country == "JP" ? DiamondShop::ShopTapjoyJP.Get() : DiamondShop::ShopTapjoyEN.Get());
+  store->shopTapJoyObject = Hidden(offerRow);
   header.diamondShopWindow = store;
   return store;
 }
