@@ -15,6 +15,7 @@
 #include "cage/DustManager.h"
 #include "cage/EmptyCollision.h"
 #include "cage/HamsterAnimation.h"
+#include "cage/InputName.h"
 #include "cage/NameInputWindow.h"
 #include "cage/VisitPrefab.h"
 #include "cage/Rain.h"
@@ -424,6 +425,11 @@ NameInputWindow* BuildNameInput(GameObject* ui, const std::string& name, bool ca
   auto* input = field->AddComponent<ui::Input>();
   input->label = Label(field, "Label");
   input->characterLimit = kNameCharacterLimit;
+  // The field's own label stays hidden; the dialog's label shows its text.
+  auto* shown = field->AddComponent<InputName>();
+  shown->uiLabel = input->label;
+  shown->textMesh = Label(field, "TextMesh");
+  input->label->gameObject()->SetActive(false);
   field->AddComponent<UIInputCheckIllegal>();
   input->onChange.Add(field, "CheckIllegal");
   dialog->inputName = input;

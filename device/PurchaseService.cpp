@@ -31,6 +31,8 @@ struct State {
   std::vector<StoreProduct> unconfirmed;                      // delivered, not yet confirmed
   std::vector<std::string> confirmed;
   std::vector<std::string> heldPayments;  // product ids
+  ExtensionProvider extensions;
+  std::function<void(const StoreProduct&)> deferredListener;
   bool earlierPurchasesSeeded = false;
   int nextTransaction = 1;
   CallLog log;
@@ -40,6 +42,7 @@ struct State {
     unconfirmed.clear();
     confirmed.clear();
     heldPayments.clear();
+    deferredListener = nullptr;
     earlierPurchasesSeeded = false;
     nextTransaction = 1;
     log.Clear();
@@ -133,6 +136,11 @@ void StoreController::InitiatePurchase(const std::string& id) {
     Deliver([this, productId, reason](StoreListener& l) { l.OnPurchaseFailed(WithID(productId), reason); });
   } else if (outcome == "pending") {
     s.heldPayments.push_back(product->id);
+    if (s.deferredListener) {
+      MainThread::Deliver(p.delivery, [deferred = *product] {
+        if (state().deferredListener) state().deferredListener(deferred);
+      });
+    }
   } else if (outcome != "never") {
     engine::Log::Warning("PurchaseService: unknown outcome \"" + outcome + "\"; the store does not answer");
   }
@@ -176,13 +184,23 @@ void PurchaseService::Initialize(StoreListener* listener, const PurchaseConfigur
       if (const StoreProduct* product = controller->WithID(id)) s.unconfirmed.push_back(MakeTransaction(*product, true));
     }
   }
-  Deliver([controller](StoreListener& l) { l.OnInitialized(*controller); });
+  Deliver([controller](StoreListener& l) { l.OnInitialized(*controller, state().extensions); });
   std::vector<StoreProduct> again;
   again.swap(s.unconfirmed);
   for (const StoreProduct& bought : again) {
     if (controller->WithID(bought.id) != nullptr) DeliverPurchase(controller, bought);
   }
 }
+
+void AppleExtensions::RestoreTransactions(std::function<void(bool)> done) {
+  PurchaseService::RestoreTransactions(std::move(done));
+}
+
+void AppleExtensions::RegisterPurchaseDeferredListener(std::function<void(const StoreProduct&)> listener) {
+  state().deferredListener = std::move(listener);
+}
+
+ExtensionProvider& PurchaseService::extensions() { return state().extensions; }
 
 StoreController* PurchaseService::controller() {
   State& s = state();

@@ -78,11 +78,35 @@ class StoreController {
   std::vector<StoreProduct> products_;  // fixed once made, so handed-out pointers stay valid
 };
 
+// The Apple store's extensions: the restore of earlier transactions and the listener of deferred
+// purchases (a payment held for approval is deferred: the listener hears of it in a later frame,
+// and the purchase itself arrives when the payment goes through).
+class AppleExtensions {
+ public:
+  void RestoreTransactions(std::function<void(bool)> done);
+  void RegisterPurchaseDeferredListener(std::function<void(const StoreProduct&)> listener);
+};
+
+// The store-specific extensions handed over with the controller.
+class ExtensionProvider {
+ public:
+  AppleExtensions& GetAppleExtensions() { return apple_; }
+
+ private:
+  AppleExtensions apple_;
+};
+
 class StoreListener {
  public:
   virtual ~StoreListener() = default;
-  virtual void OnInitialized(StoreController& controller) = 0;
+  virtual void OnInitialized(StoreController& controller, ExtensionProvider& extensions) = 0;
   virtual void OnInitializeFailed(InitializationFailureReason reason) = 0;
+  // The newer form of a failed initialisation, with the store's message; this store reports
+  // failures through the form above only.
+  virtual void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) {
+    (void)reason;
+    (void)message;
+  }
   virtual PurchaseProcessingResult ProcessPurchase(StoreProduct& product) = 0;
   virtual void OnPurchaseFailed(StoreProduct* product, PurchaseFailureReason reason) = 0;
 };
@@ -91,6 +115,7 @@ class PurchaseService {
  public:
   static void Initialize(StoreListener* listener, const PurchaseConfiguration& configuration);
   static StoreController* controller();  // the latest initialised one; null before
+  static ExtensionProvider& extensions();
   // The store restores earlier transactions: every purchase not yet confirmed is delivered again
   // and `done` answers true in a later frame; false before an initialisation.
   static void RestoreTransactions(std::function<void(bool)> done);

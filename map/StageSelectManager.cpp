@@ -55,8 +55,8 @@ void StageSelectManager::Start() {
   StageModeManager::CreateFlag = false;
   InitStageIcon();
   StartDragCamera();
-  if (StageMapManager::autoNextStageOpen && animeFilter && !animeFilter->activeSelf()) animeFilter->SetActive(true);
-  if (stageStarNum) stageStarNum->SetText(std::to_string(WorldManager::getStageStarsNum()));
+  InitNextStageMotion();
+  InitStageStarNum();
   if (!StageData::OldMapEventFlag()) StageData::SetEndlessEventFlag(false);
   StageModeManager::BattleFlag = false;
   StageModeManager::GuildFlag = false;
@@ -68,6 +68,14 @@ void StageSelectManager::Start() {
   }
   if (WorldManager::worldMode == Mode::Difficult && DiamondShop::DifficultStageFree && heart) heart->Free();
   InitPlayLock();
+}
+
+void StageSelectManager::InitNextStageMotion() {
+  if (StageMapManager::autoNextStageOpen && animeFilter && !animeFilter->activeSelf()) animeFilter->SetActive(true);
+}
+
+void StageSelectManager::InitStageStarNum() {
+  if (stageStarNum) stageStarNum->SetText(std::to_string(WorldManager::getStageStarsNum()));
 }
 
 void StageSelectManager::InitStageIcon() {

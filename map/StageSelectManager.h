@@ -190,6 +190,10 @@ class StageSelectManager : public engine::Component {
   void InitStageIcon();
   void InitStageMap(int32_t group);
   void StartDragCamera();
+  // The input filter stands while the map view plays the next stage's opening.
+  void InitNextStageMotion();
+  // The star total of the current world.
+  void InitStageStarNum();
   void ApplyPlayLock(int32_t stage, bool userStage);
   void FillPlayLockWindow();
 };

@@ -158,7 +158,9 @@ class WorldManager {
   }
   // The stage number the server knows a play by: during an endless event stage the event's id
   // (rival battle + 1000, guild + 3000, weekly + 1000, else the normal event's id), otherwise
-  // GetStageNumber() (WorldManagerEvents.cpp).
+  // the current world's stage number plus its world's offset (difficult + 2000, Event1 + 10000,
+  // Saturday-Sunday + 8000, Monday to Friday + 3000 to + 7000); -1 for an unknown mode
+  // (WorldManagerEvents.cpp).
   static int32_t GetStageNumberAsServer();
 
   // Fills every star list that is still empty from the save database, mode 0 to 8. Entry i is the

@@ -11,7 +11,7 @@ const EventWindow::Family& BattleEventRankingManager::family() const {
                              .finger = FingerPrefs::FingerType::BattleEvent,
                              .levelLock = 15,
                              .balloonText = "478",
-                             .baloonFlagKey = "BattleEventBaloonFlagKey",
+                             .baloonFlagKey = EventBaloonFlagKey,
                              .twoWeeks = true,
                              .englishPeriod = true,
                              .ownRankThisWeek = "108",

@@ -69,6 +69,9 @@ class EventRankingManager : public EventWindow {
   // -1 while no event is known.
   static inline int32_t EventId = -1;
   static inline int32_t EventIdTemp = -1;
+  static constexpr const char* EventBaloonFlagKey = "EventBaloonFlagKey";
+  // Written true by a play, which stores EventId under EventBaloonFlagKey; false does nothing.
+  static void EventBaloonFlag(bool value) { WriteBaloonFlag(value, EventBaloonFlagKey, EventId); }
   // The player's score as the server holds it.
   static inline int32_t CurrentScore = 0;
   static inline std::shared_ptr<RankListEvent> eventRankList;

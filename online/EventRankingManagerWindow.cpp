@@ -20,7 +20,7 @@ const EventWindow::Family& EventRankingManager::family() const {
                              .finger = FingerPrefs::FingerType::NormalEvent,
                              .levelLock = 6,
                              .balloonText = "471",
-                             .baloonFlagKey = "EventBaloonFlagKey"};
+                             .baloonFlagKey = EventBaloonFlagKey};
   return normal;
 }
 

@@ -151,8 +151,12 @@ void EventWindow::ApplyEndlessBoard() {
 
 // ---------------------------------------------------------------- play, close, the store link
 
+void EventWindow::WriteBaloonFlag(bool value, const char* key, int32_t eventId) {
+  if (value) engine::Prefs::SetInt(key, eventId);
+}
+
 void EventWindow::SetEventData() {
-  engine::Prefs::SetInt(family().baloonFlagKey, statics().EventId);
+  WriteBaloonFlag(true, family().baloonFlagKey, statics().EventId);
   if (stageEventFlag) {
     Event1StageData::EventDataNo = eventDataNo;
     StageSelectManager::StageEventFlag = true;

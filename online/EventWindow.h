@@ -175,6 +175,8 @@ class EventWindow : public EventWindowBase {
   const engine::MessageTable& Messages() const override;
 
  protected:
+  // The balloon flag of a kind: true stores the event id under the kind's key; nothing reads it.
+  static void WriteBaloonFlag(bool value, const char* key, int32_t eventId);
   // What the event check of a kind brings, whatever its family's keys.
   struct CheckReply {
     std::optional<EventRecord> record;  // the first record present

@@ -39,7 +39,7 @@ const EventWindow::Family& GuildEventRankingManager::family() const {
                             .finger = FingerPrefs::FingerType::GuildEvent,
                             .levelLock = 15,
                             .balloonText = "478",
-                            .baloonFlagKey = "GuildEventBaloonFlagKey",
+                            .baloonFlagKey = EventBaloonFlagKey,
                             .twoWeeks = true,
                             .englishPeriod = true,
                             .ownRankThisWeek = "108",

@@ -44,6 +44,9 @@ class WeeklyEventRankingManager : public EventWindow {
 
   static inline int32_t EventId = -1;
   static inline int32_t EventIdTemp = -1;
+  static constexpr const char* EventBaloonFlagKey = "WeeklyEventBaloonFlagKey";
+  // Written true by a play, which stores EventId under EventBaloonFlagKey; false does nothing.
+  static void EventBaloonFlag(bool value) { WriteBaloonFlag(value, EventBaloonFlagKey, EventId); }
   static inline int32_t CurrentScore = 0;
   static inline std::shared_ptr<RankListEvent> eventRankList;  // this week
   static inline std::shared_ptr<RankListEvent> eventRankListLastWeek;

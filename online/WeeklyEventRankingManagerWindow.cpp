@@ -16,7 +16,7 @@ const EventWindow::Family& WeeklyEventRankingManager::family() const {
                              .finger = FingerPrefs::FingerType::WeeklyEvent,
                              .levelLock = 9,
                              .balloonText = "478",
-                             .baloonFlagKey = "WeeklyEventBaloonFlagKey",
+                             .baloonFlagKey = EventBaloonFlagKey,
                              .twoWeeks = true,
                              .englishPeriod = true,
                              .ownRankThisWeek = "54",

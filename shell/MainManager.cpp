@@ -66,7 +66,7 @@ void MainManager::Init() {
   playTimeTotal = SaveData::instance ? SaveData::instance->data.playTime : 0.0;
   InitTrainingStamina();
   InitDust();
-  InitCollectionGacha();
+  InitCollectionGachaTimer();
   InitStagePlayLockTimer();
   InitUserStatus();
   InitAdvertisement();
@@ -77,7 +77,7 @@ void MainManager::Init() {
   startTime = SecondsSinceProcessStart();
   DiamondShop::LoadProductInfo();
   InitHamsterIdentity();
-  InitRoulette();
+  InitRouletTimer();
   GachaTest::LoadCollectionRoulette();
 }
 
@@ -87,13 +87,12 @@ void MainManager::Update() {
   playTimeTotal += dt;
   if (SaveData* save = SaveData::instance.get()) save->minusTime += dt;
   UpdateClocks(dt);
+  UpdateTrainingStamina();
+  UpdateCollectionGachaTimer();
   UpdateStagePlayLockTimer();
   UpdateDisplayFillter();
-  if (RouletteManager::RouletteBonusCount() > 0) {
-    RouletteManager::RouletteTimer -= dt;
-    if (RouletteManager::RouletteTimer <= 0) RouletteManager::RouletteTimer = 0;
-  }
-  if (DiamondShop::GetVidoraActiveAll() || RouletteManager::RouletteBonusCount() > 0 || videoActiveTrue) SetVideoRiward();
+  UpdateRouletTimer();
+  UpdateVidoraManager();
   UpdateFirstHamsterGift();
 }
 
@@ -156,8 +155,8 @@ void MainManager::ResumeCatchUp() {
   InitChancePoint();
   InitTrainingStamina();
   InitDust();
-  InitCollectionGacha();
-  InitRoulette();
+  InitCollectionGachaTimer();
+  InitRouletTimer();
   InitStagePlayLockTimer();
 }
 

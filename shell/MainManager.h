@@ -207,10 +207,18 @@ class MainManager : public engine::Component, public ServerItemStrings, public Q
   void InitChancePoint();
   void InitTrainingStamina();
   void InitDust();
-  void InitCollectionGacha();
-  void InitRoulette();
+  void InitCollectionGachaTimer();
+  void InitRouletTimer();
   void InitHamsterIdentity();
+  // Lives and the free-play, starter and daily-sale timers; the dust timer.
   void UpdateClocks(float dt);
+  // The training stamina refills by the frame time up to the current cage level's capacity.
+  void UpdateTrainingStamina();
+  void UpdateCollectionGachaTimer();
+  // The bonus roulette's wait runs down while a bonus spin is held.
+  void UpdateRouletTimer();
+  // Shows the rewarded-video offers while any video offer, bonus spin or video request is active.
+  void UpdateVidoraManager();
 
   // ---- status upload and download (MainManagerStatus.cpp)
   void InitUserStatus();

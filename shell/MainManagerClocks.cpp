@@ -6,7 +6,9 @@
 #include "cage/TrainingLevelManager.h"
 #include "engine/Clock.h"
 #include "engine/Prefs.h"
+#include "engine/Time.h"
 #include "minigames/RouletteManager.h"
+#include "playerdata/DiamondShop.h"
 #include "playerdata/ORMAccess.h"
 #include "playerdata/SaveData.h"
 #include "shell/MainManager.h"
@@ -88,14 +90,14 @@ void MainManager::InitDust() {
   save->data.dustTimer -= WholeSeconds(ticks);
 }
 
-void MainManager::InitCollectionGacha() {
+void MainManager::InitCollectionGachaTimer() {
   SaveData* save = SaveData::instance.get();
   const int64_t ticks = ElapsedTicks();
   if (save == nullptr || ticks <= kOneSecondTicks) return;
   save->data.collectionGachaTimer -= WholeSeconds(ticks);
 }
 
-void MainManager::InitRoulette() {
+void MainManager::InitRouletTimer() {
   RouletteManager::RouletteTimer = engine::Prefs::GetFloat(RouletteTimerKey, 0.0f);
   if (RouletteManager::RouletteBonusCount() <= 0) return;
   RouletteManager::RouletteTimer -= WholeSeconds(ElapsedTicks());
@@ -142,16 +144,32 @@ void MainManager::UpdateClocks(float dt) {
       *timer = 0;
     }
   }
-  if (const auto cap = StaminaCap()) {
-    float& stamina = d.trainingStaminaTimer;
-    if (stamina < *cap) {
-      stamina = std::clamp(stamina + dt, 0.0f, *cap);
-    } else if (stamina > *cap) {
-      stamina = *cap;
-    }
+  d.dustTimer = std::max(d.dustTimer - dt, 0.0f);
+}
+
+void MainManager::UpdateTrainingStamina() {
+  const auto cap = StaminaCap();
+  if (!cap) return;
+  float& stamina = SaveData::instance->data.trainingStaminaTimer;
+  if (stamina < *cap) {
+    stamina = std::clamp(stamina + engine::Time::deltaTime(), 0.0f, *cap);
+  } else if (stamina > *cap) {
+    stamina = *cap;
   }
-  for (float* timer : {&d.dustTimer, &d.collectionGachaTimer}) {
-    *timer -= dt;
-    if (*timer <= 0) *timer = 0;
+}
+
+void MainManager::UpdateCollectionGachaTimer() {
+  if (SaveData* save = SaveData::instance.get()) {
+    float& timer = save->data.collectionGachaTimer;
+    timer = std::max(timer - engine::Time::deltaTime(), 0.0f);
   }
+}
+
+void MainManager::UpdateRouletTimer() {
+  if (RouletteManager::RouletteBonusCount() <= 0) return;
+  RouletteManager::RouletteTimer = std::max(RouletteManager::RouletteTimer - engine::Time::deltaTime(), 0.0f);
+}
+
+void MainManager::UpdateVidoraManager() {
+  if (DiamondShop::GetVidoraActiveAll() || RouletteManager::RouletteBonusCount() > 0 || videoActiveTrue) SetVideoRiward();
 }

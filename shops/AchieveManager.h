@@ -76,6 +76,19 @@ class AchieveManager : public engine::Component {
   // The ladder of a type; none for a type outside the twelve.
   static const std::vector<Achieve>* GetAchieveList(AchieveType achieveType);
   static const std::vector<std::vector<Achieve>>& AchieveAll();
+  // Each type's own ladder (the lists AchieveAll holds in type order).
+  static const std::vector<Achieve>& StrokeAchieveList() { return *GetAchieveList(AchieveType::Stroke); }
+  static const std::vector<Achieve>& EatAchieveList() { return *GetAchieveList(AchieveType::Eat); }
+  static const std::vector<Achieve>& LoveAchieveList() { return *GetAchieveList(AchieveType::Love); }
+  static const std::vector<Achieve>& LoginDayAchieveList() { return *GetAchieveList(AchieveType::LoginDay); }
+  static const std::vector<Achieve>& CatNumAchieveList() { return *GetAchieveList(AchieveType::CatNum); }
+  static const std::vector<Achieve>& StageNumAchieveList() { return *GetAchieveList(AchieveType::StageNum); }
+  static const std::vector<Achieve>& StageClearAchieveList() { return *GetAchieveList(AchieveType::StageClear); }
+  static const std::vector<Achieve>& StageGameOverAchieveList() { return *GetAchieveList(AchieveType::StageGameOver); }
+  static const std::vector<Achieve>& ItemUseAchieveList() { return *GetAchieveList(AchieveType::ItemUse); }
+  static const std::vector<Achieve>& LevelAchieveList() { return *GetAchieveList(AchieveType::Level); }
+  static const std::vector<Achieve>& PlayTimeAchieveList() { return *GetAchieveList(AchieveType::PlayTime); }
+  static const std::vector<Achieve>& BadgeAchieveList() { return *GetAchieveList(AchieveType::Badge); }
   static int32_t GetAchieveSaveId(AchieveType achieveType);
   static void SetAchieveSaveId(AchieveType achieveType, int32_t id);
   static int32_t GetAchieveConditionNum(AchieveType achieveType);

@@ -101,7 +101,9 @@ void BuyDiamondWindow::Open() {
   SetSale();
 }
 
-void BuyDiamondWindow::Start() {
+void BuyDiamondWindow::Start() { InitBuy(); }
+
+void BuyDiamondWindow::InitBuy() {
   ShowTexts();
   if (ui::Label* label = text.get()) {
     std::string description = label->text();

@@ -147,6 +147,9 @@ class BuyDiamondWindow : public engine::Component {
   // not-enough dialog opens.
   bool CheckCurrency(bool shopOpen, BuyDiamondButton::CurrencyType currency, int32_t itemPrice);
   bool CheckCurrency(bool shopOpen, BuyDiamondButton::ItemType itemType);
+  // The first start: the texts and the free mark as Open shows them (the popup stays shut), the
+  // description on one line, the yes button's default place and the sale marks.
+  void InitBuy();
   void SetyesButtonPosDefault();
   void SetHeartSale();
   void SetSale();

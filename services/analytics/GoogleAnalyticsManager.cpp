@@ -29,10 +29,10 @@ struct AssetText {
 HAMSTER_RECORD(AssetText, _trackingId)
 
 struct State {
-  std::shared_ptr<GoogleAnalyticsManager> instance;
+  std::shared_ptr<GoogleAnalyticsManager> _instance;
   engine::Ref<GoogleAnalyticsThread> host;
-  std::string stringBuilder;  // shared by every hit, emptied after each
-  std::string screenUrl, eventUrl, transactionUrl;
+  std::string _stringBuilder;  // shared by every hit, emptied after each
+  std::string _screenUrl, _eventUrl, _transactionUrl;
   std::string collectorHost;
 };
 
@@ -82,19 +82,19 @@ const std::string& GoogleAnalyticsManager::CollectorHost() { return state().coll
 GoogleAnalyticsManager* GoogleAnalyticsManager::Settings() {
   (void)kResetRegistered;
   State& s = state();
-  if (s.instance) return s.instance.get();
+  if (s._instance) return s._instance.get();
   const std::shared_ptr<engine::Asset> asset = engine::Assets::Load(kAssetName);
   if (auto settings = std::dynamic_pointer_cast<GoogleAnalyticsManager>(asset)) {
-    s.instance = std::move(settings);
+    s._instance = std::move(settings);
   } else if (auto text = std::dynamic_pointer_cast<engine::TextAsset>(asset)) {
     engine::json::Result<AssetText> parsed = engine::json::FromJson<AssetText>(text->text());
     if (!parsed) {
       Debug::LogWarning("GoogleAnalyticsManager: the settings asset does not parse (" + parsed.error + ")");
       return nullptr;
     }
-    s.instance = std::make_shared<GoogleAnalyticsManager>(std::move(parsed.value._trackingId));
+    s._instance = std::make_shared<GoogleAnalyticsManager>(std::move(parsed.value._trackingId));
   }
-  return s.instance.get();
+  return s._instance.get();
 }
 
 void GoogleAnalyticsManager::Send(Kind kind, const std::string& parameters) {
@@ -103,7 +103,7 @@ void GoogleAnalyticsManager::Send(Kind kind, const std::string& parameters) {
   State& s = state();
   if (settings == nullptr || device.deviceUniqueIdentifier.empty() || s.collectorHost.empty()) return;
 
-  std::string& prefix = kind == Kind::Event ? s.eventUrl : kind == Kind::Screen ? s.screenUrl : s.transactionUrl;
+  std::string& prefix = kind == Kind::Event ? s._eventUrl : kind == Kind::Screen ? s._screenUrl : s._transactionUrl;
   if (prefix.empty()) {
     prefix = std::string(AndroidApiLevel::IsOlder() ? "http" : "https") + "://" + s.collectorHost +
              "/collect?v=1&ul=" + EscapeURL(engine::Application::systemLanguage());
@@ -113,11 +113,11 @@ void GoogleAnalyticsManager::Send(Kind kind, const std::string& parameters) {
     prefix += kind == Kind::Transaction ? "&av=" + device.versionName + "&t=transaction"
                                         : "&_u=.sB&av=" + device.versionName + "&_v=ma1b3&qt=2500&z=185";
   }
-  s.stringBuilder += prefix;
-  s.stringBuilder += "&sr=" + std::to_string(engine::Screen::width()) + "x" + std::to_string(engine::Screen::height());
-  s.stringBuilder += parameters;
-  const std::string url = s.stringBuilder;
-  s.stringBuilder.clear();
+  s._stringBuilder += prefix;
+  s._stringBuilder += "&sr=" + std::to_string(engine::Screen::width()) + "x" + std::to_string(engine::Screen::height());
+  s._stringBuilder += parameters;
+  const std::string url = s._stringBuilder;
+  s._stringBuilder.clear();
   Run(url);
 }
 
@@ -152,12 +152,12 @@ engine::Routine GoogleAnalyticsManager::Thread(std::string url) {
 
 void GoogleAnalyticsManager::Reset() {
   State& s = state();
-  s.instance.reset();
+  s._instance.reset();
   s.host = nullptr;
-  s.stringBuilder.clear();
-  s.screenUrl.clear();
-  s.eventUrl.clear();
-  s.transactionUrl.clear();
+  s._stringBuilder.clear();
+  s._screenUrl.clear();
+  s._eventUrl.clear();
+  s._transactionUrl.clear();
   s.collectorHost.clear();
 }
 

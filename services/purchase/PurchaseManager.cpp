@@ -110,12 +110,17 @@ void PurchaseManager::InitializeFailed(const std::string& error) {
   if (IPurchaseListener* listener = Listener()) Tell("OnInitializeFailed", [&] { listener->OnInitializeFailed(error); });
 }
 
-void PurchaseManager::OnInitialized(device::StoreController& controller) {
+void PurchaseManager::OnInitialized(device::StoreController& controller, device::ExtensionProvider& extensions) {
   if (!HasNetworkConnection()) {
     OnInitializeFailed(device::InitializationFailureReason::PurchasingUnavailable);
     return;
   }
   StoreController = &controller;
+  ExtensionProvider = &extensions;
+  if (IsApplePlatform()) {
+    extensions.GetAppleExtensions().RegisterPurchaseDeferredListener(
+        [](const device::StoreProduct& product) { OnRegisterPurchaseDeferred(product); });
+  }
   IsInitialized = InitializeStatus::Complete;
   IPurchaseListener* listener = Listener();
   if (listener == nullptr) return;
@@ -129,6 +134,12 @@ void PurchaseManager::OnInitializeFailed(device::InitializationFailureReason rea
   if (IsInitialized == InitializeStatus::Loading) IsInitialized = _statusBeforeLoading;
   InitializeFailed(kServiceFailed);
   InitializeFailed(device::ToString(reason));
+}
+
+void PurchaseManager::OnInitializeFailed(device::InitializationFailureReason reason, const std::string& message) {
+  (void)reason;
+  (void)message;
+  Debug::Log("課金初期化失敗");
 }
 
 void PurchaseManager::Purchase(int32_t productId) {
@@ -221,7 +232,12 @@ void PurchaseManager::RestoreNonConsumableIOS() {
   } else if (!HasNetworkConnection()) {
     OnRestoreTransactionsFailed(kOffline);
   } else {
-    device::PurchaseService::RestoreTransactions([](bool result) { OnRestoreTransactionsSuccess(result); });
+    device::ExtensionProvider* extensions = ExtensionProvider;
+    if (extensions == nullptr) {
+      OnRestoreTransactionsFailed("初期化が終わっていません");
+      return;
+    }
+    extensions->GetAppleExtensions().RestoreTransactions([](bool result) { OnRestoreTransactionsSuccess(result); });
   }
 }
 
@@ -229,6 +245,13 @@ void PurchaseManager::OnRestoreTransactionsSuccess(bool result) {
   Debug::Log(std::string("OnRestoreTransactionsSuccess(bool ") + (result ? "True" : "False") + ")");
   if (IPurchaseListener* listener = Listener()) {
     Tell("OnRestoreTransactionsSuccess", [&] { listener->OnRestoreTransactionsSuccess(result); });
+  }
+}
+
+void PurchaseManager::OnRegisterPurchaseDeferred(const device::StoreProduct& product) {
+  Debug::Log("OnRegisterPurchaseDeferred(Product product : " + product.id + ")");
+  if (IPurchaseListener* listener = Listener()) {
+    Tell("OnRegisterPurchaseDeferred", [&] { listener->OnRegisterPurchaseDeferred(product); });
   }
 }
 
@@ -264,6 +287,7 @@ const device::StoreProduct* PurchaseManager::GetPurchasedProduct(const device::S
 
 void PurchaseManager::Reset() {
   StoreController = nullptr;
+  ExtensionProvider = nullptr;
   IsInitialized = InitializeStatus::Idle;
   IsLoading = false;
   ProductId.clear();

@@ -36,6 +36,8 @@ class PurchaseManager : public engine::Component, public device::StoreListener {
 
   // The service's controller; set when the service reports itself set up.
   static inline device::StoreController* StoreController = nullptr;
+  // The service's extensions (the Apple restore and deferred purchases); set with the controller.
+  static inline device::ExtensionProvider* ExtensionProvider = nullptr;
   static inline InitializeStatus IsInitialized = InitializeStatus::Idle;
   // A purchase of this run is under way.
   static inline bool IsLoading = false;
@@ -69,8 +71,10 @@ class PurchaseManager : public engine::Component, public device::StoreListener {
   static void Reset();
 
   // The purchase service's callbacks.
-  void OnInitialized(device::StoreController& controller) override;
+  void OnInitialized(device::StoreController& controller, device::ExtensionProvider& extensions) override;
   void OnInitializeFailed(device::InitializationFailureReason reason) override;
+  // Only logs: the one-argument form reports the failure.
+  void OnInitializeFailed(device::InitializationFailureReason reason, const std::string& message) override;
   device::PurchaseProcessingResult ProcessPurchase(device::StoreProduct& product) override;
   void OnPurchaseFailed(device::StoreProduct* product, device::PurchaseFailureReason reason) override;
 
@@ -82,6 +86,8 @@ class PurchaseManager : public engine::Component, public device::StoreListener {
   // Logs the failure and tells the listener; clears IsLoading when this purchase had set it.
   static void PurchaseFailed(const std::string& error, bool clearLoading);
   static void OnRestoreTransactionsSuccess(bool result);
+  // Apple platforms: a purchase waits for approval; logged and passed to the listener.
+  static void OnRegisterPurchaseDeferred(const device::StoreProduct& product);
   static void OnRestoreTransactionsFailed(const std::string& error);
 
   static inline IPurchaseListener* _purchaseListener = nullptr;

@@ -15,6 +15,7 @@
 #include "shell/Setting.h"
 #include "tests/cage/CageSceneFixture.h"
 #include "ui/Button.h"
+#include "ui/Label.h"
 
 namespace cagetest {
 namespace {
@@ -52,6 +53,10 @@ TEST_F(NameInputWindowTest, TheFirstNamingOpensInTheCageAndItsNameIsKept) {
   Tap(*dialog, "RandomButton");
   const std::string drawn = dialog->inputName->value();
   EXPECT_FALSE(drawn.empty());
+  // The dialog's own label shows what the field holds.
+  engine::GameObject* shown = dialog->inputName->gameObject()->FindChild("TextMesh");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->GetComponent<ui::Label>()->text(), drawn);
   dialog->inputName->SetValue("Pipi_&home");  // the field drops the server's separators
   Tap(*dialog, "OkButton");
   EXPECT_FALSE(dialog->window->openFlag());

@@ -19,7 +19,7 @@ class StoreLog : public engine::Component, public StoreListener {
   Lines heard;
   StoreController* controller = nullptr;
   PurchaseProcessingResult answer = PurchaseProcessingResult::Pending;
-  void OnInitialized(StoreController& c) override {
+  void OnInitialized(StoreController& c, ExtensionProvider&) override {
     controller = &c;
     heard.push_back("initialized");
   }

@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Prefs.h"
 #include "map/WorldManager.h"
 #include "online/BattleEventRankingManager.h"
 #include "online/EventRankingManager.h"
 #include "online/GuildEventRankingManager.h"
 #include "online/RankingManager.h"
 #include "online/WeeklyEventRankingManager.h"
+#include "puzzle/stages/DifficultStageData.h"
 #include "puzzle/stages/Event1StageData.h"
+#include "puzzle/stages/FridayEventStageData.h"
+#include "puzzle/stages/MondayEventStageData.h"
+#include "puzzle/stages/SundayEventStageData.h"
 #include "puzzle/stages/StageData.h"
 #include "puzzle/stages/StageModeManager.h"
 #include "tests/support/EngineTest.h"
@@ -63,7 +68,26 @@ TEST_F(EventHandOver, TheKindBeingPlayedGoesByWeeklyThenBattleThenGuildThenNorma
 TEST_F(EventHandOver, OutsideAnEndlessEventTheServerKnowsThePlayByItsStageNumber) {
   Flags(false, true, false);
   StageData::stageNumber = 12;
-  EXPECT_EQ(WorldManager::GetStageNumberAsServer(), WorldManager::GetStageNumber());
+  EXPECT_EQ(WorldManager::GetStageNumberAsServer(), 12);
+  // Every other world's stages are numbered apart from the normal ones at the server.
+  using Mode = WorldManager::Mode;
+  const struct {
+    Mode mode;
+    int32_t* stage;
+    int32_t server;
+  } worlds[] = {{Mode::Difficult, &DifficultStageData::stageNumber, 2005},
+                {Mode::Event1, &Event1StageData::stageNumber, 10005},
+                {Mode::Saturday_Sunday, &SundayEventStageData::stageNumber, 8005},
+                {Mode::Monday, &MondayEventStageData::stageNumber, 3005},
+                {Mode::Friday, &FridayEventStageData::stageNumber, 7005}};
+  for (const auto& w : worlds) {
+    WorldManager::worldMode = w.mode;
+    *w.stage = 5;
+    EXPECT_EQ(WorldManager::GetStageNumberAsServer(), w.server) << static_cast<int>(w.mode);
+  }
+  WorldManager::worldMode = static_cast<Mode>(9);
+  EXPECT_EQ(WorldManager::GetStageNumberAsServer(), -1);
+  WorldManager::ResetStatics();
   // No save record: no star lists; an unknown mode has none either.
   EXPECT_EQ(WorldManager::GetStageStarsCount(2), 0);
   EXPECT_EQ(WorldManager::GetStageStarsCount(9), -1);
@@ -78,6 +102,19 @@ TEST_F(EventHandOver, AGuildUploadSendsNothingButMarksItselfUnsavedAndDropsTheLi
   EXPECT_EQ(GuildEventRankingManager::eventRankList, nullptr);
   EXPECT_EQ(GuildEventRankingManager::eventRankListLastWeek, nullptr);
   EXPECT_EQ(RankingManager::badgeRankList, nullptr);
+}
+
+TEST_F(EventHandOver, EachKindsBalloonFlagStoresItsEventIdUnderItsOwnKeyOnlyWhenSetTrue) {
+  EventRankingManager::EventBaloonFlag(false);
+  EXPECT_FALSE(engine::Prefs::HasKey("EventBaloonFlagKey"));
+  EventRankingManager::EventBaloonFlag(true);
+  WeeklyEventRankingManager::EventBaloonFlag(true);
+  BattleEventRankingManager::EventBaloonFlag(true);
+  GuildEventRankingManager::EventBaloonFlag(true);
+  EXPECT_EQ(engine::Prefs::GetInt("EventBaloonFlagKey", 0), 7);
+  EXPECT_EQ(engine::Prefs::GetInt("WeeklyEventBaloonFlagKey", 0), 2920);
+  EXPECT_EQ(engine::Prefs::GetInt("BattleEventBaloonFlagKey", 0), 2921);
+  EXPECT_EQ(engine::Prefs::GetInt("GuildEventBaloonFlagKey", 0), 5);
 }
 
 TEST(Event1StageData, OnlyTablesOneToFourAreChosenByNumber) {

@@ -241,6 +241,18 @@ TEST_F(PurchaseManagerTest, OnMacAndIPhoneARestoreAsksTheStoreAndReportsItsAnswe
     EXPECT_EQ(listener.Take(), Lines{"OnRestoreTransactionsSuccess(true)"});
   }
   EXPECT_EQ(device::PurchaseService::log().Count("RestoreTransactions"), 2);
+  ASSERT_NE(PurchaseManager::ExtensionProvider, nullptr);
+
+  // A payment held for approval is deferred: the listener hears of it, and the purchase arrives
+  // when the payment goes through.
+  device::Device::Edit().purchase.outcome = "pending";
+  PurchaseManager::Purchase(kDiamond1);
+  ASSERT_TRUE(StepUntilReal([&] { return !listener.calls.empty(); }));
+  EXPECT_EQ(listener.Take(), Lines{"OnRegisterPurchaseDeferred(diamond1)"});
+  EXPECT_TRUE(log.Contains("OnRegisterPurchaseDeferred(Product product : diamond1)"));
+  ASSERT_TRUE(device::PurchaseService::CompletePendingPayment("diamond1"));
+  ASSERT_TRUE(StepUntilReal([&] { return !PurchaseManager::IsLoading; }));
+  EXPECT_EQ(listener.Take(), Lines{"OnPurchaseSeccess(diamond1)"});
 }
 
 TEST_F(PurchaseManagerTest, OfflineTheFirstSetUpReportsNothingAndALaterOneRetries) {

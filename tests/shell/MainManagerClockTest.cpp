@@ -69,7 +69,7 @@ TEST_F(MainManagerClocks, FreeTimersDustAndTheTrainingStaminaCatchUp) {
   manager->InitChancePoint();
   manager->InitTrainingStamina();
   manager->InitDust();
-  manager->InitCollectionGacha();
+  manager->InitCollectionGachaTimer();
   EXPECT_FLOAT_EQ(data().stageFreeTimer, 40);
   EXPECT_FLOAT_EQ(data().StarterTimer, -10);  // the frame step clamps it
   EXPECT_FLOAT_EQ(data().dustTimer, -30);

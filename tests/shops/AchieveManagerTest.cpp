@@ -36,6 +36,11 @@ TEST(AchieveManagerTest, TwelveLaddersOf87RungsInAscendingOrder) {
   }
   EXPECT_EQ(total, 87u);
   EXPECT_EQ(AchieveManager::GetAchieveList(T::Max), nullptr);
+  // The named ladders are the lists of their own type.
+  EXPECT_EQ(&AchieveManager::StrokeAchieveList(), &all[0]);
+  EXPECT_EQ(AchieveManager::LoginDayAchieveList().size(), 6u);
+  EXPECT_EQ(AchieveManager::PlayTimeAchieveList().front().achieveType, T::PlayTime);
+  EXPECT_TRUE(AchieveManager::BadgeAchieveList().empty());
 }
 
 TEST(AchieveManagerTest, PlayTimeCountsWholeHoursAndNoSaveRecordCountsNothing) {
