@@ -18,10 +18,12 @@
 #include "services/purchase/BillingControllerCustom.h"
 #include "shell/ResourcesManager.h"
 #include "shell/Setting.h"
+#include "shell/TouchParticle.h"
 #include "shops/BuyCheckWindow.h"
 #include "puzzle/stages/UnlockManager.h"
 #include "shops/BuyDiamondWindow.h"
 #include "ui/Grid.h"
+#include "ui/PropertyTweens.h"
 #include "shops/ShopPrefabs.h"
 
 namespace {
@@ -260,6 +262,42 @@ void BuildUserStages(StageSelectManager& manager, engine::GameObject* root) {
   users->stageBase = stage;
 }
 
+// Sparkles under the finger: a ring and a burst where a touch lands, and a trail of up to 20
+// sparkles while the finger is held. They draw above the map and below every window.
+void BuildTouchSparkles(engine::GameObject* root) {
+  constexpr int kSparkleDepth = kWindowDepth - 1;
+  engine::GameObject* group = Place("TouchEffect", root, {0, 0, 0});
+  ui::Sprite* ring = MakeSprite("TouchMarker", group, {0, 0, 0}, "efect_touch_1", 64, 64);
+  ring->SetDepth(kSparkleDepth);
+  ring->SetAlpha(0);
+  auto* grow = ring->gameObject()->AddComponent<ui::ScaleTween>();
+  grow->from = {0.4f, 0.4f, 1};
+  grow->to = {1.2f, 1.2f, 1};
+  grow->duration = 0.3f;
+  grow->SetEnabled(false);
+  auto* burst = ring->gameObject()->AddComponent<engine::ParticleSystem>();
+  burst->loop = false;
+  burst->duration = 0.3f;
+  burst->startLifetime = 0.6f;
+  engine::GameObject* trail = Place("TouchTrail", group, {0, 0, 0});
+  engine::GameObject* base = Place("Particle", trail, {0, 0, 0});
+  auto* sparkle = base->AddComponent<engine::ParticleSystem>();
+  sparkle->loop = false;
+  sparkle->duration = 0.1f;
+  sparkle->startLifetime = 0.5f;
+
+  auto* sparkles = root->AddComponent<TouchParticle>();
+  sparkles->touchCamera = root->GetComponent<engine::Camera>();
+  sparkles->activeFalse = group;
+  sparkles->move = ring->gameObject();
+  sparkles->sprite = ring;
+  sparkles->tweenScale = grow;
+  sparkles->particle = burst;
+  sparkles->particleBase = sparkle;
+  grow->onFinished.Add(root, "EndTween");
+  group->SetActive(false);
+}
+
 void BuildStageSelect() {
   engine::GameObject::Create("Resources")->AddComponent<ResourcesManager>();
   engine::GameObject* root = MakeUiRoot("UI Root", kWindowDepth);
@@ -321,6 +359,7 @@ void BuildStageSelect() {
     onlinescene::PlaceInviteWindows(root, setting->window->window.get());
   }
   BuildUserStages(*manager, root);
+  BuildTouchSparkles(root);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "shell/AndroidBackButtonCustom.h"
 #include "shell/CircleRotationItem.h"
 #include "shell/Header.h"
+#include "shell/ButtonTapAnimation.h"
 #include "shell/Setting.h"
 #include "shops/BuyDiamondWindow.h"
 #include "ui/Button.h"
@@ -53,6 +54,7 @@ engine::GameObject* MakeButton(const std::string& name, engine::GameObject* pare
   engine::GameObject* button = sprite->gameObject();
   button->AddComponent<engine::BoxCollider>()->size = {64, 64, 0};
   auto* relay = button->AddComponent<ui::Button>();
+  button->AddComponent<ButtonTapAnimation>()->OnValidate();
   if (!method.empty()) {
     relay->onClick.Add(header.gameObject(), method,
                        parameter.empty() ? engine::MessageValue{} : engine::MessageValue{parameter});

@@ -26,6 +26,7 @@
 #include "puzzle/stages/TimeGauge.h"
 #include "services/share/SharePrefabs.h"
 #include "shell/MessageWindow.h"
+#include "shell/SpriteCollorChangeFill.h"
 #include "shell/TouchMessage.h"
 #include "shell/Window.h"
 #include "shops/BuyCheckWindow.h"
@@ -98,6 +99,10 @@ void BuildHud(StageModeManager& c, engine::GameObject* root) {
   gauge->restTimeLabel = AddLabel("RestTime", gaugeObject);
   gauge->addTimeLabel = AddLabel("AddTime", gaugeObject, {0, 30, 0});
   gauge->addTimeFlag = true;  // the board's add-time blocks count
+  // The bar runs from green through yellow to red as the time runs out.
+  auto* barColours = gaugeObject->AddComponent<SpriteCollorChangeFill>();
+  barColours->changeSprite = gauge->timeGaugeSprite;
+  barColours->changeColorList = {{{0.9f, 0.2f, 0.2f, 1}, 0.2f}, {{1, 0.85f, 0.2f, 1}, 0.5f}, {{0.3f, 0.85f, 0.3f, 1}, 0.8f}};
   c.timeGauge = gauge;
   c.timeInfLabel = AddLabel("TimeInf", header, {200, -40, 0}, "∞")->gameObject();
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/Input.h"
 #include "map/StageIcon.h"
 #include "map/WorldManager.h"
 #include "puzzle/board/BlockManager.h"
+#include "shell/ButtonTapAnimation.h"
+#include "shell/TouchParticle.h"
 #include "tween/Tween.h"
 #include "tests/map/MapSceneFixture.h"
 
@@ -29,6 +32,42 @@ TEST_F(MapSceneTest, ANewPlayerArrivesOnStageOneWithTheFirstPagesBuilt) {
   }
   EXPECT_TRUE(map().fingerList[0]->activeSelf());
   EXPECT_FALSE(map().fingerList[1]->activeSelf());
+}
+
+TEST_F(MapSceneTest, ATouchOnTheMapSparklesUnderTheFingerUntilItsEffectsEnd) {
+  OpenMap();
+  std::vector<TouchParticle*> found = engine::FindObjectsOfType<TouchParticle>(true);
+  ASSERT_EQ(found.size(), 1u);
+  TouchParticle& sparkles = *found.front();
+  ASSERT_EQ(sparkles.particleList.size(), static_cast<size_t>(TouchParticle::ParticleMax));
+  EXPECT_FALSE(sparkles.activeFalse->activeSelf());
+
+  engine::Touch finger;
+  finger.position = {380, 150};
+  finger.phase = engine::TouchPhase::Began;
+  engine::Input::QueueTouches({finger});
+  Step();
+  EXPECT_TRUE(sparkles.activeFalse->activeSelf());
+  EXPECT_TRUE(sparkles.particle->isPlaying());
+  EXPECT_EQ(sparkles.move->transform().position(), sparkles.touchCamera->ScreenToWorldPoint({380, 150, 0}));
+
+  finger.phase = engine::TouchPhase::Ended;
+  engine::Input::QueueTouches({finger});
+  Step();
+  EXPECT_TRUE(StepUntil([&] { return !sparkles.activeFalse->activeSelf(); }, 120));
+}
+
+TEST_F(MapSceneTest, AHeaderButtonPlaysItsPressAnimationAndThenItsReleaseAnimationOnATap) {
+  OpenMap();
+  engine::GameObject* gear = engine::GameObject::Find("SettingButton");
+  ASSERT_NE(gear, nullptr);
+  auto* animation = gear->GetComponent<ButtonTapAnimation>();
+  ASSERT_NE(animation, nullptr);
+  EXPECT_EQ(animation->anim->runtimeAnimatorController(), nullptr);  // nothing plays at rest
+  TapOnUi(*gear);
+  ASSERT_NE(animation->anim->runtimeAnimatorController(), nullptr);
+  EXPECT_EQ(animation->anim->runtimeAnimatorController()->name(), "ButtonTapAnimation");
+  EXPECT_FALSE(animation->tapEnable);  // the release followed the press
 }
 
 }  // namespace
