@@ -102,16 +102,18 @@ class AdController : public Quill::Android::AndroidButton {
   // The dialog of this device's language.
   std::shared_ptr<AlertDialog>& DeviceDialog();
 
+  // The slot's own steps: the key action, the end of every frame, enabling, disabling and the tap.
   void Execute() override;
   void LateUpdate() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnClick();
+  virtual void OnClick();
 
-  void Play();
-  void Play(Result finally);
-  void Play(Result judgeResult, Result loadResult, Result showResult, Result closeResult);
-  void Play(bool load, bool show, Result judgeResult, Result loadResult, Result showResult, Result closeResult);
+  virtual void Play();
+  virtual void Play(Result finally);
+  virtual void Play(Result judgeResult, Result loadResult, Result showResult, Result closeResult);
+  virtual void Play(bool load, bool show, Result judgeResult, Result loadResult, Result showResult,
+                    Result closeResult);
   virtual void Play(bool load, bool show, Result judgeResult, Result loadResult, Result showResult, Result closeResult,
                     Result finally);
 

@@ -52,6 +52,7 @@ ChangeCat* PlaceAdIcon(engine::GameObject* parent, Quill::AdSetting setting, boo
 
 void PlaceTitleAdIcons(engine::GameObject* uiRoot) {
   PlaceOldAdManager();
-  PlaceAdIcon(uiRoot, Quill::AdSetting::TitleCatInterstitialIcon, false, {-250, 480, 0});
-  PlaceAdIcon(uiRoot, Quill::AdSetting::TitleHamsterInterstitialIcon, true, {-130, 480, 0});
+  // In front of the title's full-screen start button, so a tap on an icon does not start the game.
+  PlaceAdIcon(uiRoot, Quill::AdSetting::TitleCatInterstitialIcon, false, {-250, 480, -1});
+  PlaceAdIcon(uiRoot, Quill::AdSetting::TitleHamsterInterstitialIcon, true, {-130, 480, -1});
 }
