@@ -30,15 +30,9 @@ constexpr float kBonusZ = -8;
 // The store stands in front of the hub's windows, behind the login-bonus board.
 constexpr float kStoreZ = -7;
 
-// A real-money store row: tapping it starts the purchase of its product.
-DiamondShopItem* MakeStoreRow(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
-                              const std::string& icon) {
-  TouchMessage* buy = MakeButton(name, parent, position, "button_store", 340, 80, nullptr, "");
-  engine::GameObject* rowObject = buy->gameObject();
+// A store row's labels and icons on the row's object.
+DiamondShopItem* AddStoreRowParts(engine::GameObject* rowObject, const std::string& icon) {
   auto* row = rowObject->AddComponent<DiamondShopItem>();
-  auto* billing = rowObject->AddComponent<Quill::Android::BillingControllerCustom>();
-  buy->sendObjects.emplace_back(rowObject, "OnClickExecuteOnCode", "");
-  row->billingControllerCustom = billing;
   row->buyButtonController = rowObject->AddComponent<BuyButtonController>();
   row->itemSprite = MakeSprite("Icon", rowObject, {-130, 0, -1}, icon, 60, 60);
   row->saleSprite = Hidden(MakeSprite("Sale", rowObject, {-150, 30, -2}, "header_sale", 36, 18)->gameObject())
@@ -49,9 +43,25 @@ DiamondShopItem* MakeStoreRow(const std::string& name, engine::GameObject* paren
   return row;
 }
 
+// Makes the button the row's purchase button: its tap starts the purchase of the row's product.
+void SellThrough(DiamondShopItem& row, TouchMessage& button) {
+  engine::GameObject* buttonObject = button.gameObject();
+  row.billingControllerCustom = buttonObject->AddComponent<Quill::Android::BillingControllerCustom>();
+  button.sendObjects.emplace_back(buttonObject, "OnClickExecuteOnCode", "");
+}
+
+// A real-money store row: tapping it starts the purchase of its product.
+DiamondShopItem* MakeStoreRow(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                              const std::string& icon) {
+  TouchMessage* buy = MakeButton(name, parent, position, "button_store", 340, 80, nullptr, "");
+  DiamondShopItem* row = AddStoreRowParts(buy->gameObject(), icon);
+  SellThrough(*row, *buy);
+  return row;
+}
+
 }  // namespace
 
-DiamondShop* BuildStore(engine::GameObject* uiRoot, Header& header) {
+DiamondShop* BuildStore(engine::GameObject* uiRoot) {
   engine::GameObject* holder = Place("DiamondShop", uiRoot, {0, 0, kStoreZ});
   auto* store = holder->AddComponent<DiamondShop>();
   MessageWindow* window = MakeWindow("DiamondShopWindow", holder, {}, "window_diamond_shop", 470, 880);
@@ -62,11 +72,14 @@ DiamondShop* BuildStore(engine::GameObject* uiRoot, Header& header) {
   DiamondShopItem* base = MakeStoreRow("DiamondShopItemBase", board, {0, 70, -1}, "diamond_pack");
   store->diamondShopItemBase = base;
   Hidden(base->gameObject());
-  DiamondShopItem* pass = MakeStoreRow("DiamondShopItemVip", board, {0, 250, -1}, "monthly_pass");
-  Hidden(pass->gameObject());
+  // The monthly pass is bought through its buy button, which hides while a pass runs.
+  engine::GameObject* passObject = MakeSprite("DiamondShopItemVip", board, {0, 250, -1}, "button_store", 340, 80)->gameObject();
+  DiamondShopItem* pass = AddStoreRowParts(passObject, "monthly_pass");
+  Hidden(passObject);
   store->vip = pass;
-  store->yesButton = Place("BuyMark", pass->gameObject(), {110, -24, -1});
-  MakeSprite("Mark", store->yesButton.get(), {}, "button_buy", 90, 30);
+  TouchMessage* buyPass = MakeButton("BuyButton", passObject, {110, -24, -1}, "button_buy", 90, 30, nullptr, "");
+  SellThrough(*pass, *buyPass);
+  store->yesButton = buyPass->gameObject();
   store->boughtLabel = Hidden(MakeSprite("Bought", pass->gameObject(), {110, -24, -1}, "store_bought", 90, 30)->gameObject());
   store->vipLeftDays = MakeLabel("LeftDays", pass->gameObject(), {-20, -24, -1}, 16);
   // The offer-wall entries: a corner button, and a row among the packs; the settings show them.
@@ -75,6 +88,11 @@ DiamondShop* BuildStore(engine::GameObject* uiRoot, Header& header) {
   MakeLabel("Text", offerRow, {0, 0, -1}, 24)
       ->SetText(Global::country == "JP" ? DiamondShop::ShopTapjoyJP.Get() : DiamondShop::ShopTapjoyEN.Get());
   store->shopTapJoyObject = Hidden(offerRow);
+  return store;
+}
+
+DiamondShop* BuildStore(engine::GameObject* uiRoot, Header& header) {
+  DiamondShop* store = BuildStore(uiRoot);
   header.diamondShopWindow = store;
   return store;
 }

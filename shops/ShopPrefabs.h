@@ -26,8 +26,10 @@ ShopWindow* BuildItemShop(engine::GameObject* uiRoot, Header& header, BuyDiamond
 ShopWindow* BuildFurnitureShop(engine::GameObject* uiRoot, Header& header, BuyDiamondWindow& purchase,
                                CageManager& cage);
 
-// The scene's real-money store component, the one the header's diamond button and the offers
-// fetch the store's products through.
+// The scene's real-money store component with its window, the one the diamond buttons and the
+// offers fetch the store's products through.
+DiamondShop* BuildStore(engine::GameObject* uiRoot);
+// The same, opened by the header's diamond button.
 DiamondShop* BuildStore(engine::GameObject* uiRoot, Header& header);
 // The limited diamond offer inside the not-enough dialog, selling through a store row.
 LimitedDiamondSaleDialog* AttachLimitedDiamondSale(BuyCheckWindow& check, DiamondShop& store);

@@ -1,5 +1,6 @@
 // The whole game: the header's diamond button on the map opens the store with one row per pack of
-// the server's catalogue, and a row's tap buys that pack.
+// the server's catalogue, a row's tap buys that pack, and the monthly pass is bought through its
+// buy button, which a running pass hides.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ DiamondShop* Store() {
   return holder != nullptr ? holder->GetComponent<DiamondShop>() : nullptr;
 }
 
-TEST(DiamondShopWindowGameRun, TheHeaderButtonOpensTheServersPacksAndARowBuysItsPack) {
+TEST(DiamondShopWindowGameRun, TheHeaderButtonOpensTheServersPacksARowBuysItsPackAndThePassSellsOnce) {
   testsupport::GameRun game;
   ASSERT_TRUE(game.Start());
   ASSERT_TRUE(game.RunUntilScene("Title"));
@@ -90,6 +91,23 @@ TEST(DiamondShopWindowGameRun, TheHeaderButtonOpensTheServersPacksAndARowBuysIts
   const int32_t diamonds = SaveData::LiveData()->diamondPoint;
   ASSERT_TRUE(game.TapObject(*first->gameObject()));
   EXPECT_TRUE(game.StepUntil([&] { return SaveData::LiveData()->diamondPoint == diamonds + 10; }, 900));
+
+  // The monthly pass is bought through its buy button, which gives way to the bought mark while the
+  // pass runs; the row itself buys nothing.
+  engine::GameObject* pass = store->vip->gameObject();
+  ASSERT_TRUE(pass->activeSelf()) << "the login bonus has reported the pass days";
+  ASSERT_TRUE(store->yesButton->activeInHierarchy());
+  EXPECT_FALSE(store->boughtLabel->activeSelf());
+  ASSERT_TRUE(game.TapObject(*store->yesButton));
+  ASSERT_TRUE(game.StepUntil([&] { return SaveData::instance->monthlyBonusRestDay == 30; }, 900));
+  game.Step(2);
+  EXPECT_FALSE(store->yesButton->activeSelf());
+  EXPECT_TRUE(store->boughtLabel->activeSelf());
+  const int32_t withPass = SaveData::LiveData()->diamondPoint;
+  EXPECT_EQ(withPass, diamonds + 20);
+  ASSERT_TRUE(game.TapObject(*pass));
+  game.Step(120);
+  EXPECT_EQ(SaveData::LiveData()->diamondPoint, withPass);
 }
 
 }  // namespace
