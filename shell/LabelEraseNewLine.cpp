@@ -7,8 +7,8 @@
 void LabelEraseNewLine::Start() { label = gameObject()->GetComponent<ui::Label>(); }
 
 void LabelEraseNewLine::Update() {
-  if (!label) return;
+  if (!label || label->text().find('\n') == std::string::npos) return;
   std::string oneLine = label->text();
   std::erase(oneLine, '\n');
-  if (oneLine != label->text()) label->SetText(std::move(oneLine));
+  label->SetText(std::move(oneLine));
 }

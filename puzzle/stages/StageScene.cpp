@@ -25,6 +25,7 @@
 #include "puzzle/stages/StarManager.h"
 #include "puzzle/stages/TimeGauge.h"
 #include "services/share/SharePrefabs.h"
+#include "shell/LabelEraseNewLine.h"
 #include "shell/MessageWindow.h"
 #include "shell/SpriteCollorChangeFill.h"
 #include "shell/TouchMessage.h"
@@ -55,6 +56,9 @@ void BuildHud(StageModeManager& c, engine::GameObject* root) {
   engine::GameObject* header = Object("Header", root, {0, 560, 0});
   c.stageNoLabel = AddLabel("StageNoLabel", header, {-200, 40, 0});
   c.stageNumberText = AddLabel("StageNumberText", header, {-200, 0, 0});
+  // A user stage's title is its author's name from the server: kept on one line.
+  c.stageNoLabel->gameObject()->AddComponent<LabelEraseNewLine>();
+  c.stageNumberText->gameObject()->AddComponent<LabelEraseNewLine>();
   c.restTouchLabel = AddLabel("RestTouchLabel", header, {-200, -40, 0}, "0");
   c.restLifeLabel = AddLabel("RestLifeLabel", header, {200, 40, 0});
 

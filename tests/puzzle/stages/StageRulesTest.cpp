@@ -26,6 +26,15 @@ TEST_F(StageRulesTest, StarsChangeExactlyAtTheirThresholds) {
   for (const auto& [score, stars] : cases) EXPECT_EQ(stage().StarsOf(score), stars) << score;
 }
 
+TEST_F(StageRulesTest, TheStageTitleStaysOnOneLineWhateverNameItShows) {
+  EnterStage(1);
+  stage().stageNoLabel->SetText("Kina\nko\n");  // a user stage's author, as the server sent it
+  stage().stageNumberText->SetText("12\n");
+  Step();
+  EXPECT_EQ(stage().stageNoLabel->text(), "Kinako");
+  EXPECT_EQ(stage().stageNumberText->text(), "12");
+}
+
 TEST_F(StageRulesTest, ColourPairsLeadTheRecordOnlyWhenAColourHasATarget) {
   EnterStage(1);
   EXPECT_TRUE(stage().SetColorData().empty());
