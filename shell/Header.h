@@ -184,8 +184,8 @@ class Header : public engine::Component {
   void PlaySpecialAd(std::string indexString);
 
   // The level gate: true unless the player is new (newUser 1) and below `level`; a refusal with
-  // `window` opens the level-shortage message of the bar on screen.
-  static bool CheckLevel(int32_t level, bool window);
+  // `window` (the one-argument form: true) opens the level-shortage message of the bar on screen.
+  static bool CheckLevel(int32_t level, bool window = true);
   // The player has hidden hideHeaderObjectList: the stored "HideHeaderFlagKey" (default 0) is 1.
   static bool HideHeaderFlag();
   static void SetHideHeaderFlag(bool value);
