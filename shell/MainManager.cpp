@@ -156,8 +156,8 @@ void MainManager::ResumeCatchUp() {
   InitTrainingStamina();
   InitDust();
   InitCollectionGachaTimer();
-  InitRouletTimer();
   InitStagePlayLockTimer();
+  InitRouletTimer();  // the roulette wait last
 }
 
 void MainManager::SaveUserLogin() {
