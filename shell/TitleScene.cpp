@@ -9,6 +9,7 @@
 #include "shell/MessageWindow.h"
 #include "shell/ResourcesManager.h"
 #include "shell/SceneUi.h"
+#include "shell/SpriteChangeAnimation.h"
 #include "shell/TitleManager.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -50,6 +51,15 @@ void TitleScene::Build() {
   auto* title = GameObject::Create("TitleManager")->AddComponent<TitleManager>();
 
   SceneUi::CreateLabel(root, "TitleLogo", "39", {0, 300, 0});
+  // The title hamster, a flip-book: it looks around and blinks while the title waits for a tap.
+  GameObject* hamster = GameObject::Create("TitleHamster", root);
+  hamster->transform().SetLocalPosition({0, 80, 0});
+  auto* hamsterSprite = hamster->AddComponent<ui::Sprite>();
+  hamsterSprite->SetDimensions(200, 200);
+  auto* flipBook = hamster->AddComponent<SpriteChangeAnimation>();
+  flipBook->changeSprite = hamsterSprite;
+  flipBook->changeList = {{1.2f, "title_cat_1"}, {0.15f, "title_cat_2"}, {0.8f, "title_cat_1"}, {0.6f, "title_cat_3"}};
+  hamsterSprite->SetSpriteName(flipBook->changeList.front().changeSpriteName);
   GameObject* start = SceneUi::CreateButton(root, kTouchToStart, {0, 0, 0}, {SceneUi::kWidth, SceneUi::kHeight});
   ButtonOf(start)->onClick.Add(title->gameObject(), "TouchToStart");
   SceneUi::CreateLabel(root, "TouchToStartLabel", "Title_TouchToStart", {0, -250, 0});

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
 #include "playerdata/SaveData.h"
 #include "server/GameServer.h"
 #include "shell/MainManager.h"
 #include "shell/TitleManager.h"
+#include "ui/Sprite.h"
 #include "tests/support/GameRun.h"
 
 namespace {
@@ -23,6 +25,12 @@ TEST(StartUp, FirstSceneLeadsThroughStartToTheTitle) {
   EXPECT_EQ(game.ActiveScene(), "First");
   ASSERT_TRUE(game.RunUntilScene("Title", 120));
   EXPECT_EQ(game.session().scenesVisited(), (std::vector<std::string>{"First", "Start", "Title"}));
+  // The title hamster blinks while the title waits.
+  engine::GameObject* hamster = engine::GameObject::Find("TitleHamster");
+  ASSERT_NE(hamster, nullptr);
+  const ui::Sprite& picture = *hamster->GetComponent<ui::Sprite>();
+  EXPECT_EQ(picture.spriteName(), "title_cat_1");
+  EXPECT_TRUE(game.StepUntil([&] { return picture.spriteName() == "title_cat_2"; }, 120));
 }
 
 // The first frame of "Start" sends the start-up's requests together; the news is asked for once
