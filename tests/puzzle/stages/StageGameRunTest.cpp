@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "device/MobileAds.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Camera.h"
 #include "engine/sql/Connection.h"
@@ -225,6 +226,20 @@ TEST_F(StageGameRun, AGameOverIsContinuedForDiamondsThenRefusedAndRetriedForAnot
   EXPECT_EQ(Stage()->stageNo, 1);
   EXPECT_EQ(SaveData::instance->data.chancePoint, before - 1);
   EXPECT_EQ(Stage()->continueCount, 0);
+}
+
+// From the ad stage on (a remote setting), the end of a stage plays the interstitial loaded when it
+// started, and the stage ends once the ad has opened.
+TEST_F(StageGameRun, FromTheAdStageOnTheEndOfAStagePlaysTheInterstitialLoadedAtItsStart) {
+  EnterStageFromTheMap();
+  // The stage read the server's ad stage (the tenth) when it started; as if it were the first.
+  Stage()->adDispStage = 1;
+  EXPECT_EQ(device::MobileAds::loadCount(device::AdFormat::Interstitial), 1);
+  ASSERT_TRUE(PlayUntil([](StageModeManager& s) { return s.endFlag; }));
+  ASSERT_TRUE(game.StepUntil([] { return device::MobileAds::log().Count("ShowInterstitial") == 1; }, 120));
+  EXPECT_FALSE(Stage()->allEndDone);
+  ASSERT_TRUE(game.StepUntil([] { return Stage()->allEndDone; }, 300));
+  EXPECT_EQ(device::MobileAds::log().Count("Opened"), 1);
 }
 
 TEST_F(StageGameRun, TheBackKeyMidStagePausesAndResumesPlay) {
