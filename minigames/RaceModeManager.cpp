@@ -276,7 +276,7 @@ void RaceModeManager::ItemUse() {
   RootHumSter* player = playerHamster.get();
   if (save == nullptr || player == nullptr) return;
   if (save->data.diamondPoint < kItemPrice) {
-    if (diamondShopWindow) diamondShopWindow->Open();
+    if (diamondShopWindow) diamondShopWindow->OpenOrConnect();
     return;
   }
   if (itemType == 1) {
@@ -293,7 +293,9 @@ void RaceModeManager::ItemUse() {
                                       static_cast<int32_t>(shops::ItemId::Use), 0, itemType, 0, 1, kItemPrice, before,
                                       save->data.diamondPoint);
   if (itemWindow) itemWindow->Close();
-  if (diamondShopWindow) diamondShopWindow->Close();
+  if (DiamondShop* store = diamondShopWindow.get(); store != nullptr && store->messageWindow) {
+    store->messageWindow->Close();
+  }
 }
 
 void RaceModeManager::SendAction() { RaceRankingManager::SaveUserEventData(PlayerPoints()); }

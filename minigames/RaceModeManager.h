@@ -16,6 +16,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "playerdata/DiamondShop.h"
 
 namespace ui {
 class Label;
@@ -57,7 +58,9 @@ class RaceModeManager : public engine::Component {
   bool raceReady = false;              // the rivals and stats were read: the race can run
 
   engine::Ref<ui::Sprite> readyLabel;
-  engine::Ref<MessageWindow> goWindow, resultWindow, itemWindow, diamondShopWindow, raceDaily, raceRedy;
+  engine::Ref<MessageWindow> goWindow, resultWindow, itemWindow;
+  engine::Ref<DiamondShop> diamondShopWindow;  // the real-money store
+  engine::Ref<MessageWindow> raceDaily, raceRedy;
   engine::Ref<ui::Label> itemTitle, itemLabel;
   engine::Ref<ui::Sprite> itemSprite;
   engine::Ref<ui::Sprite> retryBackGround, retryLogo;

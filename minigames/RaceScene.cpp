@@ -20,6 +20,7 @@
 #include "shell/MessageWindow.h"
 #include "shell/ResourcesManager.h"
 #include "shell/TouchMessage.h"
+#include "shops/ShopPrefabs.h"
 
 namespace minigames {
 namespace {
@@ -167,11 +168,7 @@ void BuildWindows(GameObject* ui, RaceModeManager& race) {
   MakeButton("CloseButton", Panel(*item), {160, 120, -1}, "button_close", 56, 56, item->gameObject(), "Close");
   race.itemWindow = item;
 
-  MessageWindow* shop = MakeWindow("DiamondShopWindow", ui, {0, 0, -5}, "window_text", 360, 220);
-  shop->textMesh = MakeLabel("Text", Panel(*shop), {0, 20, -1}, 20);
-  shop->SetText(Text("RaceNoDiamond"));
-  MakeButton("OkButton", Panel(*shop), {0, -70, -1}, "button_ok", 120, 50, shop->gameObject(), "Close");
-  race.diamondShopWindow = shop;
+  race.diamondShopWindow = shopprefabs::BuildStore(ui);
 
   MessageWindow* stop = MakeWindow("StopWindow", ui, {0, 0, -4}, "window_text", 360, 220);
   stop->textMesh = MakeLabel("Text", Panel(*stop), {0, 30, -1}, 22);

@@ -25,6 +25,7 @@
 #include "shell/TouchMessage.h"
 #include "map/LevelMeter.h"
 #include "map/LevelUpManager.h"
+#include "playerdata/DiamondShop.h"
 #include "puzzle/board/Block.h"
 #include "puzzle/stages/GameManager.h"
 #include "puzzle/stages/StarManager.h"
@@ -467,7 +468,7 @@ class StageModeManager : public GameManager {
   engine::Ref<ui::Label> restRainbowText;
   engine::Ref<MessageWindow> skillCheckWindow;
   engine::Ref<MessageWindow> shuffleCheckWindow;
-  engine::Ref<MessageWindow> diamondShopWindow;
+  engine::Ref<DiamondShop> diamondShopWindow;  // the real-money store
   engine::Ref<MessageWindow> coinShopWindow;
 
   bool useHammerFlag() const { return useHammerFlagValue; }

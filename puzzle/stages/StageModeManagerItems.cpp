@@ -370,7 +370,7 @@ void StageModeManager::UpdateRainbow() {
 }
 
 void StageModeManager::OpenDiamondShopWindow() {
-  if (MessageWindow* window = diamondShopWindow.get()) window->Open();
+  if (DiamondShop* store = diamondShopWindow.get()) store->OpenOrConnect();
 }
 
 void StageModeManager::OpenCoinShopWindow() {

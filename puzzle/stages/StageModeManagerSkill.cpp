@@ -134,7 +134,7 @@ void StageModeManager::CallCat() {
   if (resultFlag || useHammerFlag() || shuffleAnime || !mstSkill) return;
   const SaveData::Data* data = SaveData::LiveData();
   if (coolTime && data != nullptr && data->diamondPoint < SkillPrice()) {
-    if (MessageWindow* shop = diamondShopWindow.get()) shop->Open();
+    if (DiamondShop* store = diamondShopWindow.get()) store->OpenOrConnect();
     Stop();
     return;
   }

@@ -10,6 +10,7 @@
 #include "shell/BreathMove.h"
 #include "shops/BuyDiamondButton.h"
 #include "shops/BuyDiamondWindow.h"
+#include "shops/ShopPrefabs.h"
 #include "ui/Panel.h"
 
 namespace stage_scene {
@@ -96,7 +97,7 @@ void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::Game
   c.hammerFillter->SetActive(false);
 
   // The shops the footer's currency buttons open.
-  c.diamondShopWindow = AddWindow("DiamondShopWindow", root);
+  c.diamondShopWindow = shopprefabs::BuildStore(root);
   c.coinShopWindow = AddWindow("CoinShopWindow", root);
   AddButton("DiamondShopButton", footer, controller, "OpenDiamondShopWindow", {200, 40, 0}, "button_diamond", 60, 40);
   AddButton("CoinShopButton", footer, controller, "OpenCoinShopWindow", {200, -10, 0}, "button_coin", 60, 40);

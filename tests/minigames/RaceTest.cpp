@@ -32,6 +32,7 @@ class RaceTest : public testsupport::EngineTest {
   ~RaceTest() override {
     RaceModeManager::ResetStatics();
     RaceRankingManager::ResetStatics();
+    DiamondShop::ResetStatics();
   }
 
   // Loads the race scene on the start scene's objects (made at the first load and kept through
@@ -319,9 +320,14 @@ TEST_F(RaceTest, EachStartCountsTheDayAndTheLimitGreysTheRetry) {
   EXPECT_EQ(RaceModeManager::CurrentMode, Mode::Stop);
 }
 
-TEST_F(RaceTest, ItemsCostThreeDiamondsAndOpenTheShopWhenShort) {
+TEST_F(RaceTest, ItemsCostThreeDiamondsAndOpenTheStoreWhenShort) {
   engine::Prefs::SetInt(RaceModeManager::RaceTutorialKey, 1);
+  // The store's catalogue is known, so the store opens at once with its packs.
+  DiamondShop::MstProductJson catalogue;
+  catalogue.mstProduct.push_back({.id = 101, .productId = "diamond1", .volume = 10, .priceJp = 120, .price = "0.99"});
+  DiamondShop::AddList(catalogue);
   Load();
+  MessageWindow& store = *race->diamondShopWindow->messageWindow;
   Run(0);
   SaveData& save = *objects.save;
   save.data.diamondPoint = 2;
@@ -330,18 +336,18 @@ TEST_F(RaceTest, ItemsCostThreeDiamondsAndOpenTheShopWhenShort) {
   EXPECT_EQ(race->itemSprite->spriteName(), "race_item_1");
   EXPECT_EQ(race->itemType, 1);
   race->ItemUse();
-  EXPECT_TRUE(race->diamondShopWindow->openFlag());
+  EXPECT_TRUE(store.openFlag());
   EXPECT_EQ(save.data.diamondPoint, 2);
   EXPECT_EQ(player->staminaCurrent, 10);
 
   save.data.diamondPoint = 7;
-  race->diamondShopWindow->Close();
+  store.Close();
   Step(30);
   race->ItemUse();
   EXPECT_EQ(player->staminaCurrent, player->staminaMAX);
   EXPECT_EQ(save.data.diamondPoint, 4);
   EXPECT_FALSE(race->itemWindow->openFlag());
-  EXPECT_FALSE(race->diamondShopWindow->openFlag());
+  EXPECT_FALSE(store.openFlag());
   race->SpeedUpItemOpenWindow();
   EXPECT_EQ(race->itemType, 2);
   const float base = player->runspeed->foundationspeed;
@@ -353,7 +359,7 @@ TEST_F(RaceTest, ItemsCostThreeDiamondsAndOpenTheShopWhenShort) {
   EXPECT_EQ(save.data.diamondPoint, 0);
   race->ItemUse();
   EXPECT_EQ(player->runspeed->foundationspeed, base * 4) << "no diamonds left: nothing bought";
-  EXPECT_TRUE(race->diamondShopWindow->openFlag());
+  EXPECT_TRUE(store.openFlag());
 }
 
 TEST_F(RaceTest, TheHelpOfTheFirstRaceRunsBeforeTheCountdownAndTheGoWindowStartsTheRace) {

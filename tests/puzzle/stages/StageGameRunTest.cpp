@@ -1,6 +1,6 @@
 // Stages in the whole game against the local server: a life spent from the map's ready window,
 // swaps dragged across cells, the result stored on disk and posted, a continue paid in diamonds,
-// a retry and the back key.
+// a retry, the back key and a diamond pack bought from the footer's store.
 
 #include <gtest/gtest.h>
 
@@ -15,10 +15,12 @@
 #include "map/StageMapManager.h"
 #include "map/StageSelectManager.h"
 #include "map/WorldManager.h"
+#include "playerdata/DiamondShop.h"
 #include "playerdata/SaveRows.h"
 #include "playerdata/SaveData.h"
 #include "puzzle/stages/StageAutoPlayer.h"
 #include "puzzle/stages/StageModeManager.h"
+#include "services/DiamondShopItem.h"
 #include "shell/MessageWindow.h"
 #include "shell/SceneManager2.h"
 #include "tests/support/GameRun.h"
@@ -253,6 +255,29 @@ TEST_F(StageGameRun, TheBackKeyMidStagePausesAndResumesPlay) {
   ASSERT_TRUE(game.StepUntil([] { return !Stage()->menuWindow->openFlag() && !Stage()->blockManager->stopFlag; }, 120));
   ASSERT_TRUE(PlayUntil([&](StageModeManager& s) { return s.restTouch() < moves; }));
   EXPECT_EQ(game.ActiveScene(), "Stage");
+}
+
+TEST_F(StageGameRun, TheFootersDiamondButtonOpensTheStoreWhoseRowBuysItsPack) {
+  EnterStageFromTheMap();
+  ASSERT_TRUE(game.StepUntil([] { return StageAutoPlayer::WaitsForMove(*Stage()); }));
+  DiamondShop& store = *Stage()->diamondShopWindow;
+  // The first stage's lesson hides the item footer; later stages show it.
+  Stage()->footerItem->SetActive(true);
+  ASSERT_TRUE(game.TapObject("UI Root/ItemFooter/DiamondShopButton"));
+  ASSERT_TRUE(game.StepUntil([&] { return Stands(store.messageWindow.get()); }, 600));
+  // The top pack row of the server's catalogue (the pass row apart).
+  DiamondShopItem* top = nullptr;
+  for (engine::GameObject* child : store.diamondShopItemBase->gameObject()->transform().parent()->gameObject().children()) {
+    auto* row = child->GetComponent<DiamondShopItem>();
+    if (row == nullptr || !child->activeSelf() || row == store.vip.get()) continue;
+    if (top == nullptr || child->transform().localPosition().y > top->gameObject()->transform().localPosition().y) top = row;
+  }
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->buyButtonController->productIdentifier, "diamond1");
+  const int32_t diamonds = SaveData::instance->data.diamondPoint;
+  ASSERT_TRUE(game.TapObject(*top->gameObject()));
+  EXPECT_TRUE(game.StepUntil([&] { return SaveData::instance->data.diamondPoint == diamonds + 10; }, 900));
+  EXPECT_EQ(game.SaveInt(Index::diamondPoint), diamonds + 10);
 }
 
 }  // namespace
