@@ -124,7 +124,7 @@ def layout(shape, overlays=()):
 
 PLATES = set("124578ef岩([")
 ENEMIES = set("inopqrstuvw")
-GOAL_CELLS = PLATES | ENEMIES | set("りリ回堅鎖障一二三四")
+GOAL_CELLS = PLATES | ENEMIES | set("りリ回堅鎖障一二三四種芽花色")
 CLEARS = set("abc")
 
 
@@ -402,6 +402,16 @@ KINDS = [
     (403, "→", "obstacle", ("band", "band", "band")),
 ]
 
+# Kinds that take over the second half of a long chapter: from their first stage to the chapter's
+# end they run the roles from the first appearance on, paired with the chapter's own kind. Later
+# chapters keep pairing with the kinds above, so their stages stay as they were.
+# A sub-chapter's number picks its board shapes like a chapter's; the numbers below give the
+# flowers open boards (a seed on a narrow neck of the donut, the vase or the frame grows slowly).
+SUB_CHAPTERS = [
+    # normal stage, chapter number, character, kind, patterns light / medium / heavy
+    (343, 38, "種", "plate", ("two", "four", "four")),
+]
+
 # Patterns of the goal a stage pairs with an obstacle kind: plates the obstacle sits among.
 PAIR_PLATES = ("lower", "center5", "ring7", "bottom3", "inner", "upper", "vee", "heart")
 SHAPE_ORDER = ("full", "octagon", "frame", "diamond", "cross", "hourglass", "pillars", "donut", "vase",
@@ -504,6 +514,10 @@ def normal_world():
     for i, (start, ch, kind, masks) in enumerate(KINDS):
         end = KINDS[i + 1][0] - 1 if i + 1 < len(KINDS) else 403
         chapter = chapter_stages(i, start, end, ch, kind, masks, earlier, "normal")
+        for sub, number, sub_ch, sub_kind, sub_masks in SUB_CHAPTERS:
+            if start < sub <= end:
+                chapter[sub - start:] = chapter_stages(number, sub, end, sub_ch, sub_kind, sub_masks,
+                                                       earlier + [(ch, kind, masks)], "normal")
         if start == 37:
             chapter[0] = STAGE_37
         for k in range(len(chapter)):

@@ -1,5 +1,6 @@
 #include "puzzle/stages/StageAutoPlayer.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -23,8 +24,22 @@ int32_t ColorAt(const BlockManager& board, int32_t x, int32_t y) {
   return cell != nullptr && cell->CanMatch() ? cell->blockColor : -1;
 }
 
+// What a release beside a flower cell of the run's colour does to the flower goal: a sprout grows
+// into a flower (worth most), a seed into a sprout, and a grown flower falls back to a seed. A
+// colour seed grows only beside its own colour.
+int32_t FlowerWorth(const Block* cell, int32_t runColor) {
+  if (cell == nullptr) return 0;
+  switch (static_cast<BlockType>(cell->type)) {
+    case BlockType::Seed: return cell->colorFlower == 0 || cell->colorFlower == runColor + 1 ? 40 : 0;
+    case BlockType::Sprout: return 90;
+    case BlockType::Flower: return -150;
+    default: return 0;
+  }
+}
+
 // What a swap is worth: the run cells it makes, plates under them (less a cleared loop plate it
 // would lay again) and clear blocks above them counting most, then how low on the board it plays.
+// On a board that grows flowers, the flower cells beside the runs count too, each once.
 int32_t Worth(const BlockManager& board, const StageAutoPlayer::Move& m) {
   auto color = [&](int32_t x, int32_t y) {
     if (x == m.x1 && y == m.y1) return ColorAt(board, m.x2, m.y2);
@@ -32,6 +47,8 @@ int32_t Worth(const BlockManager& board, const StageAutoPlayer::Move& m) {
     return ColorAt(board, x, y);
   };
   int32_t worth = 0;
+  const bool flowers = board.flowerNeed > 0;
+  std::vector<std::pair<int32_t, int32_t>> flowersTouched;
   for (const auto& [cx, cy] : {std::pair{m.x1, m.y1}, std::pair{m.x2, m.y2}}) {
     const int32_t c = color(cx, cy);
     if (c < 0) continue;
@@ -46,6 +63,14 @@ int32_t Worth(const BlockManager& board, const StageAutoPlayer::Move& m) {
         if (const Block* cell = board.Cell(x, y); cell != nullptr) {
           if (cell->plateLife() > 0) worth += 100;
           else if (cell->loopPlateFlag) worth -= 100;  // a cleared loop plate comes back when released again
+        }
+        if (flowers) {
+          for (const auto& [nx, ny] : {std::pair{x, y - 1}, std::pair{x, y + 1}, std::pair{x - 1, y}, std::pair{x + 1, y}}) {
+            const int32_t flower = FlowerWorth(board.Cell(nx, ny), c);
+            if (flower == 0 || std::find(flowersTouched.begin(), flowersTouched.end(), std::pair{nx, ny}) != flowersTouched.end()) continue;
+            flowersTouched.emplace_back(nx, ny);
+            worth += flower;
+          }
         }
         for (int32_t above = y - 1; above >= 0; --above) {
           const Block* cell = board.Cell(x, above);
@@ -74,13 +99,13 @@ bool StageAutoPlayer::AnyGrabbable(const BlockManager& board) {
 
 bool StageAutoPlayer::ChooseMove(BlockManager& board, Move& move) {
   std::vector<Move> best;
-  int32_t bestWorth = -1;
+  int32_t bestWorth = 0;
   auto consider = [&](int32_t ax, int32_t ay, int32_t bx, int32_t by) {
     if (!Grabbable(board.Cell(ax, ay)) || !Grabbable(board.Cell(bx, by))) return;
     if (!board.SwapSuccess(board.Cell(ax, ay), board.Cell(bx, by))) return;
     const Move m{ax, ay, bx, by};
     const int32_t worth = Worth(board, m);
-    if (worth > bestWorth) {
+    if (best.empty() || worth > bestWorth) {
       best.clear();
       bestWorth = worth;
     }

@@ -4,7 +4,8 @@
 // where its cells show on the screen, so that a touch can be dragged from one to the other. The
 // choice favours the swap whose runs clear plates and the cells below clear blocks, then the
 // longest runs, then the lowest on the board (chains then fall into place), with a seeded draw
-// among equals; the draws are its own, so the board's random source is left to the board.
+// among equals; on a board that grows flowers it also favours runs beside seeds and sprouts and
+// keeps off grown flowers; the draws are its own, so the board's random source is left to the board.
 
 #include <cstdint>
 #include <random>
