@@ -11,6 +11,7 @@
 #include "shell/BuyButtonController.h"
 #include "shell/Header.h"
 #include "shell/MessageWindow.h"
+#include "shell/TapjoyShowOfferButton.h"
 #include "shell/TouchMessage.h"
 #include "shops/BuyCheckWindow.h"
 #include "shops/CoinShop.h"
@@ -50,6 +51,14 @@ void SellThrough(DiamondShopItem& row, TouchMessage& button) {
   button.sendObjects.emplace_back(buttonObject, "OnClickExecuteOnCode", "");
 }
 
+// An offer-wall button of the store's placement.
+engine::GameObject* MakeOfferWallButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                                        const std::string& sprite, int width, int height) {
+  engine::GameObject* button = MakeButton(name, parent, position, sprite, width, height, nullptr, "")->gameObject();
+  button->AddComponent<TapjoyShowOfferButton>()->tapjoyPlace = DiamondShop::TapjoyPlace::DiamondShop;
+  return button;
+}
+
 // A real-money store row: tapping it starts the purchase of its product.
 DiamondShopItem* MakeStoreRow(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                               const std::string& icon) {
@@ -66,7 +75,8 @@ DiamondShop* BuildStore(engine::GameObject* uiRoot) {
   auto* store = holder->AddComponent<DiamondShop>();
   MessageWindow* window = MakeWindow("DiamondShopWindow", holder, {}, "window_diamond_shop", 470, 880);
   engine::GameObject* board = Panel(*window);
-  MakeButton("CloseButton", board, {200, 410, -1}, "button_close", 60, 60, window->gameObject(), "Close");
+  // The close button stands inside the 800-unit screen (the window's frame reaches past it).
+  MakeButton("CloseButton", board, {200, 360, -1}, "button_close", 60, 60, window->gameObject(), "Close");
   store->messageWindow = window;
   // The rows are copies of the template, 90 apart below it; the monthly pass sits 180 above it.
   DiamondShopItem* base = MakeStoreRow("DiamondShopItemBase", board, {0, 70, -1}, "diamond_pack");
@@ -82,9 +92,10 @@ DiamondShop* BuildStore(engine::GameObject* uiRoot) {
   store->yesButton = buyPass->gameObject();
   store->boughtLabel = Hidden(MakeSprite("Bought", pass->gameObject(), {110, -24, -1}, "store_bought", 90, 30)->gameObject());
   store->vipLeftDays = MakeLabel("LeftDays", pass->gameObject(), {-20, -24, -1}, 16);
-  // The offer-wall entries: a corner button, and a row among the packs; the settings show them.
-  store->tapJoyObject = Hidden(MakeSprite("OfferWallButton", board, {-190, 410, -1}, "button_offerwall", 60, 60)->gameObject());
-  engine::GameObject* offerRow = MakeSprite("ShopTapjoy", board, {0, 70, -1}, "store_offerwall", 420, 80)->gameObject();
+  // The offer-wall entries: a corner button, and a row among the packs; the settings show them. They
+  // take a tap as the offer network's buttons do, which shows nothing on this platform.
+  store->tapJoyObject = Hidden(MakeOfferWallButton("OfferWallButton", board, {-190, 360, -1}, "button_offerwall", 60, 60));
+  engine::GameObject* offerRow = MakeOfferWallButton("ShopTapjoy", board, {0, 70, -1}, "store_offerwall", 420, 80);
   MakeLabel("Text", offerRow, {0, 0, -1}, 24)
       ->SetText(Global::country == "JP" ? DiamondShop::ShopTapjoyJP.Get() : DiamondShop::ShopTapjoyEN.Get());
   store->shopTapJoyObject = Hidden(offerRow);

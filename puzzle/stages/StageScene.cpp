@@ -218,6 +218,11 @@ void BuildContinue(StageModeManager& c, engine::GameObject* root, engine::GameOb
   check->messageWindow = checkWindow;
   check->sprite = AddSprite("Currency", checkWindow->window.get(), "diamond");
   check->label = checkWindow->textMesh.get();
+  // Its shop button opens the store (bound where the store is built); closing it lets paused play go on.
+  check->yesButton = AddButton("Shop", checkWindow->window.get(), checkObject, "ClickCheckWindow", {-80, -110, 0},
+                               "button_shop", 150, 60)->gameObject();
+  AddButton("Close", checkWindow->window.get(), checkWindow->gameObject(), "Close", {0, -190, 0}, "button_close", 150, 50);
+  checkWindow->closeFinishMethodList.emplace_back(controller, "StopFinishCheckWindow");
   c.buyCheckWindow = check;
 
   MessageWindow* special = AddWindow("SpecialCatWindow", root);

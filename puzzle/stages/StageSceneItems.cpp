@@ -96,8 +96,12 @@ void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::Game
   c.hammerFillter = Object("HammerFillter", root, {0, 0, 1});
   c.hammerFillter->SetActive(false);
 
-  // The shops the footer's currency buttons open.
-  c.diamondShopWindow = shopprefabs::BuildStore(root);
+  // The shops the footer's currency buttons open. Play paused for the store (a skill use short of
+  // diamonds) goes on once it closes; the not-enough dialog's shop button opens the store too.
+  DiamondShop* store = shopprefabs::BuildStore(root);
+  store->messageWindow->closeFinishMethodList.emplace_back(controller, "StopFinishCheckWindow");
+  c.diamondShopWindow = store;
+  if (BuyCheckWindow* check = c.buyCheckWindow.get()) check->diamondShopWindow = store->gameObject();
   c.coinShopWindow = AddWindow("CoinShopWindow", root);
   AddButton("DiamondShopButton", footer, controller, "OpenDiamondShopWindow", {200, 40, 0}, "button_diamond", 60, 40);
   AddButton("CoinShopButton", footer, controller, "OpenCoinShopWindow", {200, -10, 0}, "button_coin", 60, 40);

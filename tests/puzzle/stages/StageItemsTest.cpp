@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "playerdata/DiamondShop.h"
 #include "puzzle/board/BlockType.h"
 #include "puzzle/stages/Score.h"
 #include "shell/MessageWindow.h"
@@ -111,6 +112,24 @@ TEST_F(StageItemsTest, WithoutHammersOrTheirPriceTheButtonOpensTheNotEnoughDialo
   EXPECT_TRUE(board().stopFlag);
   EXPECT_TRUE(stage().price->activeSelf());  // the price tag shows in place of the count
   EXPECT_FALSE(stage().restHammerText->gameObject()->activeSelf());
+
+  // The dialog's shop button opens the store in front; closing the store and the dialog lets play go on.
+  DiamondShop::MstProductJson catalogue;
+  catalogue.mstProduct.push_back({.id = 101, .productId = "diamond1", .volume = 10, .priceJp = 120, .price = "0.99"});
+  DiamondShop::AddList(catalogue);
+  Step(30);
+  TapButton("UI Root/BuyCheckWindow/Message/Window/Shop");
+  MessageWindow& store = *stage().diamondShopWindow->messageWindow;
+  ASSERT_TRUE(StepUntil([&] { return store.GetWindowActiveInHierarchy(); }, 60));
+  Step(30);
+  EXPECT_TRUE(board().stopFlag);
+  TapButton("UI Root/DiamondShop/DiamondShopWindow/Panel/CloseButton");
+  Step(30);
+  EXPECT_FALSE(store.openFlag());
+  TapButton("UI Root/BuyCheckWindow/Message/Window/Close");
+  ASSERT_TRUE(StepUntil([&] { return !board().stopFlag; }, 60));
+  EXPECT_FALSE(stage().buyCheckWindow->messageWindow->openFlag());
+  DiamondShop::ResetStatics();
 }
 
 TEST_F(StageItemsTest, TheHammerIsNotArmedWhileAnotherItemWorks) {
