@@ -13,8 +13,7 @@ namespace app {
 
 namespace {
 
-// States of one visit: playing, then the result reported.
-constexpr int kPlaying = 0;
+// States of one visit: playing (0, as every visit starts), then the result reported.
 constexpr int kReported = 1;
 
 StageModeManager* Stage() {

@@ -71,7 +71,7 @@ TEST_F(EncryptedStore, ShortPasswordsAndEmptyTextsAreRefusedWithTheirMessages) {
   EXPECT_FALSE(shortBytes.valid());
   EXPECT_EQ(log.Count(engine::LogType::Error, "Password must be at least 32 byte in length"), 1);
 
-  RijndaelCrypt crypt(std::string_view(ZDatabase::DBKeyStr));
+  RijndaelCrypt crypt{std::string_view(ZDatabase::DBKeyStr)};
   EXPECT_NE(crypt.EncryptToString("").error.find("Plaintext is null"), std::string::npos);
   EXPECT_NE(crypt.DecryptToString("").error.find("Encrypted data is null"), std::string::npos);
   EXPECT_FALSE(crypt.DecryptToString("not base64!"));
