@@ -136,7 +136,6 @@ void BuildDressUpWindow(GameObject* uiRoot, CageManager* cage, Header& header) {
   plus->GetComponent<ui::Button>()->onClick.Clear();
   auto* buy = plus->AddComponent<BuyDiamondButton>();
   buy->itemType = BuyDiamondButton::ItemType::DressCapacity;
-  plus->GetComponent<ui::Button>()->onClick.Add(plus, "OnClick");
   window->dressCapacityPlusButton = buy;
 
   static const char* kTabKeys[] = {"DressTab1", "DressTab2", "DressTab3"};

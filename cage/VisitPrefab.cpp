@@ -29,7 +29,7 @@ void BuildList(VisitManager& visit, GameObject* ui, CageManager* cage, engine::C
   entry->SetActive(false);  // the template the list is copied from
   Box(entry, 200, 170);
   auto* button = entry->AddComponent<VisitUserButton>();
-  entry->AddComponent<ui::Button>()->onClick.Add(entry, "OnClick");
+  entry->AddComponent<ui::Button>();  // the UI camera's tap reaches the entry's own handler
   button->visitManager = &visit;
   button->bed = Sprite(entry, "Bed", 90, 70);
   button->bed->transform().SetLocalPosition({30, -10, 0});

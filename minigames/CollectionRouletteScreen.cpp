@@ -30,7 +30,6 @@ CollectionRoulette* BuildCollectionRoulette(engine::GameObject* uiRoot) {
   roulette->coinNum = MakeLabel(group, "CoinNum", {140, 300, 0}, 18);
   engine::GameObject* tweet = MakeButton(group, "TweetButton", {-180, -320, 0}, "button_tweet", nullptr, "");
   roulette->tweetButton = tweet->AddComponent<Quill::Android::TweetButton>();
-  tweet->GetComponent<ui::Button>()->onClick.Add(tweet, "OnClick");
   roulette->tweetButton->target = root;
   roulette->tweetButton->method = "TwitterSuccsess";
   roulette->loginWindow = MakeWindow(root, "LoginWindow", 400, 240);

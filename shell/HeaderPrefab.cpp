@@ -163,8 +163,8 @@ void BuildSceneMove(Header& header, engine::GameObject* bar) {
   header.sceneMoveButton = button;
   header.sceneMoveButtonSprite = MakeSprite("MapSprite", button, {}, "button_map", 64, 64)->gameObject();
   header.sceneMoveHouseButtonSprite = MakeSprite("HouseSprite", button, {}, "button_house", 64, 64)->gameObject();
+  // The UI camera's tap reaches the relay itself; the button relays nothing back to its own object.
   auto* relay = button->AddComponent<TouchMessage>();
-  button->GetComponent<ui::Button>()->onClick.Add(button, "OnClick");
   header.SceneMoveButtonMessage = relay;
   header.sceneMoveAnalyticsButton = button->AddComponent<Quill::Android::Analytics::AnalyticsButton>();
 }

@@ -1,6 +1,7 @@
 // The whole game with the scripted player alone, from a fresh data folder: a new player's title,
 // the cage's welcome (wallpaper, help book, naming), the day's login bonus, the tutorial's first
-// hamster put in and stroked, and the header's way on to the map — every step through taps.
+// hamster put in and stroked, and the header's way on to the map — every step through taps, none
+// of them relayed back to its own button.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,27 @@
 #include <vector>
 
 #include "cage/CageManager.h"
+#include "engine/World.h"
 #include "playerdata/SaveData.h"
 #include "tests/support/GameRun.h"
+#include "ui/Button.h"
+#include "ui/EventDelegate.h"
 
 namespace {
+
+// Buttons whose tap list sends "OnClick" back to their own object: the UI camera's tap already
+// reaches every handler there, and the relay repeats the tap until the delegates' nesting guard
+// stops it (a scene change asked sixteen times, a purchase window opened sixteen times).
+std::vector<std::string> SelfRelayingButtons() {
+  std::vector<std::string> found;
+  for (ui::Button* button : engine::FindObjectsOfType<ui::Button>(true)) {
+    for (size_t i = 0; i < button->onClick.size(); ++i) {
+      const ui::EventDelegate& d = button->onClick[i];
+      if (d.methodName == "OnClick" && d.target.get() == button->gameObject()) found.push_back(button->gameObject()->name());
+    }
+  }
+  return found;
+}
 
 TEST(ScriptedPlayer, ANewPlayerIsWelcomedInTheCageAndGoesOnToTheMap) {
   testsupport::GameRun::Options options;
@@ -23,7 +41,10 @@ TEST(ScriptedPlayer, ANewPlayerIsWelcomedInTheCageAndGoesOnToTheMap) {
   game.session().report = [&](const std::string& line) { reports.push_back(line); };
   auto reported = [&](const std::string& line) { return std::find(reports.begin(), reports.end(), line) != reports.end(); };
   ASSERT_TRUE(game.RunUntilScene("Cage", 1200)) << game.ActiveScene();
+  EXPECT_EQ(SelfRelayingButtons(), std::vector<std::string>{});
   ASSERT_TRUE(game.RunUntilScene("StageSelect000", 2400)) << game.ActiveScene();
+  EXPECT_EQ(SelfRelayingButtons(), std::vector<std::string>{});
+  EXPECT_FALSE(game.log.Contains("runs nested")) << "a tap relayed back to its own object";
   SaveData::Data* data = SaveData::LiveData();
   ASSERT_NE(data, nullptr);
   EXPECT_FALSE(data->userName.empty());

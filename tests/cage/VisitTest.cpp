@@ -19,6 +19,7 @@
 #include "tests/cage/CageServerFixture.h"
 #include "toolkit/device/Global.h"
 #include "ui/Button.h"
+#include "ui/events/UICamera.h"
 
 namespace cagetest {
 namespace {
@@ -43,9 +44,10 @@ class Visit : public CageServerTest {
     OpenCage();
     engine::GameObject::Create("SceneManager2")->AddComponent<SceneManager2>();
   }
+  // What the UI camera tells a tapped object: every handler on it hears "OnClick".
   static void Click(engine::GameObject* go) {
     ASSERT_NE(go, nullptr);
-    go->GetComponent<ui::Button>()->OnClick();
+    ui::UICamera::Notify(go, "OnClick");
   }
   VisitManager* Manager() { return engine::FindObjectOfType<VisitManager>(); }
   std::vector<std::string> ActionCategories() {
