@@ -5,7 +5,7 @@
 
 namespace Quill::Android {
 
-void BillingControllerCustom::OnClickExecuteOnCode() {
+void BillingControllerCustom::OnClickExecute() {
   MainManager* main = MainManager::instance.get();
   if (main == nullptr) {
     Debug::LogWarning("BillingControllerCustom: no app-wide manager; the purchase does not start");
@@ -16,7 +16,7 @@ void BillingControllerCustom::OnClickExecuteOnCode() {
 
 const engine::MessageTable& BillingControllerCustom::Messages() const {
   static const engine::MessageTable table({{"OnClickExecuteOnCode", &BillingControllerCustom::OnClickExecuteOnCode}},
-                                          Component::Messages());
+                                          BillingController::Messages());
   return table;
 }
 
