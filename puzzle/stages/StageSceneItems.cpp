@@ -96,9 +96,11 @@ void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::Game
   c.hammerFillter = Object("HammerFillter", root, {0, 0, 1});
   c.hammerFillter->SetActive(false);
 
-  // The shops the footer's currency buttons open. Play paused for the store (a skill use short of
-  // diamonds) goes on once it closes; the not-enough dialog's shop button opens the store too.
+  // The shops the footer's currency buttons open. Play waits while the store stands (it opens only
+  // once the catalogue has come, so a failed fetch pauses nothing) and goes on once it closes; the
+  // not-enough dialog's shop button opens the store too.
   DiamondShop* store = shopprefabs::BuildStore(root);
+  store->messageWindow->openFinishMethodList.emplace_back(controller, "Stop");
   store->messageWindow->closeFinishMethodList.emplace_back(controller, "StopFinishCheckWindow");
   c.diamondShopWindow = store;
   if (BuyCheckWindow* check = c.buyCheckWindow.get()) check->diamondShopWindow = store->gameObject();

@@ -274,10 +274,13 @@ TEST_F(StageGameRun, TheFootersDiamondButtonOpensTheStoreWhoseRowBuysItsPack) {
   }
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(top->buyButtonController->productIdentifier, "diamond1");
+  EXPECT_TRUE(Stage()->blockManager->stopFlag) << "play waits while the player shops";
   const int32_t diamonds = SaveData::instance->data.diamondPoint;
   ASSERT_TRUE(game.TapObject(*top->gameObject()));
   EXPECT_TRUE(game.StepUntil([&] { return SaveData::instance->data.diamondPoint == diamonds + 10; }, 900));
   EXPECT_EQ(game.SaveInt(Index::diamondPoint), diamonds + 10);
+  store.messageWindow->Close();
+  EXPECT_TRUE(game.StepUntil([] { return !Stage()->blockManager->stopFlag; }, 120));
 }
 
 }  // namespace
