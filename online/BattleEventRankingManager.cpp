@@ -1,7 +1,6 @@
 #include "online/BattleEventRankingManager.h"
 
 #include "engine/World.h"
-#include "online/RankingManager.h"
 #include "puzzle/stages/StageModeManager.h"
 #include "toolkit/json/URL.h"
 
@@ -47,19 +46,6 @@ BattleEventRankingManager::Operation BattleEventRankingManager::SaveUserEventDat
 
 void BattleEventRankingManager::SaveUserEventDataSuccess(Quillmarsh::Json::JsonOperation&) { SaveSuccess = true; }
 
-void BattleEventRankingManager::SetRankListNull() {
-  eventRankList.reset();
-  eventRankListLastWeek.reset();
-  RankingManager::badgeRankList.reset();
-}
+void BattleEventRankingManager::SetRankListNull() { TwoWeekRanking<BattleEventRankingManager>::DropRankLists(); }
 
-void BattleEventRankingManager::ResetStatics() {
-  EventId = -1;
-  EventIdTemp = -1;
-  CurrentScore = 0;
-  eventRankList.reset();
-  eventRankListLastWeek.reset();
-  eventReward.reset();
-  SaveSuccess = true;
-  successTime = {};
-}
+void BattleEventRankingManager::ResetStatics() { TwoWeekRanking<BattleEventRankingManager>::ResetStatics(); }

@@ -3,7 +3,6 @@
 #include "engine/World.h"
 #include "engine/SceneManager.h"
 #include "map/WorldManager.h"
-#include "online/RankingManager.h"
 #include "puzzle/stages/StageModeManager.h"
 #include "shell/Header.h"
 
@@ -17,22 +16,9 @@ void GuildEventRankingManager::SaveUserEventData(int32_t, int32_t) {
   SetRankListNull();
 }
 
-void GuildEventRankingManager::SetRankListNull() {
-  eventRankList.reset();
-  eventRankListLastWeek.reset();
-  RankingManager::badgeRankList.reset();
-}
+void GuildEventRankingManager::SetRankListNull() { TwoWeekRanking<GuildEventRankingManager>::DropRankLists(); }
 
-void GuildEventRankingManager::ResetStatics() {
-  EventId = -1;
-  EventIdTemp = -1;
-  CurrentScore = 0;
-  eventRankList.reset();
-  eventRankListLastWeek.reset();
-  eventReward.reset();
-  SaveSuccess = true;
-  successTime = {};
-}
+void GuildEventRankingManager::ResetStatics() { TwoWeekRanking<GuildEventRankingManager>::ResetStatics(); }
 
 const EventWindow::Family& GuildEventRankingManager::family() const {
   static const Family guild{.name = "GuildEventRankingManager",

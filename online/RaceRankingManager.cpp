@@ -5,7 +5,6 @@
 #include "engine/World.h"
 #include "map/WorldManager.h"
 #include "minigames/RaceModeManager.h"
-#include "online/RankingManager.h"
 #include "playerdata/DiamondShop.h"
 #include "playerdata/SaveData.h"
 #include "shell/SceneManager2.h"
@@ -74,22 +73,9 @@ void RaceRankingManager::SaveUserEventData(int32_t) {
   SetRankListNull();
 }
 
-void RaceRankingManager::SetRankListNull() {
-  eventRankList.reset();
-  eventRankListLastWeek.reset();
-  RankingManager::badgeRankList.reset();
-}
+void RaceRankingManager::SetRankListNull() { TwoWeekRanking<RaceRankingManager>::DropRankLists(); }
 
-void RaceRankingManager::ResetStatics() {
-  EventId = -1;
-  EventIdTemp = -1;
-  CurrentScore = 0;
-  eventRankList.reset();
-  eventRankListLastWeek.reset();
-  eventReward.reset();
-  SaveSuccess = true;
-  successTime = {};
-}
+void RaceRankingManager::ResetStatics() { TwoWeekRanking<RaceRankingManager>::ResetStatics(); }
 
 const engine::MessageTable& RaceRankingManager::Messages() const {
   static const engine::MessageTable table({{"PlayRace", &RaceRankingManager::PlayRace}}, EventWindow::Messages());

@@ -1,12 +1,14 @@
 #pragma once
-// The caches of the event kinds whose ranking has this week's and last week's pages (weekly,
-// rival battle, guild): the manager class M keeps eventRankList (this week),
-// eventRankListLastWeek and eventReward in the weekly family's record shapes.
+// The caches and statics of the event kinds whose ranking has this week's and last week's pages
+// (weekly, rival battle, guild, race): the manager class M keeps eventRankList (this week),
+// eventRankListLastWeek and eventReward in the weekly family's record shapes, and the event
+// window's statics (EventId, EventIdTemp, CurrentScore, SaveSuccess, successTime).
 
 #include <memory>
 #include <optional>
 
 #include "online/EventWindow.h"
+#include "online/RankingManager.h"
 
 template <class M>
 struct TwoWeekRanking {
@@ -41,6 +43,23 @@ struct TwoWeekRanking {
     if (!table) return false;
     M::eventReward = std::move(table);
     return true;
+  }
+  // Drops both weeks' rankings and the leaderboards' badge board.
+  static void DropRankLists() {
+    M::eventRankList.reset();
+    M::eventRankListLastWeek.reset();
+    RankingManager::badgeRankList.reset();
+  }
+  // The statics as a new run starts them: no event, nothing cached, the last upload saved.
+  static void ResetStatics() {
+    M::EventId = -1;
+    M::EventIdTemp = -1;
+    M::CurrentScore = 0;
+    M::eventRankList.reset();
+    M::eventRankListLastWeek.reset();
+    M::eventReward.reset();
+    M::SaveSuccess = true;
+    M::successTime = {};
   }
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/Prefs.h"
 #include "engine/World.h"
-#include "online/RankingManager.h"
 #include "puzzle/stages/StageModeManager.h"
 #include "toolkit/json/URL.h"
 
@@ -52,19 +51,6 @@ void WeeklyEventRankingManager::SaveUserEventDataSuccess(Quillmarsh::Json::JsonO
   engine::Prefs::SetInt(UnsentTotalKey, 0);
 }
 
-void WeeklyEventRankingManager::SetRankListNull() {
-  eventRankList.reset();
-  eventRankListLastWeek.reset();
-  RankingManager::badgeRankList.reset();
-}
+void WeeklyEventRankingManager::SetRankListNull() { TwoWeekRanking<WeeklyEventRankingManager>::DropRankLists(); }
 
-void WeeklyEventRankingManager::ResetStatics() {
-  EventId = -1;
-  EventIdTemp = -1;
-  CurrentScore = 0;
-  eventRankList.reset();
-  eventRankListLastWeek.reset();
-  eventReward.reset();
-  SaveSuccess = true;
-  successTime = {};
-}
+void WeeklyEventRankingManager::ResetStatics() { TwoWeekRanking<WeeklyEventRankingManager>::ResetStatics(); }
