@@ -10,7 +10,6 @@
 #include "engine/World.h"
 #include "playerdata/SaveData.h"
 #include "shell/LocalizationCustom.h"
-#include "shell/SceneManager2.h"
 #include "tests/support/GameRun.h"
 #include "tests/support/LoginBonusClose.h"
 
@@ -20,12 +19,7 @@ TEST(CageGameRun, APlayerPutsAHamsterInStrokesItAndTheRecordIsSaved) {
   testsupport::GameRun game;
   ASSERT_TRUE(game.Start());
   ASSERT_TRUE(game.RunUntilScene("Title"));
-  ASSERT_TRUE(game.TapObject("TouchToStart"));
-  game.StepUntil([&] { return game.ActiveScene() != "Title"; });
-  ASSERT_TRUE(game.RunUntilSceneSettled());
-  if (game.ActiveScene() != "Cage") SceneManager2::Load("Cage");
-  ASSERT_TRUE(game.RunUntilScene("Cage"));
-  ASSERT_TRUE(game.RunUntilSceneSettled());
+  ASSERT_TRUE(game.EnterFromTitle("Cage"));
   SaveData* save = SaveData::instance.get();
   ASSERT_NE(save, nullptr);
   // A new player's first visit shows the first wallpaper; a tap fades it and opens the cage help,

@@ -25,11 +25,7 @@ class EventGameRun : public ::testing::Test {
   void ToMap() {
     ASSERT_TRUE(game.Start());
     ASSERT_TRUE(game.RunUntilScene("Title"));
-    ASSERT_TRUE(game.TapObject("TouchToStart"));
-    game.StepUntil([&] { return game.ActiveScene() != "Title"; });
-    ASSERT_TRUE(game.RunUntilSceneSettled());
-    if (game.ActiveScene() != "StageSelect000") SceneManager2::Load("StageSelect000");
-    ASSERT_TRUE(game.RunUntilScene("StageSelect000"));
+    ASSERT_TRUE(game.EnterFromTitle("StageSelect000"));
   }
   Header* header() { return engine::FindObjectOfType<Header>(); }
   int Uploads(const std::string& path) {

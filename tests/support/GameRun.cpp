@@ -17,6 +17,7 @@
 #include "app/ScreenPoint.h"
 #include "playerdata/SQLManager.h"
 #include "playerdata/SaveRows.h"
+#include "shell/SceneManager2.h"
 
 namespace testsupport {
 namespace {
@@ -139,6 +140,14 @@ bool GameRun::RunUntilScene(const std::string& scene, int maxFrames) {
 
 bool GameRun::RunUntilSceneSettled(int maxFrames) {
   return StepUntil([] { return !app::SceneChangeUnderWay(); }, maxFrames);
+}
+
+bool GameRun::EnterFromTitle(const std::string& scene) {
+  if (!TapObject("TouchToStart")) return false;
+  StepUntil([&] { return ActiveScene() != "Title"; });
+  if (!RunUntilSceneSettled()) return false;
+  if (ActiveScene() != scene) SceneManager2::Load(scene);
+  return RunUntilScene(scene) && RunUntilSceneSettled();
 }
 
 void GameRun::Tap(engine::Vector2 at) {

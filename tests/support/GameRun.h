@@ -75,6 +75,10 @@ class GameRun {
   bool StepUntilNetworkQuiet(int quietFrames = 30, int maxFrames = 1800);
   // Runs until no scene change is under way (a fade in or out, a held load).
   bool RunUntilSceneSettled(int maxFrames = 600);
+  // From the title: its tap, the scene it leads to (the cage or the map, as the record says), then
+  // `scene` (loaded when the tap led elsewhere) until its load has settled. False when a step does
+  // not come in time.
+  bool EnterFromTitle(const std::string& scene);
 
   // A finger down and up at a screen point (pixels from the bottom left); steps those two frames.
   void Tap(engine::Vector2 at);

@@ -8,7 +8,6 @@
 #include "puzzle/stages/CreateBlockManager.h"
 #include "puzzle/stages/CreateStageModeManager.h"
 #include "puzzle/stages/StageModeManager.h"
-#include "shell/SceneManager2.h"
 #include "tests/support/GameRun.h"
 
 namespace {
@@ -17,12 +16,7 @@ class CreateStageGameRun : public ::testing::Test {
  protected:
   void ToEditor() {
     ASSERT_TRUE(game.RunUntilScene("Title"));
-    ASSERT_TRUE(game.TapObject("TouchToStart"));
-    game.StepUntil([&] { return game.ActiveScene() != "Title"; });
-    ASSERT_TRUE(game.RunUntilSceneSettled());
-    if (game.ActiveScene() != "StageSelect000") SceneManager2::Load("StageSelect000");
-    ASSERT_TRUE(game.RunUntilScene("StageSelect000"));
-    ASSERT_TRUE(game.RunUntilSceneSettled());
+    ASSERT_TRUE(game.EnterFromTitle("StageSelect000"));
     game.Step(30);
     ASSERT_TRUE(game.TapObject("CreateStageButton"));
     ASSERT_TRUE(game.RunUntilScene("CreateStage"));
