@@ -38,8 +38,10 @@ int32_t FlowerWorth(const Block* cell, int32_t runColor) {
 }
 
 // What a swap is worth: the run cells it makes, plates under them (less a cleared loop plate it
-// would lay again) and clear blocks above them counting most, then how low on the board it plays.
-// On a board that grows flowers, the flower cells beside the runs count too, each once.
+// would lay again) and clear blocks or keys above them counting most, then how low on the board
+// it plays.
+// On a board that grows flowers, the flower cells beside the runs count too, each once; a key
+// swapped into its door counts above all.
 int32_t Worth(const BlockManager& board, const StageAutoPlayer::Move& m) {
   auto color = [&](int32_t x, int32_t y) {
     if (x == m.x1 && y == m.y1) return ColorAt(board, m.x2, m.y2);
@@ -74,10 +76,23 @@ int32_t Worth(const BlockManager& board, const StageAutoPlayer::Move& m) {
         }
         for (int32_t above = y - 1; above >= 0; --above) {
           const Block* cell = board.Cell(x, above);
-          if (cell != nullptr && cell->type == static_cast<int32_t>(BlockType::Clear)) worth += 60;
+          // A clear block brought down, or a key brought down onto the door below it.
+          if (cell != nullptr && (cell->type == static_cast<int32_t>(BlockType::Clear) ||
+                                  cell->type == static_cast<int32_t>(BlockType::LockDoorKey))) {
+            worth += 60;
+          }
         }
       }
     }
+  }
+  // A key swapped into a door cell opens the door: nothing else on the board is worth as much.
+  const auto is = [&](int32_t x, int32_t y, BlockType kind) {
+    const Block* cell = board.Cell(x, y);
+    return cell != nullptr && cell->type == static_cast<int32_t>(kind);
+  };
+  if ((is(m.x1, m.y1, BlockType::LockDoorKey) && is(m.x2, m.y2, BlockType::LockDoor)) ||
+      (is(m.x1, m.y1, BlockType::LockDoor) && is(m.x2, m.y2, BlockType::LockDoorKey))) {
+    worth += 1000;
   }
   return worth + (m.y1 > m.y2 ? m.y1 : m.y2);
 }
