@@ -107,10 +107,45 @@ MASKS = {
 }
 
 
+# Sets: named drawings of several characters, painted in order in place of one overlay. Key doors:
+# the plates the door's area holds, the door's anchor (its character gives the shape), the door
+# cell in the area's top row and the key above it in the same column, which falls onto the door as
+# the cells below it are released; the door stands left of the middle, clear of a score door's
+# area anchored there. Movers: a column moving up beside one moving down (and one row's mover
+# below the middle, clear of a pattern's middle cell), two rings turning opposite ways. Black holes
+# two at once.
+CELLS = lambda *cells: (lambda x, r: (x, r) in cells)
+MASKS.update({
+    "door_plates": CELLS((1, 5), (2, 5), (3, 5), (1, 6), (2, 6), (3, 6)),
+    "door_anchor": CELLS((1, 4)), "door_cell": CELLS((2, 4)),
+    "key_on_door": CELLS((2, 3)), "key_high": CELLS((2, 1)),
+    "left_column": CELLS((2, 4)), "right_column": CELLS((6, 4)), "row_below": CELLS((4, 6)),
+})
+SETS = {
+    # one square door of three, its key resting on the door cell
+    "door": [("1", "door_plates"), ("シ", "door_anchor"), ("扉", "door_cell"), ("鍵", "key_on_door")],
+    # the same door, its key higher up the column
+    "door_key_high": [("1", "door_plates"), ("シ", "door_anchor"), ("扉", "door_cell"), ("鍵", "key_high")],
+    # columns 2 and 6 turning up and down
+    "up_down": [("↑", "left_column"), ("↓", "right_column")],
+    # two rings of one around cells 2 and 6 of the middle row, turning opposite ways
+    "rings": [("■", "left_column"), ("□", "right_column")],
+    # two black holes that plant hinders
+    "two_holes": [("⑦", "one")],
+}
+
+
+def sets_fit(shape, overlays):
+    """Whether every cell of the sets among the overlays is a playing cell of the shape."""
+    return all(SHAPES[shape][r][x] == "." for _, set_mask in overlays for _, mask in SETS.get(set_mask, [])
+               for r in range(9) for x in range(W) if MASKS[mask](x, r))
+
+
 def layout(shape, overlays=()):
-    """The 99 characters of a shape with (character, mask) overlays painted on its playing cells."""
+    """The 99 characters of a shape with (character, mask) overlays painted on its playing cells; a
+    set paints its own characters."""
     rows = ["ggggggggg"] + [list(row.replace(".", "0")) for row in SHAPES[shape]] + ["ggggggggg"]
-    for ch, mask in overlays:
+    for ch, mask in [pair for overlay in overlays for pair in SETS.get(overlay[1], [overlay])]:
         test = MASKS[mask]
         for r in range(9):
             for x in range(W):
@@ -410,6 +445,10 @@ KINDS = [
 SUB_CHAPTERS = [
     # normal stage, chapter number, character, kind, patterns light / medium / heavy
     (343, 38, "種", "plate", ("two", "four", "four")),
+    (356, 53, "◆", "obstacle", ("one", "rings", "rings")),
+    (367, 58, "⑥", "obstacle", ("one", "two_holes", "two_holes")),
+    (384, 43, "扉", "obstacle", ("door", "door_key_high", "door_key_high")),
+    (399, 48, "←", "obstacle", ("row_below", "up_down", "up_down")),
 ]
 
 # Patterns of the goal a stage pairs with an obstacle kind: plates the obstacle sits among.
@@ -481,6 +520,8 @@ def chapter_stages(index, start, end, ch, kind, masks, earlier, world):
         else:                # the chapter's last: the kind with both before it
             overlays = pair_with(older, "inner") + pair_with(previous, plate_for_obstacle) + main
             rate = base_rate - 0.15
+        while not sets_fit(shape, overlays):   # a set stands on playing cells only
+            shape = SHAPE_ORDER[(SHAPE_ORDER.index(shape) + 1) % len(SHAPE_ORDER)]
         cells = layout(shape, overlays)
         if goal == "layout" and not any(c in GOAL_CELLS for c in cells):
             goal = "score"
