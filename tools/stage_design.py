@@ -113,7 +113,8 @@ MASKS = {
 # the cells below it are released; the door stands left of the middle, clear of a score door's
 # area anchored there. Movers: a column moving up beside one moving down (and one row's mover
 # below the middle, clear of a pattern's middle cell), two rings turning opposite ways. Black holes
-# two at once.
+# two at once. The flower cycle's later steps beside seeds, and clovers of other leaf counts
+# beside a chapter's own.
 CELLS = lambda *cells: (lambda x, r: (x, r) in cells)
 MASKS.update({
     "door_plates": CELLS((1, 5), (2, 5), (3, 5), (1, 6), (2, 6), (3, 6)),
@@ -132,6 +133,12 @@ SETS = {
     "rings": [("■", "left_column"), ("□", "right_column")],
     # two black holes that plant hinders
     "two_holes": [("⑦", "one")],
+    # two seeds with four sprouts around them; four seeds around a flower already grown
+    "seeds_sprouts": [("種", "two"), ("芽", "four")],
+    "garden": [("種", "four"), ("花", "row_below")],
+    # clovers of two leaves with two of one leaf; of three leaves with two of four
+    "clovers_one_two": [("二", "six"), ("一", "two")],
+    "clovers_three_four": [("三", "four"), ("四", "two")],
 }
 
 
@@ -419,11 +426,11 @@ KINDS = [
     (224, "o", "enemy", ("one", "one", "two")),
     (235, "f", "plate", ("band", "ring5", "center5")),
     (244, "&", "obstacle", ("two", "four", "six")),
-    (253, "二", "plate", ("two", "four", "six")),
+    (253, "二", "plate", ("two", "four", "clovers_one_two")),
     (262, "障", "plate", ("two", "four", "six")),
     (271, "q", "enemy", ("two", "four", "six")),
     (280, "(", "plate", ("two", "four", "dots")),
-    (289, "三", "plate", ("two", "four", "six")),
+    (289, "三", "plate", ("two", "four", "clovers_three_four")),
     (298, "l", "obstacle", ("two", "four", "six")),
     (307, "鎖", "plate", ("two", "four", "dots")),
     (316, "p", "enemy", ("one", "one", "two")),
@@ -444,7 +451,7 @@ KINDS = [
 # flowers open boards (a seed on a narrow neck of the donut, the vase or the frame grows slowly).
 SUB_CHAPTERS = [
     # normal stage, chapter number, character, kind, patterns light / medium / heavy
-    (343, 38, "種", "plate", ("two", "four", "four")),
+    (343, 38, "種", "plate", ("two", "seeds_sprouts", "garden")),
     (356, 53, "◆", "obstacle", ("one", "rings", "rings")),
     (367, 58, "⑥", "obstacle", ("one", "two_holes", "two_holes")),
     (384, 43, "扉", "obstacle", ("door", "door_key_high", "door_key_high")),
