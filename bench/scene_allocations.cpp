@@ -78,7 +78,7 @@ void PrintSites() {
   std::vector<std::pair<int, std::vector<void*>>> ranked;
   for (auto& [stack, count] : counts) ranked.emplace_back(count, stack);
   std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  for (std::size_t i = 0; i < std::min<std::size_t>(ranked.size(), 24); ++i) {
+  for (std::size_t i = 0; i < std::min<std::size_t>(ranked.size(), 64); ++i) {
     std::fprintf(stderr, "%d allocations at:\n", ranked[i].first);
     char** names = backtrace_symbols(ranked[i].second.data(), static_cast<int>(ranked[i].second.size()));
     for (std::size_t f = 0; f < ranked[i].second.size(); ++f) std::fprintf(stderr, "  %s\n", names[f]);

@@ -373,8 +373,15 @@ bool CageManager::ChangeHamsterAnimation(int32_t catNo) {
 }
 
 bool CageManager::AnyActiveWith(bool CatManager::*flag) {
-  for (CatManager* cat : GetCatManagerList()) {
-    if (cat->gameObject()->activeInHierarchy() && cat->*flag) return true;
+  // Asked every frame: the two lists of GetCatManagerList are read in place.
+  const auto active = [flag](const CatManager* cat) {
+    return cat != nullptr && cat->gameObject()->activeInHierarchy() && cat->*flag;
+  };
+  for (auto& place : catList) {
+    if (active(place.get())) return true;
+  }
+  for (auto& model : hamsterAnimationList) {
+    if (active(model.get())) return true;
   }
   return false;
 }

@@ -39,13 +39,16 @@ constexpr float kBannerFloor = 100.0f;
 }  // namespace
 
 void CageManager::UpdateCatDepth() {
+  // Runs every frame: the lists are read in place and the order list keeps its room.
   catObjectList.clear();
-  std::vector<CatManager*> shown;
+  const auto shown = [](const auto& ref) {
+    const auto* c = ref.get();
+    return c != nullptr && c->gameObject()->activeInHierarchy();
+  };
   for (auto& ref : catList) {
+    if (!shown(ref)) continue;
     CatManager* cat = ref.get();
-    if (cat == nullptr || !cat->gameObject()->activeInHierarchy()) continue;
     catObjectList.push_back({cat->transform().localPosition(), cat->panel ? cat->panel.get() : PanelOf(cat)});
-    shown.push_back(cat);
   }
   const auto addPiece = [&](FurnitureManager* piece) {
     if (piece == nullptr) return;
@@ -54,15 +57,12 @@ void CageManager::UpdateCatDepth() {
   addPiece(toy.get());
   addPiece(hurdle.get());
   addPiece(wheel.get());
-  std::vector<FurnitureManager*> decorations;
   if (decorationManager) {
     for (auto& ref : decorationManager->decorationList) {
-      FurnitureManager* piece = ref.get();
-      if (piece == nullptr || !piece->gameObject()->activeInHierarchy()) continue;
+      if (!shown(ref)) continue;
       // The decoration's drawing panel sits on the piece that moves, so the piece's position is
       // the panel's place in the cage.
-      catObjectList.push_back({piece->transform().localPosition(), PanelOf(piece)});
-      decorations.push_back(piece);
+      catObjectList.push_back({ref->transform().localPosition(), PanelOf(ref.get())});
     }
   }
   addPiece(pool.get());
@@ -70,22 +70,25 @@ void CageManager::UpdateCatDepth() {
   addPiece(slide.get());
   addPiece(swing.get());
   for (auto& ref : hamsterAnimationList) {
+    if (!shown(ref)) continue;
     HamsterAnimation* model = ref.get();
-    if (model == nullptr || !model->gameObject()->activeInHierarchy()) continue;
     catObjectList.push_back({model->transform().localPosition(), model->panel ? model->panel.get() : PanelOf(model)});
-    shown.push_back(model);
   }
-  // Higher objects first; equal whole heights keep the order they were gathered in.
-  std::stable_sort(catObjectList.begin(), catObjectList.end(), [](const CatObject& a, const CatObject& b) {
+  // Higher objects first; equal whole heights keep the order they were gathered in (an insertion
+  // sort: stable, in place, and the list holds a few dozen objects).
+  const auto higher = [](const CatObject& a, const CatObject& b) {
     return static_cast<int32_t>(b.pos.y) - static_cast<int32_t>(a.pos.y) < 0;
-  });
+  };
+  for (auto it = catObjectList.begin(); it != catObjectList.end(); ++it) {
+    std::rotate(std::upper_bound(catObjectList.begin(), it, *it, higher), it, it + 1);
+  }
   for (size_t i = 0; i < catObjectList.size(); ++i) {
     if (catObjectList[i].panel) catObjectList[i].panel->SetDepth(static_cast<int>(i));
   }
   const int n = static_cast<int>(catObjectList.size());
   ui::Panel* slidePanel = PanelOf(slide.get());
   ui::Panel* poolPanel = PanelOf(pool.get());
-  for (CatManager* cat : shown) {
+  const auto raise = [&](CatManager* cat) {
     ui::Panel* panel = cat->panel ? cat->panel.get() : PanelOf(cat);
     if (panel != nullptr && cat->slideFlag && slidePanel != nullptr) panel->SetDepth(slidePanel->depth() + 1);
     if (panel != nullptr && cat->drinkWaterFlag && poolPanel != nullptr) panel->SetDepth(poolPanel->depth() - 1);
@@ -94,11 +97,21 @@ void CageManager::UpdateCatDepth() {
     SetSpriteDepth(cat->heartSprite, 2 * n + 2);
     SetSpriteDepth(cat->exclamationSprite, 2 * n + 2);
     if (cat->catchFlag) SetSpriteDepth(cat->catSprite, 2 * n + 3);
+  };
+  for (auto& ref : catList) {
+    if (shown(ref)) raise(ref.get());
+  }
+  for (auto& ref : hamsterAnimationList) {
+    if (shown(ref)) raise(ref.get());
   }
   ChangeItemDepth(toy.get());
   ChangeItemDepth(hurdle.get());
   ChangeItemDepth(wheel.get());
-  for (FurnitureManager* piece : decorations) ChangeItemDepth(piece);
+  if (decorationManager) {
+    for (auto& ref : decorationManager->decorationList) {
+      if (shown(ref)) ChangeItemDepth(ref.get());
+    }
+  }
   ChangeItemDepth(pool.get());
   ChangeItemDepth(bed.get());
   ChangeItemDepth(slide.get());

@@ -31,7 +31,7 @@ struct Store {
   bool loaded = false;
   bool dirty = false;
   uint64_t generation = 0;
-  std::map<std::string, Value> values;
+  std::map<std::string, Value, std::less<>> values;
 };
 
 Store& store() {
@@ -67,7 +67,7 @@ std::optional<float> ParseFloat(const std::string& text) {
 
 struct Generation {
   uint64_t number = 0;
-  std::map<std::string, Value> values;
+  std::map<std::string, Value, std::less<>> values;
 };
 
 // Reads one slot; nothing when it is missing or damaged.
@@ -188,7 +188,7 @@ void Set(const std::string& rawKey, Value v) {
 }
 
 template <class T>
-const T* Get(const std::string& key) {
+const T* Get(std::string_view key) {
   Load();
   auto it = store().values.find(key);
   return it == store().values.end() ? nullptr : std::get_if<T>(&it->second);
@@ -196,25 +196,29 @@ const T* Get(const std::string& key) {
 
 }  // namespace
 
-int32_t Prefs::GetInt(const std::string& key, int32_t defaultValue) {
+int32_t Prefs::GetInt(std::string_view key, int32_t defaultValue) {
   const int32_t* v = Get<int32_t>(key);
   return v ? *v : defaultValue;
 }
-float Prefs::GetFloat(const std::string& key, float defaultValue) {
+float Prefs::GetFloat(std::string_view key, float defaultValue) {
   const float* v = Get<float>(key);
   return v ? *v : defaultValue;
 }
-std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
+std::string Prefs::GetString(std::string_view key, const std::string& defaultValue) {
   const std::string* v = Get<std::string>(key);
   return v ? *v : defaultValue;
+}
+std::string_view Prefs::GetStringView(std::string_view key, std::string_view defaultValue) {
+  const std::string* v = Get<std::string>(key);
+  return v ? std::string_view(*v) : defaultValue;
 }
 void Prefs::SetInt(const std::string& key, int32_t value) { Set(key, value); }
 void Prefs::SetFloat(const std::string& key, float value) { Set(key, value); }
 void Prefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
-bool Prefs::HasKey(const std::string& key) {
+bool Prefs::HasKey(std::string_view key) {
   Load();
-  return store().values.count(key) > 0;
+  return store().values.find(key) != store().values.end();
 }
 
 void Prefs::DeleteKey(const std::string& key) {

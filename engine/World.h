@@ -61,6 +61,8 @@ class World {
   }
   template <class T> T* FindObjectOfType(bool includeInactive = false) const;
   template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  // Calls `visit(T&)` for each of them, in the same order, without gathering them.
+  template <class T, class F> void ForEachObjectOfType(F&& visit, bool includeInactive = false) const;
 
   // Scene building: while a builder runs, new objects join the scene being built and wake only
   // when the whole scene activates.
@@ -167,11 +169,19 @@ T* World::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
+  ForEachObjectOfType<T>([&out](T& t) { out.push_back(&t); }, includeInactive);
+  return out;
+}
+
+template <class T, class F>
+void World::ForEachObjectOfType(F&& visit, bool includeInactive) const {
   for (const auto& go : objects_) {
     if (!go || !go->IsAlive() || (!includeInactive && !go->activeInHierarchy())) continue;
-    for (T* t : go->GetComponents<T>()) out.push_back(t);
+    for (const auto& c : go->components()) {
+      if (!c->IsAlive()) continue;
+      if (auto* t = dynamic_cast<T*>(c.get())) visit(*t);
+    }
   }
-  return out;
 }
 
 // Shorthands for the world's searches, as game code writes them.

@@ -20,7 +20,8 @@
 
 namespace {
 
-std::string Text(const char* key) { return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal); }
+// Captions are refreshed every frame: a view of the table's text, not a copy.
+std::string_view Text(const char* key) { return LocalizationCustom::GetView(key, LocalizationCustom::LocalizeType::Normal); }
 
 bool Late(shops::Category category) {
   const auto n = static_cast<int32_t>(category);
@@ -85,7 +86,7 @@ CollectionRoulette::CollectionRoulette() {
 
 void CollectionRoulette::Start() {
   if (tweetButton) {
-    std::string text = Text("329");
+    std::string text(Text("329"));
     if (!AndroidStoreURL.empty()) text += "\n\nAndroid\n" + AndroidStoreURL;
     if (!IOSStoreURL.empty()) text += "\n\niOS\n" + IOSStoreURL;
     tweetButton->text = text + "\n\n#tuftmoor_game";

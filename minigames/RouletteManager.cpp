@@ -20,7 +20,8 @@ namespace {
 // without them, and the stored copies bring them back.
 const bool kResetRegistered = (engine::World::AddStaticReset(&RouletteManager::ResetStatics), true);
 
-std::string Text(const char* key) { return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal); }
+// Captions are refreshed every frame: a view of the table's text, not a copy.
+std::string_view Text(const char* key) { return LocalizationCustom::GetView(key, LocalizationCustom::LocalizeType::Normal); }
 
 bool Late(shops::Category category) {
   const auto n = static_cast<int32_t>(category);
@@ -70,8 +71,14 @@ void RouletteManager::Update() {
       rouletteButtonSprite->SetColor(waiting ? engine::Color{0.5f, 0.5f, 0.5f, 1} : engine::Color{1, 1, 1, 1});
       rouletteButtonSprite->SetSpriteName("roulette_icon");
     }
-    if (rouletteButtonLabel)
-      rouletteButtonLabel->SetText(waiting ? WaitText(RouletteTimer) : Text("687") + std::to_string(count) + Text("688"));
+    if (rouletteButtonLabel && waiting) rouletteButtonLabel->SetText(WaitText(RouletteTimer));
+    if (rouletteButtonLabel && !waiting) {
+      // Shown every frame: the caption is put together in a text that keeps its room.
+      static std::string caption;
+      caption.assign(Text("687"));
+      caption.append(std::to_string(count)).append(Text("688"));
+      rouletteButtonLabel->SetText(caption);
+    }
   }
   if (baloonLabel) baloonLabel->SetText(Text("330"));
   if (loginWindow) loginWindow->SetText(Text("332"));

@@ -13,7 +13,8 @@ namespace {
 
 using LT = LocalizationCustom::LocalizeType;
 
-std::string Text(const char* key) { return LocalizationCustom::Get(key, LT::Normal); }
+// Captions are refreshed every frame: a view of the table's text, not a copy.
+std::string_view Text(const char* key) { return LocalizationCustom::GetView(key, LT::Normal); }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -131,7 +132,7 @@ int32_t GuildManager::GetConditionNum() const {
 
 std::string GuildManager::GetCupName() const {
   static constexpr const char* kCupKeys[] = {"135", "136", "137", "138", "139"};
-  return cupId >= 1 && cupId <= 5 ? Text(kCupKeys[cupId - 1]) : std::string();
+  return cupId >= 1 && cupId <= 5 ? std::string(Text(kCupKeys[cupId - 1])) : std::string();
 }
 
 void GuildManager::CreateGuildList(const Info& info) {
@@ -188,7 +189,13 @@ void GuildManager::Update() {
   }
   UpdateBattle();
   SetLabel(cupNameLabel, GetCupName());
-  SetLabel(cupTimeLabel, Text("142") + ":" + "1" + Text("143") + "2" + Text("254") + "3" + Text("269") + "4" + Text("144"));
+  if (cupTimeLabel) {
+    // The line is put together in a text that keeps its room.
+    static std::string line;
+    line.assign(Text("142")).append(":1").append(Text("143")).append("2").append(Text("254"));
+    line.append("3").append(Text("269")).append("4").append(Text("144"));
+    cupTimeLabel->SetText(line);
+  }
   for (const auto& label : myGuildNameLabelList) SetLabel(label, myGuildName);
   SetLabel(otherGuildNameLabel, otherGuildName);
   SetLabel(myGuildTotalPointLabel, "+" + std::to_string(myGuildTotalPoint));

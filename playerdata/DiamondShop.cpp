@@ -22,8 +22,15 @@ std::vector<DiamondShop::TapjoyAndCAReward> InitialPlacements() {
 const bool kStaticsReady = (DiamondShop::TapjoyAndCARewardList = InitialPlacements(),
                             engine::World::AddStaticReset([] { DiamondShop::ResetStatics(); }), true);
 
-std::string KindKey(const char* keyText, DiamondShop::HeartType heartType) {
-  return std::string(keyText) + toolkit::EnumToString(heartType);
+// The stored key of a kind: the key text and the kind's name. The shop's flags are read every
+// frame, so the key is built in one text that keeps its room; it holds until the next call.
+const std::string& KindKey(const char* keyText, DiamondShop::HeartType heartType) {
+  static std::string key;
+  key.assign(keyText);
+  for (const auto& member : toolkit::MembersOf<DiamondShop::HeartType>()) {
+    if (member.value == heartType) return key.append(member.name);
+  }
+  return key.append(toolkit::EnumToString(heartType));
 }
 
 // The texts between the separators, empty ones included.
@@ -295,7 +302,7 @@ DiamondShop::ExpAndCoin DiamondShop::FeelingExpAndCoin() {
 bool DiamondShop::CheckDispCageHamsterButton() {
   const SaveData::Data* data = Record();
   if (data == nullptr || !CageHamsterButton.Get() || CageHamsterButtonDispVer.Get() > AppVersion) return false;
-  if (CageHamsterButtonURL.Get().empty()) return false;
+  if (CageHamsterButtonURL.Empty()) return false;
   if (static_cast<int64_t>(data->stageStars.size()) <= CageHamsterButtonStage.Get()) return false;
   const int32_t interval = CageHamsterButtonDispInterval.Get();
   return interval <= 0 || data->loginTotal % interval == 0;

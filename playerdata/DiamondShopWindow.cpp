@@ -139,7 +139,17 @@ void DiamondShop::SetVipUIAfterGet() {
   Show(yesButton.get(), days <= 0);
   Show(boughtLabel.get(), days > 0);
   if (vipLeftDays) {
-    vipLeftDays->SetText(LocalizationCustom::Format("708", LocalizationCustom::LocalizeType::Normal, days));
+    // Asked every frame: the text is formatted again only when the days, the table's text or the
+    // label's text differ from the last time.
+    static int32_t shownDays = 0;
+    static std::string shownPattern, shownText;
+    const std::string_view pattern = LocalizationCustom::GetView("708", LocalizationCustom::LocalizeType::Normal);
+    if (days != shownDays || pattern != shownPattern || vipLeftDays->text() != shownText || shownText.empty()) {
+      shownDays = days;
+      shownPattern.assign(pattern);
+      shownText = LocalizationCustom::Format("708", LocalizationCustom::LocalizeType::Normal, days);
+      vipLeftDays->SetText(shownText);
+    }
   }
 }
 

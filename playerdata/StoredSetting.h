@@ -30,6 +30,8 @@ struct TextSetting {
   const char* key;
   const char* defaultValue;
   std::string Get() const { return engine::Prefs::GetString(key, defaultValue); }
+  // Whether the text is empty, without copying it (asked every frame).
+  bool Empty() const { return engine::Prefs::GetStringView(key, defaultValue).empty(); }
   void Set(const std::string& value) const { engine::Prefs::SetString(key, value); }
 };
 

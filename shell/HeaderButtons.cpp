@@ -163,10 +163,10 @@ void Header::UpdateRaceWindow() {
 }
 
 void Header::UpdateDifficultButton() {
-  if (difficultBaloonLabel) difficultBaloonLabel->SetText(LocalizationCustom::Get("342", Localize::Normal));
+  if (difficultBaloonLabel) difficultBaloonLabel->SetText(LocalizationCustom::GetView("342", Localize::Normal));
   // The way back from an event map is captioned in the button language.
   if (eventMapBackButtonLabel && eventMapBackButton && eventMapBackButton->activeInHierarchy()) {
-    eventMapBackButtonLabel->SetText(LocalizationCustom::Get("339", Localize::Button));
+    eventMapBackButtonLabel->SetText(LocalizationCustom::GetView("339", Localize::Button));
   }
 }
 

@@ -181,27 +181,31 @@ void LocalizationCustom::SetLanguage(const std::string& language, LocalizeType t
 
 bool LocalizationCustom::Japanese(LocalizeType type) { return GetLanguage(type) == "Japanese"; }
 
-std::optional<std::string> LocalizationCustom::Lookup(const std::string& key, int index, bool allowShortRow) {
-  if (auto it = mReplacement.find(key); it != mReplacement.end()) return it->second;
+const std::string* LocalizationCustom::Lookup(const std::string& key, int index, bool allowShortRow) {
+  static const std::string kEmpty;
+  if (auto it = mReplacement.find(key); it != mReplacement.end()) return &it->second;
   if (auto it = mDictionary.find(key); it != mDictionary.end()) {
     const std::vector<std::string>& texts = it->second;
-    if (index >= 0 && static_cast<size_t>(index) < texts.size()) return texts[static_cast<size_t>(index)];
-    if (allowShortRow) return texts.empty() ? std::string() : texts.front();
+    if (index >= 0 && static_cast<size_t>(index) < texts.size()) return &texts[static_cast<size_t>(index)];
+    if (allowShortRow) return texts.empty() ? &kEmpty : &texts.front();
   }
-  if (auto it = mOldDictionary.find(key); it != mOldDictionary.end()) return it->second;
-  return std::nullopt;
+  if (auto it = mOldDictionary.find(key); it != mOldDictionary.end()) return &it->second;
+  return nullptr;
 }
 
-std::string LocalizationCustom::Get(const std::string& key, LocalizeType type) {
+std::string LocalizationCustom::Get(const std::string& key, LocalizeType type) { return std::string(GetView(key, type)); }
+
+std::string_view LocalizationCustom::GetView(const std::string& key, LocalizeType type) {
   if (!localizationHasBeenSet) LoadDictionary(StoredLanguage(type, kDefaultLanguage));
   if (mLanguages.empty()) {
     Debug::LogError("No localization data present");
     return {};
   }
   const size_t slot = Slot(type);
-  const std::string language = GetLanguage(type);
-  if (mLanguageIndex[slot] == -1) mLanguageIndex[slot] = IndexOf(mLanguages, language);
+  if (mLanguage[slot].empty()) GetLanguage(type);
+  if (mLanguageIndex[slot] == -1) mLanguageIndex[slot] = IndexOf(mLanguages, mLanguage[slot]);
   if (mLanguageIndex[slot] == -1) {
+    const std::string language = mLanguage[slot];
     mLanguageIndex[slot] = 0;
     mLanguage[slot] = mLanguages.front();
     Debug::LogWarning("Language not found: " + language);
@@ -212,10 +216,17 @@ std::string LocalizationCustom::Get(const std::string& key, LocalizeType type) {
   if (ui::UICamera::currentScheme == ui::ControlScheme::Touch) variant = " Mobile";
   if (ui::UICamera::currentScheme == ui::ControlScheme::Controller) variant = " Controller";
   if (variant != nullptr) {
-    if (auto text = Lookup(key + variant, index, false)) return *text;
+    // The variant's key is built in a text that keeps its room from call to call.
+    static std::string variantKey;
+    variantKey.assign(key).append(variant);
+    if (const std::string* text = Lookup(variantKey, index, false)) return *text;
   }
-  if (auto text = Lookup(key, index, true)) return *text;
-  return key;
+  if (const std::string* text = Lookup(key, index, true)) return *text;
+  // A key no table holds shows as itself, from a copy that outlives a temporary key (until the
+  // next such key).
+  static std::string missing;
+  missing.assign(key);
+  return missing;
 }
 
 bool LocalizationCustom::Exists(const std::string& key, LocalizeType type) {

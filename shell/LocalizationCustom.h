@@ -30,6 +30,9 @@ class LocalizationCustom {
   // The text of the key in the slot's language; the key itself when no table holds it; empty
   // text (with an error logged) when no table could be loaded.
   static std::string Get(const std::string& key, LocalizeType type);
+  // Get without a copy, for texts refreshed every frame: a view of the table's text (valid until
+  // the table or the language changes), or of the key itself (valid until the next missing key).
+  static std::string_view GetView(const std::string& key, LocalizeType type);
   static std::string Localize(const std::string& key, LocalizeType type) { return Get(key, type); }
   // Get with "{0}", "{1}" … replaced by the parameters' text forms.
   template <toolkit::HasTextForm... Args>
@@ -73,7 +76,7 @@ class LocalizationCustom {
   static std::string StoredLanguage(LocalizeType type, const std::string& fallback);
   static void AddRow(const std::vector<std::string>& cells, const std::vector<int>& columns, bool merging);
   static void Notify();
-  static std::optional<std::string> Lookup(const std::string& key, int index, bool allowShortRow);
+  static const std::string* Lookup(const std::string& key, int index, bool allowShortRow);
 
   static std::vector<std::string> mLanguages;
   static std::map<std::string, std::string> mOldDictionary;

@@ -146,7 +146,7 @@ void MessageWindow::Update() {
 
 std::string MessageWindow::text() const { return textMesh ? textMesh->text() : std::string(); }
 
-void MessageWindow::SetText(const std::string& value) {
+void MessageWindow::SetText(std::string_view value) {
   if (textMesh) textMesh->SetText(value);
 }
 

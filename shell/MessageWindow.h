@@ -7,6 +7,7 @@
 // the running tween's completion takes effect.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -51,7 +52,7 @@ class MessageWindow : public engine::Component {
   void Close() { SetOpenFlag(false); }
 
   std::string text() const;
-  void SetText(const std::string& value);
+  void SetText(std::string_view value);
   bool fillterFlag() const;
   void SetFillterFlag(bool value);
   bool GetWindowActiveInHierarchy() const;

@@ -167,8 +167,8 @@ void Setting::UpdateStartMarks() {
 void Setting::UpdateContactRow() {
   const SaveData::Data* data = SaveData::LiveData();
   if (contactIDLabel) contactIDLabel->SetText(data != nullptr ? data->resisteredId.value_or("") : "");
-  if (contactButtonLabel) contactButtonLabel->SetText(LocalizationCustom::Get("81", Localize::Button));
-  if (inputButtonLabel) inputButtonLabel->SetText(LocalizationCustom::Get("79", Localize::Button));
+  if (contactButtonLabel) contactButtonLabel->SetText(LocalizationCustom::GetView("81", Localize::Button));
+  if (inputButtonLabel) inputButtonLabel->SetText(LocalizationCustom::GetView("79", Localize::Button));
 }
 
 // ---------------------------------------------------------------- the window's buttons

@@ -336,13 +336,11 @@ void SaleManager::Update() {
   if (!sale) return;
   UpdateSpriteAndLabel();
   if (titleLabel) {
-    std::string title = Text("679");
     const std::string& own = LocalizationCustom::Japanese(Localize::Normal) ? sale->title_jp : sale->title_en;
-    if (!own.empty()) title = own;
-    titleLabel->SetText(title);
+    titleLabel->SetText(own.empty() ? LocalizationCustom::GetView("679", Localize::Normal) : std::string_view(own));
   }
   UpdatePurchase();
-  if (successTitleLabel) successTitleLabel->SetText(Text("386"));
+  if (successTitleLabel) successTitleLabel->SetText(LocalizationCustom::GetView("386", Localize::Normal));
 }
 
 void SaleManager::UpdateRestTime() {
@@ -353,7 +351,13 @@ void SaleManager::UpdateRestTime() {
     return;
   }
   const std::string text = RestTimeText(left);
-  if (restTimeLabel) restTimeLabel->SetText(Text("680") + text + Text("681"));
+  if (restTimeLabel) {
+    // Shown every frame: the line is put together in a text that keeps its room.
+    static std::string line;
+    line.assign(LocalizationCustom::GetView("680", Localize::Normal)).append(text);
+    line.append(LocalizationCustom::GetView("681", Localize::Normal));
+    restTimeLabel->SetText(line);
+  }
   if (restTimeButtonLabel) restTimeButtonLabel->SetText(text);
 }
 

@@ -73,8 +73,13 @@ Layout Lay(std::string_view text, int fontSize, int spacingX, bool encoding, flo
 
 }  // namespace
 
-void Label::SetText(std::string text) {
-  text_ = std::move(text);
+void Label::SetText(std::string_view text) {
+  if (text_ != text) text_.assign(text);
+  Fit();
+}
+
+void Label::SetText(std::string&& text) {
+  if (text_ != text) text_ = std::move(text);
   Fit();
 }
 

@@ -10,6 +10,7 @@
 // at the width and keep the size.
 
 #include <string>
+#include <string_view>
 
 #include "ui/Widget.h"
 
@@ -20,7 +21,12 @@ enum class Overflow { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
 class Label : public Widget {
  public:
   const std::string& text() const { return text_; }
-  void SetText(std::string text);
+  // Setting the text it already shows (labels are refreshed every frame) copies nothing; a new
+  // text is copied into the room the old one had.
+  void SetText(std::string_view text);
+  void SetText(const std::string& text) { SetText(std::string_view(text)); }
+  void SetText(const char* text) { SetText(std::string_view(text)); }
+  void SetText(std::string&& text);
 
   int fontSize() const { return fontSize_; }
   void SetFontSize(int size);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -71,8 +72,14 @@ struct Contact {
 };
 using ContactKey = std::pair<int32_t, int32_t>;
 
+// The contacts of the last step and of the one being made, each sorted by key; the lists keep
+// their room from step to step, so a step at rest allocates nothing.
+using ContactList = std::vector<std::pair<ContactKey, Contact>>;
+
 struct TriggerState {
-  std::map<ContactKey, Contact> contacts;
+  ContactList contacts;
+  ContactList next;
+  std::vector<Collider*> live;
   bool stepping = false;
 };
 
@@ -137,30 +144,42 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
 
 void Physics::StepTriggers() {
   TriggerState& state = triggers();
-  std::vector<Collider*> live;
+  std::vector<Collider*>& live = state.live;
+  live.clear();
   for (Collider* c : Collider::All()) {
     if (c->participates()) live.push_back(c);
   }
-  std::map<ContactKey, Contact> now;
+  ContactList& now = state.next;
+  now.clear();
   for (size_t i = 0; i < live.size(); ++i) {
     for (size_t j = i + 1; j < live.size(); ++j) {
       Collider* a = live[i];
       Collider* b = live[j];
       if (!a->isTrigger && !b->isTrigger) continue;
       if (a->gameObject() == b->gameObject()) continue;
-      if (Overlap(*a, *b)) now.emplace(KeyOf(*a, *b), Contact{a, b});
+      if (Overlap(*a, *b)) now.emplace_back(KeyOf(*a, *b), Contact{a, b});
     }
   }
-  const std::map<ContactKey, Contact> before = std::move(state.contacts);
-  state.contacts = now;
-  // Receivers may move, disable or destroy colliders; every send checks its handles first.
-  for (const auto& [key, contact] : before) {
-    if (now.count(key) != 0) continue;
+  const auto byKey = [](const auto& x, const auto& y) { return x.first < y.first; };
+  std::stable_sort(now.begin(), now.end(), byKey);
+  now.erase(std::unique(now.begin(), now.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
+            now.end());
+  state.contacts.swap(now);  // the contacts now stand; `next` holds those of the last step
+  const auto had = [](const ContactList& list, const ContactKey& key) {
+    const auto at = std::lower_bound(list.begin(), list.end(), key, [](const auto& x, const ContactKey& k) { return x.first < k; });
+    return at != list.end() && at->first == key;
+  };
+  // Receivers may move, disable or destroy colliders; every send checks its handles first. The
+  // lists are read by index and each contact copied before its sends.
+  for (size_t i = 0; i < state.next.size(); ++i) {
+    const auto [key, contact] = state.next[i];
+    if (had(state.contacts, key)) continue;
     Tell(contact.a, contact.b, "OnTriggerExit");
     Tell(contact.b, contact.a, "OnTriggerExit");
   }
-  for (const auto& [key, contact] : now) {
-    const char* message = before.count(key) != 0 ? "OnTriggerStay" : "OnTriggerEnter";
+  for (size_t i = 0; i < state.contacts.size(); ++i) {
+    const auto [key, contact] = state.contacts[i];
+    const char* message = had(state.next, key) ? "OnTriggerStay" : "OnTriggerEnter";
     Tell(contact.a, contact.b, message);
     Tell(contact.b, contact.a, message);
   }

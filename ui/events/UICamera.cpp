@@ -338,9 +338,15 @@ bool UICamera::IsPressed(const engine::GameObject* go) {
 }
 
 void UICamera::ProcessFrame() {
-  const std::vector<UICamera*> cameras = list();
-  if (cameras.empty()) return;
-  const UICamera& top = *cameras.front();
+  // The first of list(), found without gathering the list: the first camera of the highest depth.
+  const UICamera* found = nullptr;
+  engine::World::Current().ForEachObjectOfType<UICamera>([&found](const UICamera& c) {
+    if (c.enabled() && c.cachedCamera() != nullptr &&
+        (found == nullptr || c.cachedCamera()->depth > found->cachedCamera()->depth))
+      found = &c;
+  });
+  if (found == nullptr) return;
+  const UICamera& top = *found;
   const Settings settings{top.useTouch,
                           top.useMouse,
                           top.useController,
