@@ -1,6 +1,9 @@
 #include "engine/GameObject.h"
 
+#include <algorithm>
+#include <array>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -197,9 +200,21 @@ void GameObject::RefreshActiveInHierarchy() {
   } else {
     world.ObjectBecameInactive(*this);
   }
-  auto children = children_;
-  for (GameObject* child : children) {
-    if (child->IsAlive()) child->RefreshActiveInHierarchy();
+  // The children as they stand now (a change below may reorder them), copied on the stack when
+  // there are few, as there mostly are.
+  constexpr size_t kFew = 16;
+  const auto refresh = [](GameObject* const* children, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+      if (children[i]->IsAlive()) children[i]->RefreshActiveInHierarchy();
+    }
+  };
+  if (children_.size() <= kFew) {
+    std::array<GameObject*, kFew> few;
+    std::copy(children_.begin(), children_.end(), few.begin());
+    refresh(few.data(), children_.size());
+  } else {
+    const std::vector<GameObject*> children = children_;
+    refresh(children.data(), children.size());
   }
 }
 

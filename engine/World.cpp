@@ -309,8 +309,16 @@ void World::ForEachLiveComponent(PhaseList which, unsigned char idleBit, F&& f) 
 }
 
 void World::RunStarts() {
-  // Components queued while Starts run (made in a Start) start in this same pass.
+  // Components queued while Starts run (made in a Start) start in this same pass. The list of
+  // those started keeps its room from frame to frame (a nested pass makes its own).
+  static std::vector<Component*> room;
   std::vector<Component*> started;
+  started.swap(room);
+  started.clear();
+  struct GiveBack {
+    std::vector<Component*>& list;
+    ~GiveBack() { room.swap(list); }
+  } giveBack{started};
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
     c->startQueued_ = false;

@@ -37,7 +37,11 @@ std::string Text(const std::string& key) { return LocalizationCustom::Get(key, L
 // A touch collider reacts exactly while `on`.
 void SetTouch(const engine::Ref<engine::GameObject>& object, bool on) {
   if (!object) return;
-  for (engine::Collider* collider : object->GetComponents<engine::Collider>()) collider->SetEnabled(on);
+  // Set every frame: the components are read in place (a collider's enabling adds none).
+  for (const auto& component : object->components()) {
+    auto* collider = dynamic_cast<engine::Collider*>(component.get());
+    if (collider != nullptr && collider->IsAlive()) collider->SetEnabled(on);
+  }
 }
 
 std::string TwoDigits(int32_t value) {

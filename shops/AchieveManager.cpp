@@ -179,7 +179,7 @@ void AchieveManager::Start() {
 void AchieveManager::Update() {
   if (!InCage()) return;
   Switch(false);
-  if (getItemWindow) getItemWindow->SetText(Text("301"));
+  if (getItemWindow) getItemWindow->SetText(LocalizationCustom::GetView("301", LocalizationCustom::LocalizeType::Normal));
 }
 
 void AchieveManager::Open() {

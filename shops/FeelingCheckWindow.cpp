@@ -10,7 +10,7 @@ FeelingCheckWindow::~FeelingCheckWindow() = default;
 
 void FeelingCheckWindow::Update() {
   if (MessageWindow* window = messageWindow.get()) {
-    window->SetText(LocalizationCustom::Get("483", LocalizationCustom::LocalizeType::Normal));
+    window->SetText(LocalizationCustom::GetView("483", LocalizationCustom::LocalizeType::Normal));
   }
 }
 
