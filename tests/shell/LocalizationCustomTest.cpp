@@ -104,6 +104,18 @@ TEST_F(LocalizationCustomTest, TouchInputPrefersTheMobileRow) {
   EXPECT_FALSE(LocalizationCustom::Exists("42", Type::Normal));
 }
 
+// Labels refreshed every frame read the table through a view: the same text as Get, and a key no
+// table holds stays readable after the temporary it came from is gone.
+TEST_F(LocalizationCustomTest, ViewsReadLikeGetAndOutliveATemporaryMissingKey) {
+  UseTable("KEY,English\n41,Click here\n41 Mobile,Tap here\n");
+  ui::UICamera::currentScheme = ui::ControlScheme::Touch;
+  EXPECT_EQ(LocalizationCustom::GetView("41", Type::Normal), "Tap here");
+  ui::UICamera::currentScheme = ui::ControlScheme::Mouse;
+  EXPECT_EQ(LocalizationCustom::GetView("41", Type::Normal), LocalizationCustom::Get("41", Type::Normal));
+  const std::string_view missing = LocalizationCustom::GetView(std::string("a key that no table holds"), Type::Normal);
+  EXPECT_EQ(missing, "a key that no table holds");
+}
+
 TEST_F(LocalizationCustomTest, MissingOrHeaderlessTableGivesNoTextAndLogsOnce) {
   // No asset registered and no file of that name: the shipped data folder is replaced.
   engine::Application::SetDataPath(appDir.path().string());

@@ -239,3 +239,23 @@ TEST_F(UICameraTest, GenericHandlerHearsEveryEventAndPressArrivesBeforeUpdate) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame's input settings are the highest camera's; among cameras of one depth, the first made.
+TEST_F(UICameraTest, TheHighestCameraSetsTheFramesInputSettings) {
+  Widget("button", {100, 100}, {60, 60});
+  UICamera* same = MakeCamera("Same Depth", 0, {0, 0, 0, 0});
+  same->useTouch = false;
+  Touch(TouchPhase::Began, 100, 100);
+  Touch(TouchPhase::Ended, 100, 100);
+  EXPECT_EQ(Take(), (Lines{"button: press down", "button: select on", "button: press up", "button: click"}));
+
+  UICamera* higher = MakeCamera("Higher", 3, {0, 0, 0, 0});
+  higher->useTouch = false;
+  Touch(TouchPhase::Began, 100, 100);
+  Touch(TouchPhase::Ended, 100, 100);
+  EXPECT_EQ(Take(), Lines{});
+}
+
+}  // namespace
