@@ -68,7 +68,9 @@ BuyCheckWindow* MakeNotEnoughWindow(engine::GameObject* root) {
   check->sprite = MakeSprite("Currency", panel, {0, 80, 0}, "diamond", 60, 60);
   check->label = MakeLabel("Text", panel, {0, 0, 0}, 20);
   check->yesButton = MakeButton("Shop", panel, {-80, -110, 0}, "button_shop", 150, 60, popup->gameObject(), "ClickCheckWindow")->gameObject();
-  MakeButton("Close", panel, {80, -110, 0}, "button_close", 150, 60, popup->gameObject(), "Close");
+  // The shop button moves to the middle for diamonds and to the left for coins: the close button
+  // keeps to the window's corner, clear of it either way.
+  MakeButton("Close", panel, {165, 125, 0}, "button_close", 60, 60, popup->gameObject(), "Close");
   return check;
 }
 
