@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "engine/net/WebRequest.h"
 #include "playerdata/SaveData.h"
+#include "server/ServerTime.h"
 #include "services/analytics/GoogleAnalyticsManager.h"
 #include "shell/SoundSources.h"
 #include "toolkit/json/URL.h"
@@ -54,6 +55,14 @@ bool GameSession::Start(const SessionOptions& options, std::string& error) {
     }
     engine::WebRequest::SetCaFile(server_->CaFile().string());
     host_ = server_->BaseHost();
+    if (options.serverFollowsClock) {
+      clockStart_ = engine::Clocks::LocalNow();
+      if (auto start = server::ServerTime::Parse(clockStart_.Format("yyyy-MM-dd HH:mm:ss"))) {
+        serverFollowsClock_ = true;
+        serverClockStart_ = *start;
+        FollowServerClock();
+      }
+    }
   } else {
     host_ = HostOf(options.server);
   }
@@ -76,12 +85,18 @@ void GameSession::Step(float dt) {
   if (autoplay_) player_.Frame(frame_, engine::SceneManager::GetActiveScene().name, inputs_, report);
   inputs_.Apply(frame_);
   engine::World::Current().Step(dt);
+  if (serverFollowsClock_) FollowServerClock();
   const std::string scene = engine::SceneManager::GetActiveScene().name;
   if (scene != scene_) {
     scene_ = scene;
     visited_.push_back(scene);
     Report(Describe(Status()));
   }
+}
+
+void GameSession::FollowServerClock() {
+  const double elapsed = engine::Clocks::LocalNow().TotalSecondsSince(clockStart_);
+  server::ServerTime::Set(serverClockStart_ + static_cast<std::time_t>(elapsed));
 }
 
 void GameSession::Stop() {
@@ -93,6 +108,7 @@ void GameSession::Stop() {
     engine::WebRequest::ResetSettings();
     server_->Stop();
     server_.reset();
+    if (serverFollowsClock_) server::ServerTime::Set(std::nullopt);
   }
 }
 

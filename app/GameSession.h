@@ -6,6 +6,7 @@
 // steps frames, applying queued player inputs and the scripted player before each frame. Each
 // change of the active scene is reported as one status line.
 
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,9 @@ struct SessionOptions {
   bool dev = false;
   bool autoplay = false;
   std::shared_ptr<engine::Clock> clock;  // null keeps the current clock
+  // The local server's clock follows the game's wall clock (a headless run, whose clock follows
+  // the frames), so the server's day and the player's day stay one.
+  bool serverFollowsClock = false;
 };
 
 // What a status line and the summary show.
@@ -71,6 +75,7 @@ class GameSession {
 
  private:
   void Report(const std::string& line);
+  void FollowServerClock();
 
   std::unique_ptr<server::GameServer> server_;
   std::string host_;
@@ -78,6 +83,9 @@ class GameSession {
   AutoPlayer player_;
   bool autoplay_ = false;
   bool stopped_ = false;
+  bool serverFollowsClock_ = false;
+  std::time_t serverClockStart_ = 0;  // the server's time when the game's clock stood at clockStart_
+  engine::DateTime clockStart_;
   int frame_ = 0;
   std::string scene_;
   std::vector<std::string> visited_;

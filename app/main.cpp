@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     engine::DateTime start = engine::SystemClock().LocalNow();
     if (!options->clock.empty()) engine::DateTime::TryParse(options->clock, start);
     sessionOptions.clock = std::make_shared<engine::ManualClock>(start);
+    sessionOptions.serverFollowsClock = true;
   }
   session.report = Print;
   if (!session.Start(sessionOptions, error)) {

@@ -1,11 +1,13 @@
 // The hamster executable's command line: a bad option or an unreadable input file gives one line
-// and exit status 2.
+// and exit status 2; a headless run's local server keeps the run's clock.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <string>
+
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -40,6 +42,19 @@ TEST(Executable, HelpListsTheOptions) {
   EXPECT_EQ(outcome.status, 0);
   for (const char* option : {"--headless", "--frames", "--seed", "--data-dir", "--server", "--input", "--dev", "--autoplay"})
     EXPECT_NE(outcome.output.find(option), std::string::npos) << option;
+}
+
+// The server's replies carry its time: in a headless run it is the game's clock, started at
+// --clock and moved by the frames, so the server's day is the player's day.
+TEST(Executable, AHeadlessRunsServerKeepsTheRunsClock) {
+  testsupport::TempDir data;
+  const Outcome outcome =
+      RunHamster("--headless --frames 200 --dev --clock \"2025-06-30 23:59:58\" --data-dir " + data.path().string());
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  const size_t reply = outcome.output.find("\"serverDateTime\":\"");
+  ASSERT_NE(reply, std::string::npos) << outcome.output;
+  const std::string time = outcome.output.substr(reply + 18, 19);
+  EXPECT_TRUE(time.rfind("2025-06-30 23:59:5", 0) == 0 || time.rfind("2025-07-01 00:00:0", 0) == 0) << time;
 }
 
 }  // namespace
