@@ -27,7 +27,7 @@ const MessageWindow* SettingWindow() {
   return setting != nullptr ? setting->window.get() : nullptr;
 }
 
-bool Settled(const MessageWindow& window) { return !tween::Tween::IsTweening(window.window.get()); }
+bool WindowSettled(const MessageWindow& window) { return !tween::Tween::IsTweening(window.window.get()); }
 
 std::string Text(const engine::Ref<ui::Label>& label) { return label ? label->text() : "-"; }
 
@@ -57,7 +57,7 @@ bool HeaderStep(AutoPlayer::Hands& hands, bool lookAtSettings) {
       state = kHeaderStepDone;
       return true;
     }
-    if (!window->GetWindowActiveInHierarchy() || !Settled(*window)) return false;
+    if (!window->GetWindowActiveInHierarchy() || !WindowSettled(*window)) return false;
     hands.Report("settings window opened");
     if (hands.TapObject(kClose)) state = kClosing;
   } else if (state == kClosing) {

@@ -28,8 +28,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kResetRegistered =
-    (engine::World::AddStaticReset([] { CageManager::ResetStatics(); }), true);
+ENGINE_STATIC_RESET([] { CageManager::ResetStatics(); });
 
 constexpr int32_t kCatKindMax = CatManager::CatMax;
 

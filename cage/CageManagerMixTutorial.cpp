@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int32_t kDressTutorialFinished = -1;
+constexpr int32_t kDressTutorialDoneFlag = -1;
 constexpr int32_t kMixLevel = 3;
 
 void MoveUnder(engine::GameObject& mover, engine::GameObject& parent) {
@@ -40,7 +40,7 @@ void CageManager::InitMixTutorial() {
   }
   if (!finished) {
     if (mixBreathMove && mixBreathMove->parent() != nullptr) mixDefaultFingerTranform = mixBreathMove->parent();
-    if (DressUpTutorialFlag() != kDressTutorialFinished) return;
+    if (DressUpTutorialFlag() != kDressTutorialDoneFlag) return;
     int32_t firstCopies = 0;
     for (const Tbl_User_Item& row : save->tbl_user_catList) {
       if (row.state03 != 0) finished = true;

@@ -13,13 +13,12 @@
 #include "playerdata/DiamondShop.h"
 #include "playerdata/SaveData.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/LocalizedText.h"
 #include "shell/SceneManager2.h"
 #include "shops/BuyDiamondButton.h"
 #include "toolkit/Debug.h"
 
 namespace {
-
-std::string Text(const std::string& key) { return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal); }
 
 bool WindowOpen(const engine::Ref<MessageWindow>& window) { return window && window->openFlag(); }
 
@@ -102,7 +101,7 @@ void CageManager::OpenCatMaxUp() {
   SaveData::Data* data = SaveData::LiveData();
   if (data == nullptr) return;
   if (data->catCapacityCurrent > 11) {
-    OpenCatOverWindow(Text("303"), 0);
+    OpenCatOverWindow(LocalizedText("303"), 0);
     return;
   }
   if (catSelectWindow && catSelectWindow->diamondButton) {
@@ -116,7 +115,7 @@ void CageManager::OpenCatMaxUpPlayground() {
   SaveData::Data* data = SaveData::LiveData();
   if (data == nullptr) return;
   if (data->playgroundCatCapacityCurrent >= static_cast<int32_t>(HamsterAnimation::DressHamsterNoList.size())) {
-    OpenCatOverWindow(Text("303"), 0);
+    OpenCatOverWindow(LocalizedText("303"), 0);
     return;
   }
   if (catSelectWindow && catSelectWindow->diamondButton) {
@@ -134,16 +133,16 @@ void CageManager::OpenUserTiredWindow() {
     return;
   }
   if (WindowOpen(userTiredMaxWindow) || !userTiredWindow) return;
-  userTiredWindow->SetText(Text("307"));
+  userTiredWindow->SetText(LocalizedText("307"));
   userTiredWindow->Open();
 }
 
 void CageManager::OpenUserTiredMaxWindow() {
   if (!TiredFirst || WindowOpen(userTiredWindow)) return;
   TiredFirst = false;
-  if (buyLifeLabel) buyLifeLabel->SetText(Text("309"));
+  if (buyLifeLabel) buyLifeLabel->SetText(LocalizedText("309"));
   if (!userTiredMaxWindow) return;
-  userTiredMaxWindow->SetText(Text("308"));
+  userTiredMaxWindow->SetText(LocalizedText("308"));
   userTiredMaxWindow->Open();
 }
 
@@ -152,9 +151,9 @@ void CageManager::CheckTrainingLevel() {
   if (data == nullptr || data->newUser != 1 || !dressUpWindow) return;
   if (dressUpLabel) {
     const bool tutorialRunning = !CatTutorialFlag() || TutorialFingerShown();
-    dressUpLabel->SetText(tutorialRunning ? Text("639")
-                                          : Text("640") + Text("344") +
-                                                std::to_string(DiamondShop::DressUpUnlockLevel.Get()) + Text("641"));
+    dressUpLabel->SetText(tutorialRunning ? LocalizedText("639")
+                                          : LocalizedText("640") + LocalizedText("344") +
+                                                std::to_string(DiamondShop::DressUpUnlockLevel.Get()) + LocalizedText("641"));
   }
   dressUpWindow->Open();
 }

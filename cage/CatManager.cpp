@@ -3,11 +3,7 @@
 #include "engine/World.h"
 #include "playerdata/SaveData.h"
 
-namespace {
-
-[[maybe_unused]] const bool kResetRegistered = (engine::World::AddStaticReset([] { CatManager::ResetStatics(); }), true);
-
-}  // namespace
+ENGINE_STATIC_RESET([] { CatManager::ResetStatics(); });
 
 bool CatManager::CheckCageCat(int32_t cageNo, int32_t catNo, int32_t identityNo) {
   SaveData* save = SaveData::instance.get();

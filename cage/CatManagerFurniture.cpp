@@ -15,7 +15,7 @@ namespace {
 
 using M = CatManager::MotionType;
 
-void PlaySound(MainManager::SoundType sound) {
+void PlayFurnitureSound(MainManager::SoundType sound) {
   if (MainManager* main = MainManager::instance.get()) main->PlaySound(sound);
 }
 
@@ -108,7 +108,7 @@ void CatManager::UpdateDrinkWater() {
   motionDeltaTimer += engine::Time::deltaTime();
   if (motionDeltaTimer >= EatSoundSpan) {
     motionDeltaTimer = 0;
-    PlaySound(MainManager::SoundType::DrinkWater);
+    PlayFurnitureSound(MainManager::SoundType::DrinkWater);
   }
   FurnitureManager* pool = cageManager ? cageManager->pool.get() : nullptr;
   if (pool != nullptr && pool->Dragged()) {
@@ -132,7 +132,7 @@ bool CatManager::CheckHurdle() {
   ChangeMotion(M::Hurdle);
   PlayHurdleAnimation();
   if (animationFlag) cageManager->ChangeHurdleSprite();
-  PlaySound(MainManager::SoundType::Hurdle);
+  PlayFurnitureSound(MainManager::SoundType::Hurdle);
   return true;
 }
 
@@ -217,7 +217,7 @@ void CatManager::SetWheel(WheelManager* wheel, bool gameFlag) {
 
 void CatManager::SetGiveUp(WheelManager* /*wheel*/) {
   ChangeMotion(M::GiveUp);
-  PlaySound(MainManager::SoundType::Cry);
+  PlayFurnitureSound(MainManager::SoundType::Cry);
 }
 
 // ---- toy
@@ -283,7 +283,7 @@ bool CatManager::CheckSlide() {
   SetDirection(false);
   ChangeMotion(M::Slide);
   InitSlide();
-  PlaySound(MainManager::SoundType::Slide);
+  PlayFurnitureSound(MainManager::SoundType::Slide);
   return true;
 }
 
@@ -298,7 +298,7 @@ void CatManager::UpdateSlide() {
   if (slide == nullptr || slide->Dragged() || !slide->SpriteShown()) {
     ChangeMotion(M::Angry);
     transform().SetLocalRotation(engine::Quaternion::identity());
-    PlaySound(MainManager::SoundType::Cry);
+    PlayFurnitureSound(MainManager::SoundType::Cry);
     engine::Vector3 p = transform().localPosition();
     p.y += SlideAngryDisPosY;
     transform().SetLocalPosition(p);

@@ -13,7 +13,7 @@ using M = CatManager::MotionType;
 constexpr int32_t kFirstFreeDraw = static_cast<int32_t>(M::None);
 constexpr int32_t kLastFreeDraw = static_cast<int32_t>(M::Scratch);
 
-void PlaySound(MainManager::SoundType sound) {
+void PlayMotionSound(MainManager::SoundType sound) {
   if (MainManager* main = MainManager::instance.get()) main->PlaySound(sound);
 }
 
@@ -109,7 +109,7 @@ CatManager::MotionType CatManager::RandomFreeMotion() {
 }
 
 void CatManager::ChangeMotion(MotionType type) {
-  if (type == M::WakeUp) PlaySound(MainManager::SoundType::WakeUp);
+  if (type == M::WakeUp) PlayMotionSound(MainManager::SoundType::WakeUp);
   const MotionType previous = motionType;
   motionType = type;
   motionTimer = 0;
@@ -262,7 +262,7 @@ void CatManager::RedrawFrame() {
 void CatManager::InitStationary() {
   count = 0;
   if (iconFlag) return;
-  if (catchFlag) PlaySound(MainManager::SoundType::AnimalRelease);
+  if (catchFlag) PlayMotionSound(MainManager::SoundType::AnimalRelease);
   catchFlag = false;
   SetCatAlpha(1);
   ChangeMotion(fatFlag ? M::FatNone : M::None);

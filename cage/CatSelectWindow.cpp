@@ -15,30 +15,23 @@
 #include "engine/World.h"
 #include "playerdata/SaveData.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/LocalizedText.h"
 #include "shell/MainManager.h"
 #include "shell/SceneManager2.h"
 #include "shell/Setting.h"
 #include "shops/BuyDiamondButton.h"
 #include "toolkit/Debug.h"
 #include "toolkit/device/Global.h"
+#include "toolkit/objects/OptionalSlots.h"
 
 namespace {
 
-[[maybe_unused]] const bool kResetRegistered =
-    (engine::World::AddStaticReset([] { CatSelectWindow::ResetStatics(); }), true);
+ENGINE_STATIC_RESET([] { CatSelectWindow::ResetStatics(); });
 
 constexpr int32_t kKinds = CatManager::CatMax;
 constexpr int32_t kNotOwned = -1;
 constexpr int32_t kSeen = 0;
 constexpr int32_t kNew = 1;
-
-std::string Text(const std::string& key, LocalizationCustom::LocalizeType type = LocalizationCustom::LocalizeType::Normal) {
-  return LocalizationCustom::Get(key, type);
-}
-
-void Show(const engine::Ref<ui::Sprite>& sprite, bool shown) {
-  if (sprite) sprite->gameObject()->SetActive(shown);
-}
 
 bool Breeding(int32_t useFlag) {
   return useFlag == static_cast<int32_t>(ORMAccess::UseFlagType::Coupling) ||
@@ -178,8 +171,8 @@ void CatSelectWindow::CheckAddCatIconList(const std::optional<Tbl_User_Item>& ro
     copy->SetName(copy->name() + "_" + std::to_string(row->state03));
     icon->useFlag = row->use_flag == static_cast<int32_t>(ORMAccess::UseFlagType::Waiting) ? kNotOwned : row->use_flag;
     if (icon->nameLabel) icon->nameLabel->SetText(row->name);
-    Show(icon->babySprite, row->state04 > 0 && row->state04 < 100);
-    Show(icon->loveSprite, master && row->state01 >= master->need_stroke && row->state02 >= master->need_eat);
+    toolkit::SetShown(icon->babySprite, row->state04 > 0 && row->state04 < 100);
+    toolkit::SetShown(icon->loveSprite, master && row->state01 >= master->need_stroke && row->state02 >= master->need_eat);
     icon->item = row;
   } else {
     if (CatManager* cat = icon->catManager.get()) {
@@ -187,7 +180,7 @@ void CatSelectWindow::CheckAddCatIconList(const std::optional<Tbl_User_Item>& ro
       cat->Scale = 1;
     }
     if (icon->iconSprite) icon->iconSprite->SetColor({0, 0, 0, 1});
-    Show(icon->lockSprite, true);
+    toolkit::SetShown(icon->lockSprite, true);
   }
   icon->mstCat = master;
   copy->SetActive(true);
@@ -219,8 +212,8 @@ void CatSelectWindow::SortIcon(int32_t type) {
       } else if (icon->Baby()) {
         babies.push_back(icon);
       } else {
-        Show(icon->lockSprite, false);
-        Show(icon->babySprite, false);
+        toolkit::SetShown(icon->lockSprite, false);
+        toolkit::SetShown(icon->babySprite, false);
         grown.push_back(icon);
       }
     }
@@ -278,17 +271,17 @@ void CatSelectWindow::CheckNewSprite() {
     CatIcon* icon = ref.get();
     if (icon == nullptr || !icon->catManager) continue;
     if (icon->Baby()) {
-      Show(icon->newSprite, false);
+      toolkit::SetShown(icon->newSprite, false);
       continue;
     }
     const int32_t index = icon->catManager->catNo - 1;
     // A stored list shorter than the kinds leaves the missing kinds "not new".
     const bool known = index >= 0 && index < static_cast<int32_t>(newFlagList.size());
     if (known && newFlagList[static_cast<size_t>(index)] == kNotOwned && !icon->Locked()) {
-      Show(icon->newSprite, true);
+      toolkit::SetShown(icon->newSprite, true);
       newFlagList[static_cast<size_t>(index)] = kNew;
     } else {
-      Show(icon->newSprite, false);
+      toolkit::SetShown(icon->newSprite, false);
     }
   }
 }
@@ -334,11 +327,11 @@ void CatSelectWindow::Open() {
     normalOpen = true;
   }
   SetCouplingFlag(false);
-  if (titleLabel) titleLabel->SetText(Text("315"));
+  if (titleLabel) titleLabel->SetText(LocalizedText("315"));
   if (desLabel) {
     const bool hint = CatSelectDesFlag() && !CageManager::DressUpScene;
     desLabel->gameObject()->SetActive(hint);
-    if (hint) desLabel->SetText(Text("316"));
+    if (hint) desLabel->SetText(LocalizedText("316"));
   }
   SetCheckMark();
   CheckNewSprite();
@@ -390,7 +383,7 @@ void CatSelectWindow::SetCheckMark() {
     for (auto& model : cage->hamsterAnimationList) {
       if (!model) continue;
       if (CatIcon* icon = GetCatIcon(model->catNo, 0)) {
-        Show(icon->checkSprite, model->gameObject()->activeSelf());
+        toolkit::SetShown(icon->checkSprite, model->gameObject()->activeSelf());
         if (icon->nameLabel) icon->nameLabel->SetText("");
       }
     }
@@ -398,13 +391,13 @@ void CatSelectWindow::SetCheckMark() {
   }
   for (auto& place : cage->catList) {
     if (!place || !place->gameObject()->activeSelf()) continue;
-    if (CatIcon* icon = GetCatIcon(place->catNo, place->identityNo)) Show(icon->checkSprite, true);
+    if (CatIcon* icon = GetCatIcon(place->catNo, place->identityNo)) toolkit::SetShown(icon->checkSprite, true);
   }
   for (auto& icon : catIconList) {
     if (!icon) continue;
     if (Breeding(icon->useFlag)) {
-      Show(icon->checkSprite, false);
-      Show(icon->heartSprite, true);
+      toolkit::SetShown(icon->checkSprite, false);
+      toolkit::SetShown(icon->heartSprite, true);
     }
     if (icon->nameLabel) icon->nameLabel->gameObject()->SetActive(Setting::SettingNameDispFlag());
   }
@@ -419,7 +412,7 @@ void CatSelectWindow::ReloadScene() {
 
 void CatSelectWindow::FillMenuLabels() {
   const auto fill = [](const engine::Ref<ui::Label>& label, const std::string& key) {
-    if (label) label->SetText(Text(key));
+    if (label) label->SetText(LocalizedText(key));
   };
   fill(menuCouplingTitle, "95");
   fill(menuCouplingDes, "96");
@@ -510,7 +503,7 @@ void CatIcon::SelectCat() {
     if (catSelectWindow && catSelectWindow->couplingFlag) {
       ChooseForCoupling();
     } else if (Breeding(useFlag)) {
-      if (cage != nullptr) cage->DispCatOpenDescription(Text("311"), false, 0);
+      if (cage != nullptr) cage->DispCatOpenDescription(LocalizedText("311"), false, 0);
     } else if (cage != nullptr && cage->ChangeCatAtlas(cat->catNo, cat->identityNo, cat->Scale)) {
       if (MainManager* main = MainManager::instance.get()) main->updateUserOuchiInfo = true;
     }
@@ -520,7 +513,7 @@ void CatIcon::SelectCat() {
   SaveData* save = SaveData::instance.get();
   const std::optional<Mst_Cat> master = save != nullptr ? save->SearchCat(cat->catNo) : std::nullopt;
   if (!master || cage == nullptr) return;
-  const std::string description = Text(master->description);
+  const std::string description = LocalizedText(master->description);
   if (master->stage_no != -2) {
     cage->DispCatOpenDescription(description, false, master->stage_no);
     return;
@@ -531,7 +524,7 @@ void CatIcon::SelectCat() {
     for (char& c : country) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (window->valueLabel) window->valueLabel->SetText(country == "jp" ? "￥99" : "＄0.99");
   }
-  cage->DispCatOpenDescription(Text("604", LocalizationCustom::LocalizeType::Button), true, 0);
+  cage->DispCatOpenDescription(LocalizedText("604", LocalizationCustom::LocalizeType::Button), true, 0);
 }
 
 void CatIcon::ChooseForCoupling() {
@@ -542,19 +535,19 @@ void CatIcon::ChooseForCoupling() {
     return;
   }
   if (!window.couplingCatList[0] || !window.couplingCatList[1]) {
-    Show(heartSprite, true);
+    toolkit::SetShown(heartSprite, true);
     window.AddCouplingCatArray(this);
   }
   if (window.couplingCatList[0] && window.couplingCatList[1] && window.desLabel) {
     window.desLabel->gameObject()->SetActive(true);
-    window.desLabel->SetText(Text("310"));
+    window.desLabel->SetText(LocalizedText("310"));
   }
 }
 
 void CatIcon::SetNewSprite() {
   if (engine::SceneManager::GetActiveScene().name != "Cage" || !catSelectWindow || !newSprite || !catManager) return;
   if (catManager->identityNo != 0) return;
-  Show(newSprite, false);
+  toolkit::SetShown(newSprite, false);
   catSelectWindow->SetNewFlag(catManager->catNo - 1);
 }
 

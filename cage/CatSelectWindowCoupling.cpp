@@ -12,32 +12,25 @@
 #include "playerdata/ServerItemStrings.h"
 #include "shell/Header.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/LocalizedText.h"
 #include "shops/BuyDiamondButton.h"
 #include "shops/BuyDiamondWindow.h"
 #include "toolkit/device/Global.h"
 #include "toolkit/json/JsonManager.h"
 #include "toolkit/json/Post.h"
 #include "toolkit/json/URL.h"
+#include "toolkit/objects/OptionalSlots.h"
 
 namespace {
 
 using UseFlag = ORMAccess::UseFlagType;
-constexpr int32_t kCat = static_cast<int32_t>(ORMAccess::CategoryType::Cat);
+constexpr int32_t kCatSelectWindowCouplingCat = static_cast<int32_t>(ORMAccess::CategoryType::Cat);
 constexpr int32_t kMixedKindStage = -3;
 constexpr int32_t kPerMille = 1000;
 constexpr int32_t kPercent = 100;
 
-std::string Text(const std::string& key,
-                 LocalizationCustom::LocalizeType type = LocalizationCustom::LocalizeType::Normal) {
-  return LocalizationCustom::Get(key, type);
-}
-
-bool Breeding(int32_t useFlag) {
+bool BreedingUse(int32_t useFlag) {
   return useFlag == static_cast<int32_t>(UseFlag::Coupling) || useFlag == static_cast<int32_t>(UseFlag::CouplingEnd);
-}
-
-void Show(const engine::Ref<ui::Sprite>& sprite, bool shown) {
-  if (sprite) sprite->gameObject()->SetActive(shown);
 }
 
 }  // namespace
@@ -45,7 +38,7 @@ void Show(const engine::Ref<ui::Sprite>& sprite, bool shown) {
 void CatSelectWindow::SetCouplingFlag(bool flag) {
   couplingFlag = flag;
   for (auto& slot : couplingCatList) {
-    if (slot) Show(slot->heartSprite, false);
+    if (slot) toolkit::SetShown(slot->heartSprite, false);
     slot = nullptr;
   }
 }
@@ -62,7 +55,7 @@ bool CatSelectWindow::CheckBabyCapacity() {
   const int32_t babies = save->GetBabyCatNum();
   if (babies < save->data.babyCatCapacityCurrent) return false;
   if (babies >= BabyCatHardLimit) {
-    if (cageManager) cageManager->BabyCatMaxOpenDescription(Text("318"));
+    if (cageManager) cageManager->BabyCatMaxOpenDescription(LocalizedText("318"));
   } else if (button) {
     button->itemType = BuyDiamondButton::ItemType::BabyCapacity;
     button->OpenBuyWindow();
@@ -107,10 +100,10 @@ void CatSelectWindow::OpenCoupling() {
     normalOpen = false;
   }
   SetCouplingFlag(true);
-  if (titleLabel) titleLabel->SetText(Text("315"));
+  if (titleLabel) titleLabel->SetText(LocalizedText("315"));
   if (desLabel) {
     desLabel->gameObject()->SetActive(true);
-    desLabel->SetText(Text("317"));
+    desLabel->SetText(LocalizedText("317"));
   }
   if (coupleInfo) coupleInfo->SetActive(true);
   if (catLeftObject) catLeftObject->SetActive(false);
@@ -149,14 +142,14 @@ void CatSelectWindow::RemoveCouplingCatArray(CatIcon* icon) {
     couplingCatList[static_cast<size_t>(side)] = nullptr;
     ShowPairSide(side, nullptr);
   }
-  if (icon != nullptr) Show(icon->heartSprite, false);
+  if (icon != nullptr) toolkit::SetShown(icon->heartSprite, false);
 }
 
 bool CatSelectWindow::CheckCoupling() {
   bool found = false;
   for (auto& ref : catIconList) {
     CatIcon* icon = ref.get();
-    if (icon == nullptr || !Breeding(icon->useFlag)) continue;
+    if (icon == nullptr || !BreedingUse(icon->useFlag)) continue;
     found = true;
     // A parent already in a slot stays where it is.
     if (couplingCatList[0].get() != icon && couplingCatList[1].get() != icon) AddCouplingCatArray(icon);
@@ -179,7 +172,7 @@ void CatSelectWindow::StartCoupling() {
   if (save == nullptr || !save->oRMAccess || left == nullptr || right == nullptr) return;
   if (couplingCheckWindow) couplingCheckWindow->SaveMagni();
   for (CatIcon* parent : {left, right}) {
-    save->oRMAccess->UpdateRestTime(kCat, parent->catManager->catNo, parent->catManager->identityNo,
+    save->oRMAccess->UpdateRestTime(kCatSelectWindowCouplingCat, parent->catManager->catNo, parent->catManager->identityNo,
                                     SaveData::CouplingTime(), static_cast<int32_t>(UseFlag::Coupling));
     parent->useFlag = static_cast<int32_t>(UseFlag::Coupling);
   }
@@ -216,7 +209,7 @@ int32_t CatSelectWindow::CheckNewCat() {
   for (const Mst_Cat& row : save->oRMAccessMst->GetMstCatStageConditionAll(kMixedKindStage)) {
     candidates.push_back({row.id, row.condition_patterns1});
   }
-  const std::vector<Tbl_User_Item> owned = save->oRMAccess->GetDataItemList(kCat);
+  const std::vector<Tbl_User_Item> owned = save->oRMAccess->GetDataItemList(kCatSelectWindowCouplingCat);
   for (const MixCat& candidate : candidates) {
     const bool ownedGrown = std::any_of(owned.begin(), owned.end(), [&](const Tbl_User_Item& row) {
       return row.item_id == candidate.catNo && (row.state04 == 0 || row.state04 >= kPercent);
@@ -257,7 +250,7 @@ void CatSelectWindow::FinishCoupling() {
   }
   if (couplingCheckWindow) couplingCheckWindow->StartBabyAnimation(kind, copy, size, left, right, isNew, born);
   for (CatIcon* parent : {left, right}) {
-    save->oRMAccess->UpdateRestTime(kCat, parent->catManager->catNo, parent->catManager->identityNo, 0,
+    save->oRMAccess->UpdateRestTime(kCatSelectWindowCouplingCat, parent->catManager->catNo, parent->catManager->identityNo, 0,
                                     static_cast<int32_t>(UseFlag::Get));
     parent->useFlag = static_cast<int32_t>(UseFlag::Get);
   }
@@ -272,5 +265,5 @@ void CatSelectWindow::BuySuccessCoupling() {
 void CatSelectWindow::UpdateCoupling() {
   const bool pair = couplingFlag && couplingCatList[0] && couplingCatList[1];
   if (couplingButton) couplingButton->SetActive(pair);
-  if (couplingLabel) couplingLabel->SetText(Text("312", LocalizationCustom::LocalizeType::Button));
+  if (couplingLabel) couplingLabel->SetText(LocalizedText("312", LocalizationCustom::LocalizeType::Button));
 }

@@ -13,8 +13,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kResetRegistered =
-    (engine::World::AddStaticReset([] { CatSkillSelectWindow::ResetStatics(); }), true);
+ENGINE_STATIC_RESET([] { CatSkillSelectWindow::ResetStatics(); });
 
 constexpr int32_t kNormalWorld = 0;
 

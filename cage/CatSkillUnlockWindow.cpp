@@ -9,7 +9,7 @@
 #include "shops/BuyDiamondWindow.h"
 
 namespace {
-constexpr int32_t kCat = static_cast<int32_t>(ORMAccess::CategoryType::Cat);
+constexpr int32_t kCatSkillUnlockWindowCat = static_cast<int32_t>(ORMAccess::CategoryType::Cat);
 }
 
 CatSkillUnlockWindow::CatSkillUnlockWindow() = default;
@@ -64,7 +64,7 @@ void CatSkillUnlockWindow::Unlock() {
   }
   coins -= unlockValue;
   const Tbl_User_Item& row = *icon->item;
-  save->oRMAccess->UnlockSkill(kCat, row.item_id, row.state03);
+  save->oRMAccess->UnlockSkill(kCatSkillUnlockWindowCat, row.item_id, row.state03);
   icon->item->state07 = 1;
   auto& chosen = CatSkillSelectWindow::UseCat;
   if (chosen && chosen->item_id == row.item_id && chosen->state03 == row.state03) chosen->state07 = 1;

@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "playerdata/SaveData.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/LocalizedText.h"
 #include "shell/SceneManager2.h"
 #include "toolkit/Debug.h"
 #include "toolkit/device/Global.h"
@@ -29,10 +30,6 @@ constexpr int kGrownHeight = 574;
 constexpr int kBabyHeight = 612;
 constexpr int kWindowWidth = 480;
 constexpr float kLongMotion = 999;
-
-std::string Text(const std::string& key, LocalizeType type = LocalizeType::Normal) {
-  return LocalizationCustom::Get(key, type);
-}
 
 std::string Count(int32_t value) { return value <= 0 ? "0" : std::to_string(value); }
 
@@ -99,16 +96,16 @@ void CatStatusWindow::Open(int32_t catNo, int32_t identityNo, float scale, CatIc
 }
 
 void CatStatusWindow::InitText() {
-  SetText(titleLabel, Text("321"));
-  SetText(catNameDesLabel, Text("322"));
-  SetText(strokeNumDesLabel, Text("323"));
-  SetText(eatNumDesLabel, Text("324"));
-  SetText(loveDesLabel, Text("325"));
-  SetText(nameButtonLabel, Text("326"));
+  SetText(titleLabel, LocalizedText("321"));
+  SetText(catNameDesLabel, LocalizedText("322"));
+  SetText(strokeNumDesLabel, LocalizedText("323"));
+  SetText(eatNumDesLabel, LocalizedText("324"));
+  SetText(loveDesLabel, LocalizedText("325"));
+  SetText(nameButtonLabel, LocalizedText("326"));
   if (background) background->SetDimensions(kWindowWidth, babyFlag ? kBabyHeight : kGrownHeight);
   if (sellButton) sellButton->SetActive(babyFlag);
   if (babyFlag) {
-    SetText(desLabel, Text("327", LocalizeType::Button));
+    SetText(desLabel, LocalizedText("327", LocalizeType::Button));
     SetText(numLabel, "+" + std::to_string(SellDiamond));
   }
   if (babyIconSprite) babyIconSprite->gameObject()->SetActive(babyFlag);
@@ -136,7 +133,7 @@ void CatStatusWindow::UpdateStatus() {
   if (catIcon && catIcon->nameLabel) catIcon->nameLabel->SetText(row->name);
   if (noNameLabel) {
     noNameLabel->gameObject()->SetActive(row->name.empty());
-    if (row->name.empty()) noNameLabel->SetText(Text("320", LocalizeType::Button));
+    if (row->name.empty()) noNameLabel->SetText(LocalizedText("320", LocalizeType::Button));
   }
   SetText(strokeNumLabel, Count(row->state01));
   SetText(eatNumLabel, Count(row->state02));
@@ -165,7 +162,7 @@ void CatStatusWindow::OpenCatNameInputWindow() {
 
 void CatStatusWindow::OpenCheckWindow() {
   if (!checkWindow) return;
-  checkWindow->SetText(Text("328"));
+  checkWindow->SetText(LocalizedText("328"));
   checkWindow->Open();
 }
 

@@ -13,6 +13,7 @@
 #include "playerdata/SaveData.h"
 #include "shell/BreathMove.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/LocalizedText.h"
 #include "shell/SceneManager2.h"
 #include "shops/BuyDiamondButton.h"
 #include "toolkit/device/Global.h"
@@ -22,19 +23,14 @@ namespace {
 
 using M = CatManager::MotionType;
 using tween::EaseType;
-constexpr int32_t kCat = static_cast<int32_t>(ORMAccess::CategoryType::Cat);
+constexpr int32_t kCouplingCheckWindowCat = static_cast<int32_t>(ORMAccess::CategoryType::Cat);
 constexpr float kSecondsPerHour = 3600;
 constexpr float kParentWalkTime = 1.5f;
 constexpr float kBabyRise = 200;
 constexpr float kBabyRiseTime = 1;
 constexpr float kBabyPopTime = 1.5f;
 
-std::string Text(const std::string& key,
-                 LocalizationCustom::LocalizeType type = LocalizationCustom::LocalizeType::Normal) {
-  return LocalizationCustom::Get(key, type);
-}
-
-void Shown(const engine::Ref<engine::GameObject>& object, bool shown) {
+void SetCouplingShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
@@ -44,7 +40,7 @@ void SetPicture(CatManager* picture, int32_t catNo, int32_t identityNo, float sc
   picture->scale(scale);
 }
 
-tween::Options Ending(tween::Options options, engine::GameObject* target, const char* onEnd) {
+tween::Options EndingAt(tween::Options options, engine::GameObject* target, const char* onEnd) {
   options.Set("oncomplete", onEnd);
   options.Set("oncompletetarget", static_cast<engine::Object*>(target));
   return options;
@@ -86,23 +82,23 @@ void CouplingCheckWindow::Open(int32_t leftCatNo, int32_t leftIdentityNo, float 
                                int32_t rightIdentityNo, float rightScale, bool choice) {
   if (window) window->closeFinishMethodList.clear();
   if (catObject) catObject->transform().SetLocalPosition(choice ? defaultPos : engine::Vector3::zero());
-  Shown(textObject, choice);
-  Shown(parameterObject, !choice);
+  SetCouplingShown(textObject, choice);
+  SetCouplingShown(parameterObject, !choice);
   if (heartObject) heartObject->transform().SetLocalScale(defaultScaleHeartObject);
   if (babyIconSprite && babyIconSprite->catSprite) babyIconSprite->catSprite->SetColor({0, 0, 0, 1});
-  Shown(babyCatObject, false);
-  Shown(afterLeftCatObject, false);
-  Shown(afterRightCatObject, false);
-  Shown(finishButtonObject, false);
+  SetCouplingShown(babyCatObject, false);
+  SetCouplingShown(afterLeftCatObject, false);
+  SetCouplingShown(afterRightCatObject, false);
+  SetCouplingShown(finishButtonObject, false);
   if (bornLabel) bornLabel->gameObject()->SetActive(false);
   if (heartSprite) heartSprite->SetAlpha(defaultAlpha);
   SetPicture(iconLeftSprite.get(), leftCatNo, leftIdentityNo, leftScale);
   SetPicture(iconRightSprite.get(), rightCatNo, rightIdentityNo, rightScale);
-  if (titleLabel) titleLabel->SetText(Text("335"));
+  if (titleLabel) titleLabel->SetText(LocalizedText("335"));
   SaveData* save = SaveData::instance.get();
   if (save != nullptr && save->oRMAccess) {
-    catLeftData = save->oRMAccess->GetDataItemOne(kCat, leftCatNo, leftIdentityNo);
-    catRightData = save->oRMAccess->GetDataItemOne(kCat, rightCatNo, rightIdentityNo);
+    catLeftData = save->oRMAccess->GetDataItemOne(kCouplingCheckWindowCat, leftCatNo, leftIdentityNo);
+    catRightData = save->oRMAccess->GetDataItemOne(kCouplingCheckWindowCat, rightCatNo, rightIdentityNo);
   }
   if (catLeftNameLabel) catLeftNameLabel->SetText(catLeftData ? catLeftData->name : "");
   if (catRightNameLabel) catRightNameLabel->SetText(catRightData ? catRightData->name : "");
@@ -122,10 +118,10 @@ void CouplingCheckWindow::UpdateMagniTime() {
       slot.frameSprite->SetColor(static_cast<int32_t>(i) == magniIndex ? engine::Color{0.79f, 0.4f, 0.25f, 1}
                                                                        : engine::Color{1, 0.85f, 0.79f, 1});
     }
-    if (slot.timeLabel) slot.timeLabel->SetText(std::to_string(hours) + Text("254"));
+    if (slot.timeLabel) slot.timeLabel->SetText(std::to_string(hours) + LocalizedText("254"));
     if (slot.magniLabel) slot.magniLabel->SetText(std::to_string(percent) + "%");
   }
-  if (timeTitleLabel) timeTitleLabel->SetText(Text("255"));
+  if (timeTitleLabel) timeTitleLabel->SetText(LocalizedText("255"));
 }
 
 void CouplingCheckWindow::SetMagniTime(const std::string& index) {
@@ -154,7 +150,7 @@ void CouplingCheckWindow::Update() {
   if (textObject && textObject->activeInHierarchy()) UpdateMagniTime();
   const bool pair = catSelectWindow->CheckCoupling();
   const bool noTimer = save->couplingCatList.empty();
-  Shown(babyFooterObject, pair);
+  SetCouplingShown(babyFooterObject, pair);
   if (babyIconSpriteFooter) babyIconSpriteFooter->gameObject()->SetActive(noTimer);
   if (restTimeLabelFooter) {
     restTimeLabelFooter->SetText(pair && !noTimer ? RestTimeText(save->CalcCouplingRestTime()) : "");
@@ -165,8 +161,8 @@ void CouplingCheckWindow::Update() {
 void CouplingCheckWindow::UpdateWaiting(bool noTimer) {
   SaveData& save = *SaveData::instance;
   if (bornBabyAnimation) {
-    Shown(buyShortObject, false);
-    Shown(nextObject, false);
+    SetCouplingShown(buyShortObject, false);
+    SetCouplingShown(nextObject, false);
     if (babyIconSprite && babyIconSprite->catSprite) {
       const float r = std::min(babyIconSprite->catSprite->color().r + engine::Time::deltaTime(), 1.0f);
       babyIconSprite->catSprite->SetColor({r, r, r, r});
@@ -182,18 +178,18 @@ void CouplingCheckWindow::UpdateWaiting(bool noTimer) {
     return;
   }
   if (noTimer) {
-    Shown(nextObject, save.couplingFinish);
+    SetCouplingShown(nextObject, save.couplingFinish);
     if (gaugeSprite) gaugeSprite->SetFillAmount(1);
-    if (restTimeLabel) restTimeLabel->SetText(Text("333"));
-    Shown(buyShortObject, false);
+    if (restTimeLabel) restTimeLabel->SetText(LocalizedText("333"));
+    SetCouplingShown(buyShortObject, false);
     return;
   }
   const float rest = save.CalcCouplingRestTime();
-  Shown(nextObject, false);
+  SetCouplingShown(nextObject, false);
   if (gaugeSprite) gaugeSprite->SetFillAmount(1 - rest / static_cast<float>(SaveData::CouplingTime()));
   if (restTimeLabel) restTimeLabel->SetText(RestTimeText(rest));
-  Shown(buyShortObject, true);
-  if (buyShortTitleLabel) buyShortTitleLabel->SetText(Text("334"));
+  SetCouplingShown(buyShortObject, true);
+  if (buyShortTitleLabel) buyShortTitleLabel->SetText(LocalizedText("334"));
   std::string country = Global::country;
   for (char& c : country) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (buyShortButtonLabel) buyShortButtonLabel->SetText(country == "jp" ? "￥99" : "＄0.99");
@@ -235,7 +231,7 @@ void CouplingCheckWindow::StartBabyAnimation(int32_t catNo, int32_t identityNo, 
     picture->moveIconFlag = true;
     picture->ChangeMotion(M::TouchWalk);
     picture->SetTouchVelocity(home, false);
-    Shown(object, true);
+    SetCouplingShown(object, true);
   };
   parent(left, afterLeftSprite, afterLeftNameLabel, afterLeftCatObject, -distanceAfterCatX);
   parent(right, afterRightSprite, afterRightNameLabel, afterRightCatObject, distanceAfterCatX);
@@ -243,9 +239,9 @@ void CouplingCheckWindow::StartBabyAnimation(int32_t catNo, int32_t identityNo, 
     if (heartObject) heartObject->transform().SetLocalScale(heartBreathMove->sclDef);
     heartBreathMove->SetEnabled(false);
   }
-  Shown(fillterObject, true);
+  SetCouplingShown(fillterObject, true);
   heartScaleNum = HeartScaleNum;
-  if (bornLabel) bornLabel->SetText(Text(!born ? "338" : isNew ? "336" : "337"));
+  if (bornLabel) bornLabel->SetText(LocalizedText(!born ? "338" : isNew ? "336" : "337"));
   if (restTimeLabel) restTimeLabel->SetText("");
   HeartScaleTween();
 }
@@ -262,7 +258,7 @@ void CouplingCheckWindow::HeartScaleTween() {
     return;
   }
   tween::Tween::ScaleTo(heartObject.get(),
-                        Ending(tween::Options::Make("scale", heartObject->transform().localScale() * MultipleScale,
+                        EndingAt(tween::Options::Make("scale", heartObject->transform().localScale() * MultipleScale,
                                                     "time", HeartScaleTime, "easetype", EaseType::easeOutBack),
                                gameObject(), "HeartScaleTween"));
 }
@@ -275,13 +271,13 @@ void CouplingCheckWindow::BabyScaleTween() {
   const engine::Vector3 scale = babyCatObject->transform().localScale();
   babyCatObject->transform().SetLocalScale(engine::Vector3::zero());
   babyCatObject->SetActive(true);
-  tween::Tween::ScaleTo(babyCatObject.get(), Ending(tween::Options::Make("scale", scale, "time", kBabyPopTime,
+  tween::Tween::ScaleTo(babyCatObject.get(), EndingAt(tween::Options::Make("scale", scale, "time", kBabyPopTime,
                                                                          "easetype", EaseType::easeOutBounce),
                                                     gameObject(), "SetFinishButton"));
 }
 
 void CouplingCheckWindow::SetFinishButton() {
-  Shown(finishButtonObject, true);
+  SetCouplingShown(finishButtonObject, true);
   if (bornLabel) bornLabel->gameObject()->SetActive(true);
 }
 
@@ -291,7 +287,7 @@ void CouplingCheckWindow::BornBaby() {
     return;
   }
   tween::Tween::MoveTo(babyIconSprite->gameObject(),
-                       Ending(tween::Options::Make("y", kBabyRise, "time", kBabyRiseTime, "islocal", true, "easetype",
+                       EndingAt(tween::Options::Make("y", kBabyRise, "time", kBabyRiseTime, "islocal", true, "easetype",
                                                    EaseType::easeOutBack),
                               gameObject(), "OpenBabyCatNameInput"));
   if (flutteringParticle) flutteringParticle->gameObject()->SetActive(false);

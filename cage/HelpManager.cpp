@@ -5,16 +5,12 @@
 
 #include "engine/Prefs.h"
 #include "shell/LocalizationCustom.h"
+#include "toolkit/objects/OptionalSlots.h"
 
 namespace {
 
 std::string Text(const std::string& key, LocalizationCustom::LocalizeType type) {
   return LocalizationCustom::Exists(key, type) ? LocalizationCustom::Get(key, type) : key;
-}
-
-template <class Widget>
-void Show(const engine::Ref<Widget>& widget, bool shown) {
-  if (widget) widget->gameObject()->SetActive(shown);
 }
 
 }  // namespace
@@ -81,8 +77,8 @@ void HelpManager::ShowPaper() {
   if (resourcesBytesLoader) resourcesBytesLoader->Set(paperName + std::to_string(page));
   if (pageIndexLabel) pageIndexLabel->SetText(std::to_string(page) + "/" + std::to_string(last));
   if (endObject) endObject->SetActive(page >= last);
-  Show(prevPaperButton, page > 1);
-  Show(nextPaperButton, page < last);
+  toolkit::SetShown(prevPaperButton, page > 1);
+  toolkit::SetShown(nextPaperButton, page < last);
 }
 
 void HelpManager::SetTabColors() {

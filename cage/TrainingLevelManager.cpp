@@ -14,6 +14,7 @@
 #include "playerdata/SaveData.h"
 #include "playerdata/SaveDataRows.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/LocalizedText.h"
 #include "shell/MainManager.h"
 #include "shops/BuyDiamondButton.h"
 #include "toolkit/Debug.h"
@@ -22,8 +23,6 @@ namespace {
 
 using Index = SaveData::tbl_data_int_index;
 using StrIndex = SaveData::tbl_data_str_index;
-
-std::string Text(const std::string& key) { return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal); }
 
 std::string TwoDigits(int64_t value) {
   char buffer[24];
@@ -47,12 +46,11 @@ bool FreeStroke() {
   return data != nullptr && data->strokeFreeTimer > 0;
 }
 
-void PlaySound(MainManager::SoundType sound) {
+void PlayTrainingSound(MainManager::SoundType sound) {
   if (MainManager* main = MainManager::instance.get()) main->PlaySound(sound);
 }
 
-[[maybe_unused]] const bool kResetRegistered =
-    (engine::World::AddStaticReset([] { TrainingLevelManager::ResetStatics(); }), true);
+ENGINE_STATIC_RESET([] { TrainingLevelManager::ResetStatics(); });
 
 }  // namespace
 
@@ -167,10 +165,10 @@ void TrainingLevelManager::AddLevelPoint(int32_t num, bool staminaDown, const en
 
 void TrainingLevelManager::LevelUp(int32_t oldLevel, int32_t newLevel) {
   if (levelUpWindow && !levelUpWindow->GetWindowActiveInHierarchy()) {
-    if (levelLabel) levelLabel->SetText(Text("344") + " " + std::to_string(newLevel) + Text("345"));
-    if (getLabel) getLabel->SetText(Text("630"));
+    if (levelLabel) levelLabel->SetText(LocalizedText("344") + " " + std::to_string(newLevel) + LocalizedText("345"));
+    if (getLabel) getLabel->SetText(LocalizedText("630"));
     levelUpWindow->Open();
-    PlaySound(MainManager::SoundType::TrainingLevelUp);
+    PlayTrainingSound(MainManager::SoundType::TrainingLevelUp);
   }
   SaveData* save = SaveData::instance.get();
   const std::vector<Mst_Training>* rows = TrainingRows();
@@ -214,10 +212,10 @@ void TrainingLevelManager::OpenUnlockWindow() {
   for (Unlock& entry : unlockList) {
     if (entry.level != level || !unlockWindow) continue;
     if (unlockSprite) {
-      unlockSprite->SetSpriteName(Text(entry.spriteName));
+      unlockSprite->SetSpriteName(LocalizedText(entry.spriteName));
       unlockSprite->SetDimensions(entry.spriteWidth, entry.spriteHeight);
     }
-    unlockWindow->SetText(Text(entry.message));
+    unlockWindow->SetText(LocalizedText(entry.message));
     if (entry.action) entry.action();
     unlockWindow->Open();
     return;
@@ -268,11 +266,11 @@ void TrainingLevelManager::OpenSuccessWindow() {
   if (video) {
     recoverySuccessWindow->Open();
     Video = false;
-    if (recoverySuccessLabel) recoverySuccessLabel->SetText(Text("521"));
+    if (recoverySuccessLabel) recoverySuccessLabel->SetText(LocalizedText("521"));
   } else if (recoverySuccessLabel) {
     const bool coins = BuyDiamondButton::GetCurrencyType(BuyDiamondButton::ItemType::TrainingStamina) ==
                        shops::CurrencyType::Coin;
-    recoverySuccessLabel->SetText(Text(coins ? "113" : "257"));
+    recoverySuccessLabel->SetText(LocalizedText(coins ? "113" : "257"));
   }
   SaveCareRows();
 }

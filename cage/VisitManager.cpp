@@ -12,6 +12,7 @@
 #include "playerdata/SaveData.h"
 #include "playerdata/ServerItemStrings.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/LocalizedText.h"
 #include "shell/MainManager.h"
 #include "shell/SceneManager2.h"
 #include "toolkit/Debug.h"
@@ -19,6 +20,7 @@
 #include "toolkit/json/JsonManager.h"
 #include "toolkit/json/Post.h"
 #include "toolkit/json/URL.h"
+#include "toolkit/objects/OptionalSlots.h"
 #include "tween/Tween.h"
 
 namespace {
@@ -30,19 +32,12 @@ using Quillmarsh::Json::URL;
 using C = ORMAccess::CategoryType;
 using tween::EaseType;
 
-[[maybe_unused]] const bool kResetRegistered =
-    (engine::World::AddStaticReset([] { VisitManager::ResetStatics(); }), true);
+ENGINE_STATIC_RESET([] { VisitManager::ResetStatics(); });
 
 constexpr int32_t kCatKinds = 52;
 constexpr int32_t kBeds = 22;
 constexpr float kHeartTime = 1.25f;
 constexpr int32_t kLevelLock = 13;
-
-std::string Text(const char* key) { return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 // The activity log of a visit's download ("103") or of its life ("104").
 void LogVisit(const char* category) {
@@ -193,10 +188,10 @@ void VisitManager::CreateVisitUserList() {
     if (entry) engine::GameObject::Destroy(entry->gameObject());
   }
   visitUserButtonList.clear();
-  if (visitWindowTitle) visitWindowTitle->SetText(Text("347"));
-  if (visitWindowNotes) visitWindowNotes->SetText(Text("348"));
+  if (visitWindowTitle) visitWindowTitle->SetText(LocalizedText("347"));
+  if (visitWindowNotes) visitWindowNotes->SetText(LocalizedText("348"));
   if (visitWindow) {
-    visitWindow->SetText(Text("349"));
+    visitWindow->SetText(LocalizedText("349"));
     visitWindow->Open();
   }
   visitUserLoad = false;
@@ -226,7 +221,7 @@ void VisitManager::CreateVisitUserList() {
 
 void VisitManager::ShowError() {
   if (!errorWindow) return;
-  errorWindow->SetText(Text("350"));
+  errorWindow->SetText(LocalizedText("350"));
   errorWindow->Open();
 }
 
@@ -290,7 +285,7 @@ void VisitManager::GiveLife() {
   FriendStrokeValue = 0;
   LogVisit("104");
   if (getItemSprite) getItemSprite->gameObject()->SetActive(false);
-  Show(heartParticle, true);
+  toolkit::SetShown(heartParticle, true);
   if (!heartSprite || !getItemSprite) return;
   const engine::Vector3 target = getItemSprite->transform().position();
   tween::Tween::MoveTo(heartSprite->gameObject(),
@@ -306,7 +301,7 @@ void VisitManager::GiveLife() {
 }
 
 void VisitManager::TweenEnd() {
-  if (getItemName) getItemName->SetText(Text("301"));
+  if (getItemName) getItemName->SetText(LocalizedText("301"));
   if (getItemWindow) getItemWindow->Open();
 }
 
@@ -337,17 +332,17 @@ void VisitManager::PlaySpecialAd(const std::string& index) {
 
 void VisitManager::Start() {
   if (friendName) friendName->SetText(FriendName);
-  Show(friendHeader, VisitMode);
+  toolkit::SetShown(friendHeader, VisitMode);
   const SaveData::Data* data = SaveData::LiveData();
   const int32_t won = data != nullptr ? data->friendStrokeGetNum : 0;
-  Show(fliendMeterAndHeartObject, won < DailyLives);
-  Show(levelLockSprite, data != nullptr && data->newUser == 1 && data->level < kLevelLock);
+  toolkit::SetShown(fliendMeterAndHeartObject, won < DailyLives);
+  toolkit::SetShown(levelLockSprite, data != nullptr && data->newUser == 1 && data->level < kLevelLock);
   if (VisitMode && !VisitFirstFlag() && won == 0) {
     SetVisitFirstFlag(true);
-    if (explanationTitle) explanationTitle->SetText(Text("346"));
+    if (explanationTitle) explanationTitle->SetText(LocalizedText("346"));
     if (explanationWindow) explanationWindow->Open();
   }
-  Show(finger, !VisitMode && FingerPrefs::GetFingerPrefsKey(FingerPrefs::FingerType::Visit));
+  toolkit::SetShown(finger, !VisitMode && FingerPrefs::GetFingerPrefsKey(FingerPrefs::FingerType::Visit));
 }
 
 void VisitManager::Update() {

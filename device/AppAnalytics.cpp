@@ -8,18 +8,18 @@
 namespace device {
 namespace {
 
-struct State {
+struct AppAnalyticsState {
   CallLog log;
   void Reset() { log.Clear(); }
 };
 
-CallLog& calls() { return StaticState<State>().log; }
+CallLog& calls() { return StaticState<AppAnalyticsState>().log; }
 
 constexpr const char* kStatusNames[] = {"Available",          "UnavailableDisabled",       "UnavailableInvalid",
                                         "UnavailableMissing", "UnavailablePermission",     "UnavailableUpdateRequired",
                                         "UnavailableUpdating", "UnavailableOther"};
 
-DependencyStatus ParseStatus(const std::string& text) {
+DependencyStatus ParseDependencyStatus(const std::string& text) {
   for (int i = 0; i < 8; ++i) {
     if (text == kStatusNames[i]) return static_cast<DependencyStatus>(i);
   }
@@ -34,7 +34,7 @@ std::string ToString(DependencyStatus status) { return kStatusNames[static_cast<
 void AppAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
   calls().Add("CheckAndFixDependencies");
   const AnalyticsProfile& p = Device::profile().analytics;
-  const DependencyStatus status = ParseStatus(p.dependencyStatus);
+  const DependencyStatus status = ParseDependencyStatus(p.dependencyStatus);
   MainThread::Deliver(p.delivery, [done = std::move(done), status] {
     if (done) done(status);
   });

@@ -6,7 +6,7 @@
 
 namespace device {
 namespace {
-struct State {
+struct AttributionState {
   CallLog log;
   void Reset() { log.Clear(); }
 };
@@ -16,9 +16,9 @@ void Attribution::TrackRevenue(const std::string& eventToken, double revenue, co
                                const std::string& transactionId) {
   std::ostringstream amount;
   amount << revenue;
-  StaticState<State>().log.Add("TrackRevenue", {eventToken, amount.str(), currency, transactionId});
+  StaticState<AttributionState>().log.Add("TrackRevenue", {eventToken, amount.str(), currency, transactionId});
 }
 
-const CallLog& Attribution::log() { return StaticState<State>().log; }
+const CallLog& Attribution::log() { return StaticState<AttributionState>().log; }
 
 }  // namespace device

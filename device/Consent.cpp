@@ -10,7 +10,7 @@
 namespace device {
 namespace {
 
-struct State {
+struct ConsentState {
   CallLog log;
   ConsentStatus status = ConsentStatus::Unknown;
   void Reset() {
@@ -19,9 +19,9 @@ struct State {
   }
 };
 
-State& state() { return StaticState<State>(); }
+ConsentState& consentState() { return StaticState<ConsentState>(); }
 
-ConsentStatus ParseStatus(const std::string& text) {
+ConsentStatus ParseConsentStatus(const std::string& text) {
   if (text == "notRequired") return ConsentStatus::NotRequired;
   if (text == "required") return ConsentStatus::Required;
   if (text == "obtained") return ConsentStatus::Obtained;
@@ -48,7 +48,7 @@ std::string ToString(ConsentStatus status) {
 }
 
 void Consent::RequestInfoUpdate(ConsentCallback done) {
-  State& s = state();
+  ConsentState& s = consentState();
   s.log.Add("RequestInfoUpdate");
   const ConsentProfile& p = Device::profile().consent;
   if (!p.updateError.empty()) {
@@ -56,12 +56,12 @@ void Consent::RequestInfoUpdate(ConsentCallback done) {
     return;
   }
   // The SDK keeps a consent given earlier in the run.
-  if (s.status != ConsentStatus::Obtained) s.status = ParseStatus(p.status);
+  if (s.status != ConsentStatus::Obtained) s.status = ParseConsentStatus(p.status);
   Answer(std::move(done), std::nullopt);
 }
 
 void Consent::LoadAndShowFormIfRequired(ConsentCallback done) {
-  State& s = state();
+  ConsentState& s = consentState();
   if (s.status == ConsentStatus::Unknown) {
     Answer(std::move(done), FormError{2, "the consent information has not been updated"});
     return;
@@ -81,23 +81,23 @@ void Consent::LoadAndShowFormIfRequired(ConsentCallback done) {
 }
 
 void Consent::ShowPrivacyOptionsForm(ConsentCallback done) {
-  state().log.Add("ShowPrivacyOptionsForm");
+  consentState().log.Add("ShowPrivacyOptionsForm");
   const std::string& error = Device::profile().consent.privacyFormError;
   Answer(std::move(done), error.empty() ? std::nullopt : std::optional<FormError>(FormError{4, error}));
 }
 
-ConsentStatus Consent::status() { return state().status; }
+ConsentStatus Consent::status() { return consentState().status; }
 
 void Consent::Reset() {
-  state().log.Add("Reset");
-  state().status = ConsentStatus::Unknown;
+  consentState().log.Add("Reset");
+  consentState().status = ConsentStatus::Unknown;
 }
 
-const CallLog& Consent::log() { return state().log; }
+const CallLog& Consent::log() { return consentState().log; }
 
 bool Consent::RequestTrackingAuthorization() {
   const std::string& tracking = Device::profile().consent.tracking;
-  state().log.Add("RequestTrackingAuthorization", {tracking});
+  consentState().log.Add("RequestTrackingAuthorization", {tracking});
   if (tracking == "throw") throw std::runtime_error("the tracking-consent request failed");
   return tracking == "allowed";
 }

@@ -33,13 +33,13 @@ void ReadDelivery(const json& j, Delivery& out) {
   }
 }
 
-struct State {
+struct DeviceProfileState {
   std::optional<DeviceProfile> profile;
   std::string source;
 };
 
-State& state() {
-  static State s;
+DeviceProfileState& deviceProfileState() {
+  static DeviceProfileState s;
   static const bool registered = [] {
     engine::World::AddStaticReset([] { Device::Reset(); });
     return true;
@@ -169,7 +169,7 @@ bool Device::Load(const std::string& path) {
     engine::Log::Warning("device profile \"" + path + "\" is rejected: " + error);
     return false;
   }
-  State& s = state();
+  DeviceProfileState& s = deviceProfileState();
   s.profile = std::move(*loaded);
   s.source = path;
   return true;
@@ -178,7 +178,7 @@ bool Device::Load(const std::string& path) {
 const DeviceProfile& Device::profile() { return Edit(); }
 
 DeviceProfile& Device::Edit() {
-  State& s = state();
+  DeviceProfileState& s = deviceProfileState();
   if (!s.profile) {
     s.profile = DeviceProfile{};
     const std::string path = DefaultPath();
@@ -188,14 +188,14 @@ DeviceProfile& Device::Edit() {
 }
 
 void Device::Use(DeviceProfile profile) {
-  State& s = state();
+  DeviceProfileState& s = deviceProfileState();
   s.profile = std::move(profile);
   s.source.clear();
 }
 
 std::string Device::loadedFrom() {
   profile();
-  return state().source;
+  return deviceProfileState().source;
 }
 
 bool Device::IsInstalled(const std::string& packageName) {
@@ -229,7 +229,7 @@ void Device::ApplyToApplication() {
 }
 
 void Device::Reset() {
-  State& s = state();
+  DeviceProfileState& s = deviceProfileState();
   s.profile.reset();
   s.source.clear();
 }

@@ -10,7 +10,7 @@
 namespace device {
 namespace {
 
-struct State {
+struct MobileAdsState {
   CallLog log;
   std::map<AdFormat, std::deque<bool>> scripted;
   std::map<AdFormat, int> loads;
@@ -23,7 +23,7 @@ struct State {
   }
 };
 
-State& state() { return StaticState<State>(); }
+MobileAdsState& mobileAdsState() { return StaticState<MobileAdsState>(); }
 
 void Deliver(std::function<void()> fn) { MainThread::Deliver(Device::profile().ads.delivery, std::move(fn)); }
 
@@ -41,7 +41,7 @@ AdError NoFill() { return {3, "No fill."}; }
 template <class Ad>
 void LoadFullScreen(AdFormat format, const std::string& unitId, typename Ad::LoadCallback done,
                     std::function<std::shared_ptr<Ad>()> make) {
-  state().log.Add(std::string("Load") + FormatName(format), {unitId});
+  mobileAdsState().log.Add(std::string("Load") + FormatName(format), {unitId});
   const bool ok = MobileAds::NextLoadSucceeds(format);
   std::shared_ptr<Ad> ad = ok ? make() : nullptr;
   Deliver([done = std::move(done), ad, ok] {
@@ -63,13 +63,13 @@ AdSize AdSize::AnchoredAdaptiveBanner(Orientation orientation, int widthDp) {
 }
 
 std::shared_ptr<BannerView> BannerView::Create(std::string unitId, AdSize size, AdPosition position) {
-  state().log.Add("CreateBanner", {unitId, std::to_string(size.width), std::to_string(size.height),
+  mobileAdsState().log.Add("CreateBanner", {unitId, std::to_string(size.width), std::to_string(size.height),
                                    position == AdPosition::Top ? "Top" : "Bottom"});
   return std::shared_ptr<BannerView>(new BannerView(std::move(unitId), size, position));
 }
 
 void BannerView::LoadAd(const AdRequest&) {
-  state().log.Add("LoadBanner", {unitId_});
+  mobileAdsState().log.Add("LoadBanner", {unitId_});
   if (destroyed_) return;
   const bool ok = MobileAds::NextLoadSucceeds(AdFormat::Banner);
   std::weak_ptr<BannerView> self = shared_from_this();
@@ -83,29 +83,29 @@ void BannerView::LoadAd(const AdRequest&) {
 }
 
 void BannerView::Show() {
-  state().log.Add("ShowBanner", {unitId_});
+  mobileAdsState().log.Add("ShowBanner", {unitId_});
   visible_ = !destroyed_;
 }
 
 void BannerView::Hide() {
-  state().log.Add("HideBanner", {unitId_});
+  mobileAdsState().log.Add("HideBanner", {unitId_});
   visible_ = false;
 }
 
 void BannerView::Destroy() {
-  state().log.Add("DestroyBanner", {unitId_});
+  mobileAdsState().log.Add("DestroyBanner", {unitId_});
   destroyed_ = true;
   visible_ = loaded_ = false;
 }
 
 void FullScreenAd::Destroy() {
-  state().log.Add("Destroy", {unitId_});
+  mobileAdsState().log.Add("Destroy", {unitId_});
   destroyed_ = true;
 }
 
 void FullScreenAd::BeginShow() {
   shown_ = true;
-  state().showing = shared_from_this();
+  mobileAdsState().showing = shared_from_this();
   Deliver([] { MobileAds::FireOpened(); });
   if (!Device::profile().ads.autoClose) return;
   MainThread::Post([] { MobileAds::FireReward(); }, 2);
@@ -119,7 +119,7 @@ void InterstitialAd::Load(const std::string& unitId, const AdRequest&, LoadCallb
 }
 
 void InterstitialAd::Show() {
-  state().log.Add("ShowInterstitial", {unitId()});
+  mobileAdsState().log.Add("ShowInterstitial", {unitId()});
   if (CanShowAd()) BeginShow();
 }
 
@@ -130,14 +130,14 @@ void RewardedAd::Load(const std::string& unitId, const AdRequest&, LoadCallback 
 }
 
 void RewardedAd::Show(std::function<void(const Reward&)> onReward) {
-  state().log.Add("ShowRewarded", {unitId()});
+  mobileAdsState().log.Add("ShowRewarded", {unitId()});
   if (!CanShowAd()) return;
   rewardCallback_ = std::move(onReward);
   BeginShow();
 }
 
 void MobileAds::Initialize(std::function<void(const InitializationStatus&)> done) {
-  state().log.Add("Initialize");
+  mobileAdsState().log.Add("Initialize");
   const AdsProfile& p = Device::profile().ads;
   if (p.initialize == "never") return;
   InitializationStatus status;
@@ -152,14 +152,14 @@ void MobileAds::Initialize(std::function<void(const InitializationStatus&)> done
 float MobileAds::deviceScale() { return Device::profile().ads.density; }
 
 void MobileAds::ScriptLoads(AdFormat format, std::vector<bool> results) {
-  auto& queue = state().scripted[format];
+  auto& queue = mobileAdsState().scripted[format];
   queue.insert(queue.end(), results.begin(), results.end());
 }
 
-int MobileAds::loadCount(AdFormat format) { return state().loads[format]; }
+int MobileAds::loadCount(AdFormat format) { return mobileAdsState().loads[format]; }
 
 bool MobileAds::NextLoadSucceeds(AdFormat format) {
-  State& s = state();
+  MobileAdsState& s = mobileAdsState();
   ++s.loads[format];
   auto& queue = s.scripted[format];
   if (!queue.empty()) {
@@ -176,12 +176,12 @@ bool MobileAds::NextLoadSucceeds(AdFormat format) {
   return false;
 }
 
-std::shared_ptr<FullScreenAd> MobileAds::showing() { return state().showing.lock(); }
+std::shared_ptr<FullScreenAd> MobileAds::showing() { return mobileAdsState().showing.lock(); }
 
 bool MobileAds::FireOpened() {
   std::shared_ptr<FullScreenAd> ad = showing();
   if (!ad || ad->destroyed_) return false;
-  state().log.Add("Opened", {ad->unitId()});
+  mobileAdsState().log.Add("Opened", {ad->unitId()});
   if (ad->onAdFullScreenContentOpened) ad->onAdFullScreenContentOpened();
   return true;
 }
@@ -189,7 +189,7 @@ bool MobileAds::FireOpened() {
 bool MobileAds::FireReward(Reward reward) {
   std::shared_ptr<FullScreenAd> ad = showing();
   if (!ad || ad->destroyed_ || !ad->rewardCallback_) return false;
-  state().log.Add("Rewarded", {ad->unitId(), reward.type});
+  mobileAdsState().log.Add("Rewarded", {ad->unitId(), reward.type});
   auto callback = std::move(ad->rewardCallback_);
   ad->rewardCallback_ = nullptr;
   callback(reward);
@@ -199,12 +199,12 @@ bool MobileAds::FireReward(Reward reward) {
 bool MobileAds::FireClosed() {
   std::shared_ptr<FullScreenAd> ad = showing();
   if (!ad || ad->destroyed_) return false;
-  state().log.Add("Closed", {ad->unitId()});
-  state().showing.reset();
+  mobileAdsState().log.Add("Closed", {ad->unitId()});
+  mobileAdsState().showing.reset();
   if (ad->onAdFullScreenContentClosed) ad->onAdFullScreenContentClosed();
   return true;
 }
 
-const CallLog& MobileAds::log() { return state().log; }
+const CallLog& MobileAds::log() { return mobileAdsState().log; }
 
 }  // namespace device

@@ -8,7 +8,7 @@
 namespace device {
 namespace {
 
-struct State {
+struct NotificationsState {
   std::vector<NotificationChannel> channels;
   std::vector<ScheduledNotification> pending;
   CallLog log;
@@ -21,19 +21,19 @@ struct State {
   }
 };
 
-State& state() { return StaticState<State>(); }
+NotificationsState& notificationsState() { return StaticState<NotificationsState>(); }
 
 }  // namespace
 
 void Notifications::RegisterChannel(const NotificationChannel& channel) {
-  State& s = state();
+  NotificationsState& s = notificationsState();
   s.log.Add("RegisterChannel", {channel.id, channel.name, channel.description});
   std::erase_if(s.channels, [&](const NotificationChannel& c) { return c.id == channel.id; });
   s.channels.push_back(channel);
 }
 
 int Notifications::Schedule(const Notification& n, const std::string& channelId) {
-  State& s = state();
+  NotificationsState& s = notificationsState();
   s.log.Add("Schedule", {channelId, n.title, n.text, n.fireTime.Format("yyyy-MM-dd HH:mm:ss"), std::to_string(n.number)});
   const bool known = std::any_of(s.channels.begin(), s.channels.end(), [&](const auto& c) { return c.id == channelId; });
   if (!known) {
@@ -45,12 +45,12 @@ int Notifications::Schedule(const Notification& n, const std::string& channelId)
 }
 
 void Notifications::CancelAll() {
-  state().log.Add("CancelAll");
-  state().pending.clear();
+  notificationsState().log.Add("CancelAll");
+  notificationsState().pending.clear();
 }
 
-const std::vector<NotificationChannel>& Notifications::channels() { return state().channels; }
-const std::vector<ScheduledNotification>& Notifications::pending() { return state().pending; }
-const CallLog& Notifications::log() { return state().log; }
+const std::vector<NotificationChannel>& Notifications::channels() { return notificationsState().channels; }
+const std::vector<ScheduledNotification>& Notifications::pending() { return notificationsState().pending; }
+const CallLog& Notifications::log() { return notificationsState().log; }
 
 }  // namespace device

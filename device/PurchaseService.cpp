@@ -25,7 +25,7 @@ struct Listener {
   StoreListener* get() const { return isObject && !life ? nullptr : listener; }
 };
 
-struct State {
+struct PurchaseServiceState {
   Listener listener;
   std::vector<std::unique_ptr<StoreController>> controllers;  // every one made, the latest last
   std::vector<StoreProduct> unconfirmed;                      // delivered, not yet confirmed
@@ -49,7 +49,7 @@ struct State {
   }
 };
 
-State& state() { return StaticState<State>(); }
+PurchaseServiceState& purchaseServiceState() { return StaticState<PurchaseServiceState>(); }
 
 bool Contains(const std::vector<std::string>& list, const std::string& item) {
   return std::find(list.begin(), list.end(), item) != list.end();
@@ -64,14 +64,14 @@ Enum Parse(const Names& names, const std::string& text, Enum fallback) {
   return fallback;
 }
 
-void Deliver(std::function<void(StoreListener&)> fn) {
+void DeliverToListener(std::function<void(StoreListener&)> fn) {
   MainThread::Deliver(Device::profile().purchase.delivery, [fn = std::move(fn)] {
-    if (StoreListener* l = state().listener.get()) fn(*l);
+    if (StoreListener* l = purchaseServiceState().listener.get()) fn(*l);
   });
 }
 
 StoreProduct MakeTransaction(const StoreProduct& product, bool withReceipt) {
-  State& s = state();
+  PurchaseServiceState& s = purchaseServiceState();
   StoreProduct bought = product;
   bought.transactionID = "GPA.3300-" + std::to_string(s.nextTransaction++);
   bought.receipt = withReceipt ? R"({"Store":"GooglePlay","TransactionID":")" + bought.transactionID +
@@ -81,15 +81,15 @@ StoreProduct MakeTransaction(const StoreProduct& product, bool withReceipt) {
 }
 
 void Confirm(const std::string& transactionId) {
-  State& s = state();
+  PurchaseServiceState& s = purchaseServiceState();
   std::erase_if(s.unconfirmed, [&](const StoreProduct& p) { return p.transactionID == transactionId; });
   s.confirmed.push_back(transactionId);
 }
 
 // Hands a bought product to the listener through the controller's entry of that product.
 void DeliverPurchase(StoreController* controller, const StoreProduct& bought) {
-  state().unconfirmed.push_back(bought);
-  Deliver([controller, bought](StoreListener& l) {
+  purchaseServiceState().unconfirmed.push_back(bought);
+  DeliverToListener([controller, bought](StoreListener& l) {
     StoreProduct* entry = controller->WithID(bought.id);
     if (entry == nullptr) return;
     entry->transactionID = bought.transactionID;
@@ -117,12 +117,12 @@ StoreProduct* StoreController::WithID(const std::string& id) {
 }
 
 void StoreController::InitiatePurchase(const std::string& id) {
-  State& s = state();
+  PurchaseServiceState& s = purchaseServiceState();
   s.log.Add("InitiatePurchase", {id});
   StoreProduct* product = WithID(id);
   if (product == nullptr || !product->availableToPurchase) {
     const std::string known = product ? product->id : std::string();
-    Deliver([this, known](StoreListener& l) { l.OnPurchaseFailed(WithID(known), PurchaseFailureReason::ProductUnavailable); });
+    DeliverToListener([this, known](StoreListener& l) { l.OnPurchaseFailed(WithID(known), PurchaseFailureReason::ProductUnavailable); });
     return;
   }
   const PurchaseProfile& p = Device::profile().purchase;
@@ -133,12 +133,12 @@ void StoreController::InitiatePurchase(const std::string& id) {
   } else if (outcome == "fail") {
     const PurchaseFailureReason reason = Parse(kFailureNames, p.failure, PurchaseFailureReason::Unknown);
     const std::string productId = product->id;
-    Deliver([this, productId, reason](StoreListener& l) { l.OnPurchaseFailed(WithID(productId), reason); });
+    DeliverToListener([this, productId, reason](StoreListener& l) { l.OnPurchaseFailed(WithID(productId), reason); });
   } else if (outcome == "pending") {
     s.heldPayments.push_back(product->id);
     if (s.deferredListener) {
       MainThread::Deliver(p.delivery, [deferred = *product] {
-        if (state().deferredListener) state().deferredListener(deferred);
+        if (purchaseServiceState().deferredListener) purchaseServiceState().deferredListener(deferred);
       });
     }
   } else if (outcome != "never") {
@@ -147,12 +147,12 @@ void StoreController::InitiatePurchase(const std::string& id) {
 }
 
 void StoreController::ConfirmPendingPurchase(const StoreProduct& product) {
-  state().log.Add("ConfirmPendingPurchase", {product.id, product.transactionID});
+  purchaseServiceState().log.Add("ConfirmPendingPurchase", {product.id, product.transactionID});
   Confirm(product.transactionID);
 }
 
 void PurchaseService::Initialize(StoreListener* listener, const PurchaseConfiguration& configuration) {
-  State& s = state();
+  PurchaseServiceState& s = purchaseServiceState();
   std::vector<std::string> names;
   for (const ProductConfig& c : configuration.products()) names.push_back(c.name);
   s.log.Add("Initialize", names);
@@ -166,7 +166,7 @@ void PurchaseService::Initialize(StoreListener* listener, const PurchaseConfigur
   if (p.initialize != "ok") {
     const InitializationFailureReason reason =
         Parse(kInitFailureNames, p.initializeFailure, InitializationFailureReason::PurchasingUnavailable);
-    Deliver([reason](StoreListener& l) { l.OnInitializeFailed(reason); });
+    DeliverToListener([reason](StoreListener& l) { l.OnInitializeFailed(reason); });
     return;
   }
   std::vector<StoreProduct> products;
@@ -184,7 +184,7 @@ void PurchaseService::Initialize(StoreListener* listener, const PurchaseConfigur
       if (const StoreProduct* product = controller->WithID(id)) s.unconfirmed.push_back(MakeTransaction(*product, true));
     }
   }
-  Deliver([controller](StoreListener& l) { l.OnInitialized(*controller, state().extensions); });
+  DeliverToListener([controller](StoreListener& l) { l.OnInitialized(*controller, purchaseServiceState().extensions); });
   std::vector<StoreProduct> again;
   again.swap(s.unconfirmed);
   for (const StoreProduct& bought : again) {
@@ -197,18 +197,18 @@ void AppleExtensions::RestoreTransactions(std::function<void(bool)> done) {
 }
 
 void AppleExtensions::RegisterPurchaseDeferredListener(std::function<void(const StoreProduct&)> listener) {
-  state().deferredListener = std::move(listener);
+  purchaseServiceState().deferredListener = std::move(listener);
 }
 
-ExtensionProvider& PurchaseService::extensions() { return state().extensions; }
+ExtensionProvider& PurchaseService::extensions() { return purchaseServiceState().extensions; }
 
 StoreController* PurchaseService::controller() {
-  State& s = state();
+  PurchaseServiceState& s = purchaseServiceState();
   return s.controllers.empty() ? nullptr : s.controllers.back().get();
 }
 
 void PurchaseService::RestoreTransactions(std::function<void(bool)> done) {
-  State& s = state();
+  PurchaseServiceState& s = purchaseServiceState();
   s.log.Add("RestoreTransactions", {});
   StoreController* c = controller();
   if (c != nullptr) {
@@ -223,7 +223,7 @@ void PurchaseService::RestoreTransactions(std::function<void(bool)> done) {
 }
 
 bool PurchaseService::CompletePendingPayment(const std::string& productId) {
-  State& s = state();
+  PurchaseServiceState& s = purchaseServiceState();
   auto it = std::find(s.heldPayments.begin(), s.heldPayments.end(), productId);
   StoreController* c = controller();
   if (it == s.heldPayments.end() || c == nullptr || c->WithID(productId) == nullptr) return false;
@@ -234,11 +234,11 @@ bool PurchaseService::CompletePendingPayment(const std::string& productId) {
 
 std::vector<std::string> PurchaseService::unconfirmedTransactions() {
   std::vector<std::string> out;
-  for (const StoreProduct& p : state().unconfirmed) out.push_back(p.transactionID);
+  for (const StoreProduct& p : purchaseServiceState().unconfirmed) out.push_back(p.transactionID);
   return out;
 }
 
-std::vector<std::string> PurchaseService::confirmedTransactions() { return state().confirmed; }
-const CallLog& PurchaseService::log() { return state().log; }
+std::vector<std::string> PurchaseService::confirmedTransactions() { return purchaseServiceState().confirmed; }
+const CallLog& PurchaseService::log() { return purchaseServiceState().log; }
 
 }  // namespace device

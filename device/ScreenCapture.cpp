@@ -14,7 +14,7 @@
 namespace device {
 namespace {
 
-struct State {
+struct ScreenCaptureState {
   CallLog log;
   void Reset() { log.Clear(); }
 };
@@ -55,7 +55,7 @@ void Write(const std::filesystem::path& path, int width, int height) {
 }  // namespace
 
 void ScreenCapture::CaptureScreenshot(const std::string& path) {
-  StaticState<State>().log.Add("Capture", {path});
+  StaticState<ScreenCaptureState>().log.Add("Capture", {path});
   const CaptureProfile& capture = Device::profile().capture;
   if (capture.frames < 0 || capture.width <= 0 || capture.height <= 0) return;
   std::filesystem::path target(path);
@@ -64,6 +64,6 @@ void ScreenCapture::CaptureScreenshot(const std::string& path) {
                    capture.frames);
 }
 
-const CallLog& ScreenCapture::log() { return StaticState<State>().log; }
+const CallLog& ScreenCapture::log() { return StaticState<ScreenCaptureState>().log; }
 
 }  // namespace device

@@ -4,20 +4,20 @@
 
 namespace device {
 namespace {
-struct State {
+struct ShareSheetState {
   CallLog log;
   void Reset() { log.Clear(); }
 };
 }  // namespace
 
 void ShareSheet::Share(const std::string& text, const std::string& link) {
-  StaticState<State>().log.Add("Share", {text, link});
+  StaticState<ShareSheetState>().log.Add("Share", {text, link});
 }
 
 void ShareSheet::Share(const std::string& text, const std::string& link, const std::string& imagePath) {
-  StaticState<State>().log.Add("ShareImage", {text, link, imagePath});
+  StaticState<ShareSheetState>().log.Add("ShareImage", {text, link, imagePath});
 }
 
-const CallLog& ShareSheet::log() { return StaticState<State>().log; }
+const CallLog& ShareSheet::log() { return StaticState<ShareSheetState>().log; }
 
 }  // namespace device

@@ -39,7 +39,7 @@ std::string DefaultBuiltDataPath() {
   return HAMSTER_DEFAULT_BUILT_DATA_DIR;
 }
 
-struct State {
+struct ApplicationState {
   std::string persistent = DefaultPersistentPath();
   std::string data = DefaultDataPath();
   std::string built = DefaultBuiltDataPath();
@@ -49,41 +49,41 @@ struct State {
   std::vector<std::string> opened;
 };
 
-State& s() {
-  static State state;
+ApplicationState& application() {
+  static ApplicationState state;
   return state;
 }
 
 }  // namespace
 
-const std::string& Application::persistentDataPath() { return s().persistent; }
-void Application::SetPersistentDataPath(std::string path) { s().persistent = std::move(path); }
-const std::string& Application::dataPath() { return s().data; }
-void Application::SetDataPath(std::string path) { s().data = std::move(path); }
-const std::string& Application::builtDataPath() { return s().built; }
-void Application::SetBuiltDataPath(std::string path) { s().built = std::move(path); }
+const std::string& Application::persistentDataPath() { return application().persistent; }
+void Application::SetPersistentDataPath(std::string path) { application().persistent = std::move(path); }
+const std::string& Application::dataPath() { return application().data; }
+void Application::SetDataPath(std::string path) { application().data = std::move(path); }
+const std::string& Application::builtDataPath() { return application().built; }
+void Application::SetBuiltDataPath(std::string path) { application().built = std::move(path); }
 std::string Application::temporaryCachePath() {
-  return (std::filesystem::path(s().persistent).parent_path() / "cache").string();
+  return (std::filesystem::path(application().persistent).parent_path() / "cache").string();
 }
 
-RuntimePlatform Application::platform() { return s().platform; }
-void Application::SetPlatform(RuntimePlatform platform) { s().platform = platform; }
+RuntimePlatform Application::platform() { return application().platform; }
+void Application::SetPlatform(RuntimePlatform platform) { application().platform = platform; }
 bool Application::isMobilePlatform() {
-  return s().platform == RuntimePlatform::Android || s().platform == RuntimePlatform::IPhonePlayer;
+  return application().platform == RuntimePlatform::Android || application().platform == RuntimePlatform::IPhonePlayer;
 }
-bool Application::isDevelopmentBuild() { return s().development; }
-void Application::SetDevelopmentBuild(bool development) { s().development = development; }
-std::string Application::systemLanguage() { return s().language; }
-void Application::SetSystemLanguage(std::string language) { s().language = std::move(language); }
+bool Application::isDevelopmentBuild() { return application().development; }
+void Application::SetDevelopmentBuild(bool development) { application().development = development; }
+std::string Application::systemLanguage() { return application().language; }
+void Application::SetSystemLanguage(std::string language) { application().language = std::move(language); }
 std::string Application::version() { return "3.0.4"; }
 
 void Application::OpenURL(const std::string& url) {
-  s().opened.push_back(url);
+  application().opened.push_back(url);
   Log::Info("OpenURL " + url);
 }
-const std::vector<std::string>& Application::openedUrls() { return s().opened; }
+const std::vector<std::string>& Application::openedUrls() { return application().opened; }
 void Application::Quit() { World::Current().RequestQuit(); }
 
-void Application::Reset() { s() = State{}; }
+void Application::Reset() { application() = ApplicationState{}; }
 
 }  // namespace engine

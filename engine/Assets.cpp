@@ -9,12 +9,12 @@
 namespace engine {
 namespace {
 
-struct State {
+struct AssetStoreState {
   std::map<std::string, std::shared_ptr<Asset>> registered;
   int loads = 0;
 };
-State& s() {
-  static State state;
+AssetStoreState& assetStore() {
+  static AssetStoreState state;
   return state;
 }
 
@@ -29,7 +29,7 @@ bool SafeRelativePath(const std::string& path) {
 }  // namespace
 
 std::shared_ptr<Asset> Assets::Load(const std::string& path) {
-  if (auto it = s().registered.find(path); it != s().registered.end()) return it->second;
+  if (auto it = assetStore().registered.find(path); it != assetStore().registered.end()) return it->second;
   if (!SafeRelativePath(path)) return nullptr;
   static const char* const kExtensions[] = {"", ".csv", ".txt", ".json", ".bytes", ".png", ".db"};
   for (const std::string* root : {&Application::dataPath(), &Application::builtDataPath()}) {
@@ -41,7 +41,7 @@ std::shared_ptr<Asset> Assets::Load(const std::string& path) {
       if (!in) continue;
       std::stringstream buffer;
       buffer << in.rdbuf();
-      ++s().loads;
+      ++assetStore().loads;
       return std::make_shared<TextAsset>(std::filesystem::path(path).filename().string(), buffer.str());
     }
   }
@@ -49,9 +49,9 @@ std::shared_ptr<Asset> Assets::Load(const std::string& path) {
 }
 
 std::shared_ptr<TextAsset> Assets::LoadText(const std::string& path) { return Load<TextAsset>(path); }
-void Assets::Register(const std::string& path, std::shared_ptr<Asset> asset) { s().registered[path] = std::move(asset); }
-void Assets::Unregister(const std::string& path) { s().registered.erase(path); }
-int Assets::loadCount() { return s().loads; }
-void Assets::Reset() { s() = State{}; }
+void Assets::Register(const std::string& path, std::shared_ptr<Asset> asset) { assetStore().registered[path] = std::move(asset); }
+void Assets::Unregister(const std::string& path) { assetStore().registered.erase(path); }
+int Assets::loadCount() { return assetStore().loads; }
+void Assets::Reset() { assetStore() = AssetStoreState{}; }
 
 }  // namespace engine

@@ -25,12 +25,11 @@ int& Breaks() {
   return breaks;
 }
 
-const bool kResetRegistered = (World::AddStaticReset([] { DebugDraw::Reset(); }), true);
+ENGINE_STATIC_RESET([] { DebugDraw::Reset(); });
 
 }  // namespace
 
 void DebugDraw::AddLine(Vector3 from, Vector3 to, Color color, float duration, bool depthTest) {
-  (void)kResetRegistered;
   auto& lines = Lines();
   std::erase_if(lines, [](const Line& line) { return !Shows(line); });
   if (lines.size() >= kCapacity) lines.pop_front();

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-struct State {
+struct InputState {
   std::vector<Touch> touches, queuedTouches;
   Vector2 mouse, queuedMouse;
   bool mouseHeld = false, mouseWasHeld = false, queuedMouseHeld = false;
@@ -17,42 +17,42 @@ struct State {
   int sleepTimeout = -2;
 };
 
-State& s() {
-  static State state;
+InputState& inputState() {
+  static InputState state;
   return state;
 }
 
 }  // namespace
 
-int Input::touchCount() { return static_cast<int>(s().touches.size()); }
+int Input::touchCount() { return static_cast<int>(inputState().touches.size()); }
 
 Touch Input::GetTouch(int index) {
   if (index < 0 || index >= touchCount()) {
     Log::Warning("GetTouch: index " + std::to_string(index) + " is out of range");
     return {};
   }
-  return s().touches[static_cast<size_t>(index)];
+  return inputState().touches[static_cast<size_t>(index)];
 }
 
-const std::vector<Touch>& Input::touches() { return s().touches; }
-Vector3 Input::mousePosition() { return {s().mouse.x, s().mouse.y, 0}; }
-bool Input::GetMouseButton(int button) { return button == 0 && s().mouseHeld; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && s().mouseHeld && !s().mouseWasHeld; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && !s().mouseHeld && s().mouseWasHeld; }
-bool Input::GetKey(KeyCode key) { return s().held.count(static_cast<int>(key)) > 0; }
-bool Input::GetKeyDown(KeyCode key) { return s().down.count(static_cast<int>(key)) > 0; }
-bool Input::GetKeyUp(KeyCode key) { return s().up.count(static_cast<int>(key)) > 0; }
+const std::vector<Touch>& Input::touches() { return inputState().touches; }
+Vector3 Input::mousePosition() { return {inputState().mouse.x, inputState().mouse.y, 0}; }
+bool Input::GetMouseButton(int button) { return button == 0 && inputState().mouseHeld; }
+bool Input::GetMouseButtonDown(int button) { return button == 0 && inputState().mouseHeld && !inputState().mouseWasHeld; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && !inputState().mouseHeld && inputState().mouseWasHeld; }
+bool Input::GetKey(KeyCode key) { return inputState().held.count(static_cast<int>(key)) > 0; }
+bool Input::GetKeyDown(KeyCode key) { return inputState().down.count(static_cast<int>(key)) > 0; }
+bool Input::GetKeyUp(KeyCode key) { return inputState().up.count(static_cast<int>(key)) > 0; }
 
-void Input::QueueTouches(std::vector<Touch> touches) { s().queuedTouches = std::move(touches); }
+void Input::QueueTouches(std::vector<Touch> touches) { inputState().queuedTouches = std::move(touches); }
 void Input::QueueMouse(Vector2 position, bool button0Held) {
-  s().queuedMouse = position;
-  s().queuedMouseHeld = button0Held;
+  inputState().queuedMouse = position;
+  inputState().queuedMouseHeld = button0Held;
 }
-void Input::QueueKeyDown(KeyCode key) { s().queuedDown.insert(static_cast<int>(key)); }
-void Input::QueueKeyUp(KeyCode key) { s().queuedUp.insert(static_cast<int>(key)); }
+void Input::QueueKeyDown(KeyCode key) { inputState().queuedDown.insert(static_cast<int>(key)); }
+void Input::QueueKeyUp(KeyCode key) { inputState().queuedUp.insert(static_cast<int>(key)); }
 
 void Input::BeginFrame() {
-  State& st = s();
+  InputState& st = inputState();
   st.touches = std::move(st.queuedTouches);
   st.queuedTouches.clear();
   // The pointer follows the primary touch, as on a phone.
@@ -73,20 +73,20 @@ void Input::BeginFrame() {
 }
 
 void Input::Reset() {
-  const int w = s().width, h = s().height;
-  s() = State{};
-  s().width = w;
-  s().height = h;
+  const int w = inputState().width, h = inputState().height;
+  inputState() = InputState{};
+  inputState().width = w;
+  inputState().height = h;
 }
 
-int Screen::width() { return s().width; }
-int Screen::height() { return s().height; }
+int Screen::width() { return inputState().width; }
+int Screen::height() { return inputState().height; }
 void Screen::SetSize(int width, int height) {
-  s().width = std::max(1, width);
-  s().height = std::max(1, height);
+  inputState().width = std::max(1, width);
+  inputState().height = std::max(1, height);
 }
 float Screen::dpi() { return 320.0f; }
-int Screen::sleepTimeout() { return s().sleepTimeout; }
-void Screen::SetSleepTimeout(int value) { s().sleepTimeout = value; }
+int Screen::sleepTimeout() { return inputState().sleepTimeout; }
+void Screen::SetSleepTimeout(int value) { inputState().sleepTimeout = value; }
 
 }  // namespace engine

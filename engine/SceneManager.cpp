@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-struct Registry {
+struct SceneRegistry {
   std::map<std::string, SceneManager::Builder> builders;
   std::vector<Scene> loaded{Scene{1, ""}};  // the untitled scene objects join before any load
   int activeHandle = 1;
@@ -19,8 +19,8 @@ struct Registry {
   std::deque<std::shared_ptr<AsyncOperation>> queue;
 };
 
-Registry& reg() {
-  static Registry r;
+SceneRegistry& reg() {
+  static SceneRegistry r;
   return r;
 }
 
@@ -48,7 +48,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 }
 
 void SceneManager::UnloadScene(const std::string& name) {
-  Registry& r = reg();
+  SceneRegistry& r = reg();
   auto it = std::find_if(r.loaded.begin(), r.loaded.end(), [&](const Scene& s) { return s.name == name; });
   if (it == r.loaded.end()) return;
   const int handle = it->handle;
@@ -83,7 +83,7 @@ std::vector<Scene> SceneManager::LoadedScenes() { return reg().loaded; }
 void SceneManager::SetLoadFrames(int frames) { reg().loadFrames = std::max(1, frames); }
 
 void SceneManager::ProcessEndOfFrame() {
-  Registry& r = reg();
+  SceneRegistry& r = reg();
   // Loads run one after another; one waiting for activation holds the ones behind it.
   while (!r.queue.empty()) {
     auto op = r.queue.front();
@@ -100,7 +100,7 @@ void SceneManager::ProcessEndOfFrame() {
 }
 
 void SceneManager::Activate(const std::string& name, LoadSceneMode mode) {
-  Registry& r = reg();
+  SceneRegistry& r = reg();
   World& world = World::Current();
   if (mode == LoadSceneMode::Single) {
     auto old = r.loaded;
@@ -121,7 +121,7 @@ void SceneManager::Activate(const std::string& name, LoadSceneMode mode) {
 }
 
 void SceneManager::Reset() {
-  Registry fresh;
+  SceneRegistry fresh;
   reg() = std::move(fresh);
 }
 

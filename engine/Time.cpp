@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-struct State {
+struct TimeState {
   float delta = 0, unscaledDelta = 0, smoothDelta = 0;
   float fixedDelta = 0.02f;
   float scale = 1;
@@ -13,32 +13,32 @@ struct State {
   bool inFixed = false;
   float fixedStep = 0;
 };
-State& s() {
-  static State state;
+TimeState& timeState() {
+  static TimeState state;
   return state;
 }
 
 }  // namespace
 
-float Time::deltaTime() { return s().inFixed ? s().fixedStep : s().delta; }
-float Time::unscaledDeltaTime() { return s().unscaledDelta; }
-float Time::smoothDeltaTime() { return s().smoothDelta; }
-float Time::fixedDeltaTime() { return s().fixedDelta; }
+float Time::deltaTime() { return timeState().inFixed ? timeState().fixedStep : timeState().delta; }
+float Time::unscaledDeltaTime() { return timeState().unscaledDelta; }
+float Time::smoothDeltaTime() { return timeState().smoothDelta; }
+float Time::fixedDeltaTime() { return timeState().fixedDelta; }
 void Time::SetFixedDeltaTime(float seconds) {
-  if (seconds > 0) s().fixedDelta = seconds;
+  if (seconds > 0) timeState().fixedDelta = seconds;
 }
-float Time::timeScale() { return s().scale; }
-void Time::SetTimeScale(float scale) { s().scale = scale < 0 ? 0 : scale; }
-float Time::time() { return static_cast<float>(s().time); }
-double Time::timeAsDouble() { return s().time; }
-float Time::unscaledTime() { return static_cast<float>(s().unscaledTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(s().unscaledTime); }
-int Time::frameCount() { return s().frames; }
-int Time::targetFrameRate() { return s().targetFps; }
-void Time::SetTargetFrameRate(int fps) { s().targetFps = fps; }
+float Time::timeScale() { return timeState().scale; }
+void Time::SetTimeScale(float scale) { timeState().scale = scale < 0 ? 0 : scale; }
+float Time::time() { return static_cast<float>(timeState().time); }
+double Time::timeAsDouble() { return timeState().time; }
+float Time::unscaledTime() { return static_cast<float>(timeState().unscaledTime); }
+float Time::realtimeSinceStartup() { return static_cast<float>(timeState().unscaledTime); }
+int Time::frameCount() { return timeState().frames; }
+int Time::targetFrameRate() { return timeState().targetFps; }
+void Time::SetTargetFrameRate(int fps) { timeState().targetFps = fps; }
 
 void Time::BeginFrame(float unscaledDt) {
-  State& st = s();
+  TimeState& st = timeState();
   if (unscaledDt < 0) unscaledDt = 0;
   st.unscaledDelta = unscaledDt;
   st.delta = unscaledDt * st.scale;
@@ -49,11 +49,11 @@ void Time::BeginFrame(float unscaledDt) {
 }
 
 void Time::SetFixedStepTime(float dt) {
-  s().inFixed = true;
-  s().fixedStep = dt;
+  timeState().inFixed = true;
+  timeState().fixedStep = dt;
 }
-void Time::EndFixedSteps() { s().inFixed = false; }
+void Time::EndFixedSteps() { timeState().inFixed = false; }
 
-void Time::Reset() { s() = State{}; }
+void Time::Reset() { timeState() = TimeState{}; }
 
 }  // namespace engine

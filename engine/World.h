@@ -35,7 +35,8 @@ class World {
   // Destroys every object, clears routines, calls, hooks and time, and runs every registered
   // static reset, so the next test starts clean.
   static void Reset();
-  // Game classes whose statics outlive scenes register a reset here (for tests).
+  // Game classes whose statics outlive scenes register a reset here (for tests), usually through
+  // ENGINE_STATIC_RESET below.
   static void AddStaticReset(std::function<void()> reset);
 
   // Advances one frame of `dt` seconds (unscaled).
@@ -193,3 +194,12 @@ template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = fals
 }
 
 }  // namespace engine
+
+// Registers a static reset when the program starts: `ENGINE_STATIC_RESET(&Manager::ResetStatics);`
+// or `ENGINE_STATIC_RESET([] { ... });` at namespace scope of the file that owns the statics.
+// Each registration gets its own name, so several files compiled as one unit (a unity build)
+// never clash.
+#define ENGINE_STATIC_RESET(...) ENGINE_STATIC_RESET_NUMBERED(__COUNTER__, __VA_ARGS__)
+#define ENGINE_STATIC_RESET_NUMBERED(number, ...) ENGINE_STATIC_RESET_NAMED(number, __VA_ARGS__)
+#define ENGINE_STATIC_RESET_NAMED(number, ...) \
+  [[maybe_unused]] static const bool engineStaticReset##number = (::engine::World::AddStaticReset(__VA_ARGS__), true)

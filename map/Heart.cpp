@@ -10,7 +10,7 @@
 #include "tween/Tween.h"
 
 namespace {
-const bool kResetRegistered = (engine::World::AddStaticReset(&Heart::ResetStatics), true);
+ENGINE_STATIC_RESET(&Heart::ResetStatics);
 
 // A copy of a row sprite under the same parent with its scale, rotation and local position.
 ui::Sprite* CopySprite(const ui::Sprite& source, const std::string& name) {
@@ -36,7 +36,6 @@ void Heart::SetBuyHeartAnimeFlag(bool value) {
 }
 
 void Heart::Start() {
-  (void)kResetRegistered;
   heartList.clear();
   const int32_t lives = Lives();
   for (int32_t i = 0; i < kHearts && heartBase; ++i) {

@@ -12,12 +12,9 @@
 #include "shell/MainManager.h"
 #include "shell/TouchMessage.h"
 #include "shops/BuyDiamondWindow.h"
+#include "toolkit/objects/OptionalSlots.h"
 
 namespace {
-
-void Show(const engine::Ref<ui::Sprite>& sprite, bool shown) {
-  if (sprite) sprite->gameObject()->SetActive(shown);
-}
 
 void SetX(ui::Sprite& sprite, float x, const engine::Vector3& reference) {
   sprite.transform().SetLocalPosition({x, reference.y, reference.z});
@@ -40,7 +37,7 @@ void StageIcon::Init() {
 
 void StageIcon::ResetIcon() { InitStageIndex(); }
 
-void StageIcon::Num4SetActive(bool active) { Show(num4, active); }
+void StageIcon::Num4SetActive(bool active) { toolkit::SetShown(num4, active); }
 
 void StageIcon::InitStageIndex() {
   if (stageIndex > WorldManager::GetStageTotal()) {
@@ -63,7 +60,7 @@ void StageIcon::InitStageIndex() {
         value /= 10;
         continue;
       }
-      Show(digit, i < shown);
+      toolkit::SetShown(digit, i < shown);
       if (i < shown) {
         digit->SetSpriteName("num_" + std::to_string(value % 10));
         SetX(*digit, kX[shown - 1][i], at);
@@ -167,7 +164,7 @@ void StageIcon::InitLock() {
 
   TouchMessage* click = GetComponent<TouchMessage>();
   if (unlockFlag_) {
-    Show(lockIcon, false);
+    toolkit::SetShown(lockIcon, false);
     if (click) {
       click->SetEnabled(true);
       click->onClickFlag = true;
@@ -176,9 +173,9 @@ void StageIcon::InitLock() {
       click->sendObjects[0].methodName = "LoadStage";
     }
   } else {
-    Show(lockIcon, true);
+    toolkit::SetShown(lockIcon, true);
     if (sprite) sprite->SetColor(engine::Color::black());
-    for (const auto& digit : {num1, num2, num3, num4}) Show(digit, false);
+    for (const auto& digit : {num1, num2, num3, num4}) toolkit::SetShown(digit, false);
     if (click) {
       click->SetEnabled(false);
       click->onClickFlag = false;
@@ -195,7 +192,7 @@ void StageIcon::InitStar() {
   for (int32_t k = 1; k <= 3; ++k) {
     const engine::Ref<ui::Sprite>& star = list[static_cast<size_t>(k - 1)];
     if (!star) continue;
-    Show(star, unlockFlag_);
+    toolkit::SetShown(star, unlockFlag_);
     if (unlockFlag_) star->SetSpriteName(starTotal_ >= k ? "star_1" : "star_2");
   }
 }

@@ -20,7 +20,7 @@
 #include "tween/Tween.h"
 
 namespace {
-[[maybe_unused]] const bool kResetRegistered = (engine::World::AddStaticReset(&StageMapManager::ResetStatics), true);
+ENGINE_STATIC_RESET(&StageMapManager::ResetStatics);
 
 using Analytics = Quill::Android::Analytics::AnalyticsManager;
 

@@ -17,40 +17,38 @@
 
 namespace {
 
-using namespace mapscene;
-
 constexpr int32_t kNormalDesigns = 16;
 constexpr int32_t kDifficultPages = 10;  // 200 stages at 21 a page
 constexpr int kMapDepth = 0;
 
 // One stage button: the frame picture with its touch box, four digits, the lock and three stars.
 StageIcon* MakeIcon(engine::GameObject* parent, const std::string& name, engine::Vector3 position) {
-  engine::GameObject* object = Place(name, parent, position);
+  engine::GameObject* object = mapscene::Place(name, parent, position);
   object->AddComponent<engine::BoxCollider>()->size = {110, 120, 0};
   object->AddComponent<TouchMessage>();
   auto* icon = object->AddComponent<StageIcon>();
-  icon->sprite = MakeSprite("Frame", object, {}, "frame_6_1", 110, 120);
-  icon->num1 = MakeSprite("Num1", object, {0, -8, -1}, "num_0", 22, 30);
-  icon->num2 = MakeSprite("Num2", object, {0, -8, -1}, "num_0", 22, 30);
-  icon->num3 = MakeSprite("Num3", object, {0, -8, -1}, "num_0", 22, 30);
-  icon->num4 = MakeSprite("Num4", object, {0, -8, -1}, "num_0", 22, 30);
-  icon->lockIcon = MakeSprite("Lock", object, {0, 0, -2}, "stage_lock", 60, 70);
-  icon->star1 = MakeSprite("Star1", object, {-30, 48, -1}, "star_2", 28, 28);
-  icon->star2 = MakeSprite("Star2", object, {0, 56, -1}, "star_2", 28, 28);
-  icon->star3 = MakeSprite("Star3", object, {30, 48, -1}, "star_2", 28, 28);
+  icon->sprite = mapscene::MakeSprite("Frame", object, {}, "frame_6_1", 110, 120);
+  icon->num1 = mapscene::MakeSprite("Num1", object, {0, -8, -1}, "num_0", 22, 30);
+  icon->num2 = mapscene::MakeSprite("Num2", object, {0, -8, -1}, "num_0", 22, 30);
+  icon->num3 = mapscene::MakeSprite("Num3", object, {0, -8, -1}, "num_0", 22, 30);
+  icon->num4 = mapscene::MakeSprite("Num4", object, {0, -8, -1}, "num_0", 22, 30);
+  icon->lockIcon = mapscene::MakeSprite("Lock", object, {0, 0, -2}, "stage_lock", 60, 70);
+  icon->star1 = mapscene::MakeSprite("Star1", object, {-30, 48, -1}, "star_2", 28, 28);
+  icon->star2 = mapscene::MakeSprite("Star2", object, {0, 56, -1}, "star_2", 28, 28);
+  icon->star3 = mapscene::MakeSprite("Star3", object, {30, 48, -1}, "star_2", 28, 28);
   auto* mark = object->AddComponent<DogMark>();
   mark->icon = icon;
-  mark->mark = Place("DogMark", object, {});
+  mark->mark = mapscene::Place("DogMark", object, {});
   return icon;
 }
 
 // The mascot that walks after the current stage's icon, starting where the map camera looks.
 void MakeMascot(engine::GameObject* world, engine::GameObject* camera) {
-  engine::GameObject* object = Place("Dog", world, {0, 0, -3});
+  engine::GameObject* object = mapscene::Place("Dog", world, {0, 0, -3});
   auto* dog = object->AddComponent<Dog>();
   dog->stageIconCamera = camera;
-  dog->animationLayer = Place("AnimationLayer", object, {});
-  dog->sprite = MakeSprite("Sprite", dog->animationLayer.get(), {0, 30, 0}, "frame_6_9", 70, 70);
+  dog->animationLayer = mapscene::Place("AnimationLayer", object, {});
+  dog->sprite = mapscene::MakeSprite("Sprite", dog->animationLayer.get(), {0, 30, 0}, "frame_6_9", 70, 70);
 }
 
 // The road of a page: five rows of five stages winding up the page, each design bending it its
@@ -105,21 +103,21 @@ StageMapManager* MakeMapManager(int32_t designs, int32_t pieces, const std::stri
   // (the drag camera's sizes are relative: 1 is the normal view).
   engine::GameObject* world = engine::GameObject::Create("StageMap");
   world->transform().SetLocalScale(engine::Vector3::one() * (2.0f / StageMapManager::PageHeight));
-  engine::GameObject* cameraRoot = Place("MapCamera", world, {});
+  engine::GameObject* cameraRoot = mapscene::Place("MapCamera", world, {});
   auto* camera = cameraRoot->AddComponent<engine::Camera>();
   camera->orthographicSize = 1;
   camera->nearClipPlane = -10;
   camera->farClipPlane = 10;
   camera->depth = kMapDepth;
   cameraRoot->AddComponent<ui::UICamera>();
-  engine::GameObject* area = Place("MapArea", world, {});
+  engine::GameObject* area = mapscene::Place("MapArea", world, {});
   // The drag never reaches the edge of this area: the map's own bounds are set at start-up.
   area->transform().SetLocalScale({480, StageMapManager::PageHeight * static_cast<float>(designs + 2) * 4, 1});
   auto* drag = world->AddComponent<TouchMove>();
   drag->camera = cameraRoot->GetComponent<engine::Camera>();
   drag->background = area;
 
-  engine::GameObject* icons = Place("StageIconManager", world, {});
+  engine::GameObject* icons = mapscene::Place("StageIconManager", world, {});
   auto* iconManager = icons->AddComponent<StageIconManager>();
   iconManager->stageIconList.resize(400);
 
@@ -129,63 +127,63 @@ StageMapManager* MakeMapManager(int32_t designs, int32_t pieces, const std::stri
   map->bgCamera = cameraRoot;
   map->draggableCamera = cameraRoot;
   map->stageIconManager = iconManager;
-  map->stageParticle = Place("StageParticle", world, {0, 0, -100})->AddComponent<engine::ParticleSystem>();
-  engine::GameObject* backgrounds = Place("Backgrounds", world, {0, 0, 10});
+  map->stageParticle = mapscene::Place("StageParticle", world, {0, 0, -100})->AddComponent<engine::ParticleSystem>();
+  engine::GameObject* backgrounds = mapscene::Place("Backgrounds", world, {0, 0, 10});
   for (int32_t i = 0; i < pieces; ++i) {
-    engine::GameObject* piece = Place("MapBg" + std::to_string(i + 1), backgrounds, {0, StageMapManager::PageHeight * static_cast<float>(i), 0});
+    engine::GameObject* piece = mapscene::Place("MapBg" + std::to_string(i + 1), backgrounds, {0, StageMapManager::PageHeight * static_cast<float>(i), 0});
     auto* bg = piece->AddComponent<StageSelectMapBg>();
     bg->bgName = bgName;
-    bg->sprite = MakeSprite("Picture", piece, {}, bgName + "1", 480, 800);
+    bg->sprite = mapscene::MakeSprite("Picture", piece, {}, bgName + "1", 480, 800);
     bg->mapAtlasList = {ui::Atlas("StageMapAtlas1"), ui::Atlas("StageMapAtlas2")};
-    bg->stageOneSprite = MakeSprite("LoopMarker", piece, {0, -300, -1}, "map_loop_start", 200, 80);
-    Hidden(bg->stageOneSprite->gameObject());
+    bg->stageOneSprite = mapscene::MakeSprite("LoopMarker", piece, {0, -300, -1}, "map_loop_start", 200, 80);
+    mapscene::Hidden(bg->stageOneSprite->gameObject());
     map->stageSelectMapBgList.emplace_back(bg);
   }
-  map->underSprite = MakeSprite("Under", world, {0, -500, 5}, "map_under", 480, 200);
+  map->underSprite = mapscene::MakeSprite("Under", world, {0, -500, 5}, "map_under", 480, 200);
   MakeMascot(world, cameraRoot);
-  auto* objects = Place("Decorations", world, {0, 0, 4})->AddComponent<StageSelectObjects>();
-  objects->cloud1 = MakeSprite("Cloud1", objects->gameObject(), {-150, 260, 0}, "object_1", 160, 90);
-  objects->cloud2 = MakeSprite("Cloud2", objects->gameObject(), {150, 160, 0}, "object_2", 160, 90);
+  auto* objects = mapscene::Place("Decorations", world, {0, 0, 4})->AddComponent<StageSelectObjects>();
+  objects->cloud1 = mapscene::MakeSprite("Cloud1", objects->gameObject(), {-150, 260, 0}, "object_1", 160, 90);
+  objects->cloud2 = mapscene::MakeSprite("Cloud2", objects->gameObject(), {150, 160, 0}, "object_2", 160, 90);
   return map;
 }
 
 void MakeJumpPanel(StageMapManager& map) {
-  engine::GameObject* ui = MakeUiRoot("MapJumpRoot", 10);
+  engine::GameObject* ui = mapscene::MakeUiRoot("MapJumpRoot", 10);
   auto* moveMap = ui->AddComponent<MoveMap>();
   map.moveMap = moveMap;
-  engine::GameObject* panel = Place("JumpPanel", ui, {300, 0, 0});
+  engine::GameObject* panel = mapscene::Place("JumpPanel", ui, {300, 0, 0});
   auto* slide = panel->AddComponent<ui::PositionTween>();
   slide->from = {300, 0, 0};
   slide->to = {170, 0, 0};
   slide->duration = 0.25f;
   slide->onFinished.Add(ui, "DispFinish");
   moveMap->tweenPosition = slide;
-  TouchMessage* toggle = MakeButton("JumpToggle", ui, {200, -300, 0}, "button_jump", 70, 70, ui, "Disp");
+  TouchMessage* toggle = mapscene::MakeButton("JumpToggle", ui, {200, -300, 0}, "button_jump", 70, 70, ui, "Disp");
   auto* pop = toggle->gameObject()->AddComponent<ui::ScaleTween>();
   pop->from = {0, 0, 0};
   pop->to = {1, 1, 1};
   pop->duration = 0.2f;
   moveMap->tweenScale = pop;
-  ui::Sprite* filter = MakeSprite("JumpFilter", ui, {0, 0, 1}, "filter_black", 480, 800);
+  ui::Sprite* filter = mapscene::MakeSprite("JumpFilter", ui, {0, 0, 1}, "filter_black", 480, 800);
   filter->SetAlpha(0.4f);
   moveMap->filter = filter;
-  Hidden(filter->gameObject());
-  TouchMessage* button = MakeButton("JumpButton", panel, {0, 300, 0}, "button_page", 120, 80, nullptr, "");
+  mapscene::Hidden(filter->gameObject());
+  TouchMessage* button = mapscene::MakeButton("JumpButton", panel, {0, 300, 0}, "button_page", 120, 80, nullptr, "");
   auto* jump = button->gameObject()->AddComponent<MoveMapButton>();
   button->sendObjects.emplace_back(button->gameObject(), "Click", "");
-  jump->mapNumLabel = MakeLabel("Page", button->gameObject(), {-20, 0, -1}, 22);
-  jump->maxNumLabel = MakeLabel("ThreeStars", button->gameObject(), {26, -14, -1}, 14);
+  jump->mapNumLabel = mapscene::MakeLabel("Page", button->gameObject(), {-20, 0, -1}, 22);
+  jump->maxNumLabel = mapscene::MakeLabel("ThreeStars", button->gameObject(), {26, -14, -1}, 14);
   moveMap->moveMapButton = jump;
 }
 
 void BuildNormalMap() {
   StageMapManager* map = MakeMapManager(kNormalDesigns, 3, "map_");
   engine::GameObject* world = map->gameObject();
-  auto* creator = Hidden(Place("StageIconCreater", world, {}))->AddComponent<StageIconPack>();
+  auto* creator = mapscene::Hidden(mapscene::Place("StageIconCreater", world, {}))->AddComponent<StageIconPack>();
   map->stageIconCreaterBase = creator;
-  map->cloudSprite = MakeSprite("Cloud", world, {0, 1200, -5}, "map_cloud", 480, 240);
+  map->cloudSprite = mapscene::MakeSprite("Cloud", world, {0, 1200, -5}, "map_cloud", 480, 240);
   for (int32_t i = 0; i < 3; ++i) {
-    map->fingerList.emplace_back(Hidden(MakeSprite("Finger" + std::to_string(i + 1), map->stageIconManager->gameObject(),
+    map->fingerList.emplace_back(mapscene::Hidden(mapscene::MakeSprite("Finger" + std::to_string(i + 1), map->stageIconManager->gameObject(),
                                                    PageRoad(0, 0, 3)[static_cast<size_t>(i)] + engine::Vector3{40, -50, -5},
                                                    "finger", 60, 60)->gameObject()));
   }
@@ -195,7 +193,7 @@ void BuildNormalMap() {
 void BuildDifficultMap() {
   StageMapManager* map = MakeMapManager(kDifficultPages, 1, "bg_d_");
   map->underSprite = nullptr;
-  engine::GameObject* templ = Place("DifficultIconPack", map->gameObject(), {});
+  engine::GameObject* templ = mapscene::Place("DifficultIconPack", map->gameObject(), {});
   auto* pack = templ->AddComponent<StageIconPack>();
   pack->stageMapManager = map;
   const std::vector<engine::Vector3> road = PageRoad(3, 0, StageMapManager::DifficultStageNum);
@@ -220,11 +218,11 @@ void BuildOldMap() {
   StageMapManager* map = MakeMapManager(1, 1, "map_");
   starter->AddComponent<OldMapStarter>()->map = map;
   map->touchMove = nullptr;
-  auto* panel = Place("OldDraggablePanel", map->gameObject(), {})->AddComponent<ui::Panel>();
+  auto* panel = mapscene::Place("OldDraggablePanel", map->gameObject(), {})->AddComponent<ui::Panel>();
   panel->clipping = ui::Clipping::SoftClip;
   panel->baseClipRegion = {{0, 0}, {480, 800}};
   map->oldDraggablePanel = panel;
-  map->oldDragUpper = Place("OldDragUpper", map->gameObject(), {});
+  map->oldDragUpper = mapscene::Place("OldDragUpper", map->gameObject(), {});
   StageIconManager& icons = *map->stageIconManager;
   icons.stageIconList.clear();
   icons.gameObject()->SetParent(panel->gameObject(), false);

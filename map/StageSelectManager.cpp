@@ -14,15 +14,12 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "shell/MainManager.h"
 #include "toolkit/Debug.h"
+#include "toolkit/objects/OptionalSlots.h"
 
 namespace {
-const bool kResetRegistered = (engine::World::AddStaticReset(&StageSelectManager::ResetStatics), true);
+ENGINE_STATIC_RESET(&StageSelectManager::ResetStatics);
 
 using Mode = WorldManager::Mode;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 void RemoveColliders(const engine::Ref<engine::GameObject>& button) {
   if (!button) return;
@@ -45,7 +42,6 @@ StageSelectManager::StageSelectManager() {
 }
 
 void StageSelectManager::Awake() {
-  (void)kResetRegistered;
   if (MainManager::instance) MainManager::instance->SetBGM(MainManager::BgmType::BgmMap);
   ReadyActive = false;
 }
@@ -92,10 +88,10 @@ void StageSelectManager::InitStageIcon() {
   }
   if (group <= 0) {
     group = 0;
-    Show(prevWorldButton, false);
+    toolkit::SetShown(prevWorldButton, false);
   }
   WorldManager::SetWorldNumber(group);
-  if (c < m * (group + 1) || (t - 1) / m < group + 1) Show(nextWorldButton, false);
+  if (c < m * (group + 1) || (t - 1) / m < group + 1) toolkit::SetShown(nextWorldButton, false);
   Debug::Log("ステージトータル" + std::to_string(t));
   Debug::Log("ワールドトータル" + std::to_string(t / m));
   Debug::Log("ワールドナンバー" + std::to_string(group));
@@ -153,7 +149,7 @@ void StageSelectManager::Update() {
 // ---------------------------------------------------------------- world buttons
 
 void StageSelectManager::SwitchWorld(bool clearColliders) {
-  Show(animeFilter, true);
+  toolkit::SetShown(animeFilter, true);
   if (!clearColliders) return;
   RemoveColliders(nextWorldButton);
   RemoveColliders(prevWorldButton);

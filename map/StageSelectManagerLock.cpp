@@ -11,15 +11,13 @@
 #include "playerdata/DiamondShop.h"
 #include "playerdata/SaveData.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/LocalizedText.h"
 #include "shell/MainManager.h"
+#include "toolkit/objects/OptionalSlots.h"
 
 namespace {
 
 using Unlock = SaveData::PlayUnlockType;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 void SetY(const engine::Ref<engine::GameObject>& object, float y) {
   if (!object) return;
@@ -31,8 +29,6 @@ void SetY(const engine::Ref<engine::GameObject>& object, float y) {
 void SetText(const engine::Ref<ui::Label>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
-
-std::string Text(const std::string& key) { return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal); }
 
 // A touch collider reacts exactly while `on`.
 void SetTouch(const engine::Ref<engine::GameObject>& object, bool on) {
@@ -77,7 +73,7 @@ void StageSelectManager::ApplyPlayLock(int32_t stage, bool userStage) {
       save->Save();
     }
   }
-  Show(playLock, applies);
+  toolkit::SetShown(playLock, applies);
   save->playLockFlag = applies;
 }
 
@@ -85,7 +81,7 @@ void StageSelectManager::InitPlayLock() {
   const SaveData::Data* data = SaveData::LiveData();
   unlockStrokeTarget = StrokeTarget(data ? data->unlockStroke : 0);
   if (unlockFacebookFlag && DiamondShop::FacebookFlag) {
-    Show(unlockFacebookObject, true);
+    toolkit::SetShown(unlockFacebookObject, true);
     return;
   }
   const bool diamond = DiamondShop::StageUnlockDiamond.Get();
@@ -97,8 +93,8 @@ void StageSelectManager::InitPlayLock() {
     SetY(unlockStarObject, 65);
     SetY(unlockStrokeObject, -115);
   }
-  Show(unlockFacebookObject, false);
-  Show(unlockDiamondObject, diamond);
+  toolkit::SetShown(unlockFacebookObject, false);
+  toolkit::SetShown(unlockDiamondObject, diamond);
 }
 
 void StageSelectManager::FillPlayLockWindow() {
@@ -112,14 +108,14 @@ void StageSelectManager::FillPlayLockWindow() {
     time = TwoDigits(hh) + ":" + TwoDigits(mm) + ":" + TwoDigits(ss);
   }
   SetText(buyLockStagePriceLabel, LocalizationCustom::Japanese(LocalizationCustom::LocalizeType::Normal) ? "￥99" : "＄0.99");
-  SetText(playLockTitleLabel, Text("415"));
-  SetText(unlockTimeTitleLabel, Text("635"));
+  SetText(playLockTitleLabel, LocalizedText("415"));
+  SetText(unlockTimeTitleLabel, LocalizedText("635"));
   SetText(unlockTimeLabel, time);
-  SetText(unlockDiamondTitleLabel, Text("416"));
+  SetText(unlockDiamondTitleLabel, LocalizedText("416"));
   SetText(unlockDiamondLabel, "x" + std::to_string(DiamondShop::StageUnlockDiamondNum.Get()));
-  SetText(unlockStarTitleLabel, Text("417") + std::to_string(stageMin) + "～" + std::to_string(stageMax) + Text("418"));
+  SetText(unlockStarTitleLabel, LocalizedText("417") + std::to_string(stageMin) + "～" + std::to_string(stageMax) + LocalizedText("418"));
   SetText(unlockStarLabel, std::to_string(totalStarNum) + "/" + std::to_string(needStarNum));
-  SetText(unlockStrokeTitleLabel, Text("419"));
+  SetText(unlockStrokeTitleLabel, LocalizedText("419"));
   SetText(unlockStrokeLabel, std::to_string(CatManager::StrokeNum) + "/\n" + std::to_string(unlockStrokeTarget));
 }
 
@@ -130,12 +126,12 @@ void StageSelectManager::UpdatePlayLock() {
     FillPlayLockWindow();
     if (save->playUnlockFlag && save->data.playLockTimer <= 0) {
       if (MainManager::instance) MainManager::instance->PlaySound(MainManager::SoundType::StageLockOpen);
-      Show(playLock, false);
+      toolkit::SetShown(playLock, false);
       playLockWindow->Close();
       save->playUnlockFlag = false;
       save->playLockFlag = false;
       if (diamondItemInfoWindow) diamondItemInfoWindow->Close();
-      Show(diamondShopWindow, false);
+      toolkit::SetShown(diamondShopWindow, false);
     }
     if (unlockDiamondSaleAnime) unlockDiamondSaleAnime->SetActive(DiamondShop::StageUnlockSale.Get());
   }
@@ -147,7 +143,7 @@ void StageSelectManager::StageUnlockStarButton() {
   if (totalStarNum >= needStarNum) {
     if (SaveData* save = SaveData::instance.get()) save->AddPlayLockStage(Unlock::Star);
   } else if (playLockTextWindow) {
-    playLockTextWindow->SetText(Text("420"));
+    playLockTextWindow->SetText(LocalizedText("420"));
     playLockTextWindow->Open();
   }
 }
@@ -156,7 +152,7 @@ void StageSelectManager::StageUnlockStrokeButton() {
   if (CatManager::StrokeNum >= unlockStrokeTarget) {
     if (SaveData* save = SaveData::instance.get()) save->AddPlayLockStage(Unlock::Stroke);
   } else if (playLockTextWindow) {
-    playLockTextWindow->SetText(Text("421"));
+    playLockTextWindow->SetText(LocalizedText("421"));
     playLockTextWindow->Open();
   }
 }
@@ -170,7 +166,7 @@ void StageSelectManager::StageUnlockTimeButton() {
   if (timer > SaveData::InitLockTime && timer <= 0) {
     save->AddPlayLockStage(Unlock::Time);
   } else if (playLockTextWindow) {
-    playLockTextWindow->SetText(Text("634"));
+    playLockTextWindow->SetText(LocalizedText("634"));
     playLockTextWindow->Open();
   }
 }
@@ -184,7 +180,7 @@ void StageSelectManager::StageUnlockDiamondButton() {
     if (buyCheckWindow) {
       ShowNotEnough(shops::CurrencyType::Diamond);
     } else {
-      Show(diamondShopWindow, true);
+      toolkit::SetShown(diamondShopWindow, true);
     }
     return;
   }

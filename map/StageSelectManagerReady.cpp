@@ -15,23 +15,19 @@
 #include "puzzle/board/BlockManager.h"
 #include "puzzle/stages/UserStage.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/LocalizedText.h"
 #include "shell/SceneManager2.h"
 #include "toolkit/Debug.h"
+#include "toolkit/objects/OptionalSlots.h"
 
 namespace {
 
 using Mode = WorldManager::Mode;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 void RemoveBooster(BlockType type) {
   auto& list = BlockManager::startCreateBlocks;
   list.erase(std::remove(list.begin(), list.end(), type), list.end());
 }
-
-std::string Text(const std::string& key) { return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal); }
 
 }  // namespace
 
@@ -186,7 +182,7 @@ void StageSelectManager::OpenReadyWindow(StageIcon* icon, UserStage* userStage) 
     star->SetDimensions(earned ? 110 : 100, earned ? 110 : 100);
   }
   if (itemHelpLabel) {
-    itemHelpLabel->SetText(currentItemType == ItemType::Max ? Text("414")
+    itemHelpLabel->SetText(currentItemType == ItemType::Max ? LocalizedText("414")
                                                             : BuyDiamondButton::GetDescriptionTextNonNewLine(currentItemType));
   }
   const SaveData::Data* data = SaveData::LiveData();
@@ -204,20 +200,20 @@ void StageSelectManager::OpenReadyWindow(StageIcon* icon, UserStage* userStage) 
 
   StageModeManager::stageTreasureItem.reset();
   if (icon != nullptr && icon->treasureFlag) {
-    Show(treasureWindow, !icon->catFlag);
+    toolkit::SetShown(treasureWindow, !icon->catFlag);
     if (!icon->catFlag) {
       if (treasureItem) BuyDiamondWindow::SetSpriteName(*treasureItem, icon->treasureCategory, 1, false);
       if (treasureNum) treasureNum->SetText("x" + std::to_string(icon->treasureNum));
     }
     if (s < 1) {
-      Show(treasureCheck, false);
+      toolkit::SetShown(treasureCheck, false);
       StageModeManager::stageTreasureItem =
           StageModeManager::StageTreasureItem{static_cast<int32_t>(icon->treasureCategory), icon->treasureId, icon->treasureNum};
     } else {
-      Show(treasureCheck, true);
+      toolkit::SetShown(treasureCheck, true);
     }
   } else {
-    Show(treasureWindow, false);
+    toolkit::SetShown(treasureWindow, false);
   }
 
   if (icon != nullptr && icon->catFlag) {
@@ -228,10 +224,10 @@ void StageSelectManager::OpenReadyWindow(StageIcon* icon, UserStage* userStage) 
       const bool dark = !icon->openFlag && icon->stageIndex != 1;
       catSprite->SetColor(dark ? engine::Color::black() : engine::Color::white());
     }
-    if (descriptionLabel) descriptionLabel->SetText(icon->openFlag ? Text("636") : icon->GetDescriptionText());
-    Show(descriptionWindow, n != 1);
+    if (descriptionLabel) descriptionLabel->SetText(icon->openFlag ? LocalizedText("636") : icon->GetDescriptionText());
+    toolkit::SetShown(descriptionWindow, n != 1);
   } else {
-    Show(descriptionWindow, false);
+    toolkit::SetShown(descriptionWindow, false);
   }
 }
 
@@ -266,7 +262,7 @@ void StageSelectManager::Play() {
     heart->PlayAnimation(gameObject(), "PlayStage", playButton.get(), free);
   }
   if (readyWindow && readyWindow->endMyFillter) readyWindow->endMyFillter->SetActive(true);
-  Show(animeFilter, true);
+  toolkit::SetShown(animeFilter, true);
   for (const Booster& booster : Boosters()) {
     StageItem* item = (this->*booster.slot).get();
     if (!item || !item->Chosen() || Owned(booster.type) > 0 || !item->buyButton) continue;
@@ -287,7 +283,7 @@ void StageSelectManager::Play() {
 void StageSelectManager::PlayStage() { SceneManager2::Load("Stage"); }
 
 void StageSelectManager::SetNextStageReadyWindow() {
-  Show(animeFilter, false);
+  toolkit::SetShown(animeFilter, false);
   if (UnlockManager* notice = unlockManager.get()) notice->CheckUnlockItem();
   if (header && header->saleWindowOpenFlag && header->saleWindow) header->saleWindow->Open();
   OpenReadyWindow(stageIcon.get(), nullptr);

@@ -28,7 +28,6 @@
 
 namespace {
 
-using namespace mapscene;
 using ItemType = BuyDiamondButton::ItemType;
 
 // Depths: the input blockers sit above every window.
@@ -37,47 +36,47 @@ constexpr int kFilterDepth = 100;
 
 // A full-screen blocker: hidden until shown, it takes every touch.
 engine::GameObject* MakeFilter(const std::string& name, engine::GameObject* parent) {
-  ui::Sprite* sprite = MakeSprite(name, parent, {0, 0, -1}, "filter_black", 480, 800);
+  ui::Sprite* sprite = mapscene::MakeSprite(name, parent, {0, 0, -1}, "filter_black", 480, 800);
   sprite->SetAlpha(0.01f);
   sprite->SetDepth(kFilterDepth);
   sprite->gameObject()->AddComponent<engine::BoxCollider>()->size = {480, 800, 0};
-  return Hidden(sprite->gameObject());
+  return mapscene::Hidden(sprite->gameObject());
 }
 
 BuyDiamondWindow* MakePurchaseWindow(engine::GameObject* root) {
-  MessageWindow* popup = MakeWindow("BuyDiamondWindow", root, {}, "window_buy", 420, 420);
-  engine::GameObject* panel = Panel(*popup);
+  MessageWindow* popup = mapscene::MakeWindow("BuyDiamondWindow", root, {}, "window_buy", 420, 420);
+  engine::GameObject* panel = mapscene::Panel(*popup);
   auto* window = popup->gameObject()->AddComponent<BuyDiamondWindow>();
   window->window = popup;
-  window->title = MakeLabel("Title", panel, {0, 170, 0}, 26);
-  window->itemSprite = MakeSprite("Item", panel, {0, 80, 0}, "", 100, 100);
-  window->text = MakeLabel("Text", panel, {0, 0, 0}, 20);
-  window->text2 = MakeLabel("Text2", panel, {0, -40, 0}, 20);
-  window->diamondText = MakeLabel("Price", panel, {20, -100, 0}, 24);
-  window->currencySprite = MakeSprite("Currency", panel, {-40, -100, 0}, "diamond", 40, 40);
-  window->yesButton = MakeButton("Yes", panel, {-90, -170, 0}, "button_yes", 160, 64, popup->gameObject(), "OnClick")->gameObject();
-  MakeButton("No", panel, {90, -170, 0}, "button_no", 160, 64, popup->gameObject(), "Close");
+  window->title = mapscene::MakeLabel("Title", panel, {0, 170, 0}, 26);
+  window->itemSprite = mapscene::MakeSprite("Item", panel, {0, 80, 0}, "", 100, 100);
+  window->text = mapscene::MakeLabel("Text", panel, {0, 0, 0}, 20);
+  window->text2 = mapscene::MakeLabel("Text2", panel, {0, -40, 0}, 20);
+  window->diamondText = mapscene::MakeLabel("Price", panel, {20, -100, 0}, 24);
+  window->currencySprite = mapscene::MakeSprite("Currency", panel, {-40, -100, 0}, "diamond", 40, 40);
+  window->yesButton = mapscene::MakeButton("Yes", panel, {-90, -170, 0}, "button_yes", 160, 64, popup->gameObject(), "OnClick")->gameObject();
+  mapscene::MakeButton("No", panel, {90, -170, 0}, "button_no", 160, 64, popup->gameObject(), "Close");
   return window;
 }
 
 BuyCheckWindow* MakeNotEnoughWindow(engine::GameObject* root) {
-  MessageWindow* popup = MakeWindow("BuyCheckWindow", root, {}, "window_check", 400, 320);
-  engine::GameObject* panel = Panel(*popup);
+  MessageWindow* popup = mapscene::MakeWindow("BuyCheckWindow", root, {}, "window_check", 400, 320);
+  engine::GameObject* panel = mapscene::Panel(*popup);
   auto* check = popup->gameObject()->AddComponent<BuyCheckWindow>();
   check->messageWindow = popup;
-  check->sprite = MakeSprite("Currency", panel, {0, 80, 0}, "diamond", 60, 60);
-  check->label = MakeLabel("Text", panel, {0, 0, 0}, 20);
-  check->yesButton = MakeButton("Shop", panel, {-80, -110, 0}, "button_shop", 150, 60, popup->gameObject(), "ClickCheckWindow")->gameObject();
+  check->sprite = mapscene::MakeSprite("Currency", panel, {0, 80, 0}, "diamond", 60, 60);
+  check->label = mapscene::MakeLabel("Text", panel, {0, 0, 0}, 20);
+  check->yesButton = mapscene::MakeButton("Shop", panel, {-80, -110, 0}, "button_shop", 150, 60, popup->gameObject(), "ClickCheckWindow")->gameObject();
   // The shop button moves to the middle for diamonds and to the left for coins: the close button
   // keeps to the window's corner, clear of it either way.
-  MakeButton("Close", panel, {165, 125, 0}, "button_close", 60, 60, popup->gameObject(), "Close");
+  mapscene::MakeButton("Close", panel, {165, 125, 0}, "button_close", 60, 60, popup->gameObject(), "Close");
   return check;
 }
 
 // One booster slot of the ready window.
 engine::Ref<StageItem> MakeSlot(StageSelectManager& manager, engine::GameObject* panel, const std::string& name,
                                 float x, BlockType type, ItemType shown, ItemType row, BuyDiamondWindow* purchase) {
-  TouchMessage* button = MakeButton(name, panel, {x, -40, 0}, "item_" + name, 80, 80, manager.gameObject(), "UseItem",
+  TouchMessage* button = mapscene::MakeButton(name, panel, {x, -40, 0}, "item_" + name, 80, 80, manager.gameObject(), "UseItem",
                                     BlockTypeName(static_cast<int32_t>(type)));
   engine::GameObject* slot = button->gameObject();
   auto* item = slot->AddComponent<StageItem>();
@@ -88,47 +87,47 @@ engine::Ref<StageItem> MakeSlot(StageSelectManager& manager, engine::GameObject*
   buy->onClickFlag = false;  // the slot's tap chooses; play buys
   item->buyButton = buy;
   item->itemSprite = slot->GetComponent<ui::Sprite>();
-  item->numLabel = MakeLabel("Num", slot, {22, -30, 0}, 18);
-  item->lockSprite = MakeSprite("Lock", slot, {0, 0, -1}, "item_lock", 50, 60);
-  item->plusSprite = MakeSprite("Plus", slot, {28, 28, -1}, "item_plus", 24, 24);
-  item->checkSprite = MakeSprite("Check", slot, {-26, 26, -1}, "item_check", 32, 32);
-  Hidden(item->checkSprite->gameObject());
-  item->price = Place("Price", slot, {0, -52, 0});
-  MakeSprite("Diamond", item->price.get(), {-18, 0, 0}, "diamond", 20, 20);
-  item->priceLabel = MakeLabel("PriceNum", item->price.get(), {10, 0, 0}, 16);
+  item->numLabel = mapscene::MakeLabel("Num", slot, {22, -30, 0}, 18);
+  item->lockSprite = mapscene::MakeSprite("Lock", slot, {0, 0, -1}, "item_lock", 50, 60);
+  item->plusSprite = mapscene::MakeSprite("Plus", slot, {28, 28, -1}, "item_plus", 24, 24);
+  item->checkSprite = mapscene::MakeSprite("Check", slot, {-26, 26, -1}, "item_check", 32, 32);
+  mapscene::Hidden(item->checkSprite->gameObject());
+  item->price = mapscene::Place("Price", slot, {0, -52, 0});
+  mapscene::MakeSprite("Diamond", item->price.get(), {-18, 0, 0}, "diamond", 20, 20);
+  item->priceLabel = mapscene::MakeLabel("PriceNum", item->price.get(), {10, 0, 0}, 16);
   return item;
 }
 
 void BuildReadyWindow(StageSelectManager& manager, engine::GameObject* root, BuyDiamondWindow* purchase) {
-  MessageWindow* ready = MakeWindow("ReadyWindow", root, {}, "window_ready", 440, 620);
+  MessageWindow* ready = mapscene::MakeWindow("ReadyWindow", root, {}, "window_ready", 440, 620);
   ready->endMyFillter = MakeFilter("ReadyEndFillter", root);
-  engine::GameObject* panel = Panel(*ready);
+  engine::GameObject* panel = mapscene::Panel(*ready);
   manager.readyWindow = ready;
-  manager.stageNumLabel = MakeLabel("StageNum", panel, {0, 260, 0}, 30);
+  manager.stageNumLabel = mapscene::MakeLabel("StageNum", panel, {0, 260, 0}, 30);
   for (int i = 0; i < 3; ++i) {
     manager.readyStars.emplace_back(
-        MakeSprite("Star" + std::to_string(i + 1), panel, {static_cast<float>(i - 1) * 90, i == 1 ? 200.0f : 190.0f, 0},
+        mapscene::MakeSprite("Star" + std::to_string(i + 1), panel, {static_cast<float>(i - 1) * 90, i == 1 ? 200.0f : 190.0f, 0},
                    "result_star_2", 100, 100));
   }
-  manager.itemHelpLabel = MakeLabel("ItemHelp", panel, {0, -120, 0}, 18);
+  manager.itemHelpLabel = mapscene::MakeLabel("ItemHelp", panel, {0, -120, 0}, 18);
   manager.rainbowBlock = MakeSlot(manager, panel, "rainbow", -180, BlockType::SameColorRelease, ItemType::Rainbow, ItemType::RainbowOne, purchase);
   manager.bombBlock = MakeSlot(manager, panel, "bomb", -90, BlockType::Bomb, ItemType::Bomb, ItemType::BombOne, purchase);
   manager.crossBlock = MakeSlot(manager, panel, "cross", 0, BlockType::CrossRelease, ItemType::Cross, ItemType::CrossOne, purchase);
   manager.movePlus = MakeSlot(manager, panel, "moveplus", 90, BlockType::AddTime, ItemType::MovePlus, ItemType::MovePlus, purchase);
   manager.slowBlock = MakeSlot(manager, panel, "slow", 180, BlockType::Slow, ItemType::Slow, ItemType::SlowOne, purchase);
 
-  engine::GameObject* treasure = Hidden(Place("TreasureWindow", panel, {0, 90, 0}));
+  engine::GameObject* treasure = mapscene::Hidden(mapscene::Place("TreasureWindow", panel, {0, 90, 0}));
   manager.treasureWindow = treasure;
-  manager.treasureItem = MakeSprite("TreasureItem", treasure, {-40, -10, 0}, "", 56, 56);
-  manager.treasureNum = MakeLabel("TreasureNum", treasure, {30, -10, 0}, 22);
-  manager.treasureCheck = Hidden(MakeSprite("TreasureCheck", treasure, {-40, -10, -1}, "item_check", 36, 36)->gameObject());
+  manager.treasureItem = mapscene::MakeSprite("TreasureItem", treasure, {-40, -10, 0}, "", 56, 56);
+  manager.treasureNum = mapscene::MakeLabel("TreasureNum", treasure, {30, -10, 0}, 22);
+  manager.treasureCheck = mapscene::Hidden(mapscene::MakeSprite("TreasureCheck", treasure, {-40, -10, -1}, "item_check", 36, 36)->gameObject());
 
-  engine::GameObject* description = Hidden(Place("DescriptionWindow", panel, {0, 90, 0}));
+  engine::GameObject* description = mapscene::Hidden(mapscene::Place("DescriptionWindow", panel, {0, 90, 0}));
   manager.descriptionWindow = description;
-  manager.descriptionLabel = MakeLabel("Description", description, {40, 0, 0}, 18);
-  manager.catSprite = MakeSprite("Cat", description, {-150, 0, 0}, "", 80, 80);
+  manager.descriptionLabel = mapscene::MakeLabel("Description", description, {40, 0, 0}, 18);
+  manager.catSprite = mapscene::MakeSprite("Cat", description, {-150, 0, 0}, "", 80, 80);
 
-  TouchMessage* play = MakeButton("PlayButton", panel, {0, -220, 0}, "button_play", 220, 80, manager.gameObject(), "Play");
+  TouchMessage* play = mapscene::MakeButton("PlayButton", panel, {0, -220, 0}, "button_play", 220, 80, manager.gameObject(), "Play");
   manager.playButton = play->gameObject();
   manager.playButtonCollider = play->gameObject();
   auto* analytics = play->gameObject()->AddComponent<Quill::Android::Analytics::AnalyticsButton>();
@@ -136,130 +135,130 @@ void BuildReadyWindow(StageSelectManager& manager, engine::GameObject* root, Buy
   analytics->action = "Play";
   analytics->label = "StageSelect_Stage_1";
   manager.playAnalyticsButton = analytics;
-  MakeButton("CloseButton", panel, {190, 280, 0}, "button_close", 60, 60, ready->gameObject(), "Close");
-  manager.playLock = Hidden(Place("PlayLock", panel, {0, -220, -2}));
-  MakeButton("PlayLockButton", manager.playLock.get(), {}, "button_lock", 220, 80, nullptr, "");
+  mapscene::MakeButton("CloseButton", panel, {190, 280, 0}, "button_close", 60, 60, ready->gameObject(), "Close");
+  manager.playLock = mapscene::Hidden(mapscene::Place("PlayLock", panel, {0, -220, -2}));
+  mapscene::MakeButton("PlayLockButton", manager.playLock.get(), {}, "button_lock", 220, 80, nullptr, "");
 }
 
 void BuildPlayLockWindow(StageSelectManager& manager, engine::GameObject* root) {
-  MessageWindow* lock = MakeWindow("PlayLockWindow", root, {0, 0, -3}, "window_lock", 440, 640);
-  engine::GameObject* panel = Panel(*lock);
+  MessageWindow* lock = mapscene::MakeWindow("PlayLockWindow", root, {0, 0, -3}, "window_lock", 440, 640);
+  engine::GameObject* panel = mapscene::Panel(*lock);
   manager.playLockWindow = lock;
   // The lock panel's button opens the lock window.
   manager.playLock->GetComponentInChildren<TouchMessage>(true)->sendObjects.emplace_back(lock->gameObject(), "Open", "");
-  manager.playLockTitleLabel = MakeLabel("Title", panel, {0, 280, 0}, 28);
-  engine::GameObject* time = Place("UnlockTime", panel, {0, 220, 0});
-  manager.unlockTimeTitleLabel = MakeLabel("TimeTitle", time, {-60, 10, 0}, 18);
-  manager.unlockTimeLabel = MakeLabel("Time", time, {-60, -16, 0}, 22);
-  MakeButton("TimeButton", time, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(), "StageUnlockTimeButton");
-  engine::GameObject* diamond = Place("UnlockDiamond", panel, {0, 125, 0});
+  manager.playLockTitleLabel = mapscene::MakeLabel("Title", panel, {0, 280, 0}, 28);
+  engine::GameObject* time = mapscene::Place("UnlockTime", panel, {0, 220, 0});
+  manager.unlockTimeTitleLabel = mapscene::MakeLabel("TimeTitle", time, {-60, 10, 0}, 18);
+  manager.unlockTimeLabel = mapscene::MakeLabel("Time", time, {-60, -16, 0}, 22);
+  mapscene::MakeButton("TimeButton", time, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(), "StageUnlockTimeButton");
+  engine::GameObject* diamond = mapscene::Place("UnlockDiamond", panel, {0, 125, 0});
   manager.unlockDiamondObject = diamond;
-  manager.unlockDiamondTitleLabel = MakeLabel("DiamondTitle", diamond, {-60, 10, 0}, 18);
-  manager.unlockDiamondLabel = MakeLabel("DiamondPrice", diamond, {-60, -16, 0}, 22);
-  MakeButton("DiamondButton", diamond, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(), "StageUnlockDiamondButton");
-  manager.unlockDiamondSaleAnime = Hidden(MakeSprite("DiamondSale", diamond, {-170, 20, -1}, "header_sale", 36, 18)->gameObject());
-  engine::GameObject* star = Place("UnlockStar", panel, {0, -15, 0});
+  manager.unlockDiamondTitleLabel = mapscene::MakeLabel("DiamondTitle", diamond, {-60, 10, 0}, 18);
+  manager.unlockDiamondLabel = mapscene::MakeLabel("DiamondPrice", diamond, {-60, -16, 0}, 22);
+  mapscene::MakeButton("DiamondButton", diamond, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(), "StageUnlockDiamondButton");
+  manager.unlockDiamondSaleAnime = mapscene::Hidden(mapscene::MakeSprite("DiamondSale", diamond, {-170, 20, -1}, "header_sale", 36, 18)->gameObject());
+  engine::GameObject* star = mapscene::Place("UnlockStar", panel, {0, -15, 0});
   manager.unlockStarObject = star;
-  manager.unlockStarTitleLabel = MakeLabel("StarTitle", star, {-60, 10, 0}, 18);
-  manager.unlockStarLabel = MakeLabel("Stars", star, {-60, -16, 0}, 22);
-  MakeButton("StarButton", star, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(), "StageUnlockStarButton");
-  engine::GameObject* stroke = Place("UnlockStroke", panel, {0, -155, 0});
+  manager.unlockStarTitleLabel = mapscene::MakeLabel("StarTitle", star, {-60, 10, 0}, 18);
+  manager.unlockStarLabel = mapscene::MakeLabel("Stars", star, {-60, -16, 0}, 22);
+  mapscene::MakeButton("StarButton", star, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(), "StageUnlockStarButton");
+  engine::GameObject* stroke = mapscene::Place("UnlockStroke", panel, {0, -155, 0});
   manager.unlockStrokeObject = stroke;
-  manager.unlockStrokeTitleLabel = MakeLabel("StrokeTitle", stroke, {-60, 10, 0}, 18);
-  manager.unlockStrokeLabel = MakeLabel("Strokes", stroke, {-60, -16, 0}, 20);
-  MakeButton("StrokeButton", stroke, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(), "StageUnlockStrokeButton");
-  manager.unlockFacebookObject = Hidden(Place("UnlockFacebook", panel, {0, -230, 0}));
-  MakeButton("FacebookButton", manager.unlockFacebookObject.get(), {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(),
+  manager.unlockStrokeTitleLabel = mapscene::MakeLabel("StrokeTitle", stroke, {-60, 10, 0}, 18);
+  manager.unlockStrokeLabel = mapscene::MakeLabel("Strokes", stroke, {-60, -16, 0}, 20);
+  mapscene::MakeButton("StrokeButton", stroke, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(), "StageUnlockStrokeButton");
+  manager.unlockFacebookObject = mapscene::Hidden(mapscene::Place("UnlockFacebook", panel, {0, -230, 0}));
+  mapscene::MakeButton("FacebookButton", manager.unlockFacebookObject.get(), {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(),
              "StageUnlockFacebookButton");
   // The store unlock: a store purchase of the gate, granted by the app-wide purchase listener.
-  TouchMessage* store = MakeButton("StoreUnlock", panel, {0, -250, 0}, "button_store", 200, 60, nullptr, "");
+  TouchMessage* store = mapscene::MakeButton("StoreUnlock", panel, {0, -250, 0}, "button_store", 200, 60, nullptr, "");
   auto* billing = store->gameObject()->AddComponent<Quill::Android::BillingControllerCustom>();
   billing->billingProductId = MainManager::BillingProductId::stageunlock;
   store->sendObjects.emplace_back(store->gameObject(), "OnClickExecuteOnCode", "");
   manager.buyLockStageButton = store->gameObject();
-  manager.buyLockStagePriceLabel = MakeLabel("StorePrice", store->gameObject(), {0, 0, -1}, 22);
-  MakeButton("CloseButton", panel, {190, 300, 0}, "button_close", 60, 60, lock->gameObject(), "Close");
+  manager.buyLockStagePriceLabel = mapscene::MakeLabel("StorePrice", store->gameObject(), {0, 0, -1}, 22);
+  mapscene::MakeButton("CloseButton", panel, {190, 300, 0}, "button_close", 60, 60, lock->gameObject(), "Close");
 
-  MessageWindow* text = MakeWindow("PlayLockTextWindow", root, {0, 0, -4}, "window_text", 380, 200);
-  text->textMesh = MakeLabel("Text", Panel(*text), {}, 20);
+  MessageWindow* text = mapscene::MakeWindow("PlayLockTextWindow", root, {0, 0, -4}, "window_text", 380, 200);
+  text->textMesh = mapscene::MakeLabel("Text", mapscene::Panel(*text), {}, 20);
   text->autoCloseTime = 2.0f;
-  MakeButton("CloseButton", Panel(*text), {0, -70, 0}, "button_ok", 120, 50, text->gameObject(), "Close");
+  mapscene::MakeButton("CloseButton", mapscene::Panel(*text), {0, -70, 0}, "button_ok", 120, 50, text->gameObject(), "Close");
   manager.playLockTextWindow = text;
 }
 
 void BuildLives(StageSelectManager& manager, engine::GameObject* root) {
-  engine::GameObject* lives = Place("Lives", root, {0, 300, 0});
+  engine::GameObject* lives = mapscene::Place("Lives", root, {0, 300, 0});
   auto* heart = lives->AddComponent<Heart>();
   manager.heart = heart;
   // The row's copies keep the base's local position; the grids line them up.
-  engine::GameObject* frames = Place("Frames", lives, {-200, 0, 0});
+  engine::GameObject* frames = mapscene::Place("Frames", lives, {-200, 0, 0});
   auto* frameGrid = frames->AddComponent<ui::Grid>();
   frameGrid->cellWidth = 44;
   frameGrid->hideInactive = true;
-  engine::GameObject* hearts = Place("Hearts", lives, {-200, 0, -1});
+  engine::GameObject* hearts = mapscene::Place("Hearts", lives, {-200, 0, -1});
   auto* heartGrid = hearts->AddComponent<ui::Grid>();
   heartGrid->cellWidth = 44;
   heartGrid->hideInactive = true;
-  heart->heartFrame = MakeSprite("HeartFrame", frames, {}, "life_frame", 40, 40);
-  heart->heartBase = MakeSprite("HeartBase", hearts, {}, "life_1", 36, 36);
-  heart->heartFree = Hidden(MakeSprite("HeartFree", lives, {-200, -26, -2}, "life_free", 40, 20)->gameObject());
+  heart->heartFrame = mapscene::MakeSprite("HeartFrame", frames, {}, "life_frame", 40, 40);
+  heart->heartBase = mapscene::MakeSprite("HeartBase", hearts, {}, "life_1", 36, 36);
+  heart->heartFree = mapscene::Hidden(mapscene::MakeSprite("HeartFree", lives, {-200, -26, -2}, "life_free", 40, 20)->gameObject());
   heart->animeFilter = manager.animeFilter;
-  heart->heartParticle = Place("HeartParticle", lives, {})->AddComponent<engine::ParticleSystem>();
-  heart->heartLoopParticle = Place("HeartLoopParticle", lives, {})->AddComponent<engine::ParticleSystem>();
-  heart->buyHeartParticle = Place("BuyHeartParticle", lives, {})->AddComponent<engine::ParticleSystem>();
+  heart->heartParticle = mapscene::Place("HeartParticle", lives, {})->AddComponent<engine::ParticleSystem>();
+  heart->heartLoopParticle = mapscene::Place("HeartLoopParticle", lives, {})->AddComponent<engine::ParticleSystem>();
+  heart->buyHeartParticle = mapscene::Place("BuyHeartParticle", lives, {})->AddComponent<engine::ParticleSystem>();
   for (int i = 0; i < 5; ++i) {
-    heart->buyHeartList.emplace_back(MakeSprite("BuyHeart" + std::to_string(i + 1), lives,
+    heart->buyHeartList.emplace_back(mapscene::MakeSprite("BuyHeart" + std::to_string(i + 1), lives,
                                                 {-200 + 44.0f * static_cast<float>(i), 0, -3}, "life_1", 36, 36));
   }
 }
 
 void BuildNoLifeWindow(StageSelectManager& manager, engine::GameObject* root) {
-  MessageWindow* popup = MakeWindow("NoLifeWindow", root, {0, 0, -5}, "window_nolife", 420, 480);
-  engine::GameObject* panel = Panel(*popup);
+  MessageWindow* popup = mapscene::MakeWindow("NoLifeWindow", root, {0, 0, -5}, "window_nolife", 420, 480);
+  engine::GameObject* panel = mapscene::Panel(*popup);
   auto* window = popup->gameObject()->AddComponent<NoLifeWindow>();
   window->noLifeWindow = popup;
   window->lifePointBuyButton = manager.lifePointBuyButton;
-  window->titleLabel = MakeLabel("Title", panel, {0, 190, 0}, 24);
-  MakeButton("LifeButton", panel, {0, 40, 0}, "button_life", 240, 70, popup->gameObject(), "Life");
-  window->facebookButtonLabel = MakeLabel("FacebookLabel", panel, {0, -50, 0}, 20);
-  window->tweetButtonLabel = MakeLabel("TweetLabel", panel, {0, -110, 0}, 20);
-  window->moreObject = Hidden(Place("More", panel, {0, -170, 0}));
-  window->appButton = Hidden(Place("AppButton", panel, {150, -170, 0}));
-  window->adIcon = Hidden(MakeSprite("AdIcon", panel, {150, 40, -1}, "ad_icon", 40, 40)->gameObject());
-  MakeButton("CloseButton", panel, {180, 210, 0}, "button_close", 60, 60, popup->gameObject(), "Close");
+  window->titleLabel = mapscene::MakeLabel("Title", panel, {0, 190, 0}, 24);
+  mapscene::MakeButton("LifeButton", panel, {0, 40, 0}, "button_life", 240, 70, popup->gameObject(), "Life");
+  window->facebookButtonLabel = mapscene::MakeLabel("FacebookLabel", panel, {0, -50, 0}, 20);
+  window->tweetButtonLabel = mapscene::MakeLabel("TweetLabel", panel, {0, -110, 0}, 20);
+  window->moreObject = mapscene::Hidden(mapscene::Place("More", panel, {0, -170, 0}));
+  window->appButton = mapscene::Hidden(mapscene::Place("AppButton", panel, {150, -170, 0}));
+  window->adIcon = mapscene::Hidden(mapscene::MakeSprite("AdIcon", panel, {150, 40, -1}, "ad_icon", 40, 40)->gameObject());
+  mapscene::MakeButton("CloseButton", panel, {180, 210, 0}, "button_close", 60, 60, popup->gameObject(), "Close");
   manager.noLifeWindow = window;
 }
 
 // The notice of what a newly opened stage brings (boosters, the hamster care).
 void BuildUnlockNotice(StageSelectManager& manager, engine::GameObject* root) {
-  MessageWindow* popup = MakeWindow("UnlockWindow", root, {}, "window_unlock", 420, 360);
-  engine::GameObject* panel = Panel(*popup);
-  auto* notice = Place("UnlockManager", root, {})->AddComponent<UnlockManager>();
+  MessageWindow* popup = mapscene::MakeWindow("UnlockWindow", root, {}, "window_unlock", 420, 360);
+  engine::GameObject* panel = mapscene::Panel(*popup);
+  auto* notice = mapscene::Place("UnlockManager", root, {})->AddComponent<UnlockManager>();
   notice->unlockWindow = popup;
-  notice->unlockItemSprite = MakeSprite("Icon", panel, {0, 70, 0}, "", 90, 90);
-  notice->unlockItemName = MakeLabel("Title", panel, {0, 150, 0}, 26);
-  notice->unlockPowerText = MakeLabel("Description", panel, {0, -20, 0}, 20);
-  notice->okButton = MakeButton("OkButton", panel, {0, -130, 0}, "button_ok", 160, 60, popup->gameObject(), "Close")->gameObject();
+  notice->unlockItemSprite = mapscene::MakeSprite("Icon", panel, {0, 70, 0}, "", 90, 90);
+  notice->unlockItemName = mapscene::MakeLabel("Title", panel, {0, 150, 0}, 26);
+  notice->unlockPowerText = mapscene::MakeLabel("Description", panel, {0, -20, 0}, 20);
+  notice->okButton = mapscene::MakeButton("OkButton", panel, {0, -130, 0}, "button_ok", 160, 60, popup->gameObject(), "Close")->gameObject();
   manager.unlockManager = notice;
 }
 
 // The list of user-made stages with its entry template: a preview drawn from the editor's cell
 // template, whose play button opens the ready window for that stage. No list fills it yet.
 void BuildUserStages(StageSelectManager& manager, engine::GameObject* root) {
-  engine::GameObject* list = Place("UserStageManager", root, {0, 120, 0});
+  engine::GameObject* list = mapscene::Place("UserStageManager", root, {0, 120, 0});
   auto* users = list->AddComponent<UserStageManager>();
-  engine::GameObject* entry = Place("UserStage", list, {});
+  engine::GameObject* entry = mapscene::Place("UserStage", list, {});
   auto* stage = entry->AddComponent<UserStage>();
   stage->stageSelectManager = &manager;
-  stage->producerNameLabel = MakeLabel("ProducerName", entry, {0, 90, 0}, 20);
-  engine::GameObject* cell = Place("BlockBase", entry, {-68, 68, 0});
+  stage->producerNameLabel = mapscene::MakeLabel("ProducerName", entry, {0, 90, 0}, 20);
+  engine::GameObject* cell = mapscene::Place("BlockBase", entry, {-68, 68, 0});
   auto* block = cell->AddComponent<CreateBlock>();
-  block->backGround = MakeSprite("BackGround", cell, {}, "bg_block", 17, 17);
-  block->plateSprite = MakeSprite("PlateSprite", cell, {}, "block_6_1", 17, 17);
-  block->sprite = MakeSprite("Sprite", cell, {}, "block_1_1", 17, 17);
-  block->flontSprite = MakeSprite("FlontSprite", cell, {}, "", 17, 17);
+  block->backGround = mapscene::MakeSprite("BackGround", cell, {}, "bg_block", 17, 17);
+  block->plateSprite = mapscene::MakeSprite("PlateSprite", cell, {}, "block_6_1", 17, 17);
+  block->sprite = mapscene::MakeSprite("Sprite", cell, {}, "block_1_1", 17, 17);
+  block->flontSprite = mapscene::MakeSprite("FlontSprite", cell, {}, "", 17, 17);
   stage->blockBase = block;
-  MakeButton("PlayButton", entry, {0, -100, 0}, "button_play", 160, 56, entry, "Play");
+  mapscene::MakeButton("PlayButton", entry, {0, -100, 0}, "button_play", 160, 56, entry, "Play");
   entry->SetActive(false);
   users->stageBase = stage;
 }
@@ -268,8 +267,8 @@ void BuildUserStages(StageSelectManager& manager, engine::GameObject* root) {
 // sparkles while the finger is held. They draw above the map and below every window.
 void BuildTouchSparkles(engine::GameObject* root) {
   constexpr int kSparkleDepth = kWindowDepth - 1;
-  engine::GameObject* group = Place("TouchEffect", root, {0, 0, 0});
-  ui::Sprite* ring = MakeSprite("TouchMarker", group, {0, 0, 0}, "efect_touch_1", 64, 64);
+  engine::GameObject* group = mapscene::Place("TouchEffect", root, {0, 0, 0});
+  ui::Sprite* ring = mapscene::MakeSprite("TouchMarker", group, {0, 0, 0}, "efect_touch_1", 64, 64);
   ring->SetDepth(kSparkleDepth);
   ring->SetAlpha(0);
   auto* grow = ring->gameObject()->AddComponent<ui::ScaleTween>();
@@ -281,8 +280,8 @@ void BuildTouchSparkles(engine::GameObject* root) {
   burst->loop = false;
   burst->duration = 0.3f;
   burst->startLifetime = 0.6f;
-  engine::GameObject* trail = Place("TouchTrail", group, {0, 0, 0});
-  engine::GameObject* base = Place("Particle", trail, {0, 0, 0});
+  engine::GameObject* trail = mapscene::Place("TouchTrail", group, {0, 0, 0});
+  engine::GameObject* base = mapscene::Place("Particle", trail, {0, 0, 0});
   auto* sparkle = base->AddComponent<engine::ParticleSystem>();
   sparkle->loop = false;
   sparkle->duration = 0.1f;
@@ -302,37 +301,37 @@ void BuildTouchSparkles(engine::GameObject* root) {
 
 void BuildStageSelect() {
   engine::GameObject::Create("Resources")->AddComponent<ResourcesManager>();
-  engine::GameObject* root = MakeUiRoot("UI Root", kWindowDepth);
+  engine::GameObject* root = mapscene::MakeUiRoot("UI Root", kWindowDepth);
   Header* header = BuildHeader(root);
 
   auto* manager = engine::GameObject::Create("StageSelectManager")->AddComponent<StageSelectManager>();
   manager->header = header;
   manager->animeFilter = MakeFilter("AnimeFilter", root);
 
-  manager->stageStarNum = MakeLabel("StageStarNum", root, {180, 300, 0}, 22);
-  manager->rankingStarSprite = MakeSprite("RankingStar", root, {140, 300, 0}, "star_1", 30, 30);
-  manager->tapJoyObject = Hidden(MakeSprite("OfferWall", root, {200, 240, 0}, "button_offerwall", 60, 60)->gameObject());
+  manager->stageStarNum = mapscene::MakeLabel("StageStarNum", root, {180, 300, 0}, 22);
+  manager->rankingStarSprite = mapscene::MakeSprite("RankingStar", root, {140, 300, 0}, "star_1", 30, 30);
+  manager->tapJoyObject = mapscene::Hidden(mapscene::MakeSprite("OfferWall", root, {200, 240, 0}, "button_offerwall", 60, 60)->gameObject());
 
-  TouchMessage* prev = MakeButton("PrevWorldButton", root, {-200, -360, 0}, "button_prev", 70, 70, manager->gameObject(), "SetPrevWorld");
+  TouchMessage* prev = mapscene::MakeButton("PrevWorldButton", root, {-200, -360, 0}, "button_prev", 70, 70, manager->gameObject(), "SetPrevWorld");
   prev->nextSceneName = "StageSelect000";
   manager->prevWorldButton = prev->gameObject();
-  TouchMessage* next = MakeButton("NextWorldButton", root, {200, -360, 0}, "button_next", 70, 70, manager->gameObject(), "SetNextWorld");
+  TouchMessage* next = mapscene::MakeButton("NextWorldButton", root, {200, -360, 0}, "button_next", 70, 70, manager->gameObject(), "SetNextWorld");
   next->nextSceneName = "StageSelect000";
   manager->nextWorldButton = next->gameObject();
   TouchMessage* difficult =
-      MakeButton("DifficultWorldButton", root, {0, -360, 0}, "button_difficult", 160, 60, manager->gameObject(), "SetDifficultWorld");
+      mapscene::MakeButton("DifficultWorldButton", root, {0, -360, 0}, "button_difficult", 160, 60, manager->gameObject(), "SetDifficultWorld");
   difficult->nextSceneName = "StageSelect000";
   // Without banners the world buttons move down into the banner's place.
   PlaceBannerAdBalance(root, {0, -30, 0}, {prev->gameObject(), next->gameObject(), difficult->gameObject()});
   // The stage editor, above the world buttons.
-  MakeButton("CreateStageButton", root, {-200, -290, 0}, "button_create_stage", 80, 56, nullptr, "")->nextSceneName =
+  mapscene::MakeButton("CreateStageButton", root, {-200, -290, 0}, "button_create_stage", 80, 56, nullptr, "")->nextSceneName =
       "CreateStage";
 
   BuyDiamondWindow* purchase = MakePurchaseWindow(root);
   BuyCheckWindow* check = MakeNotEnoughWindow(root);
   purchase->checkWindow = check;
   manager->buyCheckWindow = check;
-  auto* life = Place("LifePointBuyButton", root, {-200, 250, 0})->AddComponent<BuyDiamondButton>();
+  auto* life = mapscene::Place("LifePointBuyButton", root, {-200, 250, 0})->AddComponent<BuyDiamondButton>();
   life->itemType = ItemType::LifeUp;
   life->buyDiamondWindow = purchase;
   manager->lifePointBuyButton = life;

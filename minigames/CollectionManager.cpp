@@ -9,14 +9,11 @@
 #include "shell/LocalizationCustom.h"
 #include "shell/SceneManager2.h"
 #include "shops/BuyDiamondWindow.h"
+#include "toolkit/objects/OptionalSlots.h"
 
 namespace {
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-bool OwnsHamster(int32_t kind) {
+bool HasHamster(int32_t kind) {
   const SaveData* save = SaveData::instance.get();
   return save != nullptr && std::any_of(save->tbl_user_catList.begin(), save->tbl_user_catList.end(),
                                         [kind](const Tbl_User_Item& row) { return row.item_id == kind; });
@@ -34,8 +31,8 @@ CollectionManager::CollectionManager() {
 }
 
 void CollectionManager::Start() {
-  SetShown(hamsterButton, false);
-  SetShown(helpButton, true);
+  toolkit::SetShown(hamsterButton, false);
+  toolkit::SetShown(helpButton, true);
 }
 
 int32_t CollectionManager::HaveCollectionNum() const {
@@ -53,9 +50,9 @@ bool CollectionManager::GetItemCheck(int32_t id) {
   if (id < 0 || id >= static_cast<int32_t>(itemGetInfoList.size())) return false;
   const ItemGetInfo& info = itemGetInfoList[static_cast<size_t>(id)];
   if (HaveCollectionNum() < info.collectionNum || info.getItem != GiveItemType::Hamster) return false;
-  if (OwnsHamster(info.id) || MilestonePaid(id)) return false;
-  SetShown(hamsterButton, true);
-  SetShown(helpButton, false);
+  if (HasHamster(info.id) || MilestonePaid(id)) return false;
+  toolkit::SetShown(hamsterButton, true);
+  toolkit::SetShown(helpButton, false);
   if (giveItemId == -1) giveItemId = id;
   return true;
 }
@@ -64,9 +61,9 @@ void CollectionManager::GetItemCheckAll() {
   for (int32_t id = 0; id < static_cast<int32_t>(itemGetInfoList.size()); ++id) {
     if (GetItemCheck(id)) return;
   }
-  SetShown(hamsterButton, false);
+  toolkit::SetShown(hamsterButton, false);
   SaveData* save = SaveData::instance.get();
-  SetShown(helpButton, (save != nullptr ? save->GetHaveCollection() : 0) < GetItemNeedMax);
+  toolkit::SetShown(helpButton, (save != nullptr ? save->GetHaveCollection() : 0) < GetItemNeedMax);
 }
 
 void CollectionManager::OpenHamsterGetWindow() {

@@ -16,6 +16,7 @@
 #include "shops/BuyDiamondButton.h"
 #include "shops/BuyDiamondWindow.h"
 #include "toolkit/Debug.h"
+#include "toolkit/objects/OptionalSlots.h"
 #include "ui/Label.h"
 #include "ui/Sprite.h"
 
@@ -25,7 +26,7 @@ using shops::Category;
 
 int32_t Truncated(float value) { return static_cast<int32_t>(value); }
 
-bool OwnsHamster(const SaveData& save, int32_t kind) {
+bool SaveOwnsHamster(const SaveData& save, int32_t kind) {
   return std::any_of(save.tbl_user_catList.begin(), save.tbl_user_catList.end(),
                      [kind](const Tbl_User_Item& row) { return row.item_id == kind; });
 }
@@ -47,12 +48,12 @@ bool Drawable(const GachaTest::RouletteList& row, int32_t rouletteNum) {
   }
   if (category == Category::Cat) {
     if (tutorial && rouletteNum == GachaTest::GachaIDDressUp) return false;
-    return save == nullptr || !OwnsHamster(*save, row.e_id);
+    return save == nullptr || !SaveOwnsHamster(*save, row.e_id);
   }
   return true;
 }
 
-void Append(GachaTest::Category& group, const GachaTest::RouletteList& row) {
+void AppendToGroup(GachaTest::Category& group, const GachaTest::RouletteList& row) {
   group.p_weight.push_back(row.piece_weight);
   group.category.push_back(static_cast<Category>(row.e_cat));
   group.itemId.push_back(row.e_id);
@@ -60,13 +61,13 @@ void Append(GachaTest::Category& group, const GachaTest::RouletteList& row) {
   group.rare.push_back(row.rare);
 }
 
-GachaTest::Category NewGroup(const GachaTest::RouletteList& row, int32_t pId) {
+GachaTest::Category NewDrawGroup(const GachaTest::RouletteList& row, int32_t pId) {
   GachaTest::Category group;
   group.id = row.id;
   group.r_id = row.gacca_id;
   group.p_id = pId;
   group.percentage = static_cast<float>(row.weight);
-  Append(group, row);
+  AppendToGroup(group, row);
   return group;
 }
 
@@ -85,10 +86,6 @@ BuyDiamondButton::Item* CatalogueRow(int32_t gachaId) {
   return index < rows.size() ? &rows[index] : nullptr;
 }
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void GachaTest::CreateTarget(int32_t rouletteNum) {
@@ -97,13 +94,13 @@ void GachaTest::CreateTarget(int32_t rouletteNum) {
   for (const RouletteList& row : roulette_list) {
     if (row.gacca_id != rouletteNum || row.piece_id <= 0 || !Drawable(row, rouletteNum)) continue;
     if (Category* group = FindGroup(categoryList, row.piece_id))
-      Append(*group, row);
+      AppendToGroup(*group, row);
     else
-      categoryList.push_back(NewGroup(row, row.piece_id));
+      categoryList.push_back(NewDrawGroup(row, row.piece_id));
   }
   for (const RouletteList& row : roulette_list) {
     if (row.gacca_id != rouletteNum || row.piece_id >= 0 || FindGroup(categoryList, -row.piece_id) != nullptr) continue;
-    categoryList.push_back(NewGroup(row, -row.piece_id));
+    categoryList.push_back(NewDrawGroup(row, -row.piece_id));
   }
   std::stable_sort(categoryList.begin(), categoryList.end(),
                    [](const Category& a, const Category& b) { return a.p_id < b.p_id; });
@@ -207,8 +204,8 @@ void GachaTest::ShowPrize(const Category& group) {
     hamster->transform().SetLocalScale({1, 1, 1});
     hamster->transform().SetLocalPosition({0, 0, 0});
   }
-  SetShown(dressUpItemObject, dress);
-  SetShown(collectionItemObject, !dress);
+  toolkit::SetShown(dressUpItemObject, dress);
+  toolkit::SetShown(collectionItemObject, !dress);
   if (dress && hamsterAnimation) {
     hamsterAnimation->gameObject()->SetActive(true);
     hamsterAnimation->ChangeMotion(CatManager::MotionType::None);

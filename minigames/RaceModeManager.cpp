@@ -20,6 +20,7 @@
 #include "shops/BuyDiamondWindow.h"
 #include "shops/ShopEnums.h"
 #include "toolkit/Debug.h"
+#include "toolkit/objects/OptionalSlots.h"
 #include "ui/Label.h"
 #include "ui/Sprite.h"
 
@@ -27,10 +28,6 @@ namespace {
 
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr int32_t kItemPrice = 3;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 std::string Stats(int32_t speed, int32_t stamina, int32_t gluttonous, int32_t guts) {
   return std::to_string(speed) + "," + std::to_string(stamina) + "," + std::to_string(gluttonous) + "," +
@@ -221,7 +218,7 @@ void RaceModeManager::CheckGoal(RootHumSter& runner) {
 
 void RaceModeManager::DecideResult() {
   if (CurrentMode != Mode::Run) return;
-  Show(newRecordLogo, RecordCheck());
+  toolkit::SetShown(newRecordLogo, RecordCheck());
   const int32_t place = playerHamster ? playerHamster->ranking : 0;
   if (rankSprite) rankSprite->SetSpriteName("race_ranking_" + std::to_string(place));
   CurrentMode = Mode::Result;

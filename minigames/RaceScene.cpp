@@ -17,6 +17,7 @@
 #include "minigames/RunSpeed.h"
 #include "minigames/TapPoint.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/LocalizedText.h"
 #include "shell/MessageWindow.h"
 #include "shell/ResourcesManager.h"
 #include "shell/TouchMessage.h"
@@ -26,24 +27,21 @@ namespace minigames {
 namespace {
 
 using engine::GameObject;
-using namespace mapscene;
 
 // The course layer lies in front of its cameras, which follow the player at z 0.
 constexpr float kCourseZ = 100;
 constexpr std::array<float, 4> kLaneY = {-150, -50, 50, 150};  // player, rival 1, 2, 3
 constexpr int kHelpPages = 4;
 
-std::string Text(const std::string& key) { return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal); }
-
 GameObject* Figure(GameObject* runner, const std::string& name, const std::string& sprite, bool shown) {
-  GameObject* figure = MakeSprite(name, runner, {}, sprite, 90, 70)->gameObject();
+  GameObject* figure = mapscene::MakeSprite(name, runner, {}, sprite, 90, 70)->gameObject();
   figure->SetActive(shown);
   return figure;
 }
 
 // A window whose panel shows without an entry tween: the race's bubbles and place signs.
 MessageWindow* Sign(const std::string& name, GameObject* parent, engine::Vector3 at, const std::string& frame) {
-  MessageWindow* sign = MakeWindow(name, parent, at, frame, 100, 50);
+  MessageWindow* sign = mapscene::MakeWindow(name, parent, at, frame, 100, 50);
   sign->openTweenType = MessageWindow::TweenType::None;
   sign->closeTweenType = MessageWindow::TweenType::None;
   sign->displayFillterActveFlag = false;
@@ -53,15 +51,15 @@ MessageWindow* Sign(const std::string& name, GameObject* parent, engine::Vector3
 void DressParts(GameObject* figure) {
   for (DressUp::Type type : {DressUp::Type::head, DressUp::Type::clothes, DressUp::Type::face}) {
     const std::string name = DressUp::GetSpriteName(type, 1, 0);
-    auto* part = MakeSprite("Dress_" + name, figure, {0, 0, -1}, name, 90, 70)->gameObject()->AddComponent<DressUp>();
+    auto* part = mapscene::MakeSprite("Dress_" + name, figure, {0, 0, -1}, name, 90, 70)->gameObject()->AddComponent<DressUp>();
     part->type = type;
   }
 }
 
 RootHumSter* BuildRunner(GameObject* course, int lane, bool cpu, TapPoint* tap) {
   const std::string laneName = cpu ? "Rival" + std::to_string(lane) : "Player";
-  GameObject* laneObject = Place(laneName + "Lane", course, {0, kLaneY[static_cast<size_t>(lane)], 0});
-  GameObject* body = Place("Humster", laneObject, {});
+  GameObject* laneObject = mapscene::Place(laneName + "Lane", course, {0, kLaneY[static_cast<size_t>(lane)], 0});
+  GameObject* body = mapscene::Place("Humster", laneObject, {});
   auto* runner = body->AddComponent<RootHumSter>();
   runner->cpuFlag = cpu;
   // The rivals run with the scene's skill; the player's gluttony and guts come from the dress.
@@ -76,7 +74,7 @@ RootHumSter* BuildRunner(GameObject* course, int lane, bool cpu, TapPoint* tap) 
   DressParts(run);
   runner->run = run;
   runner->hurdle = Figure(body, "Hurdle", "race_hurdle", false);
-  Place("HurdleBody", runner->hurdle.get(), {0, 40, 0});
+  mapscene::Place("HurdleBody", runner->hurdle.get(), {0, 40, 0});
   runner->eat = Figure(body, "Eat", "race_eat", false);
   runner->giveUp = Figure(body, "GiveUp", "race_giveup", false);
   runner->sweat = Figure(body, "Sweat", "race_sweat", false);
@@ -88,15 +86,15 @@ RootHumSter* BuildRunner(GameObject* course, int lane, bool cpu, TapPoint* tap) 
   runner->hukidashi->SetText("");
   runner->hukidashi2 = Figure(body, "Hukidashi2", "race_hukidashi_tap", !cpu);
   runner->hukidashi2_2 = Figure(body, "Hukidashi2_2", "race_hukidashi_help", false);
-  runner->animationLabel = MakeLabel("AnimationLabel", body, {132, 37, -3}, 20);
+  runner->animationLabel = mapscene::MakeLabel("AnimationLabel", body, {132, 37, -3}, 20);
   runner->animationLabel->gameObject()->SetActive(false);
-  runner->hurdleobj = MakeSprite("HurdleObj", laneObject, {}, "race_hurdle_obj", 30, 60)->gameObject();
-  GameObject* food = Place("FoodObj", laneObject, {});
+  runner->hurdleobj = mapscene::MakeSprite("HurdleObj", laneObject, {}, "race_hurdle_obj", 30, 60)->gameObject();
+  GameObject* food = mapscene::Place("FoodObj", laneObject, {});
   runner->foodobj = food;
-  runner->food = MakeSprite("Food", food, {}, "food_1_1", 60, 40);
+  runner->food = mapscene::MakeSprite("Food", food, {}, "food_1_1", 60, 40);
   MessageWindow* rank = Sign("RankWindow", laneObject, {2690, -17.8f, -2}, "race_rank_window");
   runner->rankWindow = rank;
-  runner->rankSprite = MakeSprite("RankSprite", Panel(*rank), {0, 0, -1}, "race_ranking_1", 60, 40);
+  runner->rankSprite = mapscene::MakeSprite("RankSprite", mapscene::Panel(*rank), {0, 0, -1}, "race_ranking_1", 60, 40);
   auto* mover = run->AddComponent<RunSpeed>();
   mover->run = animator;
   mover->rootHumster = runner;
@@ -106,7 +104,7 @@ RootHumSter* BuildRunner(GameObject* course, int lane, bool cpu, TapPoint* tap) 
 }
 
 MyHumsterCamera* BuildCamera(GameObject* parent, const std::string& name, float depth, const RootHumSter& player) {
-  GameObject* object = Place(name, parent, {});
+  GameObject* object = mapscene::Place(name, parent, {});
   auto* camera = object->AddComponent<engine::Camera>();
   camera->orthographicSize = 400;
   camera->depth = depth;
@@ -118,117 +116,117 @@ MyHumsterCamera* BuildCamera(GameObject* parent, const std::string& name, float 
 }
 
 TapPoint* BuildTapPoint(GameObject* ui) {
-  ui::Sprite* sprite = MakeSprite("TapPoint", ui, {0, -300, 0}, "race_tap_button", 300, 150);
+  ui::Sprite* sprite = mapscene::MakeSprite("TapPoint", ui, {0, -300, 0}, "race_tap_button", 300, 150);
   GameObject* object = sprite->gameObject();
   object->AddComponent<engine::BoxCollider>()->size = {300, 150, 0};
   auto* tap = object->AddComponent<TapPoint>();
   tap->tweenTarget = object;
   tap->buttonSprite = sprite;
-  tap->animationLabel = MakeLabel("FightLabel", ui, {22, -250, -1}, 28);
+  tap->animationLabel = mapscene::MakeLabel("FightLabel", ui, {22, -250, -1}, 28);
   tap->animationLabel->gameObject()->SetActive(false);
   return tap;
 }
 
 void BuildHud(GameObject* ui, RaceModeManager& race, RootHumSter& player) {
   GameObject* self = race.gameObject();
-  race.readyLabel = MakeSprite("ReadyLabel", ui, {0, 100, -1}, "tx_race_3", 160, 160);
-  race.timeLabel = MakeLabel("TimeLabel", ui, {150, 360, -1}, 24);
-  race.statusLabel = MakeLabel("StatusLabel", ui, {-150, 330, -1}, 14);
-  race.rival1Label = MakeLabel("Rival1Label", ui, {-150, 310, -1}, 14);
-  race.rival2Label = MakeLabel("Rival2Label", ui, {-150, 290, -1}, 14);
-  race.rival3Label = MakeLabel("Rival3Label", ui, {-150, 270, -1}, 14);
-  player.staminaGauge = MakeSprite("StaminaGauge", ui, {-100, -200, -1}, "race_gauge_stamina", 200, 20);
-  player.runspeed->speedSprite = MakeSprite("SpeedGauge", ui, {100, -200, -1}, "race_gauge_speed", 200, 20);
+  race.readyLabel = mapscene::MakeSprite("ReadyLabel", ui, {0, 100, -1}, "tx_race_3", 160, 160);
+  race.timeLabel = mapscene::MakeLabel("TimeLabel", ui, {150, 360, -1}, 24);
+  race.statusLabel = mapscene::MakeLabel("StatusLabel", ui, {-150, 330, -1}, 14);
+  race.rival1Label = mapscene::MakeLabel("Rival1Label", ui, {-150, 310, -1}, 14);
+  race.rival2Label = mapscene::MakeLabel("Rival2Label", ui, {-150, 290, -1}, 14);
+  race.rival3Label = mapscene::MakeLabel("Rival3Label", ui, {-150, 270, -1}, 14);
+  player.staminaGauge = mapscene::MakeSprite("StaminaGauge", ui, {-100, -200, -1}, "race_gauge_stamina", 200, 20);
+  player.runspeed->speedSprite = mapscene::MakeSprite("SpeedGauge", ui, {100, -200, -1}, "race_gauge_speed", 200, 20);
   player.runspeed->speedSprite->SetFillAmount(0.2f);
-  MakeButton("StaminaItemButton", ui, {-190, -300, -1}, "race_item_1", 80, 80, self, "StaminaItemOpenWindow");
-  MakeButton("SpeedItemButton", ui, {190, -300, -1}, "race_item_2", 80, 80, self, "SpeedUpItemOpenWindow");
-  MakeButton("StopButton", ui, {-200, 360, -1}, "button_pause", 60, 60, self, "StopGame");
-  GameObject* map = Place("MiniMap", ui, {0, 230, -1});
-  MakeSprite("Course", map, {}, "race_minimap", 440, 20);
-  race.hurdlePositionobj = MakeSprite("Hurdle", map, {}, "race_map_hurdle", 12, 20)->gameObject();
-  race.foodPositionobj = MakeSprite("Food", map, {}, "race_map_food", 12, 20)->gameObject();
-  race.playerPositionobj = MakeSprite("Player", map, {}, "race_map_player", 20, 20)->gameObject();
-  race.cpu1Positionobj = MakeSprite("Rival1", map, {}, "race_map_rival_1", 16, 16)->gameObject();
-  race.cpu2Positionobj = MakeSprite("Rival2", map, {}, "race_map_rival_2", 16, 16)->gameObject();
-  race.cpu3Positionobj = MakeSprite("Rival3", map, {}, "race_map_rival_3", 16, 16)->gameObject();
+  mapscene::MakeButton("StaminaItemButton", ui, {-190, -300, -1}, "race_item_1", 80, 80, self, "StaminaItemOpenWindow");
+  mapscene::MakeButton("SpeedItemButton", ui, {190, -300, -1}, "race_item_2", 80, 80, self, "SpeedUpItemOpenWindow");
+  mapscene::MakeButton("StopButton", ui, {-200, 360, -1}, "button_pause", 60, 60, self, "StopGame");
+  GameObject* map = mapscene::Place("MiniMap", ui, {0, 230, -1});
+  mapscene::MakeSprite("Course", map, {}, "race_minimap", 440, 20);
+  race.hurdlePositionobj = mapscene::MakeSprite("Hurdle", map, {}, "race_map_hurdle", 12, 20)->gameObject();
+  race.foodPositionobj = mapscene::MakeSprite("Food", map, {}, "race_map_food", 12, 20)->gameObject();
+  race.playerPositionobj = mapscene::MakeSprite("Player", map, {}, "race_map_player", 20, 20)->gameObject();
+  race.cpu1Positionobj = mapscene::MakeSprite("Rival1", map, {}, "race_map_rival_1", 16, 16)->gameObject();
+  race.cpu2Positionobj = mapscene::MakeSprite("Rival2", map, {}, "race_map_rival_2", 16, 16)->gameObject();
+  race.cpu3Positionobj = mapscene::MakeSprite("Rival3", map, {}, "race_map_rival_3", 16, 16)->gameObject();
 }
 
 void BuildWindows(GameObject* ui, RaceModeManager& race) {
   GameObject* self = race.gameObject();
-  MessageWindow* go = MakeWindow("GoWindow", ui, {0, 100, -3}, "tx_race_go", 240, 120);
+  MessageWindow* go = mapscene::MakeWindow("GoWindow", ui, {0, 100, -3}, "tx_race_go", 240, 120);
   go->autoCloseTime = 1;  // the start signal stays a second, then the race runs
   go->closeFinishMethodList.emplace_back(self, "GoWindowClose");
   race.goWindow = go;
 
-  MessageWindow* item = MakeWindow("ItemWindow", ui, {0, 0, -4}, "window_text", 380, 300);
-  race.itemTitle = MakeLabel("Title", Panel(*item), {0, 110, -1}, 24);
-  race.itemLabel = MakeLabel("Text", Panel(*item), {0, 0, -1}, 18);
-  race.itemSprite = MakeSprite("Item", Panel(*item), {0, 60, -1}, "race_item_1", 60, 60);
-  MakeButton("UseButton", Panel(*item), {0, -100, -1}, "button_diamond_3", 160, 56, self, "ItemUse");
-  MakeButton("CloseButton", Panel(*item), {160, 120, -1}, "button_close", 56, 56, item->gameObject(), "Close");
+  MessageWindow* item = mapscene::MakeWindow("ItemWindow", ui, {0, 0, -4}, "window_text", 380, 300);
+  race.itemTitle = mapscene::MakeLabel("Title", mapscene::Panel(*item), {0, 110, -1}, 24);
+  race.itemLabel = mapscene::MakeLabel("Text", mapscene::Panel(*item), {0, 0, -1}, 18);
+  race.itemSprite = mapscene::MakeSprite("Item", mapscene::Panel(*item), {0, 60, -1}, "race_item_1", 60, 60);
+  mapscene::MakeButton("UseButton", mapscene::Panel(*item), {0, -100, -1}, "button_diamond_3", 160, 56, self, "ItemUse");
+  mapscene::MakeButton("CloseButton", mapscene::Panel(*item), {160, 120, -1}, "button_close", 56, 56, item->gameObject(), "Close");
   race.itemWindow = item;
 
   race.diamondShopWindow = shopprefabs::BuildStore(ui);
 
-  MessageWindow* stop = MakeWindow("StopWindow", ui, {0, 0, -4}, "window_text", 360, 220);
-  stop->textMesh = MakeLabel("Text", Panel(*stop), {0, 30, -1}, 22);
-  stop->SetText(Text("RaceStop"));
-  TouchMessage* resume = MakeButton("ResumeButton", Panel(*stop), {0, -40, -1}, "button_ok", 140, 56, self, "StopFinish");
+  MessageWindow* stop = mapscene::MakeWindow("StopWindow", ui, {0, 0, -4}, "window_text", 360, 220);
+  stop->textMesh = mapscene::MakeLabel("Text", mapscene::Panel(*stop), {0, 30, -1}, 22);
+  stop->SetText(LocalizedText("RaceStop"));
+  TouchMessage* resume = mapscene::MakeButton("ResumeButton", mapscene::Panel(*stop), {0, -40, -1}, "button_ok", 140, 56, self, "StopFinish");
   resume->sendObjects.emplace_back(stop->gameObject(), "Close", "");
-  MakeButton("QuitButton", Panel(*stop), {0, -100, -1}, "button_back", 140, 44, nullptr, "")->nextSceneName = "Cage";
+  mapscene::MakeButton("QuitButton", mapscene::Panel(*stop), {0, -100, -1}, "button_back", 140, 44, nullptr, "")->nextSceneName = "Cage";
   // The pause button opens the stop window too.
   if (GameObject* button = ui->FindChild("StopButton")) {
     if (auto* relay = button->GetComponent<TouchMessage>()) relay->sendObjects.emplace_back(stop->gameObject(), "Open", "");
   }
 
-  MessageWindow* result = MakeWindow("ResultWindow", ui, {0, 0, -4}, "window_race_result", 400, 440);
-  GameObject* panel = Panel(*result);
-  race.rankSprite = MakeSprite("RankSprite", panel, {0, 120, -1}, "race_ranking_1", 160, 80);
-  race.getPointLabel = MakeLabel("GetPoint", panel, {0, 40, -1}, 30);
-  race.newRecordLogo = Hidden(MakeSprite("NewRecord", panel, {120, 170, -1}, "race_new_record", 120, 50)->gameObject());
-  TouchMessage* ok = MakeButton("OkButton", panel, {-90, -150, -1}, "button_race_ok", 150, 60, self, "SendAction");
+  MessageWindow* result = mapscene::MakeWindow("ResultWindow", ui, {0, 0, -4}, "window_race_result", 400, 440);
+  GameObject* panel = mapscene::Panel(*result);
+  race.rankSprite = mapscene::MakeSprite("RankSprite", panel, {0, 120, -1}, "race_ranking_1", 160, 80);
+  race.getPointLabel = mapscene::MakeLabel("GetPoint", panel, {0, 40, -1}, 30);
+  race.newRecordLogo = mapscene::Hidden(mapscene::MakeSprite("NewRecord", panel, {120, 170, -1}, "race_new_record", 120, 50)->gameObject());
+  TouchMessage* ok = mapscene::MakeButton("OkButton", panel, {-90, -150, -1}, "button_race_ok", 150, 60, self, "SendAction");
   ok->nextSceneName = "Cage";
-  TouchMessage* retry = MakeButton("RetryButton", panel, {90, -150, -1}, "button_race_retry", 150, 60, self, "SetEventData");
+  TouchMessage* retry = mapscene::MakeButton("RetryButton", panel, {90, -150, -1}, "button_race_retry", 150, 60, self, "SetEventData");
   race.retryBackGround = retry->GetComponent<ui::Sprite>();
-  race.retryLogo = MakeSprite("Logo", retry->gameObject(), {0, 0, -1}, "logo_race_retry", 120, 40);
+  race.retryLogo = mapscene::MakeSprite("Logo", retry->gameObject(), {0, 0, -1}, "logo_race_retry", 120, 40);
   race.resultWindow = result;
 
-  MessageWindow* ready = MakeWindow("RaceRedy", ui, {0, 0, -6}, "window_race_ready", 400, 420);
+  MessageWindow* ready = mapscene::MakeWindow("RaceRedy", ui, {0, 0, -6}, "window_race_ready", 400, 420);
   const char* levels[] = {"Easy", "Normal", "Hard"};
   for (int i = 0; i < 3; ++i) {
-    TouchMessage* choice = MakeButton(std::string(levels[i]) + "Button", Panel(*ready), {0, 100 - 100.0f * static_cast<float>(i), -1},
+    TouchMessage* choice = mapscene::MakeButton(std::string(levels[i]) + "Button", mapscene::Panel(*ready), {0, 100 - 100.0f * static_cast<float>(i), -1},
                                       std::string("button_race_") + levels[i], 240, 72, self, "PlayRace", levels[i]);
-    MakeLabel("Label", choice->gameObject(), {0, 0, -1}, 24)
+    mapscene::MakeLabel("Label", choice->gameObject(), {0, 0, -1}, 24)
         ->SetText(LocalizationCustom::Get(std::string("Race") + levels[i], LocalizationCustom::LocalizeType::Button));
   }
-  MakeButton("CloseButton", Panel(*ready), {170, 180, -1}, "button_close", 56, 56, ready->gameObject(), "Close");
+  mapscene::MakeButton("CloseButton", mapscene::Panel(*ready), {170, 180, -1}, "button_close", 56, 56, ready->gameObject(), "Close");
   race.raceRedy = ready;
 
-  MessageWindow* usedUp = MakeWindow("RaceDaily", ui, {0, 0, -6}, "window_text", 380, 220);
-  usedUp->textMesh = MakeLabel("Text", Panel(*usedUp), {0, 20, -1}, 20);
-  usedUp->SetText(Text("RaceDailyEnd"));
-  MakeButton("OkButton", Panel(*usedUp), {0, -70, -1}, "button_ok", 120, 50, usedUp->gameObject(), "Close");
+  MessageWindow* usedUp = mapscene::MakeWindow("RaceDaily", ui, {0, 0, -6}, "window_text", 380, 220);
+  usedUp->textMesh = mapscene::MakeLabel("Text", mapscene::Panel(*usedUp), {0, 20, -1}, 20);
+  usedUp->SetText(LocalizedText("RaceDailyEnd"));
+  mapscene::MakeButton("OkButton", mapscene::Panel(*usedUp), {0, -70, -1}, "button_ok", 120, 50, usedUp->gameObject(), "Close");
   race.raceDaily = usedUp;
 }
 
 void BuildTutorial(GameObject* ui, RaceModeManager& race) {
-  auto* help = Place("RaceTutorial", ui, {0, 0, -7})->AddComponent<RaceTutorial>();
+  auto* help = mapscene::Place("RaceTutorial", ui, {0, 0, -7})->AddComponent<RaceTutorial>();
   help->raceModeManager = &race;
-  MessageWindow* first = MakeWindow("FirstWindow", help->gameObject(), {}, "window_text", 400, 300);
-  first->textMesh = MakeLabel("Text", Panel(*first), {0, 40, -1}, 22);
-  first->SetText(Text("RaceHelpTitle"));
-  MakeButton("StartButton", Panel(*first), {0, -90, -1}, "button_ok", 140, 56, help->gameObject(), "HelpStart");
+  MessageWindow* first = mapscene::MakeWindow("FirstWindow", help->gameObject(), {}, "window_text", 400, 300);
+  first->textMesh = mapscene::MakeLabel("Text", mapscene::Panel(*first), {0, 40, -1}, 22);
+  first->SetText(LocalizedText("RaceHelpTitle"));
+  mapscene::MakeButton("StartButton", mapscene::Panel(*first), {0, -90, -1}, "button_ok", 140, 56, help->gameObject(), "HelpStart");
   help->firstWindow = first;
-  help->firstFilter = MakeSprite("Filter", help->gameObject(), {0, 0, 1}, "filter_black", 480, 800)->gameObject();
-  GameObject* pages = Hidden(Place("HelpWindow", help->gameObject(), {}));
-  MakeSprite("Frame", pages, {}, "window_help", 420, 360);
+  help->firstFilter = mapscene::MakeSprite("Filter", help->gameObject(), {0, 0, 1}, "filter_black", 480, 800)->gameObject();
+  GameObject* pages = mapscene::Hidden(mapscene::Place("HelpWindow", help->gameObject(), {}));
+  mapscene::MakeSprite("Frame", pages, {}, "window_help", 420, 360);
   for (int page = 0; page < kHelpPages; ++page) {
-    ui::Label* text = MakeLabel("Page" + std::to_string(page + 1), pages, {0, 40, -1}, 20);
-    text->SetText(Text("RaceHelp" + std::to_string(page + 1)));
+    ui::Label* text = mapscene::MakeLabel("Page" + std::to_string(page + 1), pages, {0, 40, -1}, 20);
+    text->SetText(LocalizedText("RaceHelp" + std::to_string(page + 1)));
     text->gameObject()->SetActive(false);
     help->helpList.emplace_back(text->gameObject());
   }
-  MakeButton("NextButton", pages, {0, -130, -1}, "button_next", 140, 56, help->gameObject(), "NextHelp");
+  mapscene::MakeButton("NextButton", pages, {0, -130, -1}, "button_next", 140, 56, help->gameObject(), "NextHelp");
   help->helpWindow = pages;
   race.raceTutorial = help;
 }
@@ -239,7 +237,7 @@ void BuildRaceScene() {
   GameObject::Create("Resources")->AddComponent<ResourcesManager>();
   // The controller first: its set-up reads the rivals and stats before any runner starts.
   auto* race = GameObject::Create("RaceModeManager")->AddComponent<RaceModeManager>();
-  GameObject* ui = MakeUiRoot("UI Root", 10);
+  GameObject* ui = mapscene::MakeUiRoot("UI Root", 10);
   TapPoint* tap = BuildTapPoint(ui);
   GameObject* course = GameObject::Create("Course");
   course->transform().SetLocalPosition({-120, 0, kCourseZ});
@@ -251,8 +249,8 @@ void BuildRaceScene() {
   race->cpu3Hamster = BuildRunner(course, 3, true, nullptr);
   GameObject* cameras = GameObject::Create("Cameras");
   MyHumsterCamera* main = BuildCamera(cameras, "RaceCamera", 0, *player);
-  main->BackGround2 = MakeSprite("BackGround2", main->gameObject(), {0, 200, 300}, "race_bg_2", 960, 300)->gameObject();
-  main->BackGround3 = MakeSprite("BackGround3", main->gameObject(), {0, 250, 400}, "race_bg_3", 960, 300)->gameObject();
+  main->BackGround2 = mapscene::MakeSprite("BackGround2", main->gameObject(), {0, 200, 300}, "race_bg_2", 960, 300)->gameObject();
+  main->BackGround3 = mapscene::MakeSprite("BackGround3", main->gameObject(), {0, 250, 400}, "race_bg_3", 960, 300)->gameObject();
   race->camera = main;
   race->camera2 = BuildCamera(cameras, "RaceCamera2", -1, *player);
   BuildHud(ui, *race, *player);

@@ -12,6 +12,7 @@
 #include "playerdata/SaveData.h"
 #include "shell/MessageWindow.h"
 #include "toolkit/Debug.h"
+#include "toolkit/objects/OptionalSlots.h"
 #include "tween/Tween.h"
 #include "ui/Label.h"
 #include "ui/Slider.h"
@@ -25,10 +26,6 @@ constexpr float kFinishX = 2990;
 constexpr float kJumpTime = 1.5f;
 constexpr float kJumpLength = 300;
 constexpr float kStumbleTime = 3;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
 
@@ -75,7 +72,7 @@ void RootHumSter::ShowLabel(const std::string& text) {
 void RootHumSter::Start() {
   if (cpuFlag) {
     if (engine::Random::Range(0, 100) < cpuLevel * 10) jumpFlag = true;
-    Show(hukidashi2, false);
+    toolkit::SetShown(hukidashi2, false);
   }
   if (dressSet) BuildDressLists();
   staminaCurrent = staminaMAX;
@@ -120,25 +117,25 @@ void RootHumSter::ShowDress(int32_t type, int32_t itemNo) {
 
 void RootHumSter::FinishedPose() {
   transform().SetLocalPosition({kFinishX, 0, 0});
-  Show(run, false);
-  Show(giveUp, false);
+  toolkit::SetShown(run, false);
+  toolkit::SetShown(giveUp, false);
   if (rankWindow) {
     rankWindow->gameObject()->transform().SetLocalPosition({2690, -17.8f, 0});
     rankWindow->Open();
   }
   if (rankSprite) rankSprite->SetSpriteName("race_ranking_" + std::to_string(ranking));
-  if (ranking == 1) Show(jump, true);
-  else if (ranking == 2) Show(stroke, true);
-  else if (ranking == 3) Show(none, true);
+  if (ranking == 1) toolkit::SetShown(jump, true);
+  else if (ranking == 2) toolkit::SetShown(stroke, true);
+  else if (ranking == 3) toolkit::SetShown(none, true);
   else if (ranking == 4) {
-    Show(giveUp, true);
-    Show(hukidashi2_2, false);
+    toolkit::SetShown(giveUp, true);
+    toolkit::SetShown(hukidashi2_2, false);
   }
 }
 
 void RootHumSter::Update() {
   const float dt = engine::Time::deltaTime();
-  Show(playerMark, !cpuFlag);
+  toolkit::SetShown(playerMark, !cpuFlag);
   if (!cpuFlag && tapPoint) tapPoint->changeSpriteFlag = false;
   if (goleFlag) {
     FinishedPose();
@@ -151,28 +148,28 @@ void RootHumSter::Update() {
 
   // The jump starts in the 50 units behind the hurdle.
   if (!Shown(hurdle) && jumpFlag && hurdleX <= X() && X() <= hurdleX + 50) {
-    Show(run, false);
-    Show(hurdle, true);
-    Show(hurdleobj, false);
+    toolkit::SetShown(run, false);
+    toolkit::SetShown(hurdle, true);
+    toolkit::SetShown(hurdleobj, false);
     if (hukidashi) hukidashi->Close();
     animationTime = 0;
   }
   // The food pile: one bite a frame (a rival may take a second one).
   if (eatNum > 0 && X() >= foodX + 40) {
-    Show(run, false);
-    Show(eat, true);
+    toolkit::SetShown(run, false);
+    toolkit::SetShown(eat, true);
     const int32_t bite = std::max(1, gluttonous / 100 + 1);
     eatNum -= bite;
     if (cpuFlag && engine::Random::Range(0, 100) < 2 * cpuLevel) eatNum -= bite;
     TurnButtonRed();
   } else if (!Shown(hurdle) && eatNum <= 0) {
-    Show(run, true);
-    Show(eat, false);
+    toolkit::SetShown(run, true);
+    toolkit::SetShown(eat, false);
   }
   if (Exhausted()) {
-    Show(run, false);
-    Show(giveUp, true);
-    if (!cpuFlag) Show(hukidashi2_2, true);
+    toolkit::SetShown(run, false);
+    toolkit::SetShown(giveUp, true);
+    if (!cpuFlag) toolkit::SetShown(hukidashi2_2, true);
     TurnButtonRed();
   }
   if (food) {
@@ -182,8 +179,8 @@ void RootHumSter::Update() {
   if (Shown(hurdle)) {
     animationTime += dt;
     if (animationTime >= kJumpTime) {
-      Show(run, true);
-      Show(hurdle, false);
+      toolkit::SetShown(run, true);
+      toolkit::SetShown(hurdle, false);
       MoveBy(kJumpLength);
     }
   } else {
@@ -192,15 +189,15 @@ void RootHumSter::Update() {
   HurdleStep(hurdleX);
   // A missed hurdle: the runner stands given up for three seconds behind it.
   if (missFlag && X() >= hurdleX + 80) {
-    Show(hurdleobj, false);
-    Show(run, false);
-    Show(giveUp, true);
-    Show(hukidashi2_2, false);
+    toolkit::SetShown(hurdleobj, false);
+    toolkit::SetShown(run, false);
+    toolkit::SetShown(giveUp, true);
+    toolkit::SetShown(hukidashi2_2, false);
     missTime += dt;
     if (missTime > kStumbleTime) {
       missFlag = false;
-      Show(run, true);
-      Show(giveUp, false);
+      toolkit::SetShown(run, true);
+      toolkit::SetShown(giveUp, false);
     }
   }
   if (RaceModeManager::CurrentMode == Mode::Run && !Shown(eat) && !Exhausted() && runspeed)
@@ -224,17 +221,17 @@ void RootHumSter::StaminaStep(float dt) {
       TurnButtonRed();
     } else {
       mover->staminaFlag = 0;
-      Show(run, true);
-      Show(giveUp, false);
+      toolkit::SetShown(run, true);
+      toolkit::SetShown(giveUp, false);
     }
   } else if (r > 0.6f) {
     mover->staminaFlag = 0;
-    Show(sweat, false);
+    toolkit::SetShown(sweat, false);
   } else if (r > 0.2f) {
-    Show(sweat, false);
+    toolkit::SetShown(sweat, false);
   } else if (r > 0) {
     mover->staminaFlag = 1;
-    Show(sweat, true);
+    toolkit::SetShown(sweat, true);
   } else {
     mover->staminaFlag = 2;
   }

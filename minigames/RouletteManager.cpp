@@ -18,12 +18,12 @@ namespace {
 
 // The run's board and wait live in memory: a new run (the app killed and started again) starts
 // without them, and the stored copies bring them back.
-const bool kResetRegistered = (engine::World::AddStaticReset(&RouletteManager::ResetStatics), true);
+ENGINE_STATIC_RESET(&RouletteManager::ResetStatics);
 
 // Captions are refreshed every frame: a view of the table's text, not a copy.
-std::string_view Text(const char* key) { return LocalizationCustom::GetView(key, LocalizationCustom::LocalizeType::Normal); }
+std::string_view TextView(const char* key) { return LocalizationCustom::GetView(key, LocalizationCustom::LocalizeType::Normal); }
 
-bool Late(shops::Category category) {
+bool LateCategory(shops::Category category) {
   const auto n = static_cast<int32_t>(category);
   return n >= 31 && n <= 69;
 }
@@ -75,13 +75,13 @@ void RouletteManager::Update() {
     if (rouletteButtonLabel && !waiting) {
       // Shown every frame: the caption is put together in a text that keeps its room.
       static std::string caption;
-      caption.assign(Text("687"));
-      caption.append(std::to_string(count)).append(Text("688"));
+      caption.assign(TextView("687"));
+      caption.append(std::to_string(count)).append(TextView("688"));
       rouletteButtonLabel->SetText(caption);
     }
   }
-  if (baloonLabel) baloonLabel->SetText(Text("330"));
-  if (loginWindow) loginWindow->SetText(Text("332"));
+  if (baloonLabel) baloonLabel->SetText(TextView("330"));
+  if (loginWindow) loginWindow->SetText(TextView("332"));
   UpdateBoard();
 }
 
@@ -132,7 +132,7 @@ void RouletteManager::GetItem(bool sceneLoadFlag) {
   // Every prize is granted and saved at the stop, so closing the app before the close animation
   // loses nothing; a prize that reloads the scene reloads it when the board has closed.
   if (sceneLoadFlag) {
-    if (Late(segment.category)) SceneManager2::Load(engine::SceneManager::GetActiveScene().name);
+    if (LateCategory(segment.category)) SceneManager2::Load(engine::SceneManager::GetActiveScene().name);
     return;
   }
   const int32_t n = BuyDiamondWindow::GetItem(segment.category, segment.itemId, segment.itemNum, 0, false);

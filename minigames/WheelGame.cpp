@@ -8,7 +8,7 @@
 
 namespace {
 
-WheelGame::GameInformation* Mode(int32_t index) {
+WheelGame::GameInformation* WheelMode(int32_t index) {
   if (index < 0 || index >= WheelGame::ModeCount) return nullptr;
   return &WheelGame::GameInformationList[static_cast<size_t>(index)];
 }
@@ -22,7 +22,7 @@ void WheelGame::LoadGameInformarionPrizeAndPrize(const std::vector<GachaTest::Ro
     mode.roulette_list.clear();
   }
   for (const GachaTest::RouletteList& row : list) {
-    GameInformation* mode = Mode(row.gacca_id - 101);
+    GameInformation* mode = WheelMode(row.gacca_id - 101);
     if (mode == nullptr) continue;
     if (row.piece_id == 0) {
       mode->price = row.weight;
@@ -45,13 +45,13 @@ void WheelGame::LoadSuccess(const std::optional<WebDataList>& list) {
   }
   for (GameInformation& mode : GameInformationList) mode.wheel_game_list.clear();
   for (const WebData& record : *list->wheel_game_list) {
-    if (GameInformation* mode = Mode(record.category - 1)) mode->wheel_game_list.push_back(record);
+    if (GameInformation* mode = WheelMode(record.category - 1)) mode->wheel_game_list.push_back(record);
   }
   WheelGameFlag = true;
 }
 
 bool WheelGame::CheckInformation(int32_t gameMode) {
-  const GameInformation* mode = Mode(gameMode);
+  const GameInformation* mode = WheelMode(gameMode);
   return mode != nullptr && mode->price >= 0 && !mode->roulette_list.empty() && !mode->wheel_game_list.empty();
 }
 

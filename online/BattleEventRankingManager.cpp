@@ -7,10 +7,7 @@
 using Quillmarsh::Json::JsonManager;
 using Quillmarsh::Json::URL;
 
-namespace {
-[[maybe_unused]] const bool kStaticsRegistered =
-    (engine::World::AddStaticReset(&BattleEventRankingManager::ResetStatics), true);
-}  // namespace
+ENGINE_STATIC_RESET(&BattleEventRankingManager::ResetStatics);
 
 const BattleEventRankingManager::EventInformation::EventInfoDto* BattleEventRankingManager::ActiveEvent(
     const EventInformation& info) {

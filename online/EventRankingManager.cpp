@@ -8,10 +8,7 @@
 
 using Quillmarsh::Json::URL;
 
-namespace {
-[[maybe_unused]] const bool kStaticsRegistered =
-    (engine::World::AddStaticReset(&EventRankingManager::ResetStatics), true);
-}  // namespace
+ENGINE_STATIC_RESET(&EventRankingManager::ResetStatics);
 
 const EventRankingManager::EventInformation::EventInfoDto* EventRankingManager::ActiveEvent(
     const EventInformation& info) {

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int32_t kBestScore = 0;
-constexpr int32_t kAccumulation = 2;
+constexpr int32_t kEventRankingManagerWindowAccumulation = 2;
 constexpr int32_t kEventMapGameMode = 2;
 
 }  // namespace
@@ -81,10 +81,10 @@ void EventRankingManager::ApplyEvent(const CheckReply& reply) {
   MarketURL = eventInfoCheck ? eventInfoCheck->marketURL : std::string();
   SaveData* save = SaveData::instance.get();
   const int32_t kind = eventInfoDto->rankingType02;
-  if (kind == kBestScore || kind == kAccumulation) {
+  if (kind == kBestScore || kind == kEventRankingManagerWindowAccumulation) {
     CurrentScore = reply.score;
     ApplyEndlessBoard();
-    if (kind != kAccumulation) return;
+    if (kind != kEventRankingManagerWindowAccumulation) return;
     accumulationEventFlag = true;
     if (save == nullptr) return;
     if (save->data.eventId != EventId) {

@@ -14,15 +14,12 @@
 #include "puzzle/stages/StageModeManager.h"
 #include "shell/LocalizationCustom.h"
 #include "toolkit/Debug.h"
+#include "toolkit/objects/OptionalSlots.h"
 #include "ui/Panel.h"
 
 namespace {
 
 using Localize = LocalizationCustom::LocalizeType;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
 
@@ -60,7 +57,7 @@ void EventWindow::Start() {
 
 void EventWindow::ShowLevelLock() {
   const SaveData::Data* data = SaveData::LiveData();
-  Show(eventButtonLevelLockSprite, data != nullptr && data->newUser == 1 && data->level < family().levelLock);
+  toolkit::SetShown(eventButtonLevelLockSprite, data != nullptr && data->newUser == 1 && data->level < family().levelLock);
 }
 
 void EventWindow::CheckEvent() {
@@ -81,10 +78,10 @@ void EventWindow::EnterNoEvent() {
   s.EventId = -1;
   stageEventFlag = false;
   eventPlayLock = true;
-  Show(eventButtonLockSprite, true);
+  toolkit::SetShown(eventButtonLockSprite, true);
   eventButtonCollider = false;
-  Show(baloon, false);
-  Show(finger, false);
+  toolkit::SetShown(baloon, false);
+  toolkit::SetShown(finger, false);
 }
 
 void EventWindow::CheckEventFailure(JsonOperation* jo) {
@@ -121,21 +118,21 @@ void EventWindow::CheckEventSuccess(JsonOperation& jo) {
     s.EventIdTemp = eventInfoDto->eventId;
   }
   s.EventId = s.EventIdTemp;
-  Show(eventButtonLockSprite, false);
+  toolkit::SetShown(eventButtonLockSprite, false);
   eventButtonCollider = true;
   eventPlayLock = reply->isTtlStart == 0;
   SetPlayButton(eventPlayLock);
   if (finger) finger->SetActive(FingerPrefs::GetFingerPrefsKey(family().finger));
   if (CageManager::CatTutorialFlag() && !eventPlayLock && !Shown(eventButtonLevelLockSprite) && !Shown(finger) &&
       reply->isSunday == 1) {
-    Show(baloon, true);
+    toolkit::SetShown(baloon, true);
   }
   ApplyEvent(*reply);
   SwitchTab("Gift");
 }
 
 void EventWindow::SetPlayButton(bool locked) {
-  Show(playEventButtonLock, locked);
+  toolkit::SetShown(playEventButtonLock, locked);
   if (playEventButtonBreathMove) playEventButtonBreathMove->SetEnabled(!locked);
   if (playEventButtonCollider) playEventButtonCollider->SetEnabled(!locked);
 }
@@ -146,7 +143,7 @@ void EventWindow::ApplyEndlessBoard() {
   eventStageHeight = board.height;
   eventStageTime = board.time;
   eventBlockColorTotal = board.colours;
-  Show(rankingButton, true);
+  toolkit::SetShown(rankingButton, true);
 }
 
 // ---------------------------------------------------------------- play, close, the store link
@@ -214,12 +211,12 @@ void EventWindow::hideOtherTab(TabMode mainObject) {
   const bool howTo = mainObject == TabMode::HowTo;
   tint(howToTabSprite, howTo ? engine::Color::white() : grey);
   tint(howToTabLabelSprite, howTo ? engine::Color::white() : grey);
-  if (!howTo) Show(informationWindow, false);
+  if (!howTo) toolkit::SetShown(informationWindow, false);
   if (mainObject != TabMode::Star && rankingWindow) rankingWindow->Close();
   const bool gift = mainObject == TabMode::Gift;
   tint(giftTabSprite, gift ? engine::Color::white() : grey);
   tint(giftTabLabelSprite, gift ? engine::Color::white() : grey);
-  if (!gift) Show(rewardWindow, false);
+  if (!gift) toolkit::SetShown(rewardWindow, false);
 }
 
 void EventWindow::LoadWebDataInformation() {
@@ -240,7 +237,7 @@ void EventWindow::LoadWebDataInformationSuccess(JsonOperation*) {
   CloseMessageWindow();
   if (!eventInfoDto) return;
   SetHowToLabel();
-  Show(informationWindow, true);
+  toolkit::SetShown(informationWindow, true);
 }
 
 void EventWindow::LoadWebDataInformationFailure(JsonOperation*) {
@@ -273,14 +270,14 @@ void EventWindow::SetHowToLabel() {
 // ---------------------------------------------------------------- loading message and the frame
 
 void EventWindow::OpenMessageWindow(const std::string& message, bool fillterFlag) {
-  Show(messageWindow, true);
-  Show(touchFillter, fillterFlag);
+  toolkit::SetShown(messageWindow, true);
+  toolkit::SetShown(touchFillter, fillterFlag);
   if (messageText) messageText->SetText(message);
 }
 
 void EventWindow::CloseMessageWindow() {
-  Show(messageWindow, false);
-  Show(touchFillter, true);
+  toolkit::SetShown(messageWindow, false);
+  toolkit::SetShown(touchFillter, true);
 }
 
 void EventWindow::UpdateMessageWindow() {

@@ -16,125 +16,123 @@
 namespace onlinescene {
 namespace {
 
-using namespace mapscene;
-
 constexpr float kWindowZ = -6;
-constexpr int kListTop = 170;  // the first row's place in the list
-constexpr int kListHeight = 440;
+constexpr int kEventWindowPrefabListTop = 170;  // the first row's place in the list
+constexpr int kEventWindowPrefabListHeight = 440;
 
 void BuildMarks(EventWindow& window, engine::GameObject* button) {
   if (button == nullptr) return;
-  window.eventButtonLockSprite = MakeSprite("Lock", button, {0, 0, -1}, "icon_lock_event", 64, 64)->gameObject();
-  window.eventButtonLevelLockSprite = Hidden(MakeSprite("LevelLock", button, {20, -20, -1}, "icon_lock", 24, 24)->gameObject());
-  window.finger = Hidden(MakeSprite("Finger", button, {0, 40, -1}, "finger", 40, 40)->gameObject());
-  window.baloon = Hidden(Place("Baloon", button, {-90, 0, -1}));
-  MakeSprite("BaloonFrame", window.baloon.get(), {}, "baloon", 160, 60);
-  window.baloonLabel = MakeLabel("BaloonLabel", window.baloon.get(), {}, 16);
+  window.eventButtonLockSprite = mapscene::MakeSprite("Lock", button, {0, 0, -1}, "icon_lock_event", 64, 64)->gameObject();
+  window.eventButtonLevelLockSprite = mapscene::Hidden(mapscene::MakeSprite("LevelLock", button, {20, -20, -1}, "icon_lock", 24, 24)->gameObject());
+  window.finger = mapscene::Hidden(mapscene::MakeSprite("Finger", button, {0, 40, -1}, "finger", 40, 40)->gameObject());
+  window.baloon = mapscene::Hidden(mapscene::Place("Baloon", button, {-90, 0, -1}));
+  mapscene::MakeSprite("BaloonFrame", window.baloon.get(), {}, "baloon", 160, 60);
+  window.baloonLabel = mapscene::MakeLabel("BaloonLabel", window.baloon.get(), {}, 16);
 }
 
 void BuildTabs(EventWindow& window, engine::GameObject* panel, bool twoWeeks) {
   engine::GameObject* self = window.gameObject();
-  TouchMessage* howTo = MakeButton("HowToTab", panel, {-130, 270, -1}, "tab_howto", 120, 50, self, "SwitchTab", "HowTo");
+  TouchMessage* howTo = mapscene::MakeButton("HowToTab", panel, {-130, 270, -1}, "tab_howto", 120, 50, self, "SwitchTab", "HowTo");
   window.howToTabSprite = howTo->GetComponent<ui::Sprite>();
-  window.howToTabLabelSprite = MakeSprite("Label", howTo->gameObject(), {0, 0, -1}, "tab_howto_label", 100, 30);
-  TouchMessage* gift = MakeButton("GiftTab", panel, {0, 270, -1}, "tab_gift", 120, 50, self, "SwitchTab", "Gift");
+  window.howToTabLabelSprite = mapscene::MakeSprite("Label", howTo->gameObject(), {0, 0, -1}, "tab_howto_label", 100, 30);
+  TouchMessage* gift = mapscene::MakeButton("GiftTab", panel, {0, 270, -1}, "tab_gift", 120, 50, self, "SwitchTab", "Gift");
   window.giftTabSprite = gift->GetComponent<ui::Sprite>();
-  window.giftTabLabelSprite = MakeSprite("Label", gift->gameObject(), {0, 0, -1}, "tab_gift_label", 100, 30);
-  TouchMessage* rank = MakeButton("RankTab", panel, {130, 270, -1}, "tab_ranking", 120, 50, self,
+  window.giftTabLabelSprite = mapscene::MakeSprite("Label", gift->gameObject(), {0, 0, -1}, "tab_gift_label", 100, 30);
+  TouchMessage* rank = mapscene::MakeButton("RankTab", panel, {130, 270, -1}, "tab_ranking", 120, 50, self,
                                   twoWeeks ? "SetRankingThisWeek" : "SetRanking");
   window.rankTabSprite = rank->GetComponent<ui::Sprite>();
   window.rankingButton = rank->gameObject();
 }
 
 void BuildPages(EventWindow& window, engine::GameObject* panel) {
-  window.informationWindow = Hidden(Place("Information", panel, {0, 60, 0}));
-  ui::Label* information = MakeLabel("InformationLabel", window.informationWindow.get(), {}, 18);
+  window.informationWindow = mapscene::Hidden(mapscene::Place("Information", panel, {0, 60, 0}));
+  ui::Label* information = mapscene::MakeLabel("InformationLabel", window.informationWindow.get(), {}, 18);
   information->SetDimensions(400, 360);
   window.informationLabel = information;
 
-  window.rewardWindow = Hidden(Place("Reward", panel, {0, 0, 0}));
-  engine::GameObject* row = Place("RewardIndex", window.rewardWindow.get(), {0, 190, 0});
+  window.rewardWindow = mapscene::Hidden(mapscene::Place("Reward", panel, {0, 0, 0}));
+  engine::GameObject* row = mapscene::Place("RewardIndex", window.rewardWindow.get(), {0, 190, 0});
   auto* reward = row->AddComponent<RewardIndex>();
-  MakeSprite("Frame", row, {}, "reward_frame", 400, 96);
-  reward->icon = MakeSprite("Icon", row, {-150, 0, -1}, "", 72, 72);
-  reward->getCountLabel = MakeLabel("Count", row, {-110, -28, -1}, 18);
-  reward->getRankLabel = MakeLabel("Rank", row, {40, 18, -1}, 18);
-  reward->itemNameLabel = MakeLabel("Name", row, {40, -18, -1}, 18);
+  mapscene::MakeSprite("Frame", row, {}, "reward_frame", 400, 96);
+  reward->icon = mapscene::MakeSprite("Icon", row, {-150, 0, -1}, "", 72, 72);
+  reward->getCountLabel = mapscene::MakeLabel("Count", row, {-110, -28, -1}, 18);
+  reward->getRankLabel = mapscene::MakeLabel("Rank", row, {40, 18, -1}, 18);
+  reward->itemNameLabel = mapscene::MakeLabel("Name", row, {40, -18, -1}, 18);
   window.rewardIndexOriginal = reward;
 }
 
 void BuildPlayAndClose(EventWindow& window, engine::GameObject* panel, engine::GameObject* playTarget,
                        const std::string& playMethod) {
-  TouchMessage* play = MakeButton("PlayButton", panel, {0, -260, -1}, "button_play_event", 220, 80, window.gameObject(), "SetEventData");
+  TouchMessage* play = mapscene::MakeButton("PlayButton", panel, {0, -260, -1}, "button_play_event", 220, 80, window.gameObject(), "SetEventData");
   if (playTarget != nullptr && !playMethod.empty()) play->sendObjects.emplace_back(playTarget, playMethod, "");
   window.playEventButtonCollider = play->GetComponent<engine::BoxCollider>();
   window.playEventButtonBreathMove = play->gameObject()->AddComponent<BreathMove>();
   // The lock lies over the play button and takes its taps while the event cannot be played.
-  window.playEventButtonLock = Hidden(MakeSprite("PlayLock", panel, {0, -260, -2}, "button_play_lock", 220, 80)->gameObject());
-  MakeButton("CloseButton", panel, {190, 300, -1}, "button_close", 60, 60, window.gameObject(), "CloseEventWindow");
+  window.playEventButtonLock = mapscene::Hidden(mapscene::MakeSprite("PlayLock", panel, {0, -260, -2}, "button_play_lock", 220, 80)->gameObject());
+  mapscene::MakeButton("CloseButton", panel, {190, 300, -1}, "button_close", 60, 60, window.gameObject(), "CloseEventWindow");
 }
 
 void BuildLoadingMessage(EventWindow& window, engine::GameObject* panel) {
-  window.messageWindow = Hidden(Place("LoadingMessage", panel, {0, 0, -4}));
-  MakeSprite("Frame", window.messageWindow.get(), {}, "window_text", 300, 120);
-  window.messageText = MakeLabel("Text", window.messageWindow.get(), {0, 0, -1}, 22);
+  window.messageWindow = mapscene::Hidden(mapscene::Place("LoadingMessage", panel, {0, 0, -4}));
+  mapscene::MakeSprite("Frame", window.messageWindow.get(), {}, "window_text", 300, 120);
+  window.messageText = mapscene::MakeLabel("Text", window.messageWindow.get(), {0, 0, -1}, 22);
   // Shown, the filter takes every touch while "Loading..." is up.
-  ui::Sprite* filter = MakeSprite("TouchFillter", window.messageWindow.get(), {0, 0, 1}, "filter_black", 480, 800);
+  ui::Sprite* filter = mapscene::MakeSprite("TouchFillter", window.messageWindow.get(), {0, 0, 1}, "filter_black", 480, 800);
   filter->SetAlpha(0.01f);
   filter->gameObject()->AddComponent<engine::BoxCollider>()->size = {480, 800, 0};
   window.touchFillter = filter->gameObject();
 }
 
 void BuildRankingPopup(EventWindow& window, engine::GameObject* root, bool twoWeeks) {
-  MessageWindow* popup = MakeWindow(window.gameObject()->name() + "Ranking", root, {0, 0, kWindowZ - 2}, "window_ranking", 440, 700);
-  engine::GameObject* frame = Panel(*popup);
+  MessageWindow* popup = mapscene::MakeWindow(window.gameObject()->name() + "Ranking", root, {0, 0, kWindowZ - 2}, "window_ranking", 440, 700);
+  engine::GameObject* frame = mapscene::Panel(*popup);
   window.rankingWindow = popup;
-  window.reloadLabel = MakeLabel("Reload", frame, {0, 320, -1}, 16);
-  window.selfRankLabel = MakeLabel("SelfRank", frame, {0, 285, -1}, 22);
-  MakeButton("CloseButton", frame, {190, 320, -1}, "button_close", 60, 60, popup->gameObject(), "Close");
+  window.reloadLabel = mapscene::MakeLabel("Reload", frame, {0, 320, -1}, 16);
+  window.selfRankLabel = mapscene::MakeLabel("SelfRank", frame, {0, 285, -1}, 22);
+  mapscene::MakeButton("CloseButton", frame, {190, 320, -1}, "button_close", 60, 60, popup->gameObject(), "Close");
   if (twoWeeks) {
-    TouchMessage* thisWeek = MakeButton("ThisWeek", frame, {-90, 240, -1}, "tab_week", 160, 44, window.gameObject(), "SetRankingThisWeek");
-    window.thisWeekLabel = MakeLabel("Label", thisWeek->gameObject(), {0, 0, -1}, 18);
-    TouchMessage* lastWeek = MakeButton("LastWeek", frame, {90, 240, -1}, "tab_week", 160, 44, window.gameObject(), "SetRankingLastWeek");
-    window.lastWeekLabel = MakeLabel("Label", lastWeek->gameObject(), {0, 0, -1}, 18);
+    TouchMessage* thisWeek = mapscene::MakeButton("ThisWeek", frame, {-90, 240, -1}, "tab_week", 160, 44, window.gameObject(), "SetRankingThisWeek");
+    window.thisWeekLabel = mapscene::MakeLabel("Label", thisWeek->gameObject(), {0, 0, -1}, 18);
+    TouchMessage* lastWeek = mapscene::MakeButton("LastWeek", frame, {90, 240, -1}, "tab_week", 160, 44, window.gameObject(), "SetRankingLastWeek");
+    window.lastWeekLabel = mapscene::MakeLabel("Label", lastWeek->gameObject(), {0, 0, -1}, 18);
   }
   // The list: a clipping panel moved by dragging, with the rows as its content.
-  engine::GameObject* list = Place("List", frame, {0, 0, -1});
+  engine::GameObject* list = mapscene::Place("List", frame, {0, 0, -1});
   auto* clip = list->AddComponent<ui::Panel>();
   clip->clipping = ui::Clipping::SoftClip;
-  clip->baseClipRegion = {{0, static_cast<float>(kListTop - kListHeight / 2 + 45)}, {400, static_cast<float>(kListHeight)}};
+  clip->baseClipRegion = {{0, static_cast<float>(kEventWindowPrefabListTop - kEventWindowPrefabListHeight / 2 + 45)}, {400, static_cast<float>(kEventWindowPrefabListHeight)}};
   auto* scroll = list->AddComponent<ui::ScrollView>();
   scroll->movement = ui::ScrollView::Movement::Vertical;
   window.panel = list;
-  engine::GameObject* row = Place("Index", list, {0, kListTop, 0});
-  MakeSprite("Frame", row, {}, "ranking_frame", 400, 84)->gameObject()->AddComponent<engine::BoxCollider>()->size = {400, 84, 0};
+  engine::GameObject* row = mapscene::Place("Index", list, {0, kEventWindowPrefabListTop, 0});
+  mapscene::MakeSprite("Frame", row, {}, "ranking_frame", 400, 84)->gameObject()->AddComponent<engine::BoxCollider>()->size = {400, 84, 0};
   row->AddComponent<ui::DragScrollView>();
   auto* index = row->AddComponent<RankingIndex>();
-  index->rank = MakeLabel("Rank", row, {-170, 0, -1}, 22);
-  index->countrySprite = MakeSprite("Flag", row, {-120, 0, -1}, "", 36, 24);
-  index->playerName = MakeLabel("Name", row, {-10, 14, -1}, 20);
-  index->country = MakeLabel("Country", row, {-120, -24, -1}, 12);
-  index->date = MakeLabel("Date", row, {-10, -20, -1}, 14);
-  index->point = MakeLabel("Point", row, {150, 0, -1}, 22);
+  index->rank = mapscene::MakeLabel("Rank", row, {-170, 0, -1}, 22);
+  index->countrySprite = mapscene::MakeSprite("Flag", row, {-120, 0, -1}, "", 36, 24);
+  index->playerName = mapscene::MakeLabel("Name", row, {-10, 14, -1}, 20);
+  index->country = mapscene::MakeLabel("Country", row, {-120, -24, -1}, 12);
+  index->date = mapscene::MakeLabel("Date", row, {-10, -20, -1}, 14);
+  index->point = mapscene::MakeLabel("Point", row, {150, 0, -1}, 22);
   window.indexOriginal = index;
   // The own row is kept hidden; the own place is shown in the line above the list.
-  engine::GameObject* self = Hidden(Place("IndexSelf", frame, {0, -300, -1}));
+  engine::GameObject* self = mapscene::Hidden(mapscene::Place("IndexSelf", frame, {0, -300, -1}));
   auto* own = self->AddComponent<RankingIndex>();
-  own->point = MakeLabel("Point", self, {150, 0, -1}, 22);
+  own->point = mapscene::MakeLabel("Point", self, {150, 0, -1}, 22);
   window.indexSelf = own;
   // A row whose world y passes these leaves the view and is moved to the other end.
-  window.limitTop = Place("LimitTop", frame, {0, kListTop + 90, 0});
-  window.limitBottom = Place("LimitBottom", frame, {0, kListTop - kListHeight - 90, 0});
+  window.limitTop = mapscene::Place("LimitTop", frame, {0, kEventWindowPrefabListTop + 90, 0});
+  window.limitBottom = mapscene::Place("LimitBottom", frame, {0, kEventWindowPrefabListTop - kEventWindowPrefabListHeight - 90, 0});
 }
 
 void BuildVersionUp(EventWindow& window, engine::GameObject* root) {
-  MessageWindow* popup = MakeWindow(window.gameObject()->name() + "VersionUp", root, {0, 0, kWindowZ - 3}, "window_text", 400, 300);
-  engine::GameObject* frame = Panel(*popup);
-  popup->textMesh = MakeLabel("Text", frame, {0, 60, -1}, 22);
-  window.updateText = MakeLabel("UpdateText", frame, {0, -10, -1}, 18);
-  TouchMessage* store = MakeButton("StoreButton", frame, {0, -100, -1}, "button_store", 200, 60, window.gameObject(), "SendAppMarket");
+  MessageWindow* popup = mapscene::MakeWindow(window.gameObject()->name() + "VersionUp", root, {0, 0, kWindowZ - 3}, "window_text", 400, 300);
+  engine::GameObject* frame = mapscene::Panel(*popup);
+  popup->textMesh = mapscene::MakeLabel("Text", frame, {0, 60, -1}, 22);
+  window.updateText = mapscene::MakeLabel("UpdateText", frame, {0, -10, -1}, 18);
+  TouchMessage* store = mapscene::MakeButton("StoreButton", frame, {0, -100, -1}, "button_store", 200, 60, window.gameObject(), "SendAppMarket");
   store->sendObjects.emplace_back(popup->gameObject(), "Close", "");
-  MakeButton("CloseButton", frame, {170, 120, -1}, "button_close", 60, 60, popup->gameObject(), "Close");
+  mapscene::MakeButton("CloseButton", frame, {170, 120, -1}, "button_close", 60, 60, popup->gameObject(), "Close");
   window.versionUpWindow = popup;
 }
 
@@ -143,9 +141,9 @@ void BuildVersionUp(EventWindow& window, engine::GameObject* root) {
 void BuildEventWindow(EventWindow& window, engine::GameObject* root, engine::GameObject* button,
                       engine::GameObject* playTarget, const std::string& playMethod) {
   const bool twoWeeks = window.TwoWeeks();
-  MessageWindow* popup = MakeWindow(window.gameObject()->name() + "Window", root, {0, 0, kWindowZ}, "window_event", 440, 660);
+  MessageWindow* popup = mapscene::MakeWindow(window.gameObject()->name() + "Window", root, {0, 0, kWindowZ}, "window_event", 440, 660);
   window.eventWindow = popup;
-  engine::GameObject* panel = Panel(*popup);
+  engine::GameObject* panel = mapscene::Panel(*popup);
   BuildMarks(window, button);
   BuildTabs(window, panel, twoWeeks);
   BuildPages(window, panel);
@@ -173,33 +171,33 @@ void PlaceMapEventWindows(Header& header, StageSelectManager& manager, engine::G
 
 RaceRankingManager* PlaceCageRaceWindow(Header& header, engine::GameObject* root) {
   auto* race = PlaceEventWindow<RaceRankingManager>("RaceRankingManager", root, nullptr, nullptr, "");
-  engine::GameObject* panel = Panel(*race->eventWindow);
+  engine::GameObject* panel = mapscene::Panel(*race->eventWindow);
   engine::GameObject* play = race->playEventButtonCollider->gameObject();
   race->playBackGround = play->GetComponent<ui::Sprite>();
-  race->playLogo = MakeSprite("Logo", play, {0, 8, -1}, "logo_race", 140, 40);
-  race->labelRastNumber = MakeLabel("RestNumber", play, {0, -22, -1}, 16);
-  race->raceBaloon = MakeSprite("RaceBaloon", panel, {140, -200, -1}, "baloon", 140, 50)->gameObject();
+  race->playLogo = mapscene::MakeSprite("Logo", play, {0, 8, -1}, "logo_race", 140, 40);
+  race->labelRastNumber = mapscene::MakeLabel("RestNumber", play, {0, -22, -1}, 16);
+  race->raceBaloon = mapscene::MakeSprite("RaceBaloon", panel, {140, -200, -1}, "baloon", 140, 50)->gameObject();
 
-  MessageWindow* ready = MakeWindow("RaceRedy", root, {0, 0, kWindowZ - 2}, "window_race_ready", 400, 420);
-  engine::GameObject* frame = Panel(*ready);
+  MessageWindow* ready = mapscene::MakeWindow("RaceRedy", root, {0, 0, kWindowZ - 2}, "window_race_ready", 400, 420);
+  engine::GameObject* frame = mapscene::Panel(*ready);
   const char* levels[] = {"Easy", "Normal", "Hard"};
   for (int i = 0; i < 3; ++i) {
-    TouchMessage* choice = MakeButton(std::string(levels[i]) + "Button", frame, {0, 100 - 100.0f * static_cast<float>(i), -1},
+    TouchMessage* choice = mapscene::MakeButton(std::string(levels[i]) + "Button", frame, {0, 100 - 100.0f * static_cast<float>(i), -1},
                                       std::string("button_race_") + levels[i], 240, 72, race->gameObject(), "PlayRace", levels[i]);
-    MakeLabel("Label", choice->gameObject(), {0, 0, -1}, 24)
+    mapscene::MakeLabel("Label", choice->gameObject(), {0, 0, -1}, 24)
         ->SetText(LocalizationCustom::Get(std::string("Race") + levels[i], LocalizationCustom::LocalizeType::Button));
   }
-  MakeButton("CloseButton", frame, {170, 180, -1}, "button_close", 56, 56, ready->gameObject(), "Close");
+  mapscene::MakeButton("CloseButton", frame, {170, 180, -1}, "button_close", 56, 56, ready->gameObject(), "Close");
   race->raceRedy = ready;
 
-  MessageWindow* usedUp = MakeWindow("RaceDaily", root, {0, 0, kWindowZ - 2}, "window_text", 380, 220);
-  usedUp->textMesh = MakeLabel("Text", Panel(*usedUp), {0, 20, -1}, 20);
+  MessageWindow* usedUp = mapscene::MakeWindow("RaceDaily", root, {0, 0, kWindowZ - 2}, "window_text", 380, 220);
+  usedUp->textMesh = mapscene::MakeLabel("Text", mapscene::Panel(*usedUp), {0, 20, -1}, 20);
   usedUp->textMesh->SetText(LocalizationCustom::Get("RaceDailyEnd", LocalizationCustom::LocalizeType::Normal));
-  MakeButton("OkButton", Panel(*usedUp), {0, -70, -1}, "button_ok", 120, 50, usedUp->gameObject(), "Close");
+  mapscene::MakeButton("OkButton", mapscene::Panel(*usedUp), {0, -70, -1}, "button_ok", 120, 50, usedUp->gameObject(), "Close");
   race->raceDaily = usedUp;
 
   // The dress-up view's race button; the header shows it there while the race is switched on.
-  header.raceButton = MakeButton("RaceButton", root, {-200, -250, 0}, "button_race", 72, 72, header.gameObject(), "OpenRaceWindow")
+  header.raceButton = mapscene::MakeButton("RaceButton", root, {-200, -250, 0}, "button_race", 72, 72, header.gameObject(), "OpenRaceWindow")
                           ->gameObject();
   header.raceRankingManager = race;
   return race;

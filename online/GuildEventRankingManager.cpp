@@ -6,10 +6,7 @@
 #include "puzzle/stages/StageModeManager.h"
 #include "shell/Header.h"
 
-namespace {
-[[maybe_unused]] const bool kStaticsRegistered =
-    (engine::World::AddStaticReset(&GuildEventRankingManager::ResetStatics), true);
-}  // namespace
+ENGINE_STATIC_RESET(&GuildEventRankingManager::ResetStatics);
 
 void GuildEventRankingManager::SaveUserEventData(int32_t, int32_t) {
   SaveSuccess = false;

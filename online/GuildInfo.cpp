@@ -2,14 +2,7 @@
 
 #include "online/GuildManager.h"
 #include "shell/LocalizationCustom.h"
-
-namespace {
-
-void SetLabel(const engine::Ref<ui::Label>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-
-}  // namespace
+#include "toolkit/objects/OptionalSlots.h"
 
 std::string GuildInfo::RankText(int32_t rank) {
   return rank > 0 ? std::to_string(rank) + LocalizationCustom::Get("145", LocalizationCustom::LocalizeType::Normal)
@@ -25,13 +18,13 @@ void GuildInfo::GuildMList() {
 }
 
 void GuildInfo::Update() {
-  SetLabel(rankLabel, RankText(rank));
-  SetLabel(nameLabel, name);
-  SetLabel(expLabel, std::to_string(exp));
-  SetLabel(pointLabel, std::to_string(point));
-  SetLabel(membersLabel, std::to_string(members));
-  SetLabel(nadeNeededLabel, std::to_string(nadeNeeded));
-  SetLabel(insertDatetimeLabel, insertDatetime);
+  toolkit::SetLabelText(rankLabel, RankText(rank));
+  toolkit::SetLabelText(nameLabel, name);
+  toolkit::SetLabelText(expLabel, std::to_string(exp));
+  toolkit::SetLabelText(pointLabel, std::to_string(point));
+  toolkit::SetLabelText(membersLabel, std::to_string(members));
+  toolkit::SetLabelText(nadeNeededLabel, std::to_string(nadeNeeded));
+  toolkit::SetLabelText(insertDatetimeLabel, insertDatetime);
 }
 
 const engine::MessageTable& GuildInfo::Messages() const {

@@ -8,6 +8,7 @@
 #include "shell/LocalizationCustom.h"
 #include "shops/BuyDiamondButton.h"
 #include "shops/BuyDiamondWindow.h"
+#include "toolkit/objects/OptionalSlots.h"
 
 namespace {
 
@@ -15,14 +16,6 @@ using LT = LocalizationCustom::LocalizeType;
 
 // Captions are refreshed every frame: a view of the table's text, not a copy.
 std::string_view Text(const char* key) { return LocalizationCustom::GetView(key, LT::Normal); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void SetLabel(const engine::Ref<ui::Label>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
 
 }  // namespace
 
@@ -105,7 +98,7 @@ void GuildManager::OpenCheckMessageGen() {
     return;
   }
   OpenCheckMessageWindow("ギルドを作成しますか。");
-  SetLabel(checkMessageGuildName, name);
+  toolkit::SetLabelText(checkMessageGuildName, name);
 }
 
 void GuildManager::ConnectFailure() { OpenMessageWindow("通信に失敗しました。"); }
@@ -183,12 +176,12 @@ void GuildManager::Update() {
     }
     diamondShopButton->SetActive(shown);
   }
-  for (size_t i = 0; i < dispObject.size(); ++i) Show(dispObject[i], static_cast<int32_t>(i) == static_cast<int32_t>(dispState));
+  for (size_t i = 0; i < dispObject.size(); ++i) toolkit::SetShown(dispObject[i], static_cast<int32_t>(i) == static_cast<int32_t>(dispState));
   for (size_t i = 0; i < cupFrameList.size(); ++i) {
     if (cupFrameList[i]) cupFrameList[i]->SetColor(cupId == static_cast<int32_t>(i) + 1 ? cupSelectColor : engine::Color::white());
   }
   UpdateBattle();
-  SetLabel(cupNameLabel, GetCupName());
+  toolkit::SetLabelText(cupNameLabel, GetCupName());
   if (cupTimeLabel) {
     // The line is put together in a text that keeps its room.
     static std::string line;
@@ -196,19 +189,19 @@ void GuildManager::Update() {
     line.append("3").append(Text("269")).append("4").append(Text("144"));
     cupTimeLabel->SetText(line);
   }
-  for (const auto& label : myGuildNameLabelList) SetLabel(label, myGuildName);
-  SetLabel(otherGuildNameLabel, otherGuildName);
-  SetLabel(myGuildTotalPointLabel, "+" + std::to_string(myGuildTotalPoint));
-  SetLabel(otherGuildTotalPointLabel, "+" + std::to_string(otherGuildTotalPoint));
-  SetLabel(myGuildPointLabel, std::to_string(myGuildPoint));
-  SetLabel(myGuildMemberNumLabel, std::to_string(myGuildMemberNum) + "/" + std::to_string(MaxMember));
+  for (const auto& label : myGuildNameLabelList) toolkit::SetLabelText(label, myGuildName);
+  toolkit::SetLabelText(otherGuildNameLabel, otherGuildName);
+  toolkit::SetLabelText(myGuildTotalPointLabel, "+" + std::to_string(myGuildTotalPoint));
+  toolkit::SetLabelText(otherGuildTotalPointLabel, "+" + std::to_string(otherGuildTotalPoint));
+  toolkit::SetLabelText(myGuildPointLabel, std::to_string(myGuildPoint));
+  toolkit::SetLabelText(myGuildMemberNumLabel, std::to_string(myGuildMemberNum) + "/" + std::to_string(MaxMember));
   UpdatePrize();
   UpdatePrice();
-  if (ConditionIndexValid()) SetLabel(conditionNumLabel, std::to_string(GetConditionNum()));
+  if (ConditionIndexValid()) toolkit::SetLabelText(conditionNumLabel, std::to_string(GetConditionNum()));
 }
 
 void GuildManager::UpdateBattle() {
-  for (const auto* object : {&vsObject, &topPlayerObject, &otherPlayerObject}) Show(*object, battleFlag);
+  for (const auto* object : {&vsObject, &topPlayerObject, &otherPlayerObject}) toolkit::SetShown(*object, battleFlag);
   const float lift = battleFlag ? 0.0f : 1.0f;
   if (descriptionObject) {
     descriptionObject->transform().SetLocalPosition(descriptionObjectPos + engine::Vector3{0, DescriptionObjDiffY * lift, 0});
@@ -232,7 +225,7 @@ void GuildManager::UpdatePrize() {
       prizeSprite->gameObject()->SetActive(!name.empty());
     }
   }
-  SetLabel(prizeNumLabel, prizeNum > 0 ? "x" + std::to_string(prizeNum) : std::string());
+  toolkit::SetLabelText(prizeNumLabel, prizeNum > 0 ? "x" + std::to_string(prizeNum) : std::string());
 }
 
 void GuildManager::UpdatePrice() {

@@ -3,18 +3,7 @@
 #include "cage/VisitManager.h"
 #include "online/GuildInfo.h"
 #include "playerdata/SaveData.h"
-
-namespace {
-
-void SetLabel(const engine::Ref<ui::Label>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-
-void Show(const engine::Ref<ui::Sprite>& sprite, bool shown) {
-  if (sprite) sprite->gameObject()->SetActive(shown);
-}
-
-}  // namespace
+#include "toolkit/objects/OptionalSlots.h"
 
 void GuildMemberInfo::Visit() {
   VisitManager::FriendName = name;
@@ -26,15 +15,15 @@ void GuildMemberInfo::Update() {
   const int32_t userId = data != nullptr ? data->user_id : 0;
   mySelf = userId == id;
   myGuild = userId == masterId;
-  SetLabel(rankLabel, GuildInfo::RankText(rank));
-  SetLabel(levelLabel, std::to_string(level));
-  SetLabel(nameLabel, name);
-  SetLabel(plusPointLabel, std::to_string(plusPoint));
-  SetLabel(pointLabel, std::to_string(point));
-  SetLabel(insertDatetimeLabel, insertDatetime);
-  Show(visitSprite, !mySelf);
-  Show(leaveSprite, mySelf);
-  Show(expulsionSprite, myGuild && !mySelf);
+  toolkit::SetLabelText(rankLabel, GuildInfo::RankText(rank));
+  toolkit::SetLabelText(levelLabel, std::to_string(level));
+  toolkit::SetLabelText(nameLabel, name);
+  toolkit::SetLabelText(plusPointLabel, std::to_string(plusPoint));
+  toolkit::SetLabelText(pointLabel, std::to_string(point));
+  toolkit::SetLabelText(insertDatetimeLabel, insertDatetime);
+  toolkit::SetShown(visitSprite, !mySelf);
+  toolkit::SetShown(leaveSprite, mySelf);
+  toolkit::SetShown(expulsionSprite, myGuild && !mySelf);
 }
 
 const engine::MessageTable& GuildMemberInfo::Messages() const {

@@ -12,77 +12,75 @@
 namespace onlinescene {
 namespace {
 
-using namespace mapscene;
-
 // Above the settings window, whose buttons open them.
 constexpr int kWindowDepth = 60;
 
 void BuildCodeWindow(InviteManager& invite, engine::GameObject* root) {
   engine::GameObject* self = invite.gameObject();
-  MessageWindow* window = MakeWindow("InviteCodeWindow", root, {0, 0, -7}, "window_invite", 420, 620);
+  MessageWindow* window = mapscene::MakeWindow("InviteCodeWindow", root, {0, 0, -7}, "window_invite", 420, 620);
   invite.messageWindow = window;
-  engine::GameObject* frame = Panel(*window);
+  engine::GameObject* frame = mapscene::Panel(*window);
   invite.backGround = frame->GetComponentInChildren<ui::Sprite>(true);
-  invite.offsetPosY = Place("Offset", frame, {});
+  invite.offsetPosY = mapscene::Place("Offset", frame, {});
   engine::GameObject* offset = invite.offsetPosY.get();
-  invite.titleText = MakeLabel("Title", offset, {0, 240, -1}, 26);
-  invite.defaultText = MakeLabel("Text", offset, {0, 150, -1}, 18);
-  ui::Label* entryLabel = MakeLabel("Entry", offset, {0, 40, -1}, 28);
-  MakeSprite("EntryFrame", offset, {0, 40, 0}, "input_frame", 300, 70);
+  invite.titleText = mapscene::MakeLabel("Title", offset, {0, 240, -1}, 26);
+  invite.defaultText = mapscene::MakeLabel("Text", offset, {0, 150, -1}, 18);
+  ui::Label* entryLabel = mapscene::MakeLabel("Entry", offset, {0, 40, -1}, 28);
+  mapscene::MakeSprite("EntryFrame", offset, {0, 40, 0}, "input_frame", 300, 70);
   entryLabel->gameObject()->AddComponent<engine::BoxCollider>()->size = {300, 70, 0};
   auto* input = entryLabel->gameObject()->AddComponent<ui::Input>();
   input->label = entryLabel;
   input->characterLimit = 16;
   invite.input = input;
-  invite.errorLabel = MakeLabel("Error", offset, {0, -50, -1}, 20);
+  invite.errorLabel = mapscene::MakeLabel("Error", offset, {0, -50, -1}, 20);
   invite.errorLabel->gameObject()->SetActive(false);
-  MakeButton("OkButton", offset, {0, -150, -1}, "button_ok", 180, 64, self, "SubmitInviteOkButton");
-  MakeButton("CloseButton", frame, {180, 280, -1}, "button_close", 56, 56, window->gameObject(), "Close");
+  mapscene::MakeButton("OkButton", offset, {0, -150, -1}, "button_ok", 180, 64, self, "SubmitInviteOkButton");
+  mapscene::MakeButton("CloseButton", frame, {180, 280, -1}, "button_close", 56, 56, window->gameObject(), "Close");
 }
 
 void BuildLadderWindow(InviteManager& invite, engine::GameObject* root) {
-  MessageWindow* window = MakeWindow("InviteRewardWindow", root, {0, 0, -7}, "window_invite_reward", 440, 700);
+  MessageWindow* window = mapscene::MakeWindow("InviteRewardWindow", root, {0, 0, -7}, "window_invite_reward", 440, 700);
   invite.inviteRewardWindow = window;
-  engine::GameObject* frame = Panel(*window);
-  invite.inviteDescriptionLabel = MakeLabel("Description", frame, {0, 300, -1}, 18);
-  ui::Sprite* meter = MakeSprite("Meter", frame, {0, 240, -1}, "invite_meter", 360, 24);
+  engine::GameObject* frame = mapscene::Panel(*window);
+  invite.inviteDescriptionLabel = mapscene::MakeLabel("Description", frame, {0, 300, -1}, 18);
+  ui::Sprite* meter = mapscene::MakeSprite("Meter", frame, {0, 240, -1}, "invite_meter", 360, 24);
   invite.inviteMeter = meter;
-  invite.inviteNumLabel = MakeLabel("Count", frame, {0, 205, -1}, 20);
-  engine::GameObject* list = Place("List", frame, {0, 0, -1});
+  invite.inviteNumLabel = mapscene::MakeLabel("Count", frame, {0, 205, -1}, 20);
+  engine::GameObject* list = mapscene::Place("List", frame, {0, 0, -1});
   auto* clip = list->AddComponent<ui::Panel>();
   clip->clipping = ui::Clipping::SoftClip;
   clip->baseClipRegion = {{0, -20}, {400, 400}};
   list->AddComponent<ui::ScrollView>()->movement = ui::ScrollView::Movement::Vertical;
   invite.draggablePanel = list;
-  engine::GameObject* row = Place("RewardIndexBase", list, {0, 140, 0});
-  MakeSprite("Frame", row, {}, "reward_frame", 400, 72)->gameObject()->AddComponent<engine::BoxCollider>()->size = {400, 72, 0};
+  engine::GameObject* row = mapscene::Place("RewardIndexBase", list, {0, 140, 0});
+  mapscene::MakeSprite("Frame", row, {}, "reward_frame", 400, 72)->gameObject()->AddComponent<engine::BoxCollider>()->size = {400, 72, 0};
   row->AddComponent<ui::DragScrollView>();
   auto* index = row->AddComponent<InviteRewardIndex>();
-  index->icon = MakeSprite("Icon", row, {-150, 0, -1}, "", 60, 60);
-  index->getCountLabel = MakeLabel("Count", row, {-115, -22, -1}, 16);
-  index->getRankLabel = MakeLabel("Needed", row, {20, 16, -1}, 18);
-  index->itemNameLabel = MakeLabel("Name", row, {20, -16, -1}, 18);
-  index->clearLabel = MakeLabel("Clear", row, {150, 0, -1}, 20);
+  index->icon = mapscene::MakeSprite("Icon", row, {-150, 0, -1}, "", 60, 60);
+  index->getCountLabel = mapscene::MakeLabel("Count", row, {-115, -22, -1}, 16);
+  index->getRankLabel = mapscene::MakeLabel("Needed", row, {20, 16, -1}, 18);
+  index->itemNameLabel = mapscene::MakeLabel("Name", row, {20, -16, -1}, 18);
+  index->clearLabel = mapscene::MakeLabel("Clear", row, {150, 0, -1}, 20);
   index->clearLabel->SetText("CLEAR");
   index->clearLabel->gameObject()->SetActive(false);
   invite.rewardIndexBase = index;
-  MakeButton("CloseButton", frame, {190, 320, -1}, "button_close", 56, 56, window->gameObject(), "Close");
+  mapscene::MakeButton("CloseButton", frame, {190, 320, -1}, "button_close", 56, 56, window->gameObject(), "Close");
 }
 
 }  // namespace
 
 InviteManager* PlaceInviteWindows(engine::GameObject* root, engine::GameObject* buttons) {
-  auto* invite = Place("InviteManager", root, {})->AddComponent<InviteManager>();
+  auto* invite = mapscene::Place("InviteManager", root, {})->AddComponent<InviteManager>();
   BuildCodeWindow(*invite, root);
   BuildLadderWindow(*invite, root);
   for (MessageWindow* window : {invite->messageWindow.get(), invite->inviteRewardWindow.get()}) {
-    Panel(*window)->AddComponent<ui::Panel>()->SetDepth(kWindowDepth);
+    mapscene::Panel(*window)->AddComponent<ui::Panel>()->SetDepth(kWindowDepth);
   }
-  TouchMessage* entry = MakeButton("InviteButton", buttons, {-185, -360, -1}, "button_invite_code", 80, 56,
+  TouchMessage* entry = mapscene::MakeButton("InviteButton", buttons, {-185, -360, -1}, "button_invite_code", 80, 56,
                                    invite->gameObject(), "OpenInviteCodeWindow");
   invite->inviteButton = entry->gameObject();
-  MakeButton("InviteRewardButton", buttons, {-95, -360, -1}, "button_invite", 80, 56, invite->gameObject(), "OpenRewardWindow");
-  PlaceInviteShareButton(Panel(*invite->messageWindow), {0, -235, -1});
+  mapscene::MakeButton("InviteRewardButton", buttons, {-95, -360, -1}, "button_invite", 80, 56, invite->gameObject(), "OpenRewardWindow");
+  PlaceInviteShareButton(mapscene::Panel(*invite->messageWindow), {0, -235, -1});
   return invite;
 }
 

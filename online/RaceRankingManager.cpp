@@ -11,11 +11,10 @@
 
 namespace {
 
-[[maybe_unused]] const bool kStaticsRegistered = (engine::World::AddStaticReset([] {
-                                                    RaceRankingManager::ResetStatics();
-                                                    RaceModeManager::ResetStatics();
-                                                  }),
-                                                  true);
+ENGINE_STATIC_RESET([] {
+  RaceRankingManager::ResetStatics();
+  RaceModeManager::ResetStatics();
+});
 
 // Races started today and allowed per day.
 std::pair<int32_t, int32_t> RaceCounts() {

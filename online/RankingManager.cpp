@@ -2,9 +2,7 @@
 
 #include "engine/World.h"
 
-namespace {
-[[maybe_unused]] const bool kStaticsRegistered = (engine::World::AddStaticReset(&RankingManager::ResetStatics), true);
-}  // namespace
+ENGINE_STATIC_RESET(&RankingManager::ResetStatics);
 
 RankingManager::Board RankingManager::normalRankList;
 RankingManager::Board RankingManager::difficultRankList;

@@ -18,6 +18,7 @@
 #include "toolkit/json/JsonManager.h"
 #include "toolkit/json/Post.h"
 #include "toolkit/json/URL.h"
+#include "toolkit/objects/OptionalSlots.h"
 
 namespace {
 
@@ -26,11 +27,7 @@ using Quillmarsh::Json::JsonOperation;
 using Quillmarsh::Json::Post;
 using Quillmarsh::Json::URL;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+bool ScreenShown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
 
 // The event star board in the leaderboards' own form: one entry per row position.
 std::shared_ptr<RankingManager::RankList> FromEventBoard(const RankingManager::RankListEvent& reply) {
@@ -59,7 +56,7 @@ std::shared_ptr<RankingManager::RankList> FromEventBoard(const RankingManager::R
 // ---------------------------------------------------------------- set-up and the frame
 
 void RankingManager::Start() {
-  Show(offsetObject, false);
+  toolkit::SetShown(offsetObject, false);
   if (panel) {
     clipOffset = panel->clipOffset;
     baseClipRegion = panel->baseClipRegion;
@@ -70,14 +67,14 @@ void RankingManager::Start() {
 }
 
 void RankingManager::Update() {
-  AndroidBackButtonCustom::NormalRankingFlag = Shown(offsetObject);
+  AndroidBackButtonCustom::NormalRankingFlag = ScreenShown(offsetObject);
   MessageWindow* window = messageWindowPanel.get();
   const bool open = window != nullptr && window->GetWindowActiveInHierarchy();
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && open) window->Close();
   if (!open) {
-    Show(offsetObject, false);
+    toolkit::SetShown(offsetObject, false);
   } else {
-    Show(offsetObject, true);
+    toolkit::SetShown(offsetObject, true);
     Switch();
   }
 }
@@ -97,12 +94,12 @@ RankingManager::Board* RankingManager::CurrentBoard() const {
 // ---------------------------------------------------------------- opening a board
 
 void RankingManager::SetStrokeRanking() {
-  if (Shown(messageWindow)) return;
+  if (ScreenShown(messageWindow)) return;
   LoadRanking(false, true, false);
 }
 
 void RankingManager::SetCageLevelRanking() {
-  if (Shown(messageWindow)) return;
+  if (ScreenShown(messageWindow)) return;
   LoadRanking(false, false, true);
 }
 
@@ -112,7 +109,7 @@ void RankingManager::LoadRanking(bool badge, bool stroke, bool cageLevel) {
   badgeFlag = badge;
   strokeFlag = stroke;
   cageLevelFlag = cageLevel;
-  Show(strokeRankingButton, strokeFlag);
+  toolkit::SetShown(strokeRankingButton, strokeFlag);
   if (strokeFlag) {
     const engine::Color white = engine::Color::white();
     const engine::Color grey{0.5f, 0.5f, 0.5f, 1};
@@ -247,7 +244,7 @@ void RankingManager::SetRankingData() {
                                  ? GetRankText() + text("462") + " : " + rankingColor + text("466")
                                  : GetRankText() + text("625") + " : " + rankingColor + std::to_string(selfRank) + text("465"));
     }
-    Show(selfRankGameObject, true);
+    toolkit::SetShown(selfRankGameObject, true);
   }
   if (board.selfScore < 0) board.selfScore = 0;
   int32_t own = 0;
@@ -350,14 +347,14 @@ void RankingManager::SwitchTab(std::string tabName) {
     if (!starRankingFlag) return;
     starRankingFlag = false;
   }
-  Show(starFilter, !starRankingFlag);
-  Show(worldFilter, starRankingFlag);
-  Show(periodGameobject, !starRankingFlag);
-  if (!starRankingFlag) Show(selfRankGameObject, false);
+  toolkit::SetShown(starFilter, !starRankingFlag);
+  toolkit::SetShown(worldFilter, starRankingFlag);
+  toolkit::SetShown(periodGameobject, !starRankingFlag);
+  if (!starRankingFlag) toolkit::SetShown(selfRankGameObject, false);
   const bool world = !starRankingFlag;
-  Show(yesterdayFilter, !(world && period == Period::Yesterday));
-  Show(todayFilter, !(world && period == Period::Today));
-  Show(allFillter, !(world && period == Period::All));
+  toolkit::SetShown(yesterdayFilter, !(world && period == Period::Yesterday));
+  toolkit::SetShown(todayFilter, !(world && period == Period::Today));
+  toolkit::SetShown(allFillter, !(world && period == Period::All));
   if (starRankingFlag) LoadWebDataStar();
   else LoadWebData();
 }
@@ -389,13 +386,13 @@ void RankingManager::SetRankingPrev() {
 }
 
 void RankingManager::CloseMessageWindow() {
-  Show(messageWindow, false);
-  Show(touchFillter, true);
+  toolkit::SetShown(messageWindow, false);
+  toolkit::SetShown(touchFillter, true);
 }
 
 void RankingManager::OpenMessageWindow(const std::string& message, bool fillterFlag) {
-  Show(messageWindow, true);
-  Show(touchFillter, fillterFlag);
+  toolkit::SetShown(messageWindow, true);
+  toolkit::SetShown(touchFillter, fillterFlag);
   if (messageText) messageText->SetText(message);
 }
 

@@ -14,86 +14,84 @@
 namespace onlinescene {
 namespace {
 
-using namespace mapscene;
-
-constexpr int kListTop = 150;
-constexpr int kListHeight = 460;
+constexpr int kRankingSceneListTop = 150;
+constexpr int kRankingSceneListHeight = 460;
 
 void BuildList(RankingManager& ranking, engine::GameObject* frame) {
-  engine::GameObject* list = Place("List", frame, {0, 0, -1});
+  engine::GameObject* list = mapscene::Place("List", frame, {0, 0, -1});
   auto* clip = list->AddComponent<ui::Panel>();
   clip->clipping = ui::Clipping::SoftClip;
-  clip->baseClipRegion = {{0, static_cast<float>(kListTop + 45 - kListHeight / 2)}, {420, static_cast<float>(kListHeight)}};
+  clip->baseClipRegion = {{0, static_cast<float>(kRankingSceneListTop + 45 - kRankingSceneListHeight / 2)}, {420, static_cast<float>(kRankingSceneListHeight)}};
   list->AddComponent<ui::ScrollView>()->movement = ui::ScrollView::Movement::Vertical;
   ranking.panel = clip;
-  engine::GameObject* row = Place("Index", list, {0, kListTop, 0});
-  MakeSprite("Frame", row, {}, "ranking_frame", 410, 84)->gameObject()->AddComponent<engine::BoxCollider>()->size = {410, 84, 0};
+  engine::GameObject* row = mapscene::Place("Index", list, {0, kRankingSceneListTop, 0});
+  mapscene::MakeSprite("Frame", row, {}, "ranking_frame", 410, 84)->gameObject()->AddComponent<engine::BoxCollider>()->size = {410, 84, 0};
   row->AddComponent<ui::DragScrollView>();
   auto* index = row->AddComponent<RankingIndex>();
-  index->rank = MakeLabel("Rank", row, {-175, 0, -1}, 22);
-  index->countrySprite = MakeSprite("Flag", row, {-125, 0, -1}, "", 36, 24);
-  index->country = MakeLabel("Country", row, {-125, -24, -1}, 12);
-  index->playerName = MakeLabel("Name", row, {-10, 16, -1}, 20);
-  index->date = MakeLabel("Date", row, {-10, -20, -1}, 14);
-  index->point = MakeLabel("Point", row, {150, 10, -1}, 22);
-  index->stage = MakeLabel("Stage", row, {150, -22, -1}, 14);
+  index->rank = mapscene::MakeLabel("Rank", row, {-175, 0, -1}, 22);
+  index->countrySprite = mapscene::MakeSprite("Flag", row, {-125, 0, -1}, "", 36, 24);
+  index->country = mapscene::MakeLabel("Country", row, {-125, -24, -1}, 12);
+  index->playerName = mapscene::MakeLabel("Name", row, {-10, 16, -1}, 20);
+  index->date = mapscene::MakeLabel("Date", row, {-10, -20, -1}, 14);
+  index->point = mapscene::MakeLabel("Point", row, {150, 10, -1}, 22);
+  index->stage = mapscene::MakeLabel("Stage", row, {150, -22, -1}, 14);
   ranking.indexOriginal = index;
-  ranking.limitTop = Place("LimitTop", frame, {0, kListTop + 90, 0});
-  ranking.limitBottom = Place("LimitBottom", frame, {0, kListTop - kListHeight - 90, 0});
+  ranking.limitTop = mapscene::Place("LimitTop", frame, {0, kRankingSceneListTop + 90, 0});
+  ranking.limitBottom = mapscene::Place("LimitBottom", frame, {0, kRankingSceneListTop - kRankingSceneListHeight - 90, 0});
 }
 
-void BuildTabs(RankingManager& ranking, engine::GameObject* frame) {
+void BuildRankingTabs(RankingManager& ranking, engine::GameObject* frame) {
   engine::GameObject* self = ranking.gameObject();
-  ranking.tabOffset = Place("TabOffset", frame, {});
+  ranking.tabOffset = mapscene::Place("TabOffset", frame, {});
   engine::GameObject* tabs = ranking.tabOffset.get();
-  MakeButton("StarTab", tabs, {-100, 300, -1}, "tab_star", 160, 50, self, "SwitchTab", "Star");
-  ranking.starFilter = Hidden(MakeSprite("StarFilter", tabs, {-100, 300, -2}, "tab_filter", 160, 50)->gameObject());
-  MakeButton("WorldTab", tabs, {100, 300, -1}, "tab_world", 160, 50, self, "SwitchTab", "World");
-  ranking.worldFilter = MakeSprite("WorldFilter", tabs, {100, 300, -2}, "tab_filter", 160, 50)->gameObject();
-  ranking.periodGameobject = Hidden(Place("Period", tabs, {0, 250, -1}));
-  ranking.allFillter = MakeSprite("AllFillter", ranking.periodGameobject.get(), {-130, 0, -1}, "tab_filter", 120, 40)->gameObject();
-  ranking.todayFilter = MakeSprite("TodayFilter", ranking.periodGameobject.get(), {0, 0, -1}, "tab_filter", 120, 40)->gameObject();
-  ranking.yesterdayFilter = MakeSprite("YesterdayFilter", ranking.periodGameobject.get(), {130, 0, -1}, "tab_filter", 120, 40)->gameObject();
+  mapscene::MakeButton("StarTab", tabs, {-100, 300, -1}, "tab_star", 160, 50, self, "SwitchTab", "Star");
+  ranking.starFilter = mapscene::Hidden(mapscene::MakeSprite("StarFilter", tabs, {-100, 300, -2}, "tab_filter", 160, 50)->gameObject());
+  mapscene::MakeButton("WorldTab", tabs, {100, 300, -1}, "tab_world", 160, 50, self, "SwitchTab", "World");
+  ranking.worldFilter = mapscene::MakeSprite("WorldFilter", tabs, {100, 300, -2}, "tab_filter", 160, 50)->gameObject();
+  ranking.periodGameobject = mapscene::Hidden(mapscene::Place("Period", tabs, {0, 250, -1}));
+  ranking.allFillter = mapscene::MakeSprite("AllFillter", ranking.periodGameobject.get(), {-130, 0, -1}, "tab_filter", 120, 40)->gameObject();
+  ranking.todayFilter = mapscene::MakeSprite("TodayFilter", ranking.periodGameobject.get(), {0, 0, -1}, "tab_filter", 120, 40)->gameObject();
+  ranking.yesterdayFilter = mapscene::MakeSprite("YesterdayFilter", ranking.periodGameobject.get(), {130, 0, -1}, "tab_filter", 120, 40)->gameObject();
 }
 
 void BuildStrokeControls(RankingManager& ranking, engine::GameObject* frame) {
   engine::GameObject* self = ranking.gameObject();
-  ranking.strokeRankingButton = Hidden(Place("StrokeControls", frame, {0, 250, -1}));
+  ranking.strokeRankingButton = mapscene::Hidden(mapscene::Place("StrokeControls", frame, {0, 250, -1}));
   engine::GameObject* controls = ranking.strokeRankingButton.get();
-  TouchMessage* stroke = MakeButton("StrokeButton", controls, {-100, 0, 0}, "tab_stroke", 160, 44, self, "ChangeStrokeTypeStroke");
+  TouchMessage* stroke = mapscene::MakeButton("StrokeButton", controls, {-100, 0, 0}, "tab_stroke", 160, 44, self, "ChangeStrokeTypeStroke");
   ranking.strokeButtonBackground = stroke->GetComponent<ui::Sprite>();
-  ranking.strokeButtonLabel = MakeLabel("Label", stroke->gameObject(), {0, 0, -1}, 18);
+  ranking.strokeButtonLabel = mapscene::MakeLabel("Label", stroke->gameObject(), {0, 0, -1}, 18);
   ranking.strokeButtonLabel->SetText("なでなで");
-  TouchMessage* eat = MakeButton("EatButton", controls, {100, 0, 0}, "tab_eat", 160, 44, self, "ChangeStrokeTypeEat");
+  TouchMessage* eat = mapscene::MakeButton("EatButton", controls, {100, 0, 0}, "tab_eat", 160, 44, self, "ChangeStrokeTypeEat");
   ranking.eatButtonBackground = eat->GetComponent<ui::Sprite>();
-  ranking.eatButtonLabel = MakeLabel("Label", eat->gameObject(), {0, 0, -1}, 18);
+  ranking.eatButtonLabel = mapscene::MakeLabel("Label", eat->gameObject(), {0, 0, -1}, 18);
   ranking.eatButtonLabel->SetText("ごはん");
-  TouchMessage* prev = MakeButton("PrevButton", controls, {-170, -300 - 250, 0}, "button_prev", 80, 44, self, "SetRankingPrev");
-  ranking.prevLabel = MakeLabel("Label", prev->gameObject(), {0, 0, -1}, 16);
-  TouchMessage* next = MakeButton("NextButton", controls, {170, -300 - 250, 0}, "button_next", 80, 44, self, "SetRankingNext");
-  ranking.nextLabel = MakeLabel("Label", next->gameObject(), {0, 0, -1}, 16);
+  TouchMessage* prev = mapscene::MakeButton("PrevButton", controls, {-170, -300 - 250, 0}, "button_prev", 80, 44, self, "SetRankingPrev");
+  ranking.prevLabel = mapscene::MakeLabel("Label", prev->gameObject(), {0, 0, -1}, 16);
+  TouchMessage* next = mapscene::MakeButton("NextButton", controls, {170, -300 - 250, 0}, "button_next", 80, 44, self, "SetRankingNext");
+  ranking.nextLabel = mapscene::MakeLabel("Label", next->gameObject(), {0, 0, -1}, 16);
 }
 
 }  // namespace
 
 RankingManager* BuildRankingWindow(engine::GameObject* root) {
-  auto* ranking = Place("RankingManager", root, {})->AddComponent<RankingManager>();
-  MessageWindow* window = MakeWindow("RankingWindow", root, {0, 0, -8}, "window_ranking", 460, 760);
+  auto* ranking = mapscene::Place("RankingManager", root, {})->AddComponent<RankingManager>();
+  MessageWindow* window = mapscene::MakeWindow("RankingWindow", root, {0, 0, -8}, "window_ranking", 460, 760);
   ranking->messageWindowPanel = window;
-  engine::GameObject* frame = Panel(*window);
-  ranking->offsetObject = Hidden(Place("Offset", root, {}));
-  ranking->reloadLabel = MakeLabel("Reload", frame, {0, 355, -1}, 16);
-  ranking->selfRankGameObject = Hidden(Place("SelfRank", frame, {0, -330, -1}));
-  ranking->selfRankLabel = MakeLabel("SelfRankLabel", ranking->selfRankGameObject.get(), {-60, 0, 0}, 20);
-  ranking->selfScoreLabel = MakeLabel("SelfScore", frame, {160, -330, -1}, 22);
-  MakeButton("CloseButton", frame, {200, 355, -1}, "button_close", 56, 56, window->gameObject(), "Close");
-  BuildTabs(*ranking, frame);
+  engine::GameObject* frame = mapscene::Panel(*window);
+  ranking->offsetObject = mapscene::Hidden(mapscene::Place("Offset", root, {}));
+  ranking->reloadLabel = mapscene::MakeLabel("Reload", frame, {0, 355, -1}, 16);
+  ranking->selfRankGameObject = mapscene::Hidden(mapscene::Place("SelfRank", frame, {0, -330, -1}));
+  ranking->selfRankLabel = mapscene::MakeLabel("SelfRankLabel", ranking->selfRankGameObject.get(), {-60, 0, 0}, 20);
+  ranking->selfScoreLabel = mapscene::MakeLabel("SelfScore", frame, {160, -330, -1}, 22);
+  mapscene::MakeButton("CloseButton", frame, {200, 355, -1}, "button_close", 56, 56, window->gameObject(), "Close");
+  BuildRankingTabs(*ranking, frame);
   BuildList(*ranking, frame);
   BuildStrokeControls(*ranking, frame);
-  ranking->messageWindow = Hidden(Place("MessagePopup", frame, {0, 0, -5}));
-  MakeSprite("Frame", ranking->messageWindow.get(), {}, "window_text", 300, 120);
-  ranking->messageText = MakeLabel("Text", ranking->messageWindow.get(), {0, 0, -1}, 22);
-  ui::Sprite* filter = MakeSprite("TouchFillter", ranking->messageWindow.get(), {0, 0, 1}, "filter_black", 480, 800);
+  ranking->messageWindow = mapscene::Hidden(mapscene::Place("MessagePopup", frame, {0, 0, -5}));
+  mapscene::MakeSprite("Frame", ranking->messageWindow.get(), {}, "window_text", 300, 120);
+  ranking->messageText = mapscene::MakeLabel("Text", ranking->messageWindow.get(), {0, 0, -1}, 22);
+  ui::Sprite* filter = mapscene::MakeSprite("TouchFillter", ranking->messageWindow.get(), {0, 0, 1}, "filter_black", 480, 800);
   filter->SetAlpha(0.01f);
   filter->gameObject()->AddComponent<engine::BoxCollider>()->size = {480, 800, 0};
   ranking->touchFillter = filter->gameObject();
@@ -106,16 +104,16 @@ namespace {
 // for the cage-level and stroke boards and the way back.
 void BuildRanking() {
   engine::GameObject::Create("Resources")->AddComponent<ResourcesManager>();
-  engine::GameObject* root = MakeUiRoot("UI Root", 20);
-  MakeSprite("Background", root, {0, 0, 5}, "bg_ranking", 480, 800);
+  engine::GameObject* root = mapscene::MakeUiRoot("UI Root", 20);
+  mapscene::MakeSprite("Background", root, {0, 0, 5}, "bg_ranking", 480, 800);
   RankingManager* ranking = BuildRankingWindow(root);
   engine::GameObject* self = ranking->gameObject();
-  MakeButton("StarRankingButton", root, {-150, -370, 0}, "button_ranking_star", 140, 50, self, "SetRanking");
-  MakeButton("CageLevelRankingButton", root, {0, -370, 0}, "button_ranking_cage", 140, 50, self, "SetCageLevelRanking");
-  MakeButton("StrokeRankingButton", root, {150, -370, 0}, "button_ranking_stroke", 140, 50, self, "SetStrokeRanking");
-  MakeButton("BackButton", root, {-200, 370, 0}, "button_back", 64, 64, self, "TouchBackButton");
+  mapscene::MakeButton("StarRankingButton", root, {-150, -370, 0}, "button_ranking_star", 140, 50, self, "SetRanking");
+  mapscene::MakeButton("CageLevelRankingButton", root, {0, -370, 0}, "button_ranking_cage", 140, 50, self, "SetCageLevelRanking");
+  mapscene::MakeButton("StrokeRankingButton", root, {150, -370, 0}, "button_ranking_stroke", 140, 50, self, "SetStrokeRanking");
+  mapscene::MakeButton("BackButton", root, {-200, 370, 0}, "button_back", 64, 64, self, "TouchBackButton");
   // The star board opens with the scene.
-  auto* opener = Place("Opener", root, {})->AddComponent<TouchMessage>();
+  auto* opener = mapscene::Place("Opener", root, {})->AddComponent<TouchMessage>();
   opener->sendObjects.emplace_back(self, "SetRanking", "");
   opener->playSound = false;
   opener->Invoke("OnClickExecute", 0.1f);
@@ -125,7 +123,7 @@ void BuildRanking() {
 
 void PlaceRankingButton(Header& header, engine::GameObject* parent) {
   // The header's own binding first: the leaderboards' way back then leads to the map.
-  TouchMessage* button = MakeButton("RankingButton", parent, {95, -360, -1}, "button_ranking", 80, 56, header.gameObject(),
+  TouchMessage* button = mapscene::MakeButton("RankingButton", parent, {95, -360, -1}, "button_ranking", 80, 56, header.gameObject(),
                                     "SetRankingToStage");
   button->nextSceneName = "Ranking";
 }

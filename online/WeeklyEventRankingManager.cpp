@@ -8,10 +8,7 @@
 using Quillmarsh::Json::JsonManager;
 using Quillmarsh::Json::URL;
 
-namespace {
-[[maybe_unused]] const bool kStaticsRegistered =
-    (engine::World::AddStaticReset(&WeeklyEventRankingManager::ResetStatics), true);
-}  // namespace
+ENGINE_STATIC_RESET(&WeeklyEventRankingManager::ResetStatics);
 
 const WeeklyEventRankingManager::EventInformation::EventInfoDto* WeeklyEventRankingManager::ActiveEvent(
     const EventInformation& info) {

@@ -8,7 +8,7 @@
 #include "shell/Header.h"
 
 namespace {
-constexpr int32_t kAccumulation = 2;
+constexpr int32_t kWeeklyEventRankingManagerWindowAccumulation = 2;
 }  // namespace
 
 const EventWindow::Family& WeeklyEventRankingManager::family() const {
@@ -56,7 +56,7 @@ std::optional<EventWindow::CheckReply> WeeklyEventRankingManager::ReadCheck(Json
 void WeeklyEventRankingManager::ApplyEvent(const CheckReply& reply) {
   CurrentScore = reply.score;
   ApplyEndlessBoard();
-  if (eventInfoDto->rankingType02 != kAccumulation) return;
+  if (eventInfoDto->rankingType02 != kWeeklyEventRankingManagerWindowAccumulation) return;
   accumulationEventFlag = true;
   SaveData* save = SaveData::instance.get();
   if (save == nullptr) return;

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "playerdata/SaveData.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/LocalizedText.h"
 #include "shell/SceneManager2.h"
 #include "toolkit/device/Global.h"
 #include "toolkit/json/JsonManager.h"
@@ -12,8 +13,6 @@
 namespace {
 
 using JsonOperation = Quillmarsh::Json::JsonOperation;
-
-std::string Text(const char* key) { return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal); }
 
 }  // namespace
 
@@ -26,13 +25,13 @@ void DeleteAccountController::SetTexts(const engine::Ref<MessageWindow>& target,
 
 void DeleteAccountController::Open(int32_t status) {
   if (status <= 0 || !window) return;
-  if (status == 1) SetTexts(window, Text("717"), Text("714"));
-  if (status == 2) SetTexts(window, "", Text("716"));
+  if (status == 1) SetTexts(window, LocalizedText("717"), LocalizedText("714"));
+  if (status == 2) SetTexts(window, "", LocalizedText("716"));
   window->Open();
 }
 
 void DeleteAccountController::AskReallyDeleteAccount() {
-  SetTexts(applyChekWindow, Text("710"), Text("712"));
+  SetTexts(applyChekWindow, LocalizedText("710"), LocalizedText("712"));
   if (applyChekWindow) applyChekWindow->Open();
 }
 
@@ -57,7 +56,7 @@ void DeleteAccountController::ApplyDeleteAccount() {
 void DeleteAccountController::ApplyDeleteAccountSuccess(JsonOperation&) {
   if (applyChekWindow) applyChekWindow->Close();
   if (smallDialog) {
-    smallDialog->SetText(Text("713"));
+    smallDialog->SetText(LocalizedText("713"));
     smallDialog->Open();
   }
   applySuccess = true;
@@ -77,9 +76,9 @@ void DeleteAccountController::SmallDialogOK() {
   if (applySuccess) SceneManager2::Load("Title");
 }
 
-void DeleteAccountController::OpenApplyFailDialog() { SetTexts(window, "", Text("719")); }
+void DeleteAccountController::OpenApplyFailDialog() { SetTexts(window, "", LocalizedText("719")); }
 
-void DeleteAccountController::OpenApplySuccessDialog() { SetTexts(window, "", Text("713")); }
+void DeleteAccountController::OpenApplySuccessDialog() { SetTexts(window, "", LocalizedText("713")); }
 
 void DeleteAccountController::ApplicationQuit() { engine::Application::Quit(); }
 

@@ -4,20 +4,16 @@
 #include "playerdata/SaveData.h"
 #include "playerdata/Service.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/LocalizedText.h"
 #include "shell/MainManager.h"
 #include "shell/SceneManager2.h"
 #include "toolkit/Debug.h"
 #include "toolkit/device/Global.h"
+#include "toolkit/objects/OptionalSlots.h"
 
 namespace {
 
 using JsonOperation = Quillmarsh::Json::JsonOperation;
-
-std::string Text(const char* key) { return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal); }
-
-void SetLabel(const engine::Ref<ui::Label>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
 
 void Open(const engine::Ref<MessageWindow>& window) {
   if (window) window->Open();
@@ -26,11 +22,11 @@ void Open(const engine::Ref<MessageWindow>& window) {
 }  // namespace
 
 void DeviceChangeCode::Init() {
-  SetLabel(expirationDateDesLabel, Text("454"));
-  for (const auto& label : changeDesLabelList) SetLabel(label, Text("455"));
-  for (const auto& label : invitaionDesLabelList) SetLabel(label, Text("456"));
-  SetLabel(exampleChangeLabel, Text("627") + "123456789");
-  SetLabel(exampleInvitationLabel, Text("627") + "987654321");
+  toolkit::SetLabelText(expirationDateDesLabel, LocalizedText("454"));
+  for (const auto& label : changeDesLabelList) toolkit::SetLabelText(label, LocalizedText("455"));
+  for (const auto& label : invitaionDesLabelList) toolkit::SetLabelText(label, LocalizedText("456"));
+  toolkit::SetLabelText(exampleChangeLabel, LocalizedText("627") + "123456789");
+  toolkit::SetLabelText(exampleInvitationLabel, LocalizedText("627") + "987654321");
 }
 
 void DeviceChangeCode::OpenChangeWindow() {
@@ -82,10 +78,10 @@ void DeviceChangeCode::DeviceLoadChangeCodeSuccess(JsonOperation& jo) {
   }
   Debug::Log("引き継ぎコード取得成功 = ");
   Debug::Log("有効期限 = " + code->expirationDatetime);
-  SetLabel(changeCodeLabel, code->newDeviceChangeCode);
+  toolkit::SetLabelText(changeCodeLabel, code->newDeviceChangeCode);
   const SaveData::Data* record = SaveData::LiveData();
-  SetLabel(invitationCodeLabel, record != nullptr ? record->resisteredId.value_or("") : "");
-  SetLabel(expirationDateLabel, code->expirationDatetime);
+  toolkit::SetLabelText(invitationCodeLabel, record != nullptr ? record->resisteredId.value_or("") : "");
+  toolkit::SetLabelText(expirationDateLabel, code->expirationDatetime);
   Open(codeWindow);
   load = false;
 }
@@ -131,7 +127,7 @@ void DeviceChangeCode::DeviceExecuteDeviceChangeFailure(JsonOperation&) {
 }
 
 void DeviceChangeCode::ShowError(const std::string& key) {
-  SetLabel(errorLabel, Text(key.c_str()));
+  toolkit::SetLabelText(errorLabel, LocalizedText(key.c_str()));
   Open(errorWindow);
 }
 

@@ -34,7 +34,7 @@ const std::string& KindKey(const char* keyText, DiamondShop::HeartType heartType
 }
 
 // The texts between the separators, empty ones included.
-std::vector<std::string> Split(const std::string& text, char separator) {
+std::vector<std::string> SplitFields(const std::string& text, char separator) {
   std::vector<std::string> pieces;
   std::size_t start = 0;
   for (;;) {
@@ -252,9 +252,9 @@ bool DiamondShop::TryPerceInt(const std::string& text, int32_t& value) {
 
 void DiamondShop::SetMixTime() {
   magniTimeList.clear();
-  for (const std::string& entry : Split(MixTime.Get(), '&')) {
+  for (const std::string& entry : SplitFields(MixTime.Get(), '&')) {
     if (entry.empty()) continue;
-    const auto pieces = Split(entry, '_');
+    const auto pieces = SplitFields(entry, '_');
     if (pieces.size() < 2 || pieces[0].empty() || pieces[1].empty()) continue;
     MagniTime option;
     const bool timeRead = TryPerceInt(pieces[0], option.time);
@@ -274,9 +274,9 @@ void DiamondShop::GetMixTime(int32_t index, int32_t& time, int32_t& magni) {
 
 void DiamondShop::SetLoginBonusList() {
   LoginBonusItemList.clear();
-  for (const std::string& entry : Split(LoginBonusItemString.Get(), '&')) {
+  for (const std::string& entry : SplitFields(LoginBonusItemString.Get(), '&')) {
     if (entry.empty()) continue;
-    const auto pieces = Split(entry, '_');
+    const auto pieces = SplitFields(entry, '_');
     if (pieces.size() < 4 || pieces[0].empty() || pieces[1].empty() || pieces[2].empty() || pieces[3].empty()) {
       continue;
     }
@@ -290,7 +290,7 @@ void DiamondShop::SetLoginBonusList() {
 }
 
 DiamondShop::ExpAndCoin DiamondShop::FeelingExpAndCoin() {
-  const auto pieces = Split(FeelingExpAndCoinString.Get(), '_');
+  const auto pieces = SplitFields(FeelingExpAndCoinString.Get(), '_');
   ExpAndCoin reward;
   TryPerceInt(pieces[0], reward.exp);
   if (pieces.size() > 1) TryPerceInt(pieces[1], reward.coin);

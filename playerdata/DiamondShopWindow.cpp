@@ -17,16 +17,13 @@
 #include "toolkit/Debug.h"
 #include "toolkit/basic/EnumMembers.h"
 #include "toolkit/device/Global.h"
+#include "toolkit/objects/OptionalSlots.h"
 
 namespace {
 
 constexpr float kRowStep = 90;
 constexpr float kPassAbove = 180;
 constexpr float kFirstRowWithoutPass = 125;
-
-void Show(engine::GameObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
 
 // Fills a row from its pack; false when the product id names no store product (the row is not kept).
 bool Fill(DiamondShopItem& row, const DiamondShop::DiamondInfo& info) {
@@ -42,14 +39,14 @@ bool Fill(DiamondShopItem& row, const DiamondShop::DiamondInfo& info) {
   if (row.buyButtonController) row.buyButtonController->productIdentifier = info.productId;
   row.index = info.index;
   if (row.itemSprite) row.itemSprite->SetSpriteName(info.itemSpriteName);
-  if (row.saleSprite) Show(row.saleSprite->gameObject(), info.saleFlag);
+  if (row.saleSprite) toolkit::SetShown(row.saleSprite->gameObject(), info.saleFlag);
   if (row.addNumLabel) row.addNumLabel->SetText("x" + std::to_string(info.num));
   const bool japan = Global::country == "JP";
   if (row.velueLabel) row.velueLabel->SetText(japan ? "￥" + std::to_string(info.valueJP) : "＄" + info.valueEN);
   if (row.descriptionLabel) {
     const std::string& text = japan ? info.descriptionJP : info.descriptionEN;
     row.descriptionLabel->SetText(text);
-    Show(row.descriptionLabel->gameObject(), !text.empty());
+    toolkit::SetShown(row.descriptionLabel->gameObject(), !text.empty());
   }
   row.diamondInfo = info;
   return true;
@@ -136,8 +133,8 @@ void DiamondShop::SetVipUIAfterGet() {
   const SaveData* save = SaveData::instance.get();
   if (save == nullptr) return;
   const int32_t days = save->monthlyBonusRestDay;
-  Show(yesButton.get(), days <= 0);
-  Show(boughtLabel.get(), days > 0);
+  toolkit::SetShown(yesButton.get(), days <= 0);
+  toolkit::SetShown(boughtLabel.get(), days > 0);
   if (vipLeftDays) {
     // Asked every frame: the text is formatted again only when the days, the table's text or the
     // label's text differ from the last time.
@@ -163,8 +160,8 @@ bool DiamondShop::CheckSale(shops::ItemType itemType) {
 }
 
 void DiamondShop::Start() {
-  if (!TapjoyAndCARewardList.empty()) Show(tapJoyObject.get(), TapjoyAndCARewardList.front().show);
-  Show(shopTapJoyObject.get(), ShopTapjoy.Get());
+  if (!TapjoyAndCARewardList.empty()) toolkit::SetShown(tapJoyObject.get(), TapjoyAndCARewardList.front().show);
+  toolkit::SetShown(shopTapJoyObject.get(), ShopTapjoy.Get());
 }
 
 void DiamondShop::Update() { SetVipUIAfterGet(); }

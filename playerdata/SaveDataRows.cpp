@@ -15,10 +15,10 @@ using Data = SaveData::Data;
 struct Plain {
   int32_t Data::*field;
 };
-struct Flag {  // 1 / 0, true for anything but 0
+struct FlagRow {  // 1 / 0, true for anything but 0
   bool Data::*field;
 };
-struct InvertedFlag {  // 0 when true, true only for 0
+struct InvertedFlagRow {  // 0 when true, true only for 0
   bool Data::*field;
 };
 struct ExactFlag {  // 1 / 0, true only for exactly 1
@@ -29,7 +29,7 @@ struct WholeSeconds {
 };
 struct Retired {};
 
-using IntRow = std::variant<Plain, Flag, InvertedFlag, ExactFlag, WholeSeconds, Retired>;
+using IntRow = std::variant<Plain, FlagRow, InvertedFlagRow, ExactFlag, WholeSeconds, Retired>;
 
 // Indexed by row id.
 const std::array<IntRow, kIntRowCount>& IntRows() {
@@ -43,8 +43,8 @@ const std::array<IntRow, kIntRowCount>& IntRows() {
       Plain{&Data::rainbowPoint},                 // 6
       Plain{&Data::continueLoginTotal},           // 7
       Plain{&Data::totalLoginDay},                // 8
-      InvertedFlag{&Data::muteFlag},              // 9
-      InvertedFlag{&Data::notificationFlag},      // 10
+      InvertedFlagRow{&Data::muteFlag},              // 9
+      InvertedFlagRow{&Data::notificationFlag},      // 10
       Plain{&Data::addChance},                    // 11
       Plain{&Data::diamondPoint},                 // 12
       Plain{&Data::slowPoint},                    // 13
@@ -77,7 +77,7 @@ const std::array<IntRow, kIntRowCount>& IntRows() {
       Plain{&Data::itemPack},                     // 40
       Plain{&Data::eventContinueTicket},          // 41
       Plain{&Data::eventScore},                   // 42
-      InvertedFlag{&Data::muteSEFlag},            // 43
+      InvertedFlagRow{&Data::muteSEFlag},            // 43
       Plain{&Data::weeklyEventScore},             // 44
       Plain{&Data::weeklyEventId},                // 45
       Plain{&Data::badgeNum},                     // 46
@@ -85,8 +85,8 @@ const std::array<IntRow, kIntRowCount>& IntRows() {
       Plain{&Data::newUser},                      // 48
       Plain{&Data::loveAchieveId},                // 49
       Plain{&Data::strokeNum},                    // 50
-      Flag{&Data::babyNotificationFlag},          // 51
-      Flag{&Data::pushNotificationFlag},          // 52
+      FlagRow{&Data::babyNotificationFlag},          // 51
+      FlagRow{&Data::pushNotificationFlag},          // 52
       Plain{&Data::friendStrokeGetNum},           // 53
       Plain{&Data::adUser},                       // 54
       Plain{&Data::vidoraDaily},                  // 55
@@ -98,11 +98,11 @@ const std::array<IntRow, kIntRowCount>& IntRows() {
       Plain{&Data::vidoraHeartNum},               // 61
       Plain{&Data::trainingExp},                  // 62
       Plain{&Data::dustNum},                      // 63
-      Flag{&Data::oldHamsterLoadFlag},            // 64
+      FlagRow{&Data::oldHamsterLoadFlag},            // 64
       Plain{&Data::staminaTime},                  // 65
-      Flag{&Data::cageStartFlag},                 // 66
-      InvertedFlag{&Data::trainingNotificationFlag},  // 67
-      Flag{&Data::inviteCodeFlag},                // 68
+      FlagRow{&Data::cageStartFlag},                 // 66
+      InvertedFlagRow{&Data::trainingNotificationFlag},  // 67
+      FlagRow{&Data::inviteCodeFlag},                // 68
       Plain{&Data::bornPercent},                  // 69
       Plain{&Data::couplingTime},                 // 70
       Plain{&Data::wheelGameReStartOne},          // 71
@@ -185,8 +185,8 @@ int32_t IntRowValue(const Data& data, int32_t id) {
   if (id < 0 || id >= kIntRowCount) return 0;
   return std::visit(Overloaded{
                         [&](const Plain& row) { return data.*row.field; },
-                        [&](const Flag& row) { return data.*row.field ? 1 : 0; },
-                        [&](const InvertedFlag& row) { return data.*row.field ? 0 : 1; },
+                        [&](const FlagRow& row) { return data.*row.field ? 1 : 0; },
+                        [&](const InvertedFlagRow& row) { return data.*row.field ? 0 : 1; },
                         [&](const ExactFlag& row) { return data.*row.field ? 1 : 0; },
                         [&](const WholeSeconds& row) { return TruncateToInt32(data.*row.field); },
                         [](const Retired&) { return 0; },
@@ -198,8 +198,8 @@ void ReadIntRow(Data& data, int32_t id, int32_t value) {
   if (id < 0 || id >= kIntRowCount) return;
   std::visit(Overloaded{
                  [&](const Plain& row) { data.*row.field = value; },
-                 [&](const Flag& row) { data.*row.field = value != 0; },
-                 [&](const InvertedFlag& row) { data.*row.field = value == 0; },
+                 [&](const FlagRow& row) { data.*row.field = value != 0; },
+                 [&](const InvertedFlagRow& row) { data.*row.field = value == 0; },
                  [&](const ExactFlag& row) { data.*row.field = value == 1; },
                  [&](const WholeSeconds& row) { data.*row.field = static_cast<float>(value); },
                  [](const Retired&) {},

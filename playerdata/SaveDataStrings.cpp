@@ -24,7 +24,7 @@ constexpr int32_t kDressCategoryBase = static_cast<int32_t>(ORMAccess::CategoryT
 // The reward flags are one character each; an id beyond this is refused rather than grown into.
 constexpr int32_t kIncentiveFlagMax = 4096;
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
+std::vector<std::string_view> SplitViews(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
   size_t start = 0;
   while (true) {
@@ -41,7 +41,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 // Every piece a number, or none.
 std::optional<std::vector<int32_t>> ParseList(std::string_view text) {
   std::vector<int32_t> values;
-  for (std::string_view piece : Split(text, SaveData::SplitUnder)) {
+  for (std::string_view piece : SplitViews(text, SaveData::SplitUnder)) {
     const std::optional<int32_t> value = playerdata::ParseInt32(piece);
     if (!value) return std::nullopt;
     values.push_back(*value);
@@ -52,13 +52,13 @@ std::optional<std::vector<int32_t>> ParseList(std::string_view text) {
 // Pieces that are not numbers read as 0.
 std::vector<int32_t> ParseListLenient(std::string_view text) {
   std::vector<int32_t> values;
-  for (std::string_view piece : Split(text, SaveData::SplitUnder))
+  for (std::string_view piece : SplitViews(text, SaveData::SplitUnder))
     values.push_back(playerdata::ParseInt32(piece).value_or(0));
   return values;
 }
 
 template <class T, class Form>
-std::string Join(const std::vector<T>& values, char separator, Form form) {
+std::string JoinValues(const std::vector<T>& values, char separator, Form form) {
   std::string text;
   for (size_t i = 0; i < values.size(); ++i) {
     if (i > 0) text += separator;
@@ -68,7 +68,7 @@ std::string Join(const std::vector<T>& values, char separator, Form form) {
 }
 
 std::string JoinNumbers(const std::vector<int32_t>& values) {
-  return Join(values, SaveData::SplitUnder, [](int32_t value) { return std::to_string(value); });
+  return JoinValues(values, SaveData::SplitUnder, [](int32_t value) { return std::to_string(value); });
 }
 
 std::string Concatenate(const std::vector<int32_t>& values) {
@@ -290,7 +290,7 @@ std::string SaveData::GetDressHamsterActiveString(int32_t catNo, bool active) {
   while (flags.size() < HamsterAnimation::DressHamsterNoList.size()) flags.push_back(flags.empty());
   const int32_t index = HamsterAnimation::GetDressHamsterNoIndex(catNo);
   if (index >= 0) flags[static_cast<size_t>(index)] = active;
-  return Join(flags, SplitUnder, [](bool flag) { return std::string(flag ? "1" : "0"); });
+  return JoinValues(flags, SplitUnder, [](bool flag) { return std::string(flag ? "1" : "0"); });
 }
 
 void SaveData::SetDressHamsterActive(int32_t catNo, bool active) {
@@ -303,7 +303,7 @@ std::vector<int32_t> SaveData::GetDressHamsterDress(int32_t catNo) {
   if (position < 0 || sub.empty()) return {};
   const size_t and_ = sub.find(SplitAnd);
   if (and_ == std::string::npos) return {};
-  const std::vector<std::string_view> groups = Split(std::string_view(sub).substr(and_ + 1), SplitComma);
+  const std::vector<std::string_view> groups = SplitViews(std::string_view(sub).substr(and_ + 1), SplitComma);
   if (groups.size() < static_cast<size_t>(position) + 1) return {};
   return ParseListLenient(groups[static_cast<size_t>(position)]);
 }
@@ -318,7 +318,7 @@ std::string SaveData::GetDressHamsterDressString(int32_t catNo, int32_t type, in
       dress[static_cast<size_t>(type)] = itemNo;
     groups.push_back(JoinNumbers(dress));
   }
-  return Join(groups, SplitComma, [](const std::string& group) { return group; });
+  return JoinValues(groups, SplitComma, [](const std::string& group) { return group; });
 }
 
 void SaveData::SetDressHamsterDress(int32_t catNo, int32_t type, int32_t itemNo) {

@@ -28,7 +28,7 @@ constexpr UserItem N(int32_t Data::*member) { return {UserItem::Form::Number, me
 // A count the player spends; the server cannot make it negative.
 constexpr UserItem A(int32_t Data::*member) { return {UserItem::Form::Amount, member}; }
 constexpr UserItem Inverted(bool Data::*member) { return {UserItem::Form::Inverted, nullptr, member}; }
-constexpr UserItem Flag(bool Data::*member) { return {UserItem::Form::Flag, nullptr, member}; }
+constexpr UserItem FlagItem(bool Data::*member) { return {UserItem::Form::Flag, nullptr, member}; }
 constexpr UserItem FlagOne(bool Data::*member) { return {UserItem::Form::FlagOne, nullptr, member}; }
 constexpr UserItem Seconds(float Data::*member) { return {UserItem::Form::Seconds, nullptr, nullptr, member}; }
 
@@ -50,15 +50,15 @@ constexpr std::array<UserItem, SaveData::UserItemsCount> kUserItems = {
     // 36
     N(&Data::eventScore), N(&Data::weeklyEventScore), N(&Data::weeklyEventId), N(&Data::badgeAchieveId),
     N(&Data::newUser), N(&Data::loveAchieveId), N(&Data::strokeNum), Inverted(&Data::muteFlag),
-    Inverted(&Data::muteSEFlag), Inverted(&Data::notificationFlag), Flag(&Data::babyNotificationFlag),
-    Flag(&Data::pushNotificationFlag),
+    Inverted(&Data::muteSEFlag), Inverted(&Data::notificationFlag), FlagItem(&Data::babyNotificationFlag),
+    FlagItem(&Data::pushNotificationFlag),
     // 48
     N(&Data::friendStrokeGetNum), N(&Data::adUser), N(&Data::vidoraDaily), N(&Data::movePlus),
     N(&Data::facebookInviteNum), A(&Data::coinNum), A(&Data::shuffleNum), N(&Data::unlockStroke),
     N(&Data::vidoraHeartNum), N(&Data::trainingExp), Seconds(&Data::trainingStaminaTimer), Seconds(&Data::dustTimer),
     // 60
-    N(&Data::dustNum), Flag(&Data::oldHamsterLoadFlag), N(&Data::staminaTime), Flag(&Data::cageStartFlag),
-    Inverted(&Data::trainingNotificationFlag), Flag(&Data::inviteCodeFlag), Seconds(&Data::stageFreeTimer),
+    N(&Data::dustNum), FlagItem(&Data::oldHamsterLoadFlag), N(&Data::staminaTime), FlagItem(&Data::cageStartFlag),
+    Inverted(&Data::trainingNotificationFlag), FlagItem(&Data::inviteCodeFlag), Seconds(&Data::stageFreeTimer),
     Seconds(&Data::strokeFreeTimer), N(&Data::bornPercent), N(&Data::couplingTime), N(&Data::wheelGameReStartOne),
     N(&Data::wheelGameSlow),
     // 72

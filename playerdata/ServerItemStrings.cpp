@@ -40,7 +40,7 @@ std::vector<Tbl_User_Item> Rows(CategoryType category) {
   return db != nullptr ? db->GetDataItemList(Id(category)) : std::vector<Tbl_User_Item>{};
 }
 
-std::string Join(const std::vector<int32_t>& numbers, char separator) {
+std::string JoinItemNumbers(const std::vector<int32_t>& numbers, char separator) {
   std::string text;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (i > 0) text += separator;
@@ -49,7 +49,7 @@ std::string Join(const std::vector<int32_t>& numbers, char separator) {
   return text;
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
+std::vector<std::string> SplitItems(const std::string& text, char separator) {
   std::vector<std::string> pieces;
   std::size_t start = 0;
   for (;;) {
@@ -87,7 +87,7 @@ std::optional<std::vector<std::optional<int32_t>>> Numbers(const std::vector<std
   return numbers;
 }
 
-void Add(ServerItemStrings::Pairs& pairs, const std::string& name, const std::string& text) {
+void AddPair(ServerItemStrings::Pairs& pairs, const std::string& name, const std::string& text) {
   pairs.emplace_back(name);
   pairs.emplace_back(text);
 }
@@ -114,7 +114,7 @@ std::string ServerItemStrings::CatStateText() {
   for (Tbl_User_Item row : Rows(CategoryType::Cat)) {
     const std::string name = UIInputCheckIllegal::CheckIllegalReflect(row.name);
     records.push_back(name + "_" +
-                      Join({row.state01, row.state02, row.state03, row.state04, row.state05, row.state06, row.state07,
+                      JoinItemNumbers({row.state01, row.state02, row.state03, row.state04, row.state05, row.state06, row.state07,
                             row.item_id, row.use_flag, row.state08},
                            '_'));
   }
@@ -145,8 +145,8 @@ void ServerItemStrings::UpdateItemStatus(CategoryType categoryType, bool posUpda
                                     [n](const Tbl_User_Item& r) { return r.item_id == n && r.state03 == 0; });
     numbers.push_back(copy0 != rows.end() ? copy0->use_flag + 1 : -1);
   }
-  const std::string text = Join(numbers, '_');
-  if (!text.empty()) Add(paramsRef, postName, text);
+  const std::string text = JoinItemNumbers(numbers, '_');
+  if (!text.empty()) AddPair(paramsRef, postName, text);
 }
 
 void ServerItemStrings::UpdateFurnitureStatus(Pairs& paramsRef) {
@@ -157,11 +157,11 @@ void ServerItemStrings::UpdateItemStatusSale(Pairs& paramsRef) {
   std::string text;
   for (const Tbl_User_Item& row : Rows(CategoryType::Sale)) {
     if (!text.empty()) text += "&";
-    text += Join({row.item_id, row.state03, row.use_flag, row.state01, row.state02, row.state08, row.state06,
+    text += JoinItemNumbers({row.item_id, row.state03, row.use_flag, row.state01, row.state02, row.state08, row.state06,
                   row.state07, row.state09, row.state10},
                  '_');
   }
-  if (!text.empty()) Add(paramsRef, "sale", text);
+  if (!text.empty()) AddPair(paramsRef, "sale", text);
 }
 
 void ServerItemStrings::UpdateItemStatusJoin(Pairs& paramsRef) {
@@ -171,16 +171,16 @@ void ServerItemStrings::UpdateItemStatusJoin(Pairs& paramsRef) {
   for (const Tbl_User_Item& row : rows) {
     if (row.state03 != 0) continue;
     if (!text.empty()) text += "&";
-    text += Join({row.item_id, row.use_flag + 1, row.state01, row.state02, row.state05}, '_');
+    text += JoinItemNumbers({row.item_id, row.use_flag + 1, row.state01, row.state02, row.state05}, '_');
   }
-  Add(paramsRef, BuyDiamondWindow::GetItemPost(shops::Category::Decoration), text);
+  AddPair(paramsRef, BuyDiamondWindow::GetItemPost(shops::Category::Decoration), text);
 }
 
 void ServerItemStrings::UpdateCollectionStatus(Pairs& paramsRef) {
   if (!SaveData::instance || SaveData::instance->collectionNumList.empty()) return;
   const std::vector<int32_t>& list = SaveData::instance->collectionNumList;
   const std::vector<int32_t> first(list.begin(), list.begin() + std::min<std::ptrdiff_t>(44, std::ssize(list)));
-  Add(paramsRef, "coll_state", Join(first, '_'));
+  AddPair(paramsRef, "coll_state", JoinItemNumbers(first, '_'));
 }
 
 // ---- cage layout
@@ -221,7 +221,7 @@ ServerItemStrings::Pairs ServerItemStrings::UpdateUserOuchiInfo() {
   }
   const std::string background = SetUseFurnitureData(CategoryType::BackGround, false, 1);
   return {"device_id", Global::deviceId,
-          "cats", Join(cats, '_'),
+          "cats", JoinItemNumbers(cats, '_'),
           "bowl", SetUseFurnitureData(CategoryType::Bowl, true, 1),
           "curtain", background,
           "dangle", SetUseFurnitureData(CategoryType::Toy, true, 1),
@@ -244,7 +244,7 @@ ServerItemStrings::Pairs ServerItemStrings::UpdateUserOuchiInfo() {
 void ServerItemStrings::SplitItemAsServer(CategoryType categoryType, const std::optional<std::string>& status,
                                           bool xyf) {
   if (!status || status->empty()) return;
-  std::vector<std::string> pieces = Split(*status, '_');
+  std::vector<std::string> pieces = SplitItems(*status, '_');
   const auto numbers = Numbers(pieces, *status, "furniture");
   if (!numbers) return;
   int32_t x = 0;
@@ -289,9 +289,9 @@ void ServerItemStrings::SplitItemAsServerSale(CategoryType categoryType, int32_t
                                               const std::optional<std::string>& status) {
   if (!status || status->empty()) return;
   std::vector<std::vector<int32_t>> records;
-  for (const std::string& record : Split(*status, '&')) {
+  for (const std::string& record : SplitItems(*status, '&')) {
     if (record.empty()) continue;
-    const std::vector<std::string> pieces = Split(record, '_');
+    const std::vector<std::string> pieces = SplitItems(record, '_');
     if (pieces.size() < 10) continue;
     const auto numbers = Numbers(std::vector<std::string>(pieces.begin(), pieces.begin() + 10), *status, "sale");
     if (!numbers) return;

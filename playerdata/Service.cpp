@@ -13,12 +13,12 @@ using Quillmarsh::Json::Post;
 using Quillmarsh::Json::URL;
 using Pairs = Quillmarsh::Json::JsonOperation::Pairs;
 
-void Add(Pairs& pairs, const char* name, std::string value) {
+void AddField(Pairs& pairs, const char* name, std::string value) {
   pairs.emplace_back(name);
   pairs.push_back(std::move(value));
 }
 
-void Add(Pairs& pairs, const char* name, int32_t value) { Add(pairs, name, std::to_string(value)); }
+void AddField(Pairs& pairs, const char* name, int32_t value) { AddField(pairs, name, std::to_string(value)); }
 
 }  // namespace
 
@@ -41,31 +41,31 @@ Service::Operation Service::UpdateUserStatus(Callback success, Callback failure,
                                              int32_t bedId, int32_t appUpdate, int32_t trainingLevel,
                                              int32_t strokeNum, int32_t eatNum) {
   Pairs pairs;
-  Add(pairs, Post::AppVerStr, appVer);
-  Add(pairs, Post::DeviceID, deviceId);
-  Add(pairs, Post::CountryCode, country);
-  if (!userName.empty()) Add(pairs, Post::UserName, userName);
-  Add(pairs, Post::UserState1, stage);
-  Add(pairs, Post::UserState2, playerdata::TruncateToInt32(playTime));
-  Add(pairs, Post::UserState3, eventStars);
-  Add(pairs, Post::UserState4, star);
-  Add(pairs, Post::UserState5, level);
-  Add(pairs, Post::UserState6, appUpdate);
-  Add(pairs, Post::UserState7, tapPoints);
-  if (eventId >= 1) Add(pairs, Post::UserState8, eventId);
-  Add(pairs, Post::UserState10, diamondNum);
-  Add(pairs, Post::UserState11, coinNum);
-  Add(pairs, Post::UserState12, trainingLevel);
-  if (strokeNum >= 1) Add(pairs, Post::UserState13, strokeNum);
-  if (eatNum >= 1) Add(pairs, Post::UserState14, eatNum);
-  Add(pairs, Post::UserAchieve, userAchieve);
-  Add(pairs, Post::UserEvent, userEvent);
-  Add(pairs, Post::UserDifficult, userDifficult);
-  Add(pairs, Post::UserItems, userItems);
-  Add(pairs, Post::PushFlag, notificationFlag ? "1" : "0");
-  Add(pairs, Post::Comment, comment);
-  if (catId >= 1) Add(pairs, Post::IconId, catId);
-  if (bedId >= 1) Add(pairs, Post::UserLevel, bedId);
+  AddField(pairs, Post::AppVerStr, appVer);
+  AddField(pairs, Post::DeviceID, deviceId);
+  AddField(pairs, Post::CountryCode, country);
+  if (!userName.empty()) AddField(pairs, Post::UserName, userName);
+  AddField(pairs, Post::UserState1, stage);
+  AddField(pairs, Post::UserState2, playerdata::TruncateToInt32(playTime));
+  AddField(pairs, Post::UserState3, eventStars);
+  AddField(pairs, Post::UserState4, star);
+  AddField(pairs, Post::UserState5, level);
+  AddField(pairs, Post::UserState6, appUpdate);
+  AddField(pairs, Post::UserState7, tapPoints);
+  if (eventId >= 1) AddField(pairs, Post::UserState8, eventId);
+  AddField(pairs, Post::UserState10, diamondNum);
+  AddField(pairs, Post::UserState11, coinNum);
+  AddField(pairs, Post::UserState12, trainingLevel);
+  if (strokeNum >= 1) AddField(pairs, Post::UserState13, strokeNum);
+  if (eatNum >= 1) AddField(pairs, Post::UserState14, eatNum);
+  AddField(pairs, Post::UserAchieve, userAchieve);
+  AddField(pairs, Post::UserEvent, userEvent);
+  AddField(pairs, Post::UserDifficult, userDifficult);
+  AddField(pairs, Post::UserItems, userItems);
+  AddField(pairs, Post::PushFlag, notificationFlag ? "1" : "0");
+  AddField(pairs, Post::Comment, comment);
+  if (catId >= 1) AddField(pairs, Post::IconId, catId);
+  if (bedId >= 1) AddField(pairs, Post::UserLevel, bedId);
   return Send(URL::UpdateUserStatus(), std::move(success), std::move(failure), std::move(finally), pairs);
 }
 

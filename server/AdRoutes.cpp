@@ -7,7 +7,7 @@
 namespace server {
 namespace {
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kAdSchema = R"sql(
 CREATE TABLE IF NOT EXISTS ad_table (
   id INTEGER PRIMARY KEY,
   active INTEGER NOT NULL DEFAULT 0,
@@ -87,7 +87,7 @@ Reply GetAdList(ServerDatabase& db) {
 }  // namespace
 
 void AdRoutes::Add(RouteTable& routes, ServerDatabase& db) {
-  db.Exec(kSchema);
+  db.Exec(kAdSchema);
   routes.Add("/ad/loadAdTable", [&db](const Request&) { return LoadAdTable(db); });
   routes.Add("/NewAd/GetAdList", [&db](const Request&) { return GetAdList(db); });
 }

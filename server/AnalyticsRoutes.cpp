@@ -9,7 +9,7 @@
 namespace server {
 namespace {
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kAnalyticsSchema = R"sql(
 CREATE TABLE IF NOT EXISTS analytics_hit (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   hit_type TEXT NOT NULL,
@@ -57,7 +57,7 @@ std::string AnalyticsRoutes::Hit::Field(const std::string& name) const {
 }
 
 void AnalyticsRoutes::Add(RouteTable& routes, ServerDatabase& db) {
-  db.Exec(kSchema);
+  db.Exec(kAnalyticsSchema);
   routes.Add("/collect", [&db](const Request& request) { return Collect(db, request); });
 }
 

@@ -11,12 +11,12 @@
 namespace server {
 namespace {
 
-constexpr const char* kFamily = "battle_3";
+constexpr const char* kBattleEventFamily = "battle_3";
 // A made-up rival scores about this much, give or take the spread.
 constexpr int32_t kMadeUpBase = 3000;
 constexpr int32_t kMadeUpSpread = 2000;
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kBattleEventSchema = R"sql(
 CREATE TABLE IF NOT EXISTS battle_result (
   device_id TEXT NOT NULL,
   event_id INTEGER NOT NULL,
@@ -27,11 +27,11 @@ CREATE TABLE IF NOT EXISTS battle_result (
 );
 )sql";
 
-const EventStore::EventText kText{"ライバルバトル", "Rival Battle",
+const EventStore::EventText kBattleEventText{"ライバルバトル", "Rival Battle",
                                   "ライバルよりも高いスコアを出すと勝ち！勝った回数で競います。",
                                   "Beat your rival's score to win. The number of wins counts."};
 
-const std::vector<EventStore::Rung> kLadder{
+const std::vector<EventStore::Rung> kBattleEventLadder{
     {1, 1, 21, 1, 40, "ダイヤ40個", "40 diamonds"},
     {2, 10, 21, 1, 20, "ダイヤ20個", "20 diamonds"},
     {11, 100, 21, 1, 8, "ダイヤ8個", "8 diamonds"},
@@ -43,7 +43,7 @@ const std::vector<EventStore::Rung> kLadder{
 std::optional<EventStore::Row> ChooseRival(sqlite3* db, const std::string& device, int64_t ownBest) {
   std::optional<EventStore::Row> rival;
   for (int32_t offset : {0, -1}) {
-    for (EventStore::Row& row : EventStore::Ranking(db, kFamily, EventCalendar::Week(offset).id)) {
+    for (EventStore::Row& row : EventStore::Ranking(db, kBattleEventFamily, EventCalendar::Week(offset).id)) {
       if (row.deviceId == device || row.value02 <= 0) continue;
       if (!rival || std::llabs(row.value02 - ownBest) < std::llabs(rival->value02 - ownBest) ||
           (std::llabs(row.value02 - ownBest) == std::llabs(rival->value02 - ownBest) && row.userId < rival->userId)) {
@@ -55,16 +55,16 @@ std::optional<EventStore::Row> ChooseRival(sqlite3* db, const std::string& devic
   return rival;
 }
 
-Reply LoadEventInfo(ServerDatabase& db, const Request& request) {
+Reply LoadBattleEventInfo(ServerDatabase& db, const Request& request) {
   const EventCalendar::Period week = EventCalendar::Week();
   const std::string device = request.FieldOr("device_id", "");
   nlohmann::json reply = EventStore::Envelope();
-  reply["eventInfoBean"] = EventStore::EventRecord(week, kText, kMadeUpBase, kMadeUpSpread, true);
+  reply["eventInfoBean"] = EventStore::EventRecord(week, kBattleEventText, kMadeUpBase, kMadeUpSpread, true);
   reply["eventInfoBean2"] = nullptr;
   db.With([&](sqlite3* handle) {
     reply["isTtlStart"] = EventSettings::Get(handle, EventSettings::TtlStart);
     reply["isSunday"] = EventSettings::SundayFlag(handle, week.sunday);
-    const auto own = device.empty() ? std::nullopt : EventStore::Find(handle, kFamily, week.id, device);
+    const auto own = device.empty() ? std::nullopt : EventStore::Find(handle, kBattleEventFamily, week.id, device);
     reply["maxScore"] = own ? own->value01 : 0;
     reply["maxScore2"] = own ? own->value02 : 0;
     // With the rival switched off the game makes one up from the record's base and spread.
@@ -80,7 +80,7 @@ Reply LoadEventInfo(ServerDatabase& db, const Request& request) {
   return Reply::Json(reply);
 }
 
-Reply InsertUserScore(ServerDatabase& db, const Request& request) {
+Reply InsertBattleScore(ServerDatabase& db, const Request& request) {
   EventStore::Upload upload;
   std::string error = EventStore::ReadUpload(request, upload);
   const std::optional<int64_t> rival = EventStore::Number(request, "battle_user_id");
@@ -90,7 +90,7 @@ Reply InsertUserScore(ServerDatabase& db, const Request& request) {
   const std::string device = request.FieldOr("device_id", "");
   const int32_t week = EventCalendar::WeekId();
   const bool stored = db.With([&](sqlite3* handle) {
-    if (!EventStore::Store(handle, kFamily, week, device, upload.value[0], upload.value[1], EventStore::Merge::Battle,
+    if (!EventStore::Store(handle, kBattleEventFamily, week, device, upload.value[0], upload.value[1], EventStore::Merge::Battle,
                            upload.loginDatetime)) {
       return false;
     }
@@ -112,12 +112,12 @@ Reply InsertUserScore(ServerDatabase& db, const Request& request) {
 
 void BattleEventRoutes::Add(RouteTable& routes, ServerDatabase& db) {
   EventStore::CreateSchema(db);
-  db.Exec(kSchema);
-  routes.Add("/battle_3/loadEventInfo", [&db](const Request& request) { return LoadEventInfo(db, request); });
+  db.Exec(kBattleEventSchema);
+  routes.Add("/battle_3/loadEventInfo", [&db](const Request& request) { return LoadBattleEventInfo(db, request); });
   routes.Add("/battle_3/loadEventUserRank",
-             [&db](const Request& request) { return EventStore::WeekRanking(db, kFamily, request); });
-  routes.Add("/battle_3/loadEventRewards", [](const Request& request) { return EventStore::WeekRewards(kLadder, request); });
-  routes.Add("/battle_3/insertUserScore", [&db](const Request& request) { return InsertUserScore(db, request); });
+             [&db](const Request& request) { return EventStore::WeekRanking(db, kBattleEventFamily, request); });
+  routes.Add("/battle_3/loadEventRewards", [](const Request& request) { return EventStore::WeekRewards(kBattleEventLadder, request); });
+  routes.Add("/battle_3/insertUserScore", [&db](const Request& request) { return InsertBattleScore(db, request); });
 }
 
 }  // namespace server

@@ -12,7 +12,7 @@
 namespace server {
 namespace {
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kDeviceChangeSchema = R"sql(
 CREATE TABLE IF NOT EXISTS device_change_code (
   code TEXT PRIMARY KEY,
   user_id INTEGER NOT NULL,
@@ -89,7 +89,7 @@ Reply ExecuteDeviceChange(ServerDatabase& db, const Request& request) {
 }  // namespace
 
 void DeviceChangeRoutes::Add(RouteTable& routes, ServerDatabase& db) {
-  db.Exec(kSchema);
+  db.Exec(kDeviceChangeSchema);
   routes.Add("/device/loadChangeCode", [&db](const Request& r) { return LoadChangeCode(db, r); });
   routes.Add("/device/executeDeviceChange", [&db](const Request& r) { return ExecuteDeviceChange(db, r); });
 }

@@ -16,7 +16,7 @@ constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
 // 1970-01-05, the first Monday of the count.
 constexpr sys_days kFirstMonday = sys_days{year{1970} / January / 5};
 
-sys_days Today() {
+sys_days LocalToday() {
   const std::time_t now = ServerTime::Now();
   std::tm local{};
   localtime_r(&now, &local);
@@ -24,7 +24,7 @@ sys_days Today() {
                   day{static_cast<unsigned>(local.tm_mday)}};
 }
 
-std::string Text(sys_days date, const char* clock) {
+std::string DateTimeText(sys_days date, const char* clock) {
   const year_month_day ymd{date};
   char text[32];
   std::snprintf(text, sizeof text, "%04d-%02u-%02u %s", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
@@ -41,14 +41,14 @@ std::string TextEn(sys_days date, const char* clock) {
 }
 
 EventCalendar::Period Make(int32_t id, sys_days first, sys_days last, sys_days today) {
-  return {id, Text(first, "00:00:00"), Text(last, "23:59:59"), TextEn(first, "00:00"), TextEn(last, "23:59"),
+  return {id, DateTimeText(first, "00:00:00"), DateTimeText(last, "23:59:59"), TextEn(first, "00:00"), TextEn(last, "23:59"),
           weekday{today} == Sunday};
 }
 
 }  // namespace
 
 EventCalendar::Period EventCalendar::Month() {
-  const sys_days today = Today();
+  const sys_days today = LocalToday();
   const year_month_day ymd{today};
   const sys_days first{ymd.year() / ymd.month() / 1};
   const sys_days last{ymd.year() / ymd.month() / std::chrono::last};
@@ -57,7 +57,7 @@ EventCalendar::Period EventCalendar::Month() {
 }
 
 EventCalendar::Period EventCalendar::Week(int32_t offset) {
-  const sys_days today = Today();
+  const sys_days today = LocalToday();
   const auto week = static_cast<int32_t>((today - kFirstMonday).count() / 7) + offset;
   const sys_days first = kFirstMonday + days{7 * static_cast<int64_t>(week)};
   return Make(week, first, first + days{6}, today);

@@ -7,14 +7,14 @@
 namespace server {
 namespace {
 
-constexpr const char* kFamily = "battle";
+constexpr const char* kEventFamily = "battle";
 // A map event's star upload (the star total, and in user_value02 the number of its stages with a
 // result; a score upload sends 0 there) is kept in rows of its own, so star totals are ranked
 // only among star totals and never stand in the best-score rows.
 constexpr const char* kStarFamily = "battle_stars";
 constexpr const char* kMarketUrl = "market://details?id=com.quillmarsh.hamster";
 
-const EventStore::EventText kText{"月間スコアアタック", "Monthly Score Attack",
+const EventStore::EventText kEventText{"月間スコアアタック", "Monthly Score Attack",
                                   "1回のプレイで出したベストスコアで競います。", "Your best score of one play counts."};
 const EventStore::EventText kMapText{"ひまわり畑のイベントマップ", "Sunflower Field Event Map",
                                      "イベントマップのステージで集めた星の数で競います。",
@@ -27,7 +27,7 @@ constexpr int64_t kAccumulation = 2;
 // The event map's stage table of a map event.
 constexpr int32_t kMapTable = 1;
 
-const std::vector<EventStore::Rung> kLadder{
+const std::vector<EventStore::Rung> kEventLadder{
     {1, 1, 21, 1, 50, "ダイヤ50個", "50 diamonds"},
     {2, 10, 21, 1, 30, "ダイヤ30個", "30 diamonds"},
     {11, 100, 21, 1, 10, "ダイヤ10個", "10 diamonds"},
@@ -48,11 +48,11 @@ Reply LoadCurrentEvent(ServerDatabase& db, const Request& request) {
     if (device.empty()) return int64_t{0};
     // The player's event value: the best score or total, or for a map event played for stars
     // only, its star total.
-    auto row = EventStore::Find(handle, kFamily, period.id, device);
+    auto row = EventStore::Find(handle, kEventFamily, period.id, device);
     if (!row) row = EventStore::Find(handle, kStarFamily, period.id, device);
     return row ? row->value01 : int64_t{0};
   });
-  const EventStore::EventText& text = kind == kMapEvent ? kMapText : kind == kAccumulation ? kTotalText : kText;
+  const EventStore::EventText& text = kind == kMapEvent ? kMapText : kind == kAccumulation ? kTotalText : kEventText;
   nlohmann::json record = EventStore::EventRecord(period, text, static_cast<int32_t>(kind),
                                                   kind == kMapEvent ? static_cast<int32_t>(stages) : 0, false);
   if (kind == kMapEvent) record["eventState01"] = kMapTable;
@@ -81,7 +81,7 @@ Reply LoadEventUserRank(ServerDatabase& db, const Request& request) {
   const bool stars = type == "12";
   const auto ranking =
       db.With([&](sqlite3* handle) {
-        return EventStore::Ranking(handle, stars ? kStarFamily : kFamily, static_cast<int32_t>(*eventId));
+        return EventStore::Ranking(handle, stars ? kStarFamily : kEventFamily, static_cast<int32_t>(*eventId));
       });
   reply["SelfUserRankDto"] = EventStore::SelfRow(ranking, device, stars);
   reply["EventUserRankDtoList"] = EventStore::RankRows(ranking, device, stars);
@@ -92,7 +92,7 @@ Reply LoadEventRewards(const Request& request) {
   const std::optional<int64_t> eventId = EventStore::Number(request, "event_id");
   nlohmann::json reply = EventStore::Envelope(eventId ? "" : "event_id is not an event");
   reply["EventRewardBeanList"] =
-      eventId ? EventStore::RewardRows(kLadder, static_cast<int32_t>(*eventId)) : nlohmann::json::array();
+      eventId ? EventStore::RewardRows(kEventLadder, static_cast<int32_t>(*eventId)) : nlohmann::json::array();
   return Reply::Json(reply);
 }
 
@@ -101,7 +101,7 @@ Reply InsertEventUserScore(ServerDatabase& db, const Request& request) {
   const std::string error = EventStore::ReadUpload(request, upload);
   if (!error.empty()) return Reply::Json(EventStore::Envelope(error));
   const bool stored = db.With([&](sqlite3* handle) {
-    return EventStore::Store(handle, upload.value[1] > 0 ? kStarFamily : kFamily, EventCalendar::Month().id,
+    return EventStore::Store(handle, upload.value[1] > 0 ? kStarFamily : kEventFamily, EventCalendar::Month().id,
                              request.FieldOr("device_id", ""),
                              upload.value[0], upload.value[1], EventStore::Merge::Best, upload.loginDatetime);
   });

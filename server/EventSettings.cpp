@@ -7,7 +7,7 @@
 namespace server {
 namespace {
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kEventSettingsSchema = R"sql(
 CREATE TABLE IF NOT EXISTS event_setting (
   name TEXT PRIMARY KEY,
   value INTEGER NOT NULL
@@ -24,7 +24,7 @@ int64_t Default(const std::string& name) {
 
 }  // namespace
 
-void EventSettings::CreateSchema(ServerDatabase& db) { db.Exec(kSchema); }
+void EventSettings::CreateSchema(ServerDatabase& db) { db.Exec(kEventSettingsSchema); }
 
 int64_t EventSettings::Get(sqlite3* db, const std::string& name) {
   SqlStatement select(db, "SELECT value FROM event_setting WHERE name = ?");

@@ -11,7 +11,7 @@
 namespace server {
 namespace {
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kEventStoreSchema = R"sql(
 CREATE TABLE IF NOT EXISTS event_player (
   user_id INTEGER PRIMARY KEY AUTOINCREMENT,
   device_id TEXT NOT NULL UNIQUE,
@@ -36,7 +36,7 @@ std::string LastFour(const std::string& id) { return id.size() <= 4 ? id : "****
 }  // namespace
 
 void EventStore::CreateSchema(ServerDatabase& db) {
-  db.Exec(kSchema);
+  db.Exec(kEventStoreSchema);
   EventSettings::CreateSchema(db);
 }
 

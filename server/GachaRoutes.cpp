@@ -10,7 +10,7 @@
 namespace server {
 namespace {
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kGachaSchema = R"sql(
 CREATE TABLE IF NOT EXISTS gacca_row (
   id INTEGER PRIMARY KEY,
   gacca_id INTEGER NOT NULL,
@@ -35,7 +35,7 @@ struct Row {
 };
 
 // The campaign's rows, in the order they are sent; ids are given in that order from 1.
-std::vector<Row> Campaign() {
+std::vector<Row> CampaignRows() {
   std::vector<Row> rows;
   const auto piece = [&](int group, int weight, int number, int pieceWeight) {
     rows.push_back({1, group, pieceWeight, "コレクション", weight, kPiece, number, 0, 2});
@@ -94,12 +94,12 @@ std::vector<Row> Campaign() {
 }
 
 void Seed(ServerDatabase& db) {
-  db.Exec(kSchema);
+  db.Exec(kGachaSchema);
   db.With([](sqlite3* handle) {
     SqlStatement count(handle, "SELECT COUNT(*) FROM gacca_row");
     if (!count || !count.Step() || count.Integer(0) > 0) return true;
     int64_t id = 0;
-    for (const Row& row : Campaign()) {
+    for (const Row& row : CampaignRows()) {
       SqlStatement insert(handle,
                           "INSERT INTO gacca_row (id, gacca_id, piece_id, piece_weight, name, weight, e_cat, e_id, "
                           "e_vol, rare) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -111,7 +111,7 @@ void Seed(ServerDatabase& db) {
   });
 }
 
-Reply List(ServerDatabase& db) {
+Reply ListGachaRows(ServerDatabase& db) {
   nlohmann::json list = nlohmann::json::array();
   db.With([&](sqlite3* handle) {
     SqlStatement rows(handle,
@@ -132,7 +132,7 @@ Reply List(ServerDatabase& db) {
 
 void GachaRoutes::Add(RouteTable& routes, ServerDatabase& db) {
   Seed(db);
-  routes.Add("/user/loadGaccaList", [&db](const Request&) { return List(db); });
+  routes.Add("/user/loadGaccaList", [&db](const Request&) { return ListGachaRows(db); });
 }
 
 }  // namespace server

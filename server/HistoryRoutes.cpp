@@ -8,7 +8,7 @@
 namespace server {
 namespace {
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kHistorySchema = R"sql(
 CREATE TABLE IF NOT EXISTS history_log (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   path TEXT NOT NULL,
@@ -20,7 +20,7 @@ CREATE TABLE IF NOT EXISTS history_log (
 constexpr const char* kPaths[] = {"/history/insertUserAction", "/history/insertUserAction2",
                                   "/history/insertUserAction2_2", "/history/insertUserItems"};
 
-int32_t WholeNumber(const std::string& text) {
+int32_t WholeNumberOrZero(const std::string& text) {
   int32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc{} && end == text.data() + text.size() ? value : 0;
@@ -38,7 +38,7 @@ Reply Record(ServerDatabase& db, const Request& request) {
   if (request.path == "/history/insertUserAction2") {
     for (const char* name : {"action_state01", "action_state02", "action_state03", "user_state01", "user_state02",
                              "user_state03", "user_state04", "user_state05"})
-      reply[name] = WholeNumber(request.FieldOr(name, ""));
+      reply[name] = WholeNumberOrZero(request.FieldOr(name, ""));
   }
   return Reply::Json(reply);
 }
@@ -53,7 +53,7 @@ std::string HistoryRoutes::Entry::Field(const std::string& name) const {
 }
 
 void HistoryRoutes::Add(RouteTable& routes, ServerDatabase& db) {
-  db.Exec(kSchema);
+  db.Exec(kHistorySchema);
   for (const char* path : kPaths) routes.Add(path, [&db](const Request& request) { return Record(db, request); });
 }
 

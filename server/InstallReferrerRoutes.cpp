@@ -9,7 +9,7 @@
 namespace server {
 namespace {
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kInstallReferrerSchema = R"sql(
 CREATE TABLE IF NOT EXISTS install_referrer (
   generate_id TEXT PRIMARY KEY,
   referrer TEXT NOT NULL,
@@ -19,7 +19,7 @@ CREATE TABLE IF NOT EXISTS install_referrer (
 );
 )sql";
 
-std::optional<int64_t> WholeNumber(const std::string& text) {
+std::optional<int64_t> ParseWholeNumber(const std::string& text) {
   int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
@@ -33,8 +33,8 @@ Reply Answer(const std::string& error) {
 Reply Register(ServerDatabase& db, const Request& request) {
   const std::string id = request.FieldOr("generate_id", "");
   if (id.empty()) return Answer("generate_id is missing");
-  const std::optional<int64_t> click = WholeNumber(request.FieldOr("click", ""));
-  const std::optional<int64_t> begin = WholeNumber(request.FieldOr("begin", ""));
+  const std::optional<int64_t> click = ParseWholeNumber(request.FieldOr("click", ""));
+  const std::optional<int64_t> begin = ParseWholeNumber(request.FieldOr("begin", ""));
   if (!click) return Answer("click is not a whole number");
   if (!begin) return Answer("begin is not a whole number");
   const std::string now = ServerTime::NowText();
@@ -50,7 +50,7 @@ Reply Register(ServerDatabase& db, const Request& request) {
 }  // namespace
 
 void InstallReferrerRoutes::Add(RouteTable& routes, ServerDatabase& db) {
-  db.Exec(kSchema);
+  db.Exec(kInstallReferrerSchema);
   routes.Add("/InstallReferrer/Register", [&db](const Request& request) { return Register(db, request); });
 }
 

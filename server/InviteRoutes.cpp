@@ -9,7 +9,7 @@
 namespace server {
 namespace {
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kInviteSchema = R"sql(
 CREATE TABLE IF NOT EXISTS invite_use (
   device_id TEXT PRIMARY KEY,
   inviter_user_id INTEGER NOT NULL,
@@ -24,7 +24,7 @@ struct Step {
 };
 
 // The invitation ladder: what each number of invited players gives.
-const Step kLadder[] = {
+const Step kInviteLadder[] = {
     {1, 21, 1, 20, "ダイヤ20個", "20 diamonds"},
     {3, 1, 1, 3000, "コイン3000枚", "3000 coins"},
     {5, 3, 1, 3, "コンティニューチケット3枚", "3 continue tickets"},
@@ -45,7 +45,7 @@ Reply LoadInviteRewardList(ServerDatabase& db, const Request& request) {
   });
   nlohmann::json rows = nlohmann::json::array();
   int32_t id = 1;
-  for (const Step& step : kLadder) {
+  for (const Step& step : kInviteLadder) {
     rows.push_back({{"id", id++},
                     {"invite_needed_num", step.needed},
                     {"present_cat_id", step.category},
@@ -78,7 +78,7 @@ Reply SubmitInviteCode(ServerDatabase& db, const Request& request) {
 }  // namespace
 
 void InviteRoutes::Add(RouteTable& routes, ServerDatabase& db) {
-  db.Exec(kSchema);
+  db.Exec(kInviteSchema);
   routes.Add("/user/loadInviteRewardList", [&db](const Request& request) { return LoadInviteRewardList(db, request); });
   routes.Add("/user/submitInviteCode", [&db](const Request& request) { return SubmitInviteCode(db, request); });
 }

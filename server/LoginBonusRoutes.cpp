@@ -8,7 +8,7 @@
 namespace server {
 namespace {
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kLoginBonusSchema = R"sql(
 CREATE TABLE IF NOT EXISTS login_bonus (
   device_id TEXT PRIMARY KEY,
   last_day TEXT NOT NULL DEFAULT '',
@@ -88,7 +88,7 @@ Reply CheckUtil(ServerDatabase& db, const Request& request) {
 }  // namespace
 
 void LoginBonusRoutes::Add(RouteTable& routes, ServerDatabase& db) {
-  db.Exec(kSchema);
+  db.Exec(kLoginBonusSchema);
   routes.Add("/user/checkUtil", [&db](const Request& request) { return CheckUtil(db, request); });
 }
 

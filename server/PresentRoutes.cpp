@@ -8,7 +8,7 @@
 namespace server {
 namespace {
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kPresentSchema = R"sql(
 CREATE TABLE IF NOT EXISTS present (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   device_id TEXT NOT NULL,
@@ -46,7 +46,7 @@ nlohmann::json Envelope(const std::string& error) {
   return {{"eof", true}, {"error", error}, {"serverDateTime", ServerTime::NowText()}};
 }
 
-Reply List(ServerDatabase& db, const Request& request, bool taken) {
+Reply ListPresents(ServerDatabase& db, const Request& request, bool taken) {
   const std::string device = request.FieldOr("device_id", "");
   if (device.empty()) return Reply::Json(Envelope("no device_id"));
   nlohmann::json list = nlohmann::json::array();
@@ -108,9 +108,9 @@ Reply Take(ServerDatabase& db, const Request& request) {
 }  // namespace
 
 void PresentRoutes::Add(RouteTable& routes, ServerDatabase& db) {
-  db.Exec(kSchema);
-  routes.Add("/user/requestPresentList", [&db](const Request& request) { return List(db, request, false); });
-  routes.Add("/user/requestPresentHistory", [&db](const Request& request) { return List(db, request, true); });
+  db.Exec(kPresentSchema);
+  routes.Add("/user/requestPresentList", [&db](const Request& request) { return ListPresents(db, request, false); });
+  routes.Add("/user/requestPresentHistory", [&db](const Request& request) { return ListPresents(db, request, true); });
   routes.Add("/user/requestPresentItem", [&db](const Request& request) { return Take(db, request); });
 }
 

@@ -14,7 +14,7 @@ namespace {
 // breeding times, 137 dress-up level, 138 dress slot, 139 stamina per stroke, 140 login bonus,
 // 141 moods and medicine, 142 race, 143-146 item prices, 149 collection gacha wait, 151 first-
 // purchase sale, 152 coin video, 155 cage promotion button, 156 title promotion.
-constexpr const char* kSchema = R"sql(
+constexpr const char* kProductInfoSchema = R"sql(
 CREATE TABLE IF NOT EXISTS product_info_entry (
   list TEXT NOT NULL,
   position INTEGER NOT NULL,
@@ -74,7 +74,7 @@ VALUES
   ('coin', 4, 10005, '', 'CoinPack5', 'coin', 65000, 500, '', '+30%', '+30%', 0, 3);
 )sql";
 
-constexpr const char* kColumns[] = {"id", "productId", "name", "spriteName", "volume", "priceJp",
+constexpr const char* kProductInfoColumns[] = {"id", "productId", "name", "spriteName", "volume", "priceJp",
                                     "price", "descriptionJp", "description", "deleteFlg", "categoryId"};
 
 nlohmann::json Column(sqlite3_stmt* row, int column) {
@@ -101,9 +101,9 @@ bool ReadList(sqlite3* db, const char* list, nlohmann::json& out) {
   int rc = SQLITE_ROW;
   while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
     nlohmann::json entry = nlohmann::json::object();
-    for (int column = 0; column < static_cast<int>(std::size(kColumns)); ++column) {
+    for (int column = 0; column < static_cast<int>(std::size(kProductInfoColumns)); ++column) {
       nlohmann::json value = Column(row, column);
-      if (!value.is_null()) entry[kColumns[column]] = std::move(value);
+      if (!value.is_null()) entry[kProductInfoColumns[column]] = std::move(value);
     }
     out.push_back(std::move(entry));
   }
@@ -124,7 +124,7 @@ Reply LoadProductInfo(ServerDatabase& db) {
 }  // namespace
 
 void ProductInfoRoutes::Add(RouteTable& routes, ServerDatabase& db) {
-  db.Exec(kSchema);
+  db.Exec(kProductInfoSchema);
   routes.Add("/user/loadProductInfo", [&db](const Request&) { return LoadProductInfo(db); });
 }
 

@@ -7,13 +7,13 @@
 namespace server {
 namespace {
 
-struct Entry {
+struct PromotionEntry {
   const char* package;
   uint8_t r, g, b;  // the icon's colour
 };
 
 // The maker's other apps, each promoted by two entries.
-constexpr Entry kEntries[] = {
+constexpr PromotionEntry kEntries[] = {
     {"com.quillmarsh.burrowbell", 246, 178, 107}, {"com.quillmarsh.whiskerlane", 120, 186, 230},
     {"com.quillmarsh.seedpocket", 156, 204, 101}, {"com.quillmarsh.pawprintcafe", 240, 150, 170},
     {"com.quillmarsh.nibblenest", 200, 170, 230}, {"com.quillmarsh.burrowbell", 236, 160, 90},
@@ -21,7 +21,7 @@ constexpr Entry kEntries[] = {
     {"com.quillmarsh.pawprintcafe", 230, 130, 160}, {"com.quillmarsh.nibblenest", 185, 150, 220},
 };
 
-std::string Icon(const Entry& entry) {
+std::string Icon(const PromotionEntry& entry) {
   constexpr int side = 114;
   engine::Image image{side, side, std::vector<uint8_t>(side * side * 4)};
   for (int y = 0; y < side; ++y) {
@@ -44,7 +44,7 @@ std::string Icon(const Entry& entry) {
 
 void PromotionRoutes::Add(RouteTable& routes) {
   for (int n = 1; n <= 10; ++n) {
-    const Entry& entry = kEntries[n - 1];
+    const PromotionEntry& entry = kEntries[n - 1];
     const std::string folder = "/Icon/Icon_" + std::to_string(n);
     const std::string link = std::string("market://details?id=") + entry.package +
                              "&referrer=utm_source%3Dtuftmoor_icon" + std::to_string(n);

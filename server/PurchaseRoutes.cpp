@@ -11,7 +11,7 @@
 namespace server {
 namespace {
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kPurchaseSchema = R"sql(
 CREATE TABLE IF NOT EXISTS purchase_product (
   id INTEGER PRIMARY KEY,
   product_id TEXT NOT NULL UNIQUE,
@@ -122,7 +122,7 @@ Reply GetMstProduct(ServerDatabase& db, const Request& request) {
 }  // namespace
 
 void PurchaseRoutes::Add(RouteTable& routes, ServerDatabase& db) {
-  db.Exec(kSchema);
+  db.Exec(kPurchaseSchema);
   routes.Add("/Purchase/GetProductList", [&db](const Request&) { return GetProductList(db); });
   routes.Add("/Purchase/GetMstProduct", [&db](const Request& request) { return GetMstProduct(db, request); });
 }

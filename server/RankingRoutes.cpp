@@ -10,7 +10,7 @@
 namespace server {
 namespace {
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kRankingSchema = R"sql(
 CREATE TABLE IF NOT EXISTS leaderboard_score (
   category_id INTEGER NOT NULL,
   device_id TEXT NOT NULL,
@@ -20,7 +20,7 @@ CREATE TABLE IF NOT EXISTS leaderboard_score (
   PRIMARY KEY (category_id, device_id)
 );
 )sql";
-constexpr std::size_t kRows = 100;
+constexpr std::size_t kRankingRows = 100;
 
 bool IsBoard(const std::optional<int64_t>& category) { return category && *category >= 1 && *category <= 3; }
 
@@ -79,7 +79,7 @@ Reply LoadUserRank2(ServerDatabase& db, const Request& request) {
         reply["selfScore"] = select.Integer(3);
         reply["selfScore2"] = select.Integer(4);
       }
-      if (static_cast<std::size_t>(place) > kRows) continue;
+      if (static_cast<std::size_t>(place) > kRankingRows) continue;
       reply["rankList"].push_back({{"rankNo", place},
                                    {"point", select.Integer(3)},
                                    {"point2", select.Integer(4)},
@@ -108,7 +108,7 @@ Reply LoadNadeEsaRank(ServerDatabase& db, const Request& request) {
 
 void RankingRoutes::Add(RouteTable& routes, ServerDatabase& db) {
   EventStore::CreateSchema(db);
-  db.Exec(kSchema);
+  db.Exec(kRankingSchema);
   StrokeRanking::CreateSchema(db);
   routes.Add("/battle/updateUserScore2", [&db](const Request& request) { return UpdateUserScore2(db, request); });
   routes.Add("/battle/loadUserRank2", [&db](const Request& request) { return LoadUserRank2(db, request); });

@@ -8,7 +8,7 @@
 namespace server {
 namespace {
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kStartUpSchema = R"sql(
 CREATE TABLE IF NOT EXISTS login_log (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   device_id TEXT NOT NULL,
@@ -163,7 +163,7 @@ Reply InsertHstBramblesnug(ServerDatabase& db, const Request& request) {
 }  // namespace
 
 void StartUpRoutes::Add(RouteTable& routes, ServerDatabase& db) {
-  db.Exec(kSchema);
+  db.Exec(kStartUpSchema);
   routes.Add("/history/insertUserLogin", [&db](const Request& r) { return InsertUserLogin(db, r); });
   routes.Add("/user/loadAdStatus", [&db](const Request&) { return LoadAdStatus(db); });
   routes.Add("/user/loadIncentiveFlgResource", [&db](const Request& r) { return LoadIncentive(db, r); });

@@ -13,7 +13,7 @@
 namespace server {
 namespace {
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kStrokeRankingSchema = R"sql(
 CREATE TABLE IF NOT EXISTS stroke_day (
   device_id TEXT NOT NULL,
   day TEXT NOT NULL,
@@ -27,9 +27,9 @@ CREATE TABLE IF NOT EXISTS stroke_day (
   PRIMARY KEY (device_id, day)
 );
 )sql";
-constexpr std::size_t kRows = 100;
+constexpr std::size_t kStrokeRankingRows = 100;
 
-struct Entry {
+struct StrokeEntry {
   std::string device;
   std::string name;
   std::string country;
@@ -37,7 +37,7 @@ struct Entry {
   std::string time;
 };
 
-std::string Today() { return ServerTime::NowText().substr(0, 10); }
+std::string TodayText() { return ServerTime::NowText().substr(0, 10); }
 
 // The first and last day of a period, as SQLite computes dates.
 std::pair<std::string, std::string> Range(sqlite3* db, StrokeRanking::Period period) {
@@ -46,26 +46,26 @@ std::pair<std::string, std::string> Range(sqlite3* db, StrokeRanking::Period per
                                                                   : "-6 days";
   const char* to = period == StrokeRanking::Period::Yesterday ? "-1 days" : "0 days";
   SqlStatement dates(db, "SELECT date(?, ?), date(?, ?)");
-  const std::string today = Today();
+  const std::string today = TodayText();
   if (!dates || !dates.Bind(1, today).Bind(2, from).Bind(3, today).Bind(4, to).Step()) return {today, today};
   return {dates.Text(0), dates.Text(1)};
 }
 
 // What each device added in the period.
-std::vector<Entry> RealEntries(sqlite3* db, StrokeRanking::Kind kind, const std::string& from, const std::string& to) {
+std::vector<StrokeEntry> RealEntries(sqlite3* db, StrokeRanking::Kind kind, const std::string& from, const std::string& to) {
   const bool strokes = kind == StrokeRanking::Kind::Stroke;
   SqlStatement select(db, strokes ? "SELECT device_id, day, stroke_first, stroke_last, user_name, country_code, update_time "
                                     "FROM stroke_day WHERE day <= ? ORDER BY device_id, day"
                                   : "SELECT device_id, day, eat_first, eat_last, user_name, country_code, update_time "
                                     "FROM stroke_day WHERE day <= ? ORDER BY device_id, day");
-  std::vector<Entry> entries;
+  std::vector<StrokeEntry> entries;
   if (!select) return entries;
   select.Bind(1, to);
   struct Span {
     std::optional<int64_t> before;  // last total before the period
     std::optional<int64_t> first;   // first total in it
     int64_t last = 0;
-    Entry entry;
+    StrokeEntry entry;
   };
   std::map<std::string, Span> spans;
   while (select.Step()) {
@@ -88,8 +88,8 @@ std::vector<Entry> RealEntries(sqlite3* db, StrokeRanking::Kind kind, const std:
 }
 
 // The seeded players' counts: the same for a player, kind and period start on every run.
-std::vector<Entry> SeedEntries(sqlite3* db, StrokeRanking::Kind kind, StrokeRanking::Period period, const std::string& from) {
-  std::vector<Entry> entries;
+std::vector<StrokeEntry> SeedEntries(sqlite3* db, StrokeRanking::Kind kind, StrokeRanking::Period period, const std::string& from) {
+  std::vector<StrokeEntry> entries;
   if (EventSettings::Get(db, EventSettings::SeedPlayers) == 0) return entries;
   SqlStatement select(db, "SELECT device_id, user_name, country_code FROM event_player WHERE device_id LIKE 'SEED-PLAYER-%' ORDER BY user_id");
   if (!select) return entries;
@@ -109,7 +109,7 @@ std::vector<Entry> SeedEntries(sqlite3* db, StrokeRanking::Kind kind, StrokeRank
 
 }  // namespace
 
-void StrokeRanking::CreateSchema(ServerDatabase& db) { db.Exec(kSchema); }
+void StrokeRanking::CreateSchema(ServerDatabase& db) { db.Exec(kStrokeRankingSchema); }
 
 void StrokeRanking::Record(sqlite3* db, const std::string& deviceId, const std::string& userName,
                            const std::string& countryCode, int64_t strokes, int64_t eats) {
@@ -120,15 +120,15 @@ void StrokeRanking::Record(sqlite3* db, const std::string& deviceId, const std::
                       "UPDATE SET stroke_last = excluded.stroke_last, eat_last = excluded.eat_last, "
                       "user_name = excluded.user_name, country_code = excluded.country_code, "
                       "update_time = excluded.update_time");
-  upsert.Bind(1, deviceId).Bind(2, Today()).Bind(3, strokes).Bind(4, strokes).Bind(5, eats).Bind(6, eats);
+  upsert.Bind(1, deviceId).Bind(2, TodayText()).Bind(3, strokes).Bind(4, strokes).Bind(5, eats).Bind(6, eats);
   upsert.Bind(7, userName).Bind(8, countryCode).Bind(9, ServerTime::NowText()).Run();
 }
 
 nlohmann::json StrokeRanking::Board(sqlite3* db, Kind kind, Period period, const std::string& deviceId) {
   const auto [from, to] = Range(db, period);
-  std::vector<Entry> entries = RealEntries(db, kind, from, to);
-  for (Entry& seeded : SeedEntries(db, kind, period, from)) entries.push_back(std::move(seeded));
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+  std::vector<StrokeEntry> entries = RealEntries(db, kind, from, to);
+  for (StrokeEntry& seeded : SeedEntries(db, kind, period, from)) entries.push_back(std::move(seeded));
+  std::stable_sort(entries.begin(), entries.end(), [](const StrokeEntry& a, const StrokeEntry& b) {
     return a.point != b.point ? a.point > b.point : a.time < b.time;
   });
   nlohmann::json reply = EventStore::Envelope("");
@@ -137,13 +137,13 @@ nlohmann::json StrokeRanking::Board(sqlite3* db, Kind kind, Period period, const
   reply["selfScore"] = 0;
   reply["selfScore2"] = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const Entry& e = entries[i];
+    const StrokeEntry& e = entries[i];
     const int64_t place = static_cast<int64_t>(i) + 1;
     if (e.device == deviceId) {
       reply["selfRank"] = place;
       reply["selfScore"] = e.point;
     }
-    if (i >= kRows) continue;
+    if (i >= kStrokeRankingRows) continue;
     reply["rankList"].push_back({{"rankNo", place},
                                  {"point", e.point},
                                  {"point2", 0},

@@ -12,7 +12,7 @@
 namespace server {
 namespace {
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kUserAccountsSchema = R"sql(
 CREATE TABLE IF NOT EXISTS user_account (
   user_id INTEGER PRIMARY KEY AUTOINCREMENT,
   device_id TEXT NOT NULL UNIQUE,
@@ -35,7 +35,7 @@ CREATE TABLE IF NOT EXISTS moved_device (
 );
 )sql";
 
-constexpr const char* kColumns =
+constexpr const char* kUserAccountsColumns =
     "SELECT user_id, device_id, resistered_id, user_name, delete_flg, delete_status, badge_num, status, join_status, "
     "ouchi FROM user_account ";
 
@@ -70,7 +70,7 @@ std::vector<unsigned char> RandomBytes(int count) {
 
 void UserAccounts::CreateTables(sqlite3* db) {
   char* error = nullptr;
-  if (sqlite3_exec(db, kSchema, nullptr, nullptr, &error) != SQLITE_OK) {
+  if (sqlite3_exec(db, kUserAccountsSchema, nullptr, nullptr, &error) != SQLITE_OK) {
     engine::Log::Error(std::string("server: the account table cannot be made: ") + (error != nullptr ? error : "?"));
     sqlite3_free(error);
   }
@@ -78,13 +78,13 @@ void UserAccounts::CreateTables(sqlite3* db) {
 
 std::optional<UserAccounts::Account> UserAccounts::ByDevice(sqlite3* db, const std::string& deviceId) {
   if (deviceId.empty()) return std::nullopt;
-  SqlStatement query(db, std::string(kColumns) + "WHERE device_id = ?");
+  SqlStatement query(db, std::string(kUserAccountsColumns) + "WHERE device_id = ?");
   query.Bind(1, deviceId);
   return Read(query);
 }
 
 std::optional<UserAccounts::Account> UserAccounts::ByUserId(sqlite3* db, int64_t userId) {
-  SqlStatement query(db, std::string(kColumns) + "WHERE user_id = ?");
+  SqlStatement query(db, std::string(kUserAccountsColumns) + "WHERE user_id = ?");
   query.Bind(1, userId);
   return Read(query);
 }

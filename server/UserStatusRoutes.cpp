@@ -48,7 +48,7 @@ bool Stars(std::string_view text) {
 }
 
 // Whole numbers joined by "_" (empty pieces allowed where the reader skips them).
-bool Numbers(std::string_view text, std::size_t maxPieces, bool allowEmpty) {
+bool IsNumberList(std::string_view text, std::size_t maxPieces, bool allowEmpty) {
   if (text.empty()) return true;
   const auto pieces = engine::text::SplitText(text, '_');
   if (pieces.size() > maxPieces) return false;
@@ -99,13 +99,13 @@ const std::string* Field(const Request& request, const char* name) { return requ
 bool JoinStatusValid(const Request& request) {
   if (const auto* cats = Field(request, "cat_state"); cats && !CatState(*cats)) return false;
   for (const auto& [key, field] : kFurniture)
-    if (const auto* text = Field(request, field); text && !Numbers(*text, kMaxPieces, true)) return false;
+    if (const auto* text = Field(request, field); text && !IsNumberList(*text, kMaxPieces, true)) return false;
   if (const auto* sale = Field(request, "sale"); sale && !Records(*sale, 10, true, 0)) return false;
   if (const auto* deco = Field(request, "deco_state"); deco && !Records(*deco, 5, false, 0)) return false;
-  if (const auto* collection = Field(request, "coll_state"); collection && !Numbers(*collection, 44, false))
+  if (const auto* collection = Field(request, "coll_state"); collection && !IsNumberList(*collection, 44, false))
     return false;
   for (const char* dress : {"h", "c", "f"})
-    if (const auto* text = Field(request, dress); text && !Numbers(*text, kMaxPieces, false)) return false;
+    if (const auto* text = Field(request, dress); text && !IsNumberList(*text, kMaxPieces, false)) return false;
   if (const auto* sub = Field(request, "sub"); sub && sub->size() > 4096) return false;
   const auto* stars = Field(request, "user_achieve");
   return !stars || Stars(*stars);
@@ -120,7 +120,7 @@ bool StatusValid(const Request& request) {
 
 bool LayoutValid(const Request& request) {
   if (const auto* cats = Field(request, "cats")) {
-    if (!Numbers(*cats, 2 * kCagePairs, false)) return false;
+    if (!IsNumberList(*cats, 2 * kCagePairs, false)) return false;
     const auto pieces = engine::text::SplitText(*cats, '_');
     for (std::size_t i = 0; i + 1 < pieces.size(); i += 2) {
       const int32_t kind = *Whole(pieces[i]);
@@ -128,7 +128,7 @@ bool LayoutValid(const Request& request) {
     }
   }
   for (const char* name : kLayoutFields)
-    if (const auto* text = Field(request, name); text && !Numbers(*text, kMaxPieces, true)) return false;
+    if (const auto* text = Field(request, name); text && !IsNumberList(*text, kMaxPieces, true)) return false;
   return true;
 }
 
@@ -199,7 +199,7 @@ Reply UpdateUserOuchiInfo(ServerDatabase& db, const Request& request) {
   });
 }
 
-std::string Text(const nlohmann::json& object, const char* name) {
+std::string StringMember(const nlohmann::json& object, const char* name) {
   const auto found = object.find(name);
   return found != object.end() && found->is_string() ? found->get<std::string>() : "";
 }
@@ -237,20 +237,20 @@ Reply LoadUserStatusJoin(ServerDatabase& db, const Request& request) {
     nlohmann::json reply = {{"status", true},
                             {"eof", true},
                             {"error", ""},
-                            {"userAchieve", Text(status, "user_achieve")},
-                            {"userItems", Text(status, "user_items")},
-                            {"userEvent", Text(status, "user_event")},
-                            {"userDifficult", Text(status, "user_difficult")}};
+                            {"userAchieve", StringMember(status, "user_achieve")},
+                            {"userItems", StringMember(status, "user_items")},
+                            {"userEvent", StringMember(status, "user_event")},
+                            {"userDifficult", StringMember(status, "user_difficult")}};
     // The stored texts passed the checks when they came; the readers below check again.
-    if (join.contains("cat_state") && CatState(Text(join, "cat_state"))) reply["userCats"] = Cats(Text(join, "cat_state"));
-    if (join.contains("deco_state") && Records(Text(join, "deco_state"), 5, false, 0))
-      reply["userDecos"] = Decorations(Text(join, "deco_state"), account->userId);
+    if (join.contains("cat_state") && CatState(StringMember(join, "cat_state"))) reply["userCats"] = Cats(StringMember(join, "cat_state"));
+    if (join.contains("deco_state") && Records(StringMember(join, "deco_state"), 5, false, 0))
+      reply["userDecos"] = Decorations(StringMember(join, "deco_state"), account->userId);
     if (join.contains("h") || join.contains("c") || join.contains("f"))
-      reply["dress"] = {{"h", Text(join, "h")}, {"c", Text(join, "c")}, {"f", Text(join, "f")}, {"sub", Text(join, "sub")}};
-    if (join.contains("coll_state")) reply["collection"] = Text(join, "coll_state");
+      reply["dress"] = {{"h", StringMember(join, "h")}, {"c", StringMember(join, "c")}, {"f", StringMember(join, "f")}, {"sub", StringMember(join, "sub")}};
+    if (join.contains("coll_state")) reply["collection"] = StringMember(join, "coll_state");
     for (const auto& [key, field] : kFurniture)
-      if (join.contains(field)) reply[key] = Text(join, field);
-    if (join.contains("sale")) reply["sale"] = Text(join, "sale");
+      if (join.contains(field)) reply[key] = StringMember(join, field);
+    if (join.contains("sale")) reply["sale"] = StringMember(join, "sale");
     return Reply::Json(reply);
   });
 }

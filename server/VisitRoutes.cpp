@@ -36,7 +36,7 @@ constexpr Piece kPieces[] = {
 };
 constexpr int32_t kDecorationItems = 32;
 
-std::vector<int32_t> Numbers(std::string_view text) {
+std::vector<int32_t> ParseNumberList(std::string_view text) {
   std::vector<int32_t> numbers;
   if (text.empty()) return numbers;
   for (std::string_view piece : engine::text::SplitText(text, '_')) {
@@ -48,7 +48,7 @@ std::vector<int32_t> Numbers(std::string_view text) {
   return numbers;
 }
 
-std::string Text(const nlohmann::json& object, const char* name) {
+std::string StringMemberOf(const nlohmann::json& object, const char* name) {
   const auto found = object.find(name);
   return found != object.end() && found->is_string() ? found->get<std::string>() : "";
 }
@@ -58,7 +58,7 @@ bool InsideWalls(int32_t x, int32_t y) {
 }
 
 // One entry from its numbers at `at`; none for an item outside the category.
-std::optional<nlohmann::json> Entry(const std::vector<int32_t>& n, std::size_t at, int32_t items, bool position) {
+std::optional<nlohmann::json> VisitItemEntry(const std::vector<int32_t>& n, std::size_t at, int32_t items, bool position) {
   if (at >= n.size()) return std::nullopt;
   const int32_t id = n[at];
   if (id != -1 && (id < 1 || id > items)) return std::nullopt;
@@ -75,18 +75,18 @@ std::optional<nlohmann::json> Entry(const std::vector<int32_t>& n, std::size_t a
 nlohmann::json Layout(const nlohmann::json& ouchi) {
   nlohmann::json reply = {{"eof", true}, {"error", ""}};
   nlohmann::json cats = nlohmann::json::array();
-  const std::vector<int32_t> pairs = Numbers(Text(ouchi, "cats"));
+  const std::vector<int32_t> pairs = ParseNumberList(StringMemberOf(ouchi, "cats"));
   for (std::size_t i = 0; i + 1 < pairs.size() && cats.size() < kCats; i += 2) {
     if (pairs[i] >= 1 && pairs[i] <= kKinds) cats.push_back({{"id", pairs[i]}, {"s", pairs[i + 1]}});
   }
   reply["cats"] = cats;
   for (const Piece& piece : kPieces) {
-    if (auto entry = Entry(Numbers(Text(ouchi, piece.key)), 0, piece.items, piece.position)) reply[piece.key] = *entry;
+    if (auto entry = VisitItemEntry(ParseNumberList(StringMemberOf(ouchi, piece.key)), 0, piece.items, piece.position)) reply[piece.key] = *entry;
   }
   nlohmann::json decorations = nlohmann::json::array();
-  const std::vector<int32_t> deco = Numbers(Text(ouchi, "decoration"));
+  const std::vector<int32_t> deco = ParseNumberList(StringMemberOf(ouchi, "decoration"));
   for (std::size_t at = 0; at < deco.size() && decorations.size() < kDecorations; at += 3) {
-    auto entry = Entry(deco, at, kDecorationItems, true);
+    auto entry = VisitItemEntry(deco, at, kDecorationItems, true);
     if (entry && (*entry)["id"] != -1) decorations.push_back(*entry);
   }
   reply["decoration"] = decorations;
@@ -127,7 +127,7 @@ nlohmann::json ListEntry(int64_t userId, const std::string& name, const nlohmann
   return {{"userId", userId}, {"userName", name}, {"catId", cat}, {"bedId", bed}};
 }
 
-bool Seeding(sqlite3* db) { return EventSettings::Get(db, EventSettings::SeedPlayers) != 0; }
+bool SeedingVisitPlayers(sqlite3* db) { return EventSettings::Get(db, EventSettings::SeedPlayers) != 0; }
 
 Reply LoadOuchiUserList(ServerDatabase& db, const Request& request) {
   const std::string device = request.FieldOr("device_id", "");
@@ -143,7 +143,7 @@ Reply LoadOuchiUserList(ServerDatabase& db, const Request& request) {
         if (ouchi.is_object()) users.push_back(ListEntry(select.Integer(0), select.Text(1), ouchi));
       }
     }
-    if (Seeding(handle)) {
+    if (SeedingVisitPlayers(handle)) {
       for (int32_t i = 0; i < VisitRoutes::kNeighbours && users.size() < static_cast<std::size_t>(VisitRoutes::kListed); ++i) {
         const Neighbour& n = kNeighbourCages[i];
         users.push_back(ListEntry(VisitRoutes::kNeighbourId + i, n.name, NeighbourOuchi(n)));
@@ -163,7 +163,7 @@ Reply LoadUserOuchiInfo(ServerDatabase& db, const Request& request) {
   }
   return db.With([&](sqlite3* handle) {
     const int64_t neighbour = id - VisitRoutes::kNeighbourId;
-    if (neighbour >= 0 && neighbour < VisitRoutes::kNeighbours && Seeding(handle)) {
+    if (neighbour >= 0 && neighbour < VisitRoutes::kNeighbours && SeedingVisitPlayers(handle)) {
       return Reply::Json(Layout(NeighbourOuchi(kNeighbourCages[neighbour])));
     }
     std::optional<UserAccounts::Account> account = UserAccounts::ByUserId(handle, id);

@@ -15,7 +15,7 @@ std::string ContactManager::MAIL_ADRESS = ContactManager::DefaultMailAddress;
 
 namespace {
 
-const bool kResetRegistered = (engine::World::AddStaticReset([] { ContactManager::Reset(); }), true);
+ENGINE_STATIC_RESET([] { ContactManager::Reset(); });
 
 using Localize = LocalizationCustom::LocalizeType;
 
@@ -36,7 +36,6 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 void ContactManager::Reset() {
-  (void)kResetRegistered;
   ContactFlag = false;
   MAIL_ADRESS = DefaultMailAddress;
 }

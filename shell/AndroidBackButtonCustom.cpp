@@ -12,7 +12,7 @@
 
 namespace {
 
-const bool kResetRegistered = (engine::World::AddStaticReset([] { AndroidBackButtonCustom::ResetStatics(); }), true);
+ENGINE_STATIC_RESET([] { AndroidBackButtonCustom::ResetStatics(); });
 
 bool CageStart() {
   const SaveData::Data* record = SaveData::LiveData();
@@ -27,7 +27,6 @@ void Leave(const std::string& scene, const std::string& category, const std::str
 }  // namespace
 
 void AndroidBackButtonCustom::ResetStatics() {
-  (void)kResetRegistered;
   EventRankingFlag = WeeklyEventRankingFlag = BattleEventRankingFlag = false;
   GuildEventRankingFlag = NormalRankingFlag = RaceRankingFlag = false;
 }

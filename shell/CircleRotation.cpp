@@ -10,7 +10,7 @@ std::vector<engine::Ref<engine::Component>> CircleRotation::InvalidObjectList;
 
 namespace {
 
-const bool kResetRegistered = (engine::World::AddStaticReset([] { CircleRotation::Reset(); }), true);
+ENGINE_STATIC_RESET([] { CircleRotation::Reset(); });
 
 int32_t Count(const std::vector<engine::Ref<CircleRotationItem>>& list) { return static_cast<int32_t>(list.size()); }
 

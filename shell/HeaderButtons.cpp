@@ -20,7 +20,7 @@ namespace {
 
 using shell::SetShown;
 
-const bool kResetRegistered = (engine::World::AddStaticReset(&Header::ResetStatics), true);
+ENGINE_STATIC_RESET(&Header::ResetStatics);
 
 using Localize = LocalizationCustom::LocalizeType;
 
@@ -43,7 +43,6 @@ bool Header::OfferWallShown(DiamondShop::TapjoyPlace place) {
 }
 
 void Header::ResetStatics() {
-  (void)kResetRegistered;
   EventWindowStartOpen = false;
   WeeklyEventWindowStartOpen = false;
   BattleEventWindowStartOpen = false;

@@ -7,11 +7,10 @@
 
 namespace Ravelwick::LocalNotification {
 namespace {
-const bool kResetRegistered = (engine::World::AddStaticReset([] { LocalNotification::isInitialized = false; }), true);
+ENGINE_STATIC_RESET([] { LocalNotification::isInitialized = false; });
 }
 
 void LocalNotification::Initialize() {
-  (void)kResetRegistered;
   if (isInitialized) return;
   isInitialized = true;
   device::NotificationChannel channel;

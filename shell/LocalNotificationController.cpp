@@ -8,6 +8,7 @@
 #include "playerdata/SaveData.h"
 #include "shell/LocalNotification.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/LocalizedText.h"
 #include "toolkit/Debug.h"
 
 namespace Ravelwick::LocalNotification {
@@ -16,9 +17,7 @@ namespace {
 constexpr const char* kSmallIcon = "icon_2";
 constexpr const char* kLargeIcon = "icon_1";
 
-std::string Text(const char* key) { return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal); }
-
-int32_t WholeSeconds(double seconds) {
+int32_t WholeSecondsOf(double seconds) {
   const double cut = std::trunc(seconds);
   return cut >= 2147483647.0 ? 2147483647 : cut <= -2147483648.0 ? -2147483647 - 1 : static_cast<int32_t>(cut);
 }
@@ -55,11 +54,11 @@ std::vector<LocalNotificationData> LocalNotificationController::Reminders() {
   SaveData* save = SaveData::instance.get();
   if (save == nullptr) return reminders;
   const SaveData::Data& d = save->data;
-  const std::string title = Text("39");
-  auto add = [&](const char* key, int32_t delay) { reminders.emplace_back(title, Text(key), delay, kSmallIcon, kLargeIcon); };
+  const std::string title = LocalizedText("39");
+  auto add = [&](const char* key, int32_t delay) { reminders.emplace_back(title, LocalizedText(key), delay, kSmallIcon, kLargeIcon); };
   if (!d.notificationFlag && d.chancePoint < d.addChance + SaveData::chanceMax) {
     Debug::Log("11111");
-    add("620", WholeSeconds(static_cast<double>(d.addChanceTimer) +
+    add("620", WholeSecondsOf(static_cast<double>(d.addChanceTimer) +
                             static_cast<double>(d.addChance - d.chancePoint + 4) * SaveData::addChanceTime));
   }
   if (d.pushNotificationFlag) {
@@ -67,7 +66,7 @@ std::vector<LocalNotificationData> LocalNotificationController::Reminders() {
     add("622", MorePlayNowTime);
   }
   if (d.babyNotificationFlag) {
-    const int32_t rest = WholeSeconds(save->CalcCouplingRestTime());
+    const int32_t rest = WholeSecondsOf(save->CalcCouplingRestTime());
     if (rest >= 1) add("623", rest);
   }
   if (!d.trainingNotificationFlag && save->trainingList && !save->trainingList->empty()) {
@@ -75,7 +74,7 @@ std::vector<LocalNotificationData> LocalNotificationController::Reminders() {
     if (level >= 1 && static_cast<size_t>(level) <= save->trainingList->size()) {
       const int32_t cap = (*save->trainingList)[static_cast<size_t>(level) - 1].stamina;
       const int32_t stamina = save->TrainingStamina();
-      if (stamina < cap) add("624", WholeSeconds(static_cast<double>(cap - stamina) * SaveData::StaminaTime()));
+      if (stamina < cap) add("624", WholeSecondsOf(static_cast<double>(cap - stamina) * SaveData::StaminaTime()));
     }
   }
   std::stable_sort(reminders.begin(), reminders.end(),

@@ -22,7 +22,7 @@ bool LocalizationCustom::mMerging = false;
 
 namespace {
 
-const bool kResetRegistered = (engine::World::AddStaticReset([] { LocalizationCustom::Reset(); }), true);
+ENGINE_STATIC_RESET([] { LocalizationCustom::Reset(); });
 
 constexpr const char* kAssetName = "Localization";
 constexpr const char* kDefaultLanguage = "English";

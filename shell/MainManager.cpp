@@ -21,7 +21,7 @@
 
 namespace {
 
-const bool kResetRegistered = (engine::World::AddStaticReset([] { MainManager::ResetStatics(); }), true);
+ENGINE_STATIC_RESET([] { MainManager::ResetStatics(); });
 
 int32_t SecondsSinceProcessStart() { return static_cast<int32_t>(engine::Time::realtimeSinceStartup()); }
 
@@ -30,7 +30,6 @@ bool DeletionPending() { return SaveData::AccountDeleteStatus() > 0; }
 }  // namespace
 
 void MainManager::ResetStatics() {
-  (void)kResetRegistered;
   FirstUserFlag = false;
   FirstHamsterGetFlag = false;
 }

@@ -6,6 +6,7 @@
 #include "cage/TrainingLevelManager.h"
 #include "engine/Application.h"
 #include "engine/Prefs.h"
+#include "engine/text/AsciiText.h"
 #include "playerdata/DiamondShop.h"
 #include "playerdata/SaveData.h"
 #include "shell/LocalizationCustom.h"
@@ -25,11 +26,6 @@ namespace {
 using Type = MainManager::IncentiveParamsType;
 
 bool Is(int32_t dispType, Type type) { return dispType == static_cast<int32_t>(type); }
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 void SetX(engine::GameObject* object, float x) {
   engine::Vector3 p = object->transform().localPosition();
@@ -68,7 +64,7 @@ void MainManager::OpenInformationDialog(int32_t dispType) {
         jo.DebugLog();
       },
       nullptr,
-      {Quillmarsh::Json::Post::DeviceID, Global::deviceId, Quillmarsh::Json::Post::CountryCode, Lower(Global::country),
+      {Quillmarsh::Json::Post::DeviceID, Global::deviceId, Quillmarsh::Json::Post::CountryCode, engine::text::LowerAscii(Global::country),
        Quillmarsh::Json::Post::DispType, std::to_string(dispType)});
   if (op) op->Start();
 }

@@ -3,17 +3,9 @@
 #include <cctype>
 
 #include "engine/Prefs.h"
+#include "engine/text/AsciiText.h"
 #include "shell/MainManager.h"
 #include "toolkit/device/Global.h"
-
-namespace {
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
-}  // namespace
 
 bool MainManager::SettingInitLanguageFlag() const { return engine::Prefs::HasKey(settingInitLanguageFlagKey); }
 
@@ -33,7 +25,7 @@ void MainManager::InitLanguage() {
 }
 
 std::string MainManager::FirstLanguage(const std::string& country, const std::string& key) {
-  const std::string code = Lower(country);
+  const std::string code = engine::text::LowerAscii(country);
   const bool stored = engine::Prefs::HasKey(key);
   if (code == "jp" || code == "us") {
     if (!stored) return code == "jp" ? "Japanese" : "English";

@@ -28,14 +28,13 @@ using Category = ORMAccess::CategoryType;
 
 constexpr int32_t kEvent1 = 2;
 
-const bool kResetRegistered = (engine::World::AddStaticReset([] { MainManager::FirstUserFlag = false; }), true);
+ENGINE_STATIC_RESET([] { MainManager::FirstUserFlag = false; });
 
 int32_t Id(Category category) { return static_cast<int32_t>(category); }
 
 }  // namespace
 
 bool MainManager::LoadUserStatusFirst() {
-  (void)kResetRegistered;
   return engine::Prefs::GetInt(loadUserStatusPebble12Key, 0) == 0; }
 
 void MainManager::LoadUserStatusFirst(bool value) {

@@ -4,14 +4,12 @@
 
 bool Resources::LoadStop = false;
 
-namespace {
-const bool kResetRegistered = (engine::World::AddStaticReset([] { Resources::Reset(); }), true);
+ENGINE_STATIC_RESET([] { Resources::Reset(); });
 // The newest scene-object helpers copy their templates through this cache, so they too are
 // refused new loads while a scene change runs.
 const bool kObjectLoadsCached = (QM::GameObjectExtensions::SetResourceLoader(
                                      [](const std::string& path) { return Resources::Load(path, true); }),
                                  true);
-}  // namespace
 
 std::map<std::string, std::shared_ptr<engine::Asset>>& Resources::Cache() {
   static std::map<std::string, std::shared_ptr<engine::Asset>> cache;

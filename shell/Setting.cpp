@@ -15,7 +15,7 @@ namespace {
 
 using shell::SetShown;
 
-const bool kResetRegistered = (engine::World::AddStaticReset([] { Setting::Reset(); }), true);
+ENGINE_STATIC_RESET([] { Setting::Reset(); });
 
 using Localize = LocalizationCustom::LocalizeType;
 
@@ -23,7 +23,7 @@ void Caption(const engine::Ref<ui::Sprite>& sprite, const char* key) {
   if (sprite) sprite->SetSpriteName(LocalizationCustom::Get(key, Localize::Normal));
 }
 
-bool CatFlag() {
+bool CatButtonShown() {
   const MainManager* main = MainManager::instance.get();
   return main != nullptr && main->catFlag;
 }
@@ -41,7 +41,6 @@ void LanguageMarks(Localize slot, const ui::Sprite* jp, const ui::Sprite* en, co
 }  // namespace
 
 void Setting::Reset() {
-  (void)kResetRegistered;
   IsOnline = false;
 }
 
@@ -96,7 +95,7 @@ void Setting::LayOutRows() {
   }
   bool anyDeleted = false;
   for (const Contents& row : contentsList) anyDeleted = anyDeleted || row.delete_;
-  const bool catFlag = CatFlag();
+  const bool catFlag = CatButtonShown();
   if (!anyDeleted && catFlag) return;
 
   // Each row's offset from the row above it, on the positions the scene made.

@@ -21,33 +21,33 @@ constexpr float kTopRow = 330;
 constexpr float kRowStep = 42;
 constexpr int kWindowDepth = 50;  // above the header bar
 
-engine::GameObject* Place(const std::string& name, engine::GameObject* parent, engine::Vector3 position) {
+engine::GameObject* PlaceSettingObject(const std::string& name, engine::GameObject* parent, engine::Vector3 position) {
   engine::GameObject* object = engine::GameObject::Create(name, parent);
   object->transform().SetLocalPosition(position);
   return object;
 }
 
-ui::Sprite* MakeSprite(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+ui::Sprite* MakeSettingSprite(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                        const std::string& spriteName, int width, int height) {
-  ui::Sprite* sprite = Place(name, parent, position)->AddComponent<ui::Sprite>();
+  ui::Sprite* sprite = PlaceSettingObject(name, parent, position)->AddComponent<ui::Sprite>();
   sprite->SetSpriteName(spriteName);
   sprite->SetDimensions(width, height);
   sprite->SetDepth(kWindowDepth);
   return sprite;
 }
 
-ui::Label* MakeLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position) {
-  ui::Label* label = Place(name, parent, position)->AddComponent<ui::Label>();
+ui::Label* MakeSettingLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position) {
+  ui::Label* label = PlaceSettingObject(name, parent, position)->AddComponent<ui::Label>();
   label->SetFontSize(18);
   label->SetDepth(kWindowDepth + 1);
   return label;
 }
 
 // A tappable sprite that sends `method` (with `parameter` when given) to the window.
-engine::GameObject* MakeButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+engine::GameObject* MakeSettingButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                                const std::string& spriteName, Setting& setting, const std::string& method,
                                const std::string& parameter = "") {
-  ui::Sprite* sprite = MakeSprite(name, parent, position, spriteName, 56, 36);
+  ui::Sprite* sprite = MakeSettingSprite(name, parent, position, spriteName, 56, 36);
   engine::GameObject* button = sprite->gameObject();
   button->AddComponent<engine::BoxCollider>()->size = {56, 36, 0};
   button->AddComponent<ui::Button>()->onClick.Add(
@@ -58,8 +58,8 @@ engine::GameObject* MakeButton(const std::string& name, engine::GameObject* pare
 // A switch: a button with a check mark on it that is shown while the feature is on.
 ui::Sprite* MakeSwitch(const std::string& name, engine::GameObject* row, float x, Setting& setting,
                        const std::string& method, const std::string& parameter = "") {
-  engine::GameObject* button = MakeButton(name, row, {x, 0, 0}, "setting_box", setting, method, parameter);
-  return MakeSprite("Check", button, {}, "setting_check", 32, 32);
+  engine::GameObject* button = MakeSettingButton(name, row, {x, 0, 0}, "setting_box", setting, method, parameter);
+  return MakeSettingSprite("Check", button, {}, "setting_check", 32, 32);
 }
 
 class RowMaker {
@@ -69,8 +69,8 @@ class RowMaker {
   // A row with its caption sprite on the left.
   engine::GameObject* Row(const std::string& name, bool catOnly, bool stageOneClear,
                           engine::Ref<ui::Sprite>* caption = nullptr) {
-    engine::GameObject* row = Place(name, panel_, {0, kTopRow - kRowStep * static_cast<float>(count_++), 0});
-    ui::Sprite* captionSprite = MakeSprite("Caption", row, {-140, 0, 0}, "", 140, 36);
+    engine::GameObject* row = PlaceSettingObject(name, panel_, {0, kTopRow - kRowStep * static_cast<float>(count_++), 0});
+    ui::Sprite* captionSprite = MakeSettingSprite("Caption", row, {-140, 0, 0}, "", 140, 36);
     if (caption != nullptr) *caption = captionSprite;
     Setting::Contents contents;
     contents.col = row;
@@ -87,11 +87,11 @@ class RowMaker {
 };
 
 ui::Slider* MakeSlider(const std::string& name, engine::GameObject* row, Setting& setting, const std::string& method) {
-  engine::GameObject* object = Place(name, row, {20, 0, 0});
+  engine::GameObject* object = PlaceSettingObject(name, row, {20, 0, 0});
   object->AddComponent<engine::BoxCollider>()->size = {200, 40, 0};
   auto* slider = object->AddComponent<ui::Slider>();
-  slider->foregroundWidget = MakeSprite("Bar", object, {}, "setting_slider", 200, 12);
-  slider->thumb = MakeSprite("Thumb", object, {}, "setting_thumb", 24, 24)->gameObject();
+  slider->foregroundWidget = MakeSettingSprite("Bar", object, {}, "setting_slider", 200, 12);
+  slider->thumb = MakeSettingSprite("Thumb", object, {}, "setting_thumb", 24, 24)->gameObject();
   slider->onChange.Add(setting.gameObject(), method);
   return slider;
 }
@@ -143,26 +143,26 @@ void HamsterRows(Setting& s, RowMaker& rows) {
   s.cageStartCheckSprite = MakeSwitch("Cage", start, 60, s, "CageStart");
   s.stageSelectStartCheckSprite = MakeSwitch("StageSelect", start, 160, s, "StageSelectStart");
   engine::GameObject* name = rows.Row("NameInput", false, true, &s.nameInputLabel);
-  s.inputButtonLabel = MakeLabel("Label", MakeButton("Input", name, {140, 0, 0}, "setting_button", s,
+  s.inputButtonLabel = MakeSettingLabel("Label", MakeSettingButton("Input", name, {140, 0, 0}, "setting_button", s,
                                                      "OpenNameInputWindow"),
                                  {});
 }
 
 void AccountRows(Setting& s, RowMaker& rows) {
   engine::GameObject* contact = rows.Row("Contact", false, false, &s.desLabel);
-  s.contactIDLabel = MakeLabel("ContactId", contact, {20, 0, 0});
+  s.contactIDLabel = MakeSettingLabel("ContactId", contact, {20, 0, 0});
   // The support mail's form binds this button (BuildContactForm).
-  s.contactButtonLabel = MakeLabel("Label", MakeSprite("ContactButton", contact, {160, 0, 0}, "setting_button", 80, 40)->gameObject(), {});
+  s.contactButtonLabel = MakeSettingLabel("Label", MakeSettingSprite("ContactButton", contact, {160, 0, 0}, "setting_button", 80, 40)->gameObject(), {});
   engine::GameObject* policy = rows.Row("PrivacyPolicy", false, false, &s.privacyPolicyLabel);
-  MakeButton("Open", policy, {140, 0, 0}, "setting_button", s, "OpenPlivacyPolicy");
+  MakeSettingButton("Open", policy, {140, 0, 0}, "setting_button", s, "OpenPlivacyPolicy");
   // The privacy options of the consent step, beside the policy.
   auto* gdpr = s.gameObject()->AddComponent<GDPRButton>();
-  gdpr->button = MakeButton("PrivacyOptions", policy, {76, 0, 0}, "setting_button_privacy", s, "TapGdpr");
-  gdpr->debugButton = MakeButton("ResetGdpr", policy, {12, 0, 0}, "setting_button_debug", s, "DebugResetGdpr");
+  gdpr->button = MakeSettingButton("PrivacyOptions", policy, {76, 0, 0}, "setting_button_privacy", s, "TapGdpr");
+  gdpr->debugButton = MakeSettingButton("ResetGdpr", policy, {12, 0, 0}, "setting_button_debug", s, "DebugResetGdpr");
   engine::GameObject* takeover = rows.Row("DeviceChange", false, true);
-  s.deviceChangeCodeTitleLabel = MakeLabel("Title", takeover, {-40, 10, 0});
-  s.deviceChangeCodeDesLabel = MakeLabel("Description", takeover, {-40, -12, 0});
-  s.takeoverObj = Place("Rows", takeover, {});
+  s.deviceChangeCodeTitleLabel = MakeSettingLabel("Title", takeover, {-40, 10, 0});
+  s.deviceChangeCodeDesLabel = MakeSettingLabel("Description", takeover, {-40, -12, 0});
+  s.takeoverObj = PlaceSettingObject("Rows", takeover, {});
   s.deleteAccount = rows.Row("DeleteAccount", false, true);
   rows.Row("Help", false, false, &s.helpLabel);
 }
@@ -173,10 +173,10 @@ Setting* BuildSetting(engine::GameObject* uiRoot) {
   engine::GameObject* object = engine::GameObject::Create("Setting", uiRoot);
   auto* setting = object->AddComponent<Setting>();
   auto* window = object->AddComponent<MessageWindow>();
-  engine::GameObject* panel = Place("Panel", object, {});
+  engine::GameObject* panel = PlaceSettingObject("Panel", object, {});
   panel->SetActive(false);
   panel->AddComponent<ui::Panel>()->SetDepth(kWindowDepth);
-  MakeSprite("Frame", panel, {}, "window_setting", 460, 780);
+  MakeSettingSprite("Frame", panel, {}, "window_setting", 460, 780);
   window->window = panel;
   window->openTweenType = MessageWindow::TweenType::Scale;
   window->closeTweenType = MessageWindow::TweenType::Scale;
@@ -189,7 +189,7 @@ Setting* BuildSetting(engine::GameObject* uiRoot) {
   ReminderRows(*setting, rows);
   HamsterRows(*setting, rows);
   AccountRows(*setting, rows);
-  MakeButton("CloseButton", panel, {0, -360, 0}, "button_close", *setting, "Close");
+  MakeSettingButton("CloseButton", panel, {0, -360, 0}, "button_close", *setting, "Close");
   BuildContactForm(panel, &setting->contactButtonLabel->gameObject()->transform().parent()->gameObject());
   return setting;
 }

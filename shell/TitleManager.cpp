@@ -21,14 +21,13 @@ bool TitleManager::IsBramblesnug = false;
 int32_t TitleManager::BramblesnugPercent = 0;
 
 namespace {
-const bool kResetRegistered = (engine::World::AddStaticReset([] { TitleManager::Reset(); }), true);
+ENGINE_STATIC_RESET([] { TitleManager::Reset(); });
 
 // The clip named `path` when the app ships it; "" (no clip) otherwise.
 std::string VideoClip(const std::string& path) { return engine::MediaClips::Has(path) ? path : ""; }
 }  // namespace
 
 void TitleManager::Reset() {
-  (void)kResetRegistered;
   IsBramblesnug = false;
   BramblesnugPercent = 0;
   SceneChangeFlag = false;

@@ -6,6 +6,7 @@
 #include "engine/SceneManager.h"
 #include "playerdata/SaveData.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/LocalizedText.h"
 #include "shops/BuyDiamondWindow.h"
 #include "toolkit/Debug.h"
 
@@ -94,10 +95,6 @@ int32_t* ProgressField(SaveData::Data& d, T type) {
 
 constexpr int32_t kTypeCount = static_cast<int32_t>(T::Max);
 
-std::string Text(const std::string& key, LocalizationCustom::LocalizeType type = LocalizationCustom::LocalizeType::Normal) {
-  return LocalizationCustom::Get(key, type);
-}
-
 bool InCage() { return engine::SceneManager::GetActiveScene().name == "Cage"; }
 
 }  // namespace
@@ -163,7 +160,7 @@ int32_t AchieveManager::GetAchieveConditionNum(AchieveType achieveType) {
 
 void AchieveManager::SetAchieveConditionText(AchieveType achieveType, ui::Label& label) {
   const int32_t index = static_cast<int32_t>(achieveType);
-  label.SetText(index >= 0 && index < kTypeCount ? Text(std::to_string(289 + index)) : "");
+  label.SetText(index >= 0 && index < kTypeCount ? LocalizedText(std::to_string(289 + index)) : "");
 }
 
 const engine::MessageTable& AchieveManager::Messages() const {
@@ -271,7 +268,7 @@ void AchieveManager::SetAchieveFrameContents(AchieveBase& row, const Achieve& ac
   }
   const bool canGet = achieve.id >= progress && reached;
   if (row.getButton) row.getButton->SetActive(canGet);
-  if (row.getButtonLabel) row.getButtonLabel->SetText(Text("302", LocalizationCustom::LocalizeType::Button));
+  if (row.getButtonLabel) row.getButtonLabel->SetText(LocalizedText("302", LocalizationCustom::LocalizeType::Button));
   row.clearFlag = reached;
   row.getFlag = achieve.id < progress;
   if (row.clearLabel) row.clearLabel->gameObject()->SetActive(row.getFlag && reached);
@@ -284,7 +281,7 @@ void AchieveManager::SetAchieveFrameContents(AchieveBase& row, const Achieve& ac
     row.itemSprite->transform().SetLocalPosition(p);
   }
   if (achieve.achieveType == T::PlayTime && row.conditionNumLabel) {
-    const std::string hours = Text("254");
+    const std::string hours = LocalizedText("254");
     if (reached) {
       row.conditionNumLabel->SetText(std::to_string(achieve.conditionNum) + hours);
     } else {

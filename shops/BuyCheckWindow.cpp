@@ -6,14 +6,7 @@
 #include "shell/SceneManager2.h"
 #include "shops/LimitedDiamondSaleDialog.h"
 #include "toolkit/Debug.h"
-
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* target = object.get()) target->SetActive(shown);
-}
-
-}  // namespace
+#include "toolkit/objects/OptionalSlots.h"
 
 BuyCheckWindow::BuyCheckWindow() = default;
 BuyCheckWindow::BuyCheckWindow(const BuyCheckWindow&) = default;
@@ -32,9 +25,9 @@ void BuyCheckWindow::SetCurrencyType(shops::CurrencyType type) {
     caption->SetText(LocalizationCustom::Get("645", normal) + LocalizationCustom::Get(coin ? "85" : "49", normal) +
                      LocalizationCustom::Get("646", normal));
   }
-  Show(collectButton, coin);
-  Show(buttonText, coin);
-  Show(labelObj, !coin);
+  toolkit::SetShown(collectButton, coin);
+  toolkit::SetShown(buttonText, coin);
+  toolkit::SetShown(labelObj, !coin);
   if (engine::GameObject* yes = yesButton.get()) {
     engine::Vector3 at = yes->transform().localPosition();
     at.x = coin ? -105.0f : 0.0f;
@@ -42,11 +35,11 @@ void BuyCheckWindow::SetCurrencyType(shops::CurrencyType type) {
   }
   const bool cage = engine::SceneManager::GetActiveScene().name == "Cage";
   if (cage) {
-    Show(exchangeCheeseImageObj, coin);
-    Show(collectCoinObj, coin);
-    Show(collectCoinText, coin);
+    toolkit::SetShown(exchangeCheeseImageObj, coin);
+    toolkit::SetShown(collectCoinObj, coin);
+    toolkit::SetShown(collectCoinText, coin);
   }
-  Show(stageSelectButton, cage && coin);
+  toolkit::SetShown(stageSelectButton, cage && coin);
 }
 
 void BuyCheckWindow::ClickCheckWindow() {

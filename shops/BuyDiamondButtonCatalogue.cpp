@@ -26,7 +26,7 @@ Item MakeRow(std::string title, std::string text, std::string sprite, std::strin
   return item;
 }
 
-Item Diamonds(std::string title, std::string text, std::string sprite, int32_t price, int32_t addNum,
+Item DiamondItem(std::string title, std::string text, std::string sprite, int32_t price, int32_t addNum,
               Category category) {
   return MakeRow(std::move(title), std::move(text), std::move(sprite), "", Currency::Diamond, price, addNum, category);
 }
@@ -34,7 +34,7 @@ Item Diamonds(std::string title, std::string text, std::string sprite, int32_t p
 // A hamster sold in the shop: kind `kind`, behind a player level or a cage level.
 Item Hamster(int32_t kind, int32_t level, int32_t cageLevel) {
   const std::string name = "Hamster" + std::to_string(kind);
-  Item item = Diamonds(name, name, "", 20, kind, Category::Cat);
+  Item item = DiamondItem(name, name, "", 20, kind, Category::Cat);
   item.unlockLevel = level;
   item.unlockTrainingLevel = cageLevel;
   return item;
@@ -79,30 +79,30 @@ std::vector<BuyDiamondButton::Item> BuyDiamondButton::BuildCatalogue() {
   std::vector<Item> rows;
   rows.reserve(kRowCount);
   // 0 to 30: puzzle items, lives, tickets and timed free play.
-  rows.push_back(Diamonds("485", "486", "continue", 10, 1, Category::ContinueTicket));
-  rows.push_back(Diamonds("487", "488", "life", 10, 5, Category::LifeUp));
-  rows.push_back(Diamonds("489", "490", "sword", 21, 3, Category::Hammer));
-  rows.push_back(Diamonds("491", "492", "block_19_1", 18, 3, Category::Rainbow));
-  rows.push_back(Diamonds("493", "494", "add_life", 150, 3, Category::LifeLimitPlus));
-  rows.push_back(Diamonds("495", "496", "block_21_1", 15, 3, Category::Slow));
-  rows.push_back(Diamonds("497", "498", "block_16_1", 15, 3, Category::Bomb));
-  rows.push_back(Diamonds("499", "500", "block_14_1", 15, 3, Category::Cross));
-  rows.push_back(Diamonds("501", "502", "frame_6_lock", 10, 1, Category::StageUnlock));
-  rows.push_back(Diamonds("503", "504", "continue_event", 10, 1, Category::EventContinueTicket));
-  rows.push_back(Diamonds("505", "506", "sword", 8, 1, Category::Hammer));
-  rows.push_back(Diamonds("507", "508", "block_19_1", 6, 1, Category::Rainbow));
-  rows.push_back(Diamonds("509", "510", "block_21_1", 5, 1, Category::Slow));
-  rows.push_back(Diamonds("511", "512", "block_16_1", 5, 1, Category::Bomb));
-  rows.push_back(Diamonds("513", "514", "block_14_1", 5, 1, Category::Cross));
-  rows.push_back(Diamonds("515", "516", "", 6, 1, Category::MovePlus));
-  rows.push_back(Diamonds("517", "518", "shuffle", 5, 1, Category::Shuffle));
-  rows.push_back(Diamonds("519", "520", "cat_face", 10, 1, Category::Skill));
-  rows.push_back(Diamonds("521", "522", "ham_level_star", 8, 0, Category::TrainingStamina));
+  rows.push_back(DiamondItem("485", "486", "continue", 10, 1, Category::ContinueTicket));
+  rows.push_back(DiamondItem("487", "488", "life", 10, 5, Category::LifeUp));
+  rows.push_back(DiamondItem("489", "490", "sword", 21, 3, Category::Hammer));
+  rows.push_back(DiamondItem("491", "492", "block_19_1", 18, 3, Category::Rainbow));
+  rows.push_back(DiamondItem("493", "494", "add_life", 150, 3, Category::LifeLimitPlus));
+  rows.push_back(DiamondItem("495", "496", "block_21_1", 15, 3, Category::Slow));
+  rows.push_back(DiamondItem("497", "498", "block_16_1", 15, 3, Category::Bomb));
+  rows.push_back(DiamondItem("499", "500", "block_14_1", 15, 3, Category::Cross));
+  rows.push_back(DiamondItem("501", "502", "frame_6_lock", 10, 1, Category::StageUnlock));
+  rows.push_back(DiamondItem("503", "504", "continue_event", 10, 1, Category::EventContinueTicket));
+  rows.push_back(DiamondItem("505", "506", "sword", 8, 1, Category::Hammer));
+  rows.push_back(DiamondItem("507", "508", "block_19_1", 6, 1, Category::Rainbow));
+  rows.push_back(DiamondItem("509", "510", "block_21_1", 5, 1, Category::Slow));
+  rows.push_back(DiamondItem("511", "512", "block_16_1", 5, 1, Category::Bomb));
+  rows.push_back(DiamondItem("513", "514", "block_14_1", 5, 1, Category::Cross));
+  rows.push_back(DiamondItem("515", "516", "", 6, 1, Category::MovePlus));
+  rows.push_back(DiamondItem("517", "518", "shuffle", 5, 1, Category::Shuffle));
+  rows.push_back(DiamondItem("519", "520", "cat_face", 10, 1, Category::Skill));
+  rows.push_back(DiamondItem("521", "522", "ham_level_star", 8, 0, Category::TrainingStamina));
   rows.push_back(MakeRow("523", "524", "c_roulette_icon", "Item", Currency::Coin, CollectionRoulette::RoulettePrice, 0,
                      Category::CollectionGacha));
   rows.push_back(MakeRow("", "525", "c_roulette_icon", "Item", Currency::Diamond, 8, 0, Category::DressUpGacha));
-  rows.push_back(Diamonds("", "526", "life", 30, 3600, Category::StageFree));
-  rows.push_back(Diamonds("", "527", "ham_level_star", 30, 120, Category::StrokeFree));
+  rows.push_back(DiamondItem("", "526", "life", 30, 3600, Category::StageFree));
+  rows.push_back(DiamondItem("", "527", "ham_level_star", 30, 120, Category::StrokeFree));
   rows.push_back(MakeRow("", "", "", "", Currency::Coin, 100, 1, Category::WheelGame));
   rows.push_back(MakeRow("", "", "", "", Currency::Coin, 300, 2, Category::WheelGame));
   rows.push_back(MakeRow("", "", "", "", Currency::Coin, 500, 3, Category::WheelGame));
@@ -110,13 +110,13 @@ std::vector<BuyDiamondButton::Item> BuyDiamondButton::BuildCatalogue() {
   rows.push_back(MakeRow("", "529", "", "", Currency::Coin, 50, 1, Category::WheelGameSlow));
   rows.push_back(MakeRow("530", "531", "ribbon", "Animetion", Currency::Diamond, 10, 1, Category::DressCapacity));
   rows.push_back(MakeRow("532", "533", "syringe", "Item", Currency::Coin, 3, 1, Category::DiseaseMedicine));
-  rows.push_back(Diamonds("", "", "", 10, 1, Category::GuildCreate));
+  rows.push_back(DiamondItem("", "", "", 10, 1, Category::GuildCreate));
   // 31 to 44: capacities and the breeding shortening.
   for (int32_t price : {10, 15, 20, 25, 30, 40, 60, 90, 130, 180, 240})
-    rows.push_back(Diamonds("534", "535", "cat_face", price, 1, Category::CatCapacity));
-  rows.push_back(Diamonds("536", "537", "cat_face", 10, 5, Category::BabyCatCapacity));
-  rows.push_back(Diamonds("538", "539", "cat_face", 10, 0, Category::CouplingShortening));
-  rows.push_back(Diamonds("695", "535", "cat_face", 10, 1, Category::PlaygroundCatCapacity));
+    rows.push_back(DiamondItem("534", "535", "cat_face", price, 1, Category::CatCapacity));
+  rows.push_back(DiamondItem("536", "537", "cat_face", 10, 5, Category::BabyCatCapacity));
+  rows.push_back(DiamondItem("538", "539", "cat_face", 10, 0, Category::CouplingShortening));
+  rows.push_back(DiamondItem("695", "535", "cat_face", 10, 1, Category::PlaygroundCatCapacity));
   // 45 to 55: hamsters of the shop.
   rows.push_back(Hamster(16, 10, 0));
   rows.push_back(Hamster(33, 0, 10));

@@ -8,20 +8,16 @@
 #include "playerdata/DiamondShop.h"
 #include "playerdata/SaveData.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/LocalizedText.h"
 #include "shell/MainManager.h"
 #include "shell/TouchMessage.h"
 #include "shops/BuyCheckWindow.h"
 #include "toolkit/Debug.h"
+#include "toolkit/objects/OptionalSlots.h"
 
 namespace {
 
 using Currency = BuyDiamondButton::CurrencyType;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* target = object.get()) target->SetActive(shown);
-}
-
-std::string Text(const char* key) { return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal); }
 
 bool InMap() { return engine::SceneManager::GetActiveScene().name == "StageSelect000"; }
 
@@ -43,10 +39,10 @@ const engine::MessageTable& BuyDiamondWindow::Messages() const {
 void BuyDiamondWindow::ShowTexts() {
   if (ui::Label* label = title.get()) label->SetText(titleText);
   if (ui::Label* label = text.get()) label->SetText(textText);
-  if (ui::Label* label = text2.get()) label->SetText(Text("650"));
+  if (ui::Label* label = text2.get()) label->SetText(LocalizedText("650"));
   if (ui::Label* label = diamondText.get()) label->SetText("x" + std::to_string(itemPrise));
   if (ui::Sprite* sprite = currencySprite.get()) sprite->SetSpriteName(currency == Currency::Coin ? "coin" : "diamond");
-  Show(freeSprite, itemPrise == 0);
+  toolkit::SetShown(freeSprite, itemPrise == 0);
   if (ui::Label* label = diamondText.get()) {
     engine::GameObject* free = freeSprite.get();
     label->gameObject()->SetActive(free == nullptr || !free->activeSelf());
@@ -73,8 +69,8 @@ bool BuyDiamondWindow::LifeVideoOffer() const {
 void BuyDiamondWindow::SetYesButton() {
   const bool stageFree = StageFreeOffer();
   const bool strokeFree = StrokeFreeOffer();
-  Show(stageFreeButton, stageFree && !strokeFree);
-  Show(strokeFreeButton, strokeFree && !stageFree);
+  toolkit::SetShown(stageFreeButton, stageFree && !strokeFree);
+  toolkit::SetShown(strokeFreeButton, strokeFree && !stageFree);
   SetyesButtonPosDefault();
   engine::GameObject* yes = yesButton.get();
   if (yes == nullptr) return;
@@ -86,10 +82,10 @@ void BuyDiamondWindow::SetYesButton() {
   yes->SetActive(true);
   if (LifeVideoOffer()) {
     yes->transform().SetLocalPosition(yesButtonPosDefault);
-    Show(lifeImageObj, true);
+    toolkit::SetShown(lifeImageObj, true);
   } else {
     yes->transform().SetLocalPosition({0.0f, yesButtonPosDefault.y, yesButtonPosDefault.z});
-    Show(lifeImageObj, false);
+    toolkit::SetShown(lifeImageObj, false);
   }
 }
 
@@ -122,20 +118,20 @@ void BuyDiamondWindow::SetyesButtonPosDefault() {
 
 void BuyDiamondWindow::SetHeartSale() {
   const bool shown = stageFreeFlag && DiamondShop::HeartSale.Get();
-  for (const auto& object : saleAnimeList) Show(object, shown);
+  for (const auto& object : saleAnimeList) toolkit::SetShown(object, shown);
 }
 
-void BuyDiamondWindow::SetSale() { Show(saleAnime, saleFlag); }
+void BuyDiamondWindow::SetSale() { toolkit::SetShown(saleAnime, saleFlag); }
 
 void BuyDiamondWindow::Update() {
   UpdateStageStrokeFree();
-  Show(videoButton, LifeVideoOffer());
+  toolkit::SetShown(videoButton, LifeVideoOffer());
 }
 
 void BuyDiamondWindow::UpdateStageStrokeFree() {
   using Type = BuyDiamondButton::ItemType;
   if (ui::Label* label = stageFreeLabel.get()) {
-    label->SetText(Text("267") + std::to_string(DiamondShop::FreeStageTime.Get() / 60) + Text("269"));
+    label->SetText(LocalizedText("267") + std::to_string(DiamondShop::FreeStageTime.Get() / 60) + LocalizedText("269"));
     if (label->gameObject()->activeInHierarchy()) {
       BuyDiamondButton::UpdatePrice(Type::StageFree, DiamondShop::FreeStagePrice.Get(),
                                     DiamondShop::FreeStagePriceTypeDiamond.Get());
@@ -144,7 +140,7 @@ void BuyDiamondWindow::UpdateStageStrokeFree() {
     }
   }
   if (ui::Label* label = strokeFreeLabel.get()) {
-    label->SetText(Text("268") + std::to_string(DiamondShop::FreeStrokeTime.Get() / 60) + Text("269"));
+    label->SetText(LocalizedText("268") + std::to_string(DiamondShop::FreeStrokeTime.Get() / 60) + LocalizedText("269"));
     if (label->gameObject()->activeInHierarchy()) {
       BuyDiamondButton::UpdatePrice(Type::StrokeFree, DiamondShop::FreeStrokePrice.Get(),
                                     DiamondShop::FreeStrokePriceTypeDiamond.Get());

@@ -24,7 +24,7 @@ namespace {
 using Category = BuyDiamondWindow::Category;
 using ItemType = BuyDiamondButton::ItemType;
 
-int32_t Number(Category category) { return static_cast<int32_t>(category); }
+int32_t CategoryNumber(Category category) { return static_cast<int32_t>(category); }
 
 bool IsOwnedObject(Category category) { return category >= Category::Cat && category <= Category::Swing; }
 
@@ -91,7 +91,7 @@ int32_t BuyDiamondWindow::GetItem(Category category, int32_t itemId, int32_t ite
                                   bool reloadScene) {
   SaveData* save = SaveData::instance.get();
   if (save == nullptr) {
-    Debug::LogWarning("BuyDiamondWindow: no save record; reward " + std::to_string(Number(category)) +
+    Debug::LogWarning("BuyDiamondWindow: no save record; reward " + std::to_string(CategoryNumber(category)) +
                       " was not granted");
     return 0;
   }
@@ -151,11 +151,11 @@ int32_t BuyDiamondWindow::GetItem(Category category, int32_t itemId, int32_t ite
     case Category::StrokeFree: data.strokeFreeTimer = static_cast<float>(itemNum); break;
     default:
       if (IsOwnedObject(category)) {
-        GrantOwnedCopy(Number(category) - 40, itemId, scale);
+        GrantOwnedCopy(CategoryNumber(category) - 40, itemId, scale);
         if (category == Category::Cat) save->LoadUserCat();
         reload = true;
       } else if (category >= Category::CoinPack1 && category <= Category::CoinPack6) {
-        if (const DiamondShop::DiamondInfo* pack = CoinShop::Pack(Number(category))) {
+        if (const DiamondShop::DiamondInfo* pack = CoinShop::Pack(CategoryNumber(category))) {
           // A found coin pack is the one grant that leaves the saving to a later save.
           return data.coinNum += pack->num;
         }
@@ -324,8 +324,8 @@ std::string BuyDiamondWindow::GetItemNameCity(Category category, int32_t /*itemN
     case Category::DressGachaTicket: return key("684");
     default:
       if (category >= Category::CoinPack1 && category <= Category::CoinPack6) {
-        std::string name = key("678") + std::to_string(Number(category) - 10000);
-        if (const DiamondShop::DiamondInfo* pack = CoinShop::Pack(Number(category)))
+        std::string name = key("678") + std::to_string(CategoryNumber(category) - 10000);
+        if (const DiamondShop::DiamondInfo* pack = CoinShop::Pack(CategoryNumber(category)))
           name += " (x" + std::to_string(pack->num) + ")";
         return name;
       }

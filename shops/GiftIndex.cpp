@@ -15,16 +15,15 @@
 
 namespace {
 
-const bool kResetRegistered = (engine::World::AddStaticReset(&GiftIndex::ResetStatics), true);
+ENGINE_STATIC_RESET(&GiftIndex::ResetStatics);
 
 using Category = shops::Category;
 
-constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr engine::Color kGiftIndexGrey{0.5f, 0.5f, 0.5f, 1};
 
 }  // namespace
 
 void GiftIndex::ResetStatics() {
-  (void)kResetRegistered;
   grantedIds.clear();
 }
 
@@ -110,8 +109,8 @@ void GiftIndex::GetGiftSuccess(Quillmarsh::Json::JsonOperation& request) {
 }
 
 void GiftIndex::Hide() {
-  if (icon) icon->SetColor(kGrey);
-  if (background) background->SetColor(kGrey);
+  if (icon) icon->SetColor(kGiftIndexGrey);
+  if (background) background->SetColor(kGiftIndexGrey);
   if (engine::GameObject* button = getButton.get()) engine::GameObject::Destroy(button);
   getButton = nullptr;
   getFlag = true;

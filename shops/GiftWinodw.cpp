@@ -13,7 +13,7 @@
 namespace {
 
 constexpr engine::Color kCurrentTab{1, 1, 1, 1};
-constexpr engine::Color kOtherTab{0.5f, 0.5f, 0.5f, 1};
+constexpr engine::Color kGiftWindowOtherTab{0.5f, 0.5f, 0.5f, 1};
 
 void Paint(const engine::Ref<ui::Sprite>& sprite, const engine::Ref<ui::Label>& label, const engine::Color& color) {
   if (sprite) sprite->SetColor(color);
@@ -150,8 +150,8 @@ void GiftWinodw::CreateIndex(const Data* data, std::vector<engine::Ref<GiftIndex
 }
 
 void GiftWinodw::ChangeTabColor() {
-  Paint(giftTabSprite, giftTabLabel, historyFlag ? kOtherTab : kCurrentTab);
-  Paint(recordTabSprite, recordTabLabel, historyFlag ? kCurrentTab : kOtherTab);
+  Paint(giftTabSprite, giftTabLabel, historyFlag ? kGiftWindowOtherTab : kCurrentTab);
+  Paint(recordTabSprite, recordTabLabel, historyFlag ? kCurrentTab : kGiftWindowOtherTab);
 }
 
 void GiftWinodw::HideIndexList(std::vector<engine::Ref<GiftIndex>>& list) {

@@ -10,44 +10,42 @@
 
 namespace shopprefabs {
 
-using namespace mapscene;
-
 GiftWinodw* BuildPresentBox(engine::GameObject* uiRoot) {
-  MessageWindow* popup = MakeWindow("GiftWindow", uiRoot, {0, 0, -7}, "window_present", 440, 620);
-  engine::GameObject* panel = Panel(*popup);
-  MakeButton("CloseButton", panel, {190, 280, -1}, "button_close", 60, 60, popup->gameObject(), "Close");
+  MessageWindow* popup = mapscene::MakeWindow("GiftWindow", uiRoot, {0, 0, -7}, "window_present", 440, 620);
+  engine::GameObject* panel = mapscene::Panel(*popup);
+  mapscene::MakeButton("CloseButton", panel, {190, 280, -1}, "button_close", 60, 60, popup->gameObject(), "Close");
   auto* box = popup->gameObject()->AddComponent<GiftWinodw>();
   box->messageWindow = popup;
-  TouchMessage* gifts = MakeButton("GiftTab", panel, {-90, 240, -1}, "tab_present", 160, 50, popup->gameObject(), "GetList");
+  TouchMessage* gifts = mapscene::MakeButton("GiftTab", panel, {-90, 240, -1}, "tab_present", 160, 50, popup->gameObject(), "GetList");
   box->giftTabSprite = gifts->GetComponent<ui::Sprite>();
-  box->giftTabLabel = MakeLabel("Label", gifts->gameObject(), {0, 0, -1}, 18);
-  TouchMessage* record = MakeButton("RecordTab", panel, {90, 240, -1}, "tab_present", 160, 50, popup->gameObject(), "GetHistory");
+  box->giftTabLabel = mapscene::MakeLabel("Label", gifts->gameObject(), {0, 0, -1}, 18);
+  TouchMessage* record = mapscene::MakeButton("RecordTab", panel, {90, 240, -1}, "tab_present", 160, 50, popup->gameObject(), "GetHistory");
   box->recordTabSprite = record->GetComponent<ui::Sprite>();
-  box->recordTabLabel = MakeLabel("Label", record->gameObject(), {0, 0, -1}, 18);
+  box->recordTabLabel = mapscene::MakeLabel("Label", record->gameObject(), {0, 0, -1}, 18);
 
-  auto* rows = Place("GiftPanel", panel, {0, -20, 0})->AddComponent<ui::Panel>();
+  auto* rows = mapscene::Place("GiftPanel", panel, {0, -20, 0})->AddComponent<ui::Panel>();
   rows->clipping = ui::Clipping::SoftClip;
   rows->baseClipRegion = {{0, 0}, {400, 460}};
   rows->gameObject()->AddComponent<ui::ScrollView>()->movement = ui::ScrollView::Movement::Vertical;
   box->draggablePanel = rows;
 
-  engine::GameObject* rowObject = Place("GiftIndex", rows->gameObject(), {0, 180, 0});
+  engine::GameObject* rowObject = mapscene::Place("GiftIndex", rows->gameObject(), {0, 180, 0});
   auto* row = rowObject->AddComponent<GiftIndex>();
-  row->background = MakeSprite("Background", rowObject, {0, 0, 1}, "present_frame", 400, 96);
-  row->icon = MakeSprite("Icon", rowObject, {-150, 0, 0}, "", 64, 64);
-  row->textLabel = MakeLabel("Message", rowObject, {0, 22, 0}, 16);
-  row->insertTimeLabel = MakeLabel("InsertTime", rowObject, {0, -10, 0}, 14);
-  row->getTimeLabel = MakeLabel("GetTime", rowObject, {0, -32, 0}, 14);
-  row->getCountLabel = MakeLabel("Count", rowObject, {-150, -36, -1}, 16);
-  TouchMessage* get = MakeButton("GetButton", rowObject, {145, 0, -1}, "button_get", 100, 56, rowObject, "OnClick");
+  row->background = mapscene::MakeSprite("Background", rowObject, {0, 0, 1}, "present_frame", 400, 96);
+  row->icon = mapscene::MakeSprite("Icon", rowObject, {-150, 0, 0}, "", 64, 64);
+  row->textLabel = mapscene::MakeLabel("Message", rowObject, {0, 22, 0}, 16);
+  row->insertTimeLabel = mapscene::MakeLabel("InsertTime", rowObject, {0, -10, 0}, 14);
+  row->getTimeLabel = mapscene::MakeLabel("GetTime", rowObject, {0, -32, 0}, 14);
+  row->getCountLabel = mapscene::MakeLabel("Count", rowObject, {-150, -36, -1}, 16);
+  TouchMessage* get = mapscene::MakeButton("GetButton", rowObject, {145, 0, -1}, "button_get", 100, 56, rowObject, "OnClick");
   row->getButton = get->gameObject();
-  row->getButtonLabel = MakeLabel("Label", get->gameObject(), {0, 0, -1}, 18);
+  row->getButtonLabel = mapscene::MakeLabel("Label", get->gameObject(), {0, 0, -1}, 18);
   box->indexOriginal = row;
 
-  TouchMessage* open = MakeButton("PresentButton", uiRoot, {-205, 326, -1}, "button_present", 64, 64, popup->gameObject(),
+  TouchMessage* open = mapscene::MakeButton("PresentButton", uiRoot, {-205, 326, -1}, "button_present", 64, 64, popup->gameObject(),
                                   "ClickOpenButton");
   box->openButton = open->gameObject();
-  box->newLabel = Hidden(MakeSprite("New", open->gameObject(), {22, 22, -1}, "icon_new", 30, 20)->gameObject());
+  box->newLabel = mapscene::Hidden(mapscene::MakeSprite("New", open->gameObject(), {22, 22, -1}, "icon_new", 30, 20)->gameObject());
   return box;
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-const bool kResetRegistered = (engine::World::AddStaticReset(&LimitedDiamondSaleDialog::ResetStatics), true);
+ENGINE_STATIC_RESET(&LimitedDiamondSaleDialog::ResetStatics);
 
 const engine::DateTime kNothingStored = engine::DateTime::FromCivil(2000, 12, 12);
 
@@ -25,7 +25,6 @@ int32_t SecondsUntil(const engine::DateTime& end) {
 }  // namespace
 
 void LimitedDiamondSaleDialog::ResetStatics() {
-  (void)kResetRegistered;
   leftTime = 0;
   JustBoughtSaleDiamond = false;
   endTime = {};

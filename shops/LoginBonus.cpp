@@ -8,9 +8,11 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/json/JsonMapper.h"
+#include "engine/text/AsciiText.h"
 #include "playerdata/SaveData.h"
 #include "shell/BreathMove.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/LocalizedText.h"
 #include "shell/MainManager.h"
 #include "shops/LimitedDiamondSaleDialog.h"
 #include "toolkit/Debug.h"
@@ -18,28 +20,13 @@
 #include "toolkit/json/JsonManager.h"
 #include "toolkit/json/Post.h"
 #include "toolkit/json/URL.h"
+#include "toolkit/objects/OptionalSlots.h"
 
 namespace {
 
-const bool kResetRegistered = (engine::World::AddStaticReset(&LoginBonus::ResetStatics), true);
+ENGINE_STATIC_RESET(&LoginBonus::ResetStatics);
 
 using Localize = LocalizationCustom::LocalizeType;
-
-std::string Text(const char* key) { return LocalizationCustom::Get(key, Localize::Normal); }
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* target = object.get()) target->SetActive(shown);
-}
-
-template <class W>
-void Show(const engine::Ref<W>& widget, bool shown) {
-  if (W* target = widget.get()) target->gameObject()->SetActive(shown);
-}
 
 void RemoveBreath(ui::Sprite* icon) {
   if (icon == nullptr) return;
@@ -49,7 +36,6 @@ void RemoveBreath(ui::Sprite* icon) {
 }  // namespace
 
 void LoginBonus::ResetStatics() {
-  (void)kResetRegistered;
   isBonus = false;
   GetVipRestDay = false;
   continueFlag = 0;
@@ -60,8 +46,8 @@ void LoginBonus::Start() { InitOpenAnimation(); }
 void LoginBonus::Update() { UpdateOpenAnimation(); }
 
 void LoginBonus::InitOpenAnimation() {
-  Show(loginBonusPanel, false);
-  Show(dispFilter, false);
+  toolkit::SetShown(loginBonusPanel, false);
+  toolkit::SetShown(dispFilter, false);
   if (ui::Sprite* logo = loginBonusLogo.get()) {
     if (catBonusFlag) logo->SetSpriteName("cat_bonus_tx");
     logo->SetAlpha(0);
@@ -82,7 +68,7 @@ void LoginBonus::InitOpenAnimation() {
       },
       nullptr,
       {Quillmarsh::Json::Post::DeviceID, Global::deviceId, Quillmarsh::Json::Post::AppVerStr, "304",
-       Quillmarsh::Json::Post::CountryCode, Lower(Global::country)});
+       Quillmarsh::Json::Post::CountryCode, engine::text::LowerAscii(Global::country)});
   if (op) op->Start();
 }
 
@@ -144,8 +130,8 @@ void LoginBonus::InitLoginBonus(int32_t restDay) {
   total += 1;
   continueDay = consecutive;
   totalDay = total;
-  if (ui::Label* label = continueLabel.get()) label->SetText(Text("351") + std::to_string(continueDay) + Text("352"));
-  if (ui::Label* label = totalLabel.get()) label->SetText(Text("353") + std::to_string(totalDay) + Text("354"));
+  if (ui::Label* label = continueLabel.get()) label->SetText(LocalizedText("351") + std::to_string(continueDay) + LocalizedText("352"));
+  if (ui::Label* label = totalLabel.get()) label->SetText(LocalizedText("353") + std::to_string(totalDay) + LocalizedText("354"));
   particleFlag = false;
   BuildBoard(restDay);
 }
@@ -185,25 +171,25 @@ void LoginBonus::BuildBoard(int32_t restDay) {
       copy->transform().SetLocalPosition(pos);
       const DiamondShop::LoginBonusItem& item = cycle[static_cast<size_t>(index)];
       if (index > today) {
-        Show(cell->filter, false);
-        Show(cell->check, false);
-        Show(cell->plusBonus, false);
+        toolkit::SetShown(cell->filter, false);
+        toolkit::SetShown(cell->check, false);
+        toolkit::SetShown(cell->plusBonus, false);
         RemoveBreath(cell->icon.get());
       } else if (index == today) {
-        Show(cell->filter, false);
-        Show(cell->check, true);
+        toolkit::SetShown(cell->filter, false);
+        toolkit::SetShown(cell->check, true);
         if (cell->frame) cell->frame->SetSpriteName("login_bonus_frame_2");
         if (engine::GameObject* particle = bonusParticle.get()) {
           const engine::Vector3 at = copy->transform().position();
           particle->transform().SetPosition({at.x, at.y, -100});
         }
-        Show(cell->plusBonus, isMonthlyBonus);
+        toolkit::SetShown(cell->plusBonus, isMonthlyBonus);
         presentBonus(item, isMonthlyBonus);
         particleFlag = true;
       } else {
-        Show(cell->filter, true);
-        Show(cell->check, false);
-        Show(cell->plusBonus, false);
+        toolkit::SetShown(cell->filter, true);
+        toolkit::SetShown(cell->check, false);
+        toolkit::SetShown(cell->plusBonus, false);
         RemoveBreath(cell->icon.get());
       }
       if (ui::Sprite* icon = cell->icon.get()) {
@@ -236,8 +222,8 @@ void LoginBonus::presentBonus(const DiamondShop::LoginBonusItem& item, bool isMo
 void LoginBonus::Open() {
   if (loginBonusLogoFade) return;
   loginBonusLogoFade = true;
-  Show(loginBonusPanel, true);
-  Show(dispFilter, true);
+  toolkit::SetShown(loginBonusPanel, true);
+  toolkit::SetShown(dispFilter, true);
   LimitedDiamondSaleDialog::SetAlreadyShowDiamondSaleToday(false);
 }
 
@@ -261,16 +247,16 @@ void LoginBonus::close() {
 }
 
 void LoginBonus::FinishClose() {
-  Show(loginBonusPanel, false);
-  Show(dispFilter, false);
+  toolkit::SetShown(loginBonusPanel, false);
+  toolkit::SetShown(dispFilter, false);
 }
 
 std::string LoginBonus::GetDiamondText(int32_t itemNum) {
-  return Text("355") + Text("49") + Text("356") + std::to_string(itemNum) + Text("357");
+  return LocalizedText("355") + LocalizedText("49") + LocalizedText("356") + std::to_string(itemNum) + LocalizedText("357");
 }
 
 std::string LoginBonus::GetCoinText(int32_t itemNum) {
-  return Text("355") + Text("85") + Text("356") + std::to_string(itemNum) + Text("357");
+  return LocalizedText("355") + LocalizedText("85") + LocalizedText("356") + std::to_string(itemNum) + LocalizedText("357");
 }
 
 void LoginBonus::SerializeRouletteList(const std::vector<RouletteManager::RouletteList>& list) {

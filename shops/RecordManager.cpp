@@ -10,21 +10,21 @@ namespace {
 constexpr int64_t kDay = 86400;
 constexpr double kHour = 3600;
 
-struct Ladder {
+struct RecordLadder {
   const char* suffix;
   std::vector<int32_t> steps;
 };
 
-const Ladder& PlayHours() {
-  static const Ladder ladder{" hour play", {1, 3, 5, 7, 10, 15, 20, 30, 40, 50, 60, 75, 100, 150, 300}};
+const RecordLadder& PlayHours() {
+  static const RecordLadder ladder{" hour play", {1, 3, 5, 7, 10, 15, 20, 30, 40, 50, 60, 75, 100, 150, 300}};
   return ladder;
 }
-const Ladder& Logins() {
-  static const Ladder ladder{" logins", {3, 5, 10, 20, 30, 50, 100, 150, 200, 300, 400, 500, 600, 750, 1000}};
+const RecordLadder& Logins() {
+  static const RecordLadder ladder{" logins", {3, 5, 10, 20, 30, 50, 100, 150, 200, 300, 400, 500, 600, 750, 1000}};
   return ladder;
 }
-const Ladder& Stages() {
-  static const Ladder ladder{" stage clear", {3, 5, 10, 15, 20, 30, 40, 50, 60, 70, 80, 100, 110, 120, 150}};
+const RecordLadder& Stages() {
+  static const RecordLadder ladder{" stage clear", {3, 5, 10, 15, 20, 30, 40, 50, 60, 70, 80, 100, 110, 120, 150}};
   return ladder;
 }
 

@@ -6,10 +6,12 @@
 
 #include "cage/VisitManager.h"
 #include "engine/SceneManager.h"
+#include "engine/text/AsciiText.h"
 #include "map/WorldManager.h"
 #include "playerdata/DiamondShop.h"
 #include "playerdata/ORMAccess.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/LocalizedText.h"
 #include "shell/MainManager.h"
 #include "shops/BuyDiamondButton.h"
 #include "shops/BuyDiamondWindow.h"
@@ -19,19 +21,13 @@
 #include "toolkit/json/JsonManager.h"
 #include "toolkit/json/Post.h"
 #include "toolkit/json/URL.h"
+#include "toolkit/objects/OptionalSlots.h"
 
 namespace {
 
 using Category = shops::Category;
 using Condition = SaleManager::ConditionsType;
 using Localize = LocalizationCustom::LocalizeType;
-
-std::string Text(const char* key, Localize slot = Localize::Normal) { return LocalizationCustom::Get(key, slot); }
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 engine::DateTime ParseTime(const std::string& text) {
   engine::DateTime time;
@@ -53,10 +49,6 @@ bool KnownCategory(int32_t category) {
   if (counters.count(static_cast<Category>(category)) > 0) return true;
   if (category >= static_cast<int32_t>(Category::Cat) && category <= static_cast<int32_t>(Category::Swing)) return true;
   return category >= static_cast<int32_t>(Category::CoinPack1) && category <= static_cast<int32_t>(Category::CoinPack6);
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* target = object.get()) target->SetActive(shown);
 }
 
 }  // namespace
@@ -113,7 +105,7 @@ std::optional<std::vector<SaleManager::ItemInfo>> SaleManager::ParseItemInfo(con
 
 std::string SaleManager::RestTimeText(double seconds) {
   const int64_t whole = static_cast<int64_t>(seconds);
-  if (whole >= 86400) return std::to_string(whole / 86400) + Text("143");
+  if (whole >= 86400) return std::to_string(whole / 86400) + LocalizedText("143");
   char text[16];
   std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(whole / 3600 % 60), static_cast<int>(whole / 60 % 60),
                 static_cast<int>(whole % 60));
@@ -238,8 +230,8 @@ bool SaleManager::CheckConditions(int32_t condition, int32_t conditionNum, int32
     case Condition::NotPurchase: return data.isPurchase == 0;
     case Condition::OnePurchase: return data.isPurchase == 1;
     case Condition::MorePurchase: return data.isPurchase >= conditionNum;
-    case Condition::JPOnly: return Lower(Global::country) == "jp";
-    case Condition::NotJPOnly: return Lower(Global::country) != "jp";
+    case Condition::JPOnly: return engine::text::LowerAscii(Global::country) == "jp";
+    case Condition::NotJPOnly: return engine::text::LowerAscii(Global::country) != "jp";
     case Condition::AnimalCapacity: return data.catCapacityCurrent >= conditionNum;
     case Condition::PlayTime: return data.playTime >= conditionNum;
     default: return true;  // 11, 12, 99 and unknown numbers never block a row
@@ -301,7 +293,7 @@ void SaleManager::ShowOffer(const Mst_Sale& chosen, bool timerFound) {
   if (beforeLabel) beforeLabel->SetText(std::to_string(chosen.before));
   if (afterLabel) afterLabel->SetText(std::to_string(chosen.after));
   if (offLabel) offLabel->SetText(std::to_string(PercentOff(chosen.before, chosen.after)) + "%OFF");
-  Show(dateLabel, false);
+  toolkit::SetShown(dateLabel, false);
   first = false;
   if (!timerFound && chosen.sale_time > 0) {
     first = save->CheckAndAddSaleRestTime(chosen.id, identityNo, static_cast<float>(chosen.sale_time));
@@ -403,12 +395,12 @@ void SaleManager::UpdatePurchase() {
   if (diamondPrice) diamondPrice->SetText(japan ? "￥" + std::to_string(info->valueJP) : "＄" + info->valueEN);
 }
 
-void SaleManager::SetSaleButton(bool active) { Show(saleButton, active); }
+void SaleManager::SetSaleButton(bool active) { toolkit::SetShown(saleButton, active); }
 
 // ---------------------------------------------------------------- store products
 
 void SaleManager::SetProduct(const std::string& id) {
-  if (diamondPrice) diamondPrice->SetText(Text("682", Localize::Button));
+  if (diamondPrice) diamondPrice->SetText(LocalizedText("682", Localize::Button));
   if (id.empty()) return;
   productId = id;
   engine::Ref<SaleManager> self(this);
@@ -416,8 +408,8 @@ void SaleManager::SetProduct(const std::string& id) {
     if (self) self->ConnectSuccess();
   });
   if (offLabel) offLabel->gameObject()->SetActive(false);
-  Show(priceObject, false);
-  Show(purchaseObject, true);
+  toolkit::SetShown(priceObject, false);
+  toolkit::SetShown(purchaseObject, true);
   if (timeObject) timeObject->transform().SetLocalPosition({0, -279, 0});
   isPurchase = true;
 }

@@ -10,10 +10,8 @@
 
 namespace shopprefabs {
 
-using namespace mapscene;
-
 SaleManager* BuildSale(engine::GameObject* uiRoot, BuyDiamondWindow& purchase, DiamondShop& store) {
-  engine::GameObject* holder = Place("SaleManager", uiRoot, {});
+  engine::GameObject* holder = mapscene::Place("SaleManager", uiRoot, {});
   auto* sale = holder->AddComponent<SaleManager>();
   sale->buyDiamondWindow = &purchase;
   sale->diamondShop = &store;
@@ -21,44 +19,44 @@ SaleManager* BuildSale(engine::GameObject* uiRoot, BuyDiamondWindow& purchase, D
   granter->onClickFlag = false;
   sale->buyDiamondButtonDummy = granter;
 
-  TouchMessage* button = MakeButton("SaleButton", uiRoot, {205, 240, -1}, "button_sale", 64, 64, holder, "OpenSale");
-  sale->saleButton = Hidden(button->gameObject());
-  sale->restTimeButtonLabel = MakeLabel("RestTime", button->gameObject(), {0, -36, -1}, 14);
+  TouchMessage* button = mapscene::MakeButton("SaleButton", uiRoot, {205, 240, -1}, "button_sale", 64, 64, holder, "OpenSale");
+  sale->saleButton = mapscene::Hidden(button->gameObject());
+  sale->restTimeButtonLabel = mapscene::MakeLabel("RestTime", button->gameObject(), {0, -36, -1}, 14);
 
-  MessageWindow* window = MakeWindow("SaleWindow", uiRoot, {0, 0, -7}, "window_sale", 440, 640);
-  engine::GameObject* panel = Panel(*window);
+  MessageWindow* window = mapscene::MakeWindow("SaleWindow", uiRoot, {0, 0, -7}, "window_sale", 440, 640);
+  engine::GameObject* panel = mapscene::Panel(*window);
   sale->messageWindow = window;
-  MakeButton("CloseButton", panel, {190, 290, -1}, "button_close", 60, 60, window->gameObject(), "Close");
-  sale->titleLabel = MakeLabel("Title", panel, {0, 260, 0}, 24);
+  mapscene::MakeButton("CloseButton", panel, {190, 290, -1}, "button_close", 60, 60, window->gameObject(), "Close");
+  sale->titleLabel = mapscene::MakeLabel("Title", panel, {0, 260, 0}, 24);
   for (int slot = 0; slot < 3; ++slot) {
     const float x = -130.0f + 130.0f * static_cast<float>(slot);
     const std::string n = std::to_string(slot + 1);
-    sale->spriteList.emplace_back(MakeSprite("Item" + n, panel, {x, 140, 0}, "", 80, 80));
-    sale->nameList.emplace_back(MakeLabel("Name" + n, panel, {x, 80, 0}, 16));
-    sale->numList.emplace_back(MakeLabel("Num" + n, panel, {x, 56, 0}, 16));
+    sale->spriteList.emplace_back(mapscene::MakeSprite("Item" + n, panel, {x, 140, 0}, "", 80, 80));
+    sale->nameList.emplace_back(mapscene::MakeLabel("Name" + n, panel, {x, 80, 0}, 16));
+    sale->numList.emplace_back(mapscene::MakeLabel("Num" + n, panel, {x, 56, 0}, 16));
   }
-  engine::GameObject* price = Place("PriceObject", panel, {0, -40, 0});
+  engine::GameObject* price = mapscene::Place("PriceObject", panel, {0, -40, 0});
   sale->priceObject = price;
-  MakeSprite("Diamond", price, {-150, 0, 0}, "diamond", 36, 36);
-  sale->beforeLabel = MakeLabel("Before", price, {-80, 0, 0}, 22);
-  sale->afterLabel = MakeLabel("After", price, {60, 0, 0}, 28);
-  sale->offLabel = MakeLabel("Off", panel, {140, 200, -1}, 22);
-  engine::GameObject* purchaseObject = Hidden(Place("PurchaseObject", panel, {0, -40, 0}));
+  mapscene::MakeSprite("Diamond", price, {-150, 0, 0}, "diamond", 36, 36);
+  sale->beforeLabel = mapscene::MakeLabel("Before", price, {-80, 0, 0}, 22);
+  sale->afterLabel = mapscene::MakeLabel("After", price, {60, 0, 0}, 28);
+  sale->offLabel = mapscene::MakeLabel("Off", panel, {140, 200, -1}, 22);
+  engine::GameObject* purchaseObject = mapscene::Hidden(mapscene::Place("PurchaseObject", panel, {0, -40, 0}));
   sale->purchaseObject = purchaseObject;
-  sale->diamondSprite = MakeSprite("DiamondSprite", purchaseObject, {-150, 0, 0}, "", 60, 60);
-  sale->description = MakeLabel("Description", purchaseObject, {20, 24, 0}, 16);
-  sale->diamondNum = MakeLabel("DiamondNum", purchaseObject, {-60, -20, 0}, 18);
-  engine::GameObject* time = Place("TimeObject", panel, {0, -120, 0});
+  sale->diamondSprite = mapscene::MakeSprite("DiamondSprite", purchaseObject, {-150, 0, 0}, "", 60, 60);
+  sale->description = mapscene::MakeLabel("Description", purchaseObject, {20, 24, 0}, 16);
+  sale->diamondNum = mapscene::MakeLabel("DiamondNum", purchaseObject, {-60, -20, 0}, 18);
+  engine::GameObject* time = mapscene::Place("TimeObject", panel, {0, -120, 0});
   sale->timeObject = time;
-  sale->restTimeLabel = MakeLabel("RestTime", time, {}, 20);
-  sale->dateLabel = Place("DateLabel", time, {0, -24, 0});
-  TouchMessage* buy = MakeButton("BuyButton", panel, {0, -220, -1}, "button_buy", 200, 70, holder, "Buy");
-  sale->diamondPrice = MakeLabel("Price", buy->gameObject(), {0, 0, -1}, 20);
+  sale->restTimeLabel = mapscene::MakeLabel("RestTime", time, {}, 20);
+  sale->dateLabel = mapscene::Place("DateLabel", time, {0, -24, 0});
+  TouchMessage* buy = mapscene::MakeButton("BuyButton", panel, {0, -220, -1}, "button_buy", 200, 70, holder, "Buy");
+  sale->diamondPrice = mapscene::MakeLabel("Price", buy->gameObject(), {0, 0, -1}, 20);
 
-  MessageWindow* success = MakeWindow("SaleSuccessWindow", uiRoot, {0, 0, -8}, "window_message", 360, 220);
+  MessageWindow* success = mapscene::MakeWindow("SaleSuccessWindow", uiRoot, {0, 0, -8}, "window_message", 360, 220);
   sale->successWindow = success;
-  sale->successTitleLabel = MakeLabel("Title", Panel(*success), {0, 40, 0}, 22);
-  MakeButton("OkButton", Panel(*success), {0, -60, -1}, "button_ok", 120, 50, success->gameObject(), "Close");
+  sale->successTitleLabel = mapscene::MakeLabel("Title", mapscene::Panel(*success), {0, 40, 0}, 22);
+  mapscene::MakeButton("OkButton", mapscene::Panel(*success), {0, -60, -1}, "button_ok", 120, 50, success->gameObject(), "Close");
   return sale;
 }
 

@@ -16,7 +16,7 @@ using Localize = LocalizationCustom::LocalizeType;
 
 constexpr engine::Color kRed{1, 0, 0, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr engine::Color kShopItemGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr engine::Color kBrown{0.78f, 0.4f, 0.25f, 1};
 constexpr engine::Color kGreen{0.26f, 0.75f, 0.22f, 1};
 constexpr engine::Color kOrange{1, 0.37f, 0.1f, 1};
@@ -75,7 +75,7 @@ void ShopItem::Update() {
     label->SetText(BuyDiamondButton::GetPriceButtonText(itemType, row->currency));
   }
   if (lockSprite) lockSprite->SetActive(lockFlag);
-  if (ui::Sprite* icon = itemSprite.get()) icon->SetColor(lockFlag ? kGrey : kWhite);
+  if (ui::Sprite* icon = itemSprite.get()) icon->SetColor(lockFlag ? kShopItemGrey : kWhite);
   buyDiamondButton->gameObject()->SetActive(!lockFlag && !haveFlag);
   UpdateUseButton();
 }
@@ -118,10 +118,10 @@ void ShopItem::UpdateUseButton() {
     if (sprite != nullptr) sprite->SetColor(spriteColor);
   };
   if (category == Category::Cat) {
-    paint("383", kBrown, kGrey);
+    paint("383", kBrown, kShopItemGrey);
   } else if (useFlag) {
     if (NotRemoveItem()) {
-      paint("384", kBrown, kGrey);
+      paint("384", kBrown, kShopItemGrey);
     } else {
       paint("384", kGreen, kWhite);
     }

@@ -24,8 +24,6 @@
 namespace shopprefabs {
 namespace {
 
-using namespace mapscene;
-
 // The login-bonus board stands in front of every other window of the scene.
 constexpr float kBonusZ = -8;
 // The store stands in front of the hub's windows, behind the login-bonus board.
@@ -35,12 +33,12 @@ constexpr float kStoreZ = -7;
 DiamondShopItem* AddStoreRowParts(engine::GameObject* rowObject, const std::string& icon) {
   auto* row = rowObject->AddComponent<DiamondShopItem>();
   row->buyButtonController = rowObject->AddComponent<BuyButtonController>();
-  row->itemSprite = MakeSprite("Icon", rowObject, {-130, 0, -1}, icon, 60, 60);
-  row->saleSprite = Hidden(MakeSprite("Sale", rowObject, {-150, 30, -2}, "header_sale", 36, 18)->gameObject())
+  row->itemSprite = mapscene::MakeSprite("Icon", rowObject, {-130, 0, -1}, icon, 60, 60);
+  row->saleSprite = mapscene::Hidden(mapscene::MakeSprite("Sale", rowObject, {-150, 30, -2}, "header_sale", 36, 18)->gameObject())
                         ->GetComponent<ui::Sprite>();
-  row->addNumLabel = MakeLabel("Num", rowObject, {-60, 0, -1}, 20);
-  row->velueLabel = MakeLabel("Price", rowObject, {110, 0, -1}, 20);
-  row->descriptionLabel = MakeLabel("Description", rowObject, {20, 24, -1}, 16);
+  row->addNumLabel = mapscene::MakeLabel("Num", rowObject, {-60, 0, -1}, 20);
+  row->velueLabel = mapscene::MakeLabel("Price", rowObject, {110, 0, -1}, 20);
+  row->descriptionLabel = mapscene::MakeLabel("Description", rowObject, {20, 24, -1}, 16);
   return row;
 }
 
@@ -54,7 +52,7 @@ void SellThrough(DiamondShopItem& row, TouchMessage& button) {
 // An offer-wall button of the store's placement.
 engine::GameObject* MakeOfferWallButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                                         const std::string& sprite, int width, int height) {
-  engine::GameObject* button = MakeButton(name, parent, position, sprite, width, height, nullptr, "")->gameObject();
+  engine::GameObject* button = mapscene::MakeButton(name, parent, position, sprite, width, height, nullptr, "")->gameObject();
   button->AddComponent<TapjoyShowOfferButton>()->tapjoyPlace = DiamondShop::TapjoyPlace::DiamondShop;
   return button;
 }
@@ -62,7 +60,7 @@ engine::GameObject* MakeOfferWallButton(const std::string& name, engine::GameObj
 // A real-money store row: tapping it starts the purchase of its product.
 DiamondShopItem* MakeStoreRow(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                               const std::string& icon) {
-  TouchMessage* buy = MakeButton(name, parent, position, "button_store", 340, 80, nullptr, "");
+  TouchMessage* buy = mapscene::MakeButton(name, parent, position, "button_store", 340, 80, nullptr, "");
   DiamondShopItem* row = AddStoreRowParts(buy->gameObject(), icon);
   SellThrough(*row, *buy);
   return row;
@@ -71,34 +69,34 @@ DiamondShopItem* MakeStoreRow(const std::string& name, engine::GameObject* paren
 }  // namespace
 
 DiamondShop* BuildStore(engine::GameObject* uiRoot) {
-  engine::GameObject* holder = Place("DiamondShop", uiRoot, {0, 0, kStoreZ});
+  engine::GameObject* holder = mapscene::Place("DiamondShop", uiRoot, {0, 0, kStoreZ});
   auto* store = holder->AddComponent<DiamondShop>();
-  MessageWindow* window = MakeWindow("DiamondShopWindow", holder, {}, "window_diamond_shop", 470, 880);
-  engine::GameObject* board = Panel(*window);
+  MessageWindow* window = mapscene::MakeWindow("DiamondShopWindow", holder, {}, "window_diamond_shop", 470, 880);
+  engine::GameObject* board = mapscene::Panel(*window);
   // The close button stands inside the 800-unit screen (the window's frame reaches past it).
-  MakeButton("CloseButton", board, {200, 360, -1}, "button_close", 60, 60, window->gameObject(), "Close");
+  mapscene::MakeButton("CloseButton", board, {200, 360, -1}, "button_close", 60, 60, window->gameObject(), "Close");
   store->messageWindow = window;
   // The rows are copies of the template, 90 apart below it; the monthly pass sits 180 above it.
   DiamondShopItem* base = MakeStoreRow("DiamondShopItemBase", board, {0, 70, -1}, "diamond_pack");
   store->diamondShopItemBase = base;
-  Hidden(base->gameObject());
+  mapscene::Hidden(base->gameObject());
   // The monthly pass is bought through its buy button, which hides while a pass runs.
-  engine::GameObject* passObject = MakeSprite("DiamondShopItemVip", board, {0, 250, -1}, "button_store", 340, 80)->gameObject();
+  engine::GameObject* passObject = mapscene::MakeSprite("DiamondShopItemVip", board, {0, 250, -1}, "button_store", 340, 80)->gameObject();
   DiamondShopItem* pass = AddStoreRowParts(passObject, "monthly_pass");
-  Hidden(passObject);
+  mapscene::Hidden(passObject);
   store->vip = pass;
-  TouchMessage* buyPass = MakeButton("BuyButton", passObject, {110, -24, -1}, "button_buy", 90, 30, nullptr, "");
+  TouchMessage* buyPass = mapscene::MakeButton("BuyButton", passObject, {110, -24, -1}, "button_buy", 90, 30, nullptr, "");
   SellThrough(*pass, *buyPass);
   store->yesButton = buyPass->gameObject();
-  store->boughtLabel = Hidden(MakeSprite("Bought", pass->gameObject(), {110, -24, -1}, "store_bought", 90, 30)->gameObject());
-  store->vipLeftDays = MakeLabel("LeftDays", pass->gameObject(), {-20, -24, -1}, 16);
+  store->boughtLabel = mapscene::Hidden(mapscene::MakeSprite("Bought", pass->gameObject(), {110, -24, -1}, "store_bought", 90, 30)->gameObject());
+  store->vipLeftDays = mapscene::MakeLabel("LeftDays", pass->gameObject(), {-20, -24, -1}, 16);
   // The offer-wall entries: a corner button, and a row among the packs; the settings show them. They
   // take a tap as the offer network's buttons do, which shows nothing on this platform.
-  store->tapJoyObject = Hidden(MakeOfferWallButton("OfferWallButton", board, {-190, 360, -1}, "button_offerwall", 60, 60));
+  store->tapJoyObject = mapscene::Hidden(MakeOfferWallButton("OfferWallButton", board, {-190, 360, -1}, "button_offerwall", 60, 60));
   engine::GameObject* offerRow = MakeOfferWallButton("ShopTapjoy", board, {0, 70, -1}, "store_offerwall", 420, 80);
-  MakeLabel("Text", offerRow, {0, 0, -1}, 24)
+  mapscene::MakeLabel("Text", offerRow, {0, 0, -1}, 24)
       ->SetText(Global::country == "JP" ? DiamondShop::ShopTapjoyJP.Get() : DiamondShop::ShopTapjoyEN.Get());
-  store->shopTapJoyObject = Hidden(offerRow);
+  store->shopTapJoyObject = mapscene::Hidden(offerRow);
   return store;
 }
 
@@ -112,13 +110,13 @@ LimitedDiamondSaleDialog* AttachLimitedDiamondSale(BuyCheckWindow& check, Diamon
   engine::GameObject* parent = check.messageWindow && check.messageWindow->window ? check.messageWindow->window.get()
                                                                                    : check.gameObject();
   // The offer's clock runs on the holder; the panel shows and hides.
-  engine::GameObject* holder = Place("LimitedDiamondSale", parent, {0, -200, -1});
-  engine::GameObject* panel = Hidden(Place("Panel", holder, {}));
-  MakeSprite("Frame", panel, {0, 0, 1}, "window_dsale", 380, 130);
+  engine::GameObject* holder = mapscene::Place("LimitedDiamondSale", parent, {0, -200, -1});
+  engine::GameObject* panel = mapscene::Hidden(mapscene::Place("Panel", holder, {}));
+  mapscene::MakeSprite("Frame", panel, {0, 0, 1}, "window_dsale", 380, 130);
   auto* sale = holder->AddComponent<LimitedDiamondSaleDialog>();
   sale->saleObj = panel;
   sale->diamondShop = &store;
-  sale->leftTimeLabel = MakeLabel("LeftTime", panel, {120, 40, 0}, 20);
+  sale->leftTimeLabel = mapscene::MakeLabel("LeftTime", panel, {120, 40, 0}, 20);
   // The store row: its button buys "d_sale" in the real-money store.
   DiamondShopItem* row = MakeStoreRow("DiamondShopItem", panel, {0, -10, 0}, "diamond_sale");
   row->billingControllerCustom->billingProductId = MainManager::BillingProductId::d_sale;
@@ -130,35 +128,35 @@ LimitedDiamondSaleDialog* AttachLimitedDiamondSale(BuyCheckWindow& check, Diamon
 
 LoginBonus* BuildLoginBonus(engine::GameObject* uiRoot, bool catBonus) {
   const std::string name = catBonus ? "CatLoginBonus" : "LoginBonus";
-  engine::GameObject* holder = Place(name, uiRoot, {0, 0, kBonusZ});
+  engine::GameObject* holder = mapscene::Place(name, uiRoot, {0, 0, kBonusZ});
   auto* bonus = holder->AddComponent<LoginBonus>();
   bonus->catBonusFlag = catBonus;
-  bonus->dispFilter = Hidden(MakeSprite("DispFilter", holder, {0, 0, 2}, "filter_black", 480, 800)->gameObject());
-  engine::GameObject* panel = Hidden(Place("LoginBonusPanel", holder, {}));
+  bonus->dispFilter = mapscene::Hidden(mapscene::MakeSprite("DispFilter", holder, {0, 0, 2}, "filter_black", 480, 800)->gameObject());
+  engine::GameObject* panel = mapscene::Hidden(mapscene::Place("LoginBonusPanel", holder, {}));
   bonus->loginBonusPanel = panel;
-  bonus->loginBonusLogo = MakeSprite("Logo", panel, {0, 250, 0}, "login_bonus_tx", 360, 90);
-  MessageWindow* window = MakeWindow("LoginBonusWindow", panel, {0, -20, 0}, "window_login_bonus", 460, 440);
+  bonus->loginBonusLogo = mapscene::MakeSprite("Logo", panel, {0, 250, 0}, "login_bonus_tx", 360, 90);
+  MessageWindow* window = mapscene::MakeWindow("LoginBonusWindow", panel, {0, -20, 0}, "window_login_bonus", 460, 440);
   window->closeFinishMethodList.emplace_back(holder, "FinishClose", "");
-  engine::GameObject* board = Panel(*window);
+  engine::GameObject* board = mapscene::Panel(*window);
   bonus->messageWindow = window;
-  bonus->continueLabel = MakeLabel("Continue", board, {-100, 170, 0}, 20);
-  bonus->totalLabel = MakeLabel("Total", board, {100, 170, 0}, 20);
-  bonus->itemLabel = MakeLabel("Item", board, {0, -130, 0}, 22);
-  MakeButton("CloseButton", board, {0, -190, -1}, "button_ok", 140, 56, holder, "close");
-  bonus->bonusParticle = Hidden(Place("BonusParticle", board, {}));
+  bonus->continueLabel = mapscene::MakeLabel("Continue", board, {-100, 170, 0}, 20);
+  bonus->totalLabel = mapscene::MakeLabel("Total", board, {100, 170, 0}, 20);
+  bonus->itemLabel = mapscene::MakeLabel("Item", board, {0, -130, 0}, 22);
+  mapscene::MakeButton("CloseButton", board, {0, -190, -1}, "button_ok", 140, 56, holder, "close");
+  bonus->bonusParticle = mapscene::Hidden(mapscene::Place("BonusParticle", board, {}));
 
-  engine::GameObject* cellObject = Place("BonusBase", board, {0, 40, 0});
+  engine::GameObject* cellObject = mapscene::Place("BonusBase", board, {0, 40, 0});
   auto* cell = cellObject->AddComponent<LoginBonusBase>();
-  cell->frame = MakeSprite("Frame", cellObject, {0, 0, 1}, "login_bonus_frame_1", 60, 90);
-  cell->icon = MakeSprite("Icon", cellObject, {0, 8, 0}, "coin", 38, 38);
+  cell->frame = mapscene::MakeSprite("Frame", cellObject, {0, 0, 1}, "login_bonus_frame_1", 60, 90);
+  cell->icon = mapscene::MakeSprite("Icon", cellObject, {0, 8, 0}, "coin", 38, 38);
   cell->icon->gameObject()->AddComponent<BreathMove>()->sclMoveRadius = {0.05f, 0.05f, 0};
-  cell->plusBonus = Hidden(MakeSprite("PlusBonus", cellObject, {20, 30, -1}, "login_bonus_plus", 30, 20)->gameObject())
+  cell->plusBonus = mapscene::Hidden(mapscene::MakeSprite("PlusBonus", cellObject, {20, 30, -1}, "login_bonus_plus", 30, 20)->gameObject())
                         ->GetComponent<ui::Sprite>();
-  cell->check = Hidden(MakeSprite("Check", cellObject, {0, 0, -2}, "login_bonus_check", 50, 50)->gameObject())
+  cell->check = mapscene::Hidden(mapscene::MakeSprite("Check", cellObject, {0, 0, -2}, "login_bonus_check", 50, 50)->gameObject())
                     ->GetComponent<ui::Sprite>();
-  cell->filter = Hidden(MakeSprite("Filter", cellObject, {0, 0, -1}, "login_bonus_filter", 60, 90)->gameObject())
+  cell->filter = mapscene::Hidden(mapscene::MakeSprite("Filter", cellObject, {0, 0, -1}, "login_bonus_filter", 60, 90)->gameObject())
                      ->GetComponent<ui::Sprite>();
-  cell->desLabel = MakeLabel("Des", cellObject, {0, -34, -1}, 14);
+  cell->desLabel = mapscene::MakeLabel("Des", cellObject, {0, -34, -1}, 14);
   bonus->bonusBase = cell;
   bonus->offsetPos = {62, 96, 0};
   bonus->bonusTotalY = 1;

@@ -15,6 +15,7 @@
 #include "shops/ShopItem.h"
 #include "shops/TabItem.h"
 #include "toolkit/Debug.h"
+#include "toolkit/objects/OptionalSlots.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using Category = shops::Category;
 using Localize = LocalizationCustom::LocalizeType;
 
 constexpr engine::Color kShownTab{1, 1, 1, 1};
-constexpr engine::Color kOtherTab{0.5f, 0.5f, 0.5f, 1};
+constexpr engine::Color kShopWindowOtherTab{0.5f, 0.5f, 0.5f, 1};
 
 // A copy of a template under the template's parent, keeping its scale and rotation.
 template <class T>
@@ -31,10 +32,6 @@ T* CopyOf(const T& base) {
   engine::GameObject* copy = engine::GameObject::Instantiate(source, source.parent());
   copy->SetActive(true);
   return copy->GetComponent<T>();
-}
-
-void Show(engine::GameObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
 }
 
 }  // namespace
@@ -82,9 +79,9 @@ void ShopWindow::CreateShopitemList() {
     Debug::LogWarning("ShopWindow: no row template; the shop stays empty");
     return;
   }
-  Show(base->gameObject(), true);
-  if (possessionItemBase) Show(possessionItemBase->gameObject(), true);
-  if (tabItemBase) Show(tabItemBase->gameObject(), true);
+  toolkit::SetShown(base->gameObject(), true);
+  if (possessionItemBase) toolkit::SetShown(possessionItemBase->gameObject(), true);
+  if (tabItemBase) toolkit::SetShown(tabItemBase->gameObject(), true);
 
   const auto first = BuyDiamondWindow::GetItemType(baseCategory);
   const int32_t kinds = BuyDiamondWindow::GetItemNum(baseCategory);
@@ -118,15 +115,15 @@ void ShopWindow::CreateShopitemList() {
         badge->transform().SetLocalPosition({at.x + possessionDistanceX * static_cast<float>(i), at.y, at.z});
       }
     }
-    Show(row->gameObject(), true);
+    toolkit::SetShown(row->gameObject(), true);
     CheckHaveItem(*row, lock);
   }
   for (size_t i = shopItemList.size(); i > itemTypeList.size(); --i) {
-    if (ShopItem* extra = shopItemList[i - 1].get()) Show(extra->gameObject(), false);
+    if (ShopItem* extra = shopItemList[i - 1].get()) toolkit::SetShown(extra->gameObject(), false);
   }
 
   if (nonTab) {
-    if (tabItemObject) Show(tabItemObject.get(), false);
+    if (tabItemObject) toolkit::SetShown(tabItemObject.get(), false);
     if (draggablePanel) draggablePanel->baseClipRegion = {{0, 5}, {360, 420}};
   } else if (TabItem* tabBase = tabItemBase.get()) {
     if (tabItemList.empty()) {
@@ -139,13 +136,13 @@ void ShopWindow::CreateShopitemList() {
       }
     }
     for (const auto& tab : tabItemList) {
-      if (tab && tab->tabSprite) tab->tabSprite->SetColor(tab->category == baseCategory ? kShownTab : kOtherTab);
+      if (tab && tab->tabSprite) tab->tabSprite->SetColor(tab->category == baseCategory ? kShownTab : kShopWindowOtherTab);
     }
   }
 
-  Show(base->gameObject(), false);
-  if (possessionItemBase) Show(possessionItemBase->gameObject(), false);
-  if (tabItemBase) Show(tabItemBase->gameObject(), false);
+  toolkit::SetShown(base->gameObject(), false);
+  if (possessionItemBase) toolkit::SetShown(possessionItemBase->gameObject(), false);
+  if (tabItemBase) toolkit::SetShown(tabItemBase->gameObject(), false);
   create = true;
 }
 
@@ -246,7 +243,7 @@ void ShopWindow::LayOutItemPack() {
     return;
   }
   if (!DiamondShop::ItemPackFlag) {
-    Show(pack->gameObject(), false);
+    toolkit::SetShown(pack->gameObject(), false);
     SetShopItemPosition();
     return;
   }
@@ -260,7 +257,7 @@ void ShopWindow::LayOutItemPack() {
     label->SetText(LocalizationCustom::Japanese(Localize::Button) ? "￥" + std::to_string(DiamondShop::ItemPackPriceJp)
                                                                    : "＄" + DiamondShop::ItemPackPriceEn);
   }
-  Show(pack->gameObject(), true);
+  toolkit::SetShown(pack->gameObject(), true);
   if (!shopItemBase) return;
   const engine::Vector3 origin = shopItemBase->transform().localPosition();
   size_t shown = 0;

@@ -20,7 +20,6 @@
 namespace shopprefabs {
 namespace {
 
-using namespace mapscene;
 using Category = shops::Category;
 using ItemType = shops::ItemType;
 
@@ -30,25 +29,25 @@ constexpr float kShopZ = -6;
 // A shop popup shows and hides its own object, so that what the header parents into it (the
 // furniture shop's coin button) shows only with the shop.
 MessageWindow* Popup(engine::GameObject* uiRoot, const std::string& name) {
-  engine::GameObject* object = Hidden(Place(name, uiRoot, {0, 0, kShopZ}));
+  engine::GameObject* object = mapscene::Hidden(mapscene::Place(name, uiRoot, {0, 0, kShopZ}));
   auto* window = object->AddComponent<MessageWindow>();
   window->openTweenType = MessageWindow::TweenType::Scale;
   window->closeTweenType = MessageWindow::TweenType::Scale;
   window->tweenTime = 0.25f;
-  MakeSprite("Frame", object, {0, 0, 1}, "window_shop", 440, 640);
-  MakeButton("CloseButton", object, {190, 290, -1}, "button_close", 60, 60, object, "Close");
+  mapscene::MakeSprite("Frame", object, {0, 0, 1}, "window_shop", 440, 640);
+  mapscene::MakeButton("CloseButton", object, {190, 290, -1}, "button_close", 60, 60, object, "Close");
   return window;
 }
 
 MessageWindow* SuccessWindow(engine::GameObject* uiRoot, const std::string& name) {
-  MessageWindow* window = MakeWindow(name, uiRoot, {0, 0, kShopZ - 2}, "window_message", 360, 200);
-  window->textMesh = MakeLabel("Text", Panel(*window), {0, 20, 0}, 22);
-  MakeButton("OkButton", Panel(*window), {0, -60, -1}, "button_ok", 120, 50, window->gameObject(), "Close");
+  MessageWindow* window = mapscene::MakeWindow(name, uiRoot, {0, 0, kShopZ - 2}, "window_message", 360, 200);
+  window->textMesh = mapscene::MakeLabel("Text", mapscene::Panel(*window), {0, 20, 0}, 22);
+  mapscene::MakeButton("OkButton", mapscene::Panel(*window), {0, -60, -1}, "button_ok", 120, 50, window->gameObject(), "Close");
   return window;
 }
 
 ui::Panel* RowPanel(engine::GameObject* parent, const std::string& name, engine::Vector3 at) {
-  auto* panel = Place(name, parent, at)->AddComponent<ui::Panel>();
+  auto* panel = mapscene::Place(name, parent, at)->AddComponent<ui::Panel>();
   panel->clipping = ui::Clipping::SoftClip;
   panel->baseClipRegion = {{0, 0}, {400, 460}};
   auto* scroll = panel->gameObject()->AddComponent<ui::ScrollView>();
@@ -58,31 +57,31 @@ ui::Panel* RowPanel(engine::GameObject* parent, const std::string& name, engine:
 
 // The row template: hidden, copied once per shown item type.
 ShopItem* RowTemplate(engine::GameObject* panel, ShopWindow& shop, BuyDiamondWindow& purchase, float top) {
-  engine::GameObject* object = Place("ShopItemBase", panel, {0, top, 0});
+  engine::GameObject* object = mapscene::Place("ShopItemBase", panel, {0, top, 0});
   auto* row = object->AddComponent<ShopItem>();
   row->shopWindow = &shop;
-  MakeSprite("Frame", object, {0, 0, 1}, "shop_item_frame", 400, 86);
-  row->itemSprite = MakeSprite("Icon", object, {-150, 0, 0}, "", 70, 70);
-  row->lockSprite = Hidden(MakeSprite("Lock", object, {-150, 0, -1}, "icon_lock", 30, 30)->gameObject());
-  row->descriptionLabel = MakeLabel("Description", object, {-10, 14, 0}, 16);
-  row->addNumLabel = MakeLabel("AddNum", object, {-120, -30, -1}, 16);
-  row->gradeLabel = MakeLabel("Grade", object, {-10, -20, 0}, 16);
-  row->useLabel = Hidden(MakeLabel("Use", object, {-150, 30, -1}, 14)->gameObject())->GetComponent<ui::Label>();
+  mapscene::MakeSprite("Frame", object, {0, 0, 1}, "shop_item_frame", 400, 86);
+  row->itemSprite = mapscene::MakeSprite("Icon", object, {-150, 0, 0}, "", 70, 70);
+  row->lockSprite = mapscene::Hidden(mapscene::MakeSprite("Lock", object, {-150, 0, -1}, "icon_lock", 30, 30)->gameObject());
+  row->descriptionLabel = mapscene::MakeLabel("Description", object, {-10, 14, 0}, 16);
+  row->addNumLabel = mapscene::MakeLabel("AddNum", object, {-120, -30, -1}, 16);
+  row->gradeLabel = mapscene::MakeLabel("Grade", object, {-10, -20, 0}, 16);
+  row->useLabel = mapscene::Hidden(mapscene::MakeLabel("Use", object, {-150, 30, -1}, 14)->gameObject())->GetComponent<ui::Label>();
 
   // The UI camera's click reaches the buy button and the tabs on their own objects.
-  TouchMessage* buy = MakeButton("BuyButton", object, {140, 0, -1}, "button_buy", 110, 56, nullptr, "");
+  TouchMessage* buy = mapscene::MakeButton("BuyButton", object, {140, 0, -1}, "button_buy", 110, 56, nullptr, "");
   auto* button = buy->gameObject()->AddComponent<BuyDiamondButton>();
   button->buyDiamondWindow = &purchase;
   button->buySccessMethodList.emplace_back(shop.gameObject(), "CreateShopitemList", "");
   button->buySccessMethodList.emplace_back(shop.gameObject(), "OpenBuySuccessWindow", "");
   button->buySccessMethodList.emplace_back(shop.gameObject(), "CheckBuyCat", "");
   row->buyDiamondButton = button;
-  row->priceLabel = MakeLabel("Price", buy->gameObject(), {0, 0, -1}, 16);
+  row->priceLabel = mapscene::MakeLabel("Price", buy->gameObject(), {0, 0, -1}, 16);
 
-  TouchMessage* use = MakeButton("UseButton", object, {140, 0, -1}, "button_use", 110, 56, object, "Click");
-  row->useButton = Hidden(use->gameObject());
+  TouchMessage* use = mapscene::MakeButton("UseButton", object, {140, 0, -1}, "button_use", 110, 56, object, "Click");
+  row->useButton = mapscene::Hidden(use->gameObject());
   row->useButtonSprite = use->GetComponent<ui::Sprite>();
-  row->useButtonLabel = MakeLabel("Label", use->gameObject(), {0, 0, -1}, 16);
+  row->useButtonLabel = mapscene::MakeLabel("Label", use->gameObject(), {0, 0, -1}, 16);
   object->SetActive(false);
   return row;
 }
@@ -102,25 +101,25 @@ ShopWindow* BuildItemShop(engine::GameObject* uiRoot, Header& header, BuyDiamond
   shop->nonTab = true;
   shop->itemTypeList = {ItemType::Hammer, ItemType::Rainbow, ItemType::Bomb,     ItemType::Cross,
                         ItemType::Slow,   ItemType::MovePlus, ItemType::Shuffle, ItemType::ContinueTicket};
-  shop->haveItemLabel = MakeLabel("HaveItemLabel", panel, {-100, 250, 0}, 18);
-  shop->haveItemSprite = MakeSprite("HaveItemSprite", panel, {0, 280, 0}, "tx_item", 160, 40);
+  shop->haveItemLabel = mapscene::MakeLabel("HaveItemLabel", panel, {-100, 250, 0}, 18);
+  shop->haveItemSprite = mapscene::MakeSprite("HaveItemSprite", panel, {0, 280, 0}, "tx_item", 160, 40);
   ui::Panel* rows = RowPanel(panel, "ItemPanel", {0, -40, 0});
   shop->draggablePanel = rows;
   shop->shopItemBase = RowTemplate(rows->gameObject(), *shop, purchase, 190);
-  engine::GameObject* badge = Hidden(Place("PossessionItemBase", panel, {-180, 220, 0}));
+  engine::GameObject* badge = mapscene::Hidden(mapscene::Place("PossessionItemBase", panel, {-180, 220, 0}));
   auto* possession = badge->AddComponent<PossessionItem>();
-  possession->itemSprite = MakeSprite("Icon", badge, {}, "", 36, 36);
-  possession->possessionLabel = MakeLabel("Count", badge, {0, -26, 0}, 14);
+  possession->itemSprite = mapscene::MakeSprite("Icon", badge, {}, "", 36, 36);
+  possession->possessionLabel = mapscene::MakeLabel("Count", badge, {0, -26, 0}, 14);
   shop->possessionItemBase = possession;
   // The real-money item pack offer, drawn by the shop when the server offers it.
-  engine::GameObject* packObject = Hidden(Place("ItemPack", rows->gameObject(), {0, 190, 0}));
+  engine::GameObject* packObject = mapscene::Hidden(mapscene::Place("ItemPack", rows->gameObject(), {0, 190, 0}));
   auto* pack = packObject->AddComponent<ShopItem>();
   pack->shopWindow = shop;
-  MakeSprite("Frame", packObject, {0, 0, 1}, "shop_itempack_frame", 400, 86);
-  pack->itemSprite = MakeSprite("Icon", packObject, {-150, 0, 0}, "itempack", 70, 70);
-  pack->descriptionLabel = MakeLabel("Description", packObject, {-10, 14, 0}, 16);
-  pack->addNumLabel = MakeLabel("AddNum", packObject, {-120, -30, -1}, 16);
-  pack->priceLabel = MakeLabel("Price", packObject, {140, 0, -1}, 16);
+  mapscene::MakeSprite("Frame", packObject, {0, 0, 1}, "shop_itempack_frame", 400, 86);
+  pack->itemSprite = mapscene::MakeSprite("Icon", packObject, {-150, 0, 0}, "itempack", 70, 70);
+  pack->descriptionLabel = mapscene::MakeLabel("Description", packObject, {-10, 14, 0}, 16);
+  pack->addNumLabel = mapscene::MakeLabel("AddNum", packObject, {-120, -30, -1}, 16);
+  pack->priceLabel = mapscene::MakeLabel("Price", packObject, {140, 0, -1}, 16);
   shop->itemPack = pack;
   shop->buySuccessWindow = SuccessWindow(uiRoot, "ShopBuySuccessWindow");
   header.shopWindow = popup;
@@ -144,21 +143,21 @@ ShopWindow* BuildFurnitureShop(engine::GameObject* uiRoot, Header& header, BuyDi
   row->cageManager = &cage;
   shop->shopItemBase = row;
 
-  engine::GameObject* strip = Place("TabItemObject", panel, {0, 0, 0});
+  engine::GameObject* strip = mapscene::Place("TabItemObject", panel, {0, 0, 0});
   shop->tabItemObject = strip;
-  auto* tabs = Place("TabPanel", strip, {9.5f, 380, 0})->AddComponent<ui::Panel>();
+  auto* tabs = mapscene::Place("TabPanel", strip, {9.5f, 380, 0})->AddComponent<ui::Panel>();
   tabs->clipping = ui::Clipping::SoftClip;
   tabs->baseClipRegion = {{0, -130}, {420, 100}};
   auto* scroll = tabs->gameObject()->AddComponent<ui::ScrollView>();
   scroll->movement = ui::ScrollView::Movement::Horizontal;
   shop->tabDraggablePanel = tabs;
   shop->tabScrollView = scroll;
-  TouchMessage* tabButton = MakeButton("TabItemBase", tabs->gameObject(), {-170, -130, 0}, "s_bt_bed", 96, 80, nullptr, "");
+  TouchMessage* tabButton = mapscene::MakeButton("TabItemBase", tabs->gameObject(), {-170, -130, 0}, "s_bt_bed", 96, 80, nullptr, "");
   auto* tab = tabButton->gameObject()->AddComponent<TabItem>();
   tab->shopWindow = shop;
   tab->tabSprite = tabButton->GetComponent<ui::Sprite>();
-  tab->tabLabel = MakeLabel("Label", tabButton->gameObject(), {0, -30, -1}, 14);
-  tab->newSprite = Hidden(MakeSprite("New", tabButton->gameObject(), {30, 30, -1}, "icon_new", 30, 20)->gameObject());
+  tab->tabLabel = mapscene::MakeLabel("Label", tabButton->gameObject(), {0, -30, -1}, 14);
+  tab->newSprite = mapscene::Hidden(mapscene::MakeSprite("New", tabButton->gameObject(), {30, 30, -1}, "icon_new", 30, 20)->gameObject());
   tab->cageManager = &cage;
   tabButton->gameObject()->SetActive(false);
   shop->tabItemBase = tab;
@@ -169,7 +168,7 @@ ShopWindow* BuildFurnitureShop(engine::GameObject* uiRoot, Header& header, BuyDi
   notice->messageWindow = noticePopup;
   notice->furnitureShopWindow = shop;
   // The notice's OK opens the shop at the wished tab; closing it ends the wish checks.
-  engine::GameObject* ok = Panel(*noticePopup)->FindChild("OkButton");
+  engine::GameObject* ok = mapscene::Panel(*noticePopup)->FindChild("OkButton");
   if (auto* relay = ok != nullptr ? ok->GetComponent<TouchMessage>() : nullptr) {
     relay->sendObjects.clear();
     relay->sendObjects.emplace_back(notice->gameObject(), "SetTabOpen", "");

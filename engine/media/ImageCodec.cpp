@@ -15,7 +15,7 @@ bool Consistent(const Image& image) {
          image.rgba.size() == static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
 }
 
-void Append(void* context, void* data, int size) {
+void AppendEncodedImage(void* context, void* data, int size) {
   auto* out = static_cast<std::vector<uint8_t>*>(context);
   const auto* bytes = static_cast<const uint8_t*>(data);
   out->insert(out->end(), bytes, bytes + size);
@@ -57,14 +57,14 @@ std::optional<Image> ImageCodec::Decode(std::span<const uint8_t> bytes, std::str
 std::vector<uint8_t> ImageCodec::EncodePng(const Image& image) {
   std::vector<uint8_t> out;
   if (!Consistent(image)) return out;
-  if (stbi_write_png_to_func(&Append, &out, image.width, image.height, 4, image.rgba.data(), image.width * 4) == 0) out.clear();
+  if (stbi_write_png_to_func(&AppendEncodedImage, &out, image.width, image.height, 4, image.rgba.data(), image.width * 4) == 0) out.clear();
   return out;
 }
 
 std::vector<uint8_t> ImageCodec::EncodeJpeg(const Image& image, int quality) {
   std::vector<uint8_t> out;
   if (!Consistent(image)) return out;
-  if (stbi_write_jpg_to_func(&Append, &out, image.width, image.height, 4, image.rgba.data(), quality) == 0) out.clear();
+  if (stbi_write_jpg_to_func(&AppendEncodedImage, &out, image.width, image.height, 4, image.rgba.data(), quality) == 0) out.clear();
   return out;
 }
 

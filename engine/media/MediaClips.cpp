@@ -10,13 +10,13 @@
 namespace engine {
 namespace {
 
-struct Registry {
+struct ClipRegistry {
   std::map<std::string, float> lengths;
   std::set<std::string> reported;
 };
 
-Registry& registry() {
-  static Registry r;
+ClipRegistry& clipRegistry() {
+  static ClipRegistry r;
   static const bool registered = [] {
     World::AddStaticReset([] { MediaClips::Clear(); });
     return true;
@@ -28,20 +28,20 @@ Registry& registry() {
 }  // namespace
 
 void MediaClips::Register(const std::string& name, float lengthSeconds) {
-  registry().lengths[name] = std::max(0.0f, lengthSeconds);
-  registry().reported.erase(name);
+  clipRegistry().lengths[name] = std::max(0.0f, lengthSeconds);
+  clipRegistry().reported.erase(name);
 }
 
-bool MediaClips::Has(const std::string& name) { return registry().lengths.count(name) != 0; }
+bool MediaClips::Has(const std::string& name) { return clipRegistry().lengths.count(name) != 0; }
 
 std::optional<float> MediaClips::Length(const std::string& name, const std::string& user) {
-  Registry& r = registry();
+  ClipRegistry& r = clipRegistry();
   auto it = r.lengths.find(name);
   if (it != r.lengths.end()) return it->second;
   if (r.reported.insert(name).second) Log::Warning(user + ": no clip named \"" + name + "\"");
   return std::nullopt;
 }
 
-void MediaClips::Clear() { registry() = Registry{}; }
+void MediaClips::Clear() { clipRegistry() = ClipRegistry{}; }
 
 }  // namespace engine

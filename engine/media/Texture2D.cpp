@@ -17,7 +17,7 @@ int ClampSide(int side, const char* which) {
   return clamped;
 }
 
-void Append(void* context, void* data, int size) {
+void AppendEncodedPng(void* context, void* data, int size) {
   auto* out = static_cast<std::vector<uint8_t>*>(context);
   const auto* bytes = static_cast<const uint8_t*>(data);
   out->insert(out->end(), bytes, bytes + size);
@@ -80,7 +80,7 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
   rgb.reserve(pixels_.rgba.size() / 4 * 3);
   for (size_t i = 0; i + 3 < pixels_.rgba.size(); i += 4) rgb.insert(rgb.end(), pixels_.rgba.begin() + static_cast<std::ptrdiff_t>(i), pixels_.rgba.begin() + static_cast<std::ptrdiff_t>(i + 3));
   std::vector<uint8_t> out;
-  if (stbi_write_png_to_func(&Append, &out, pixels_.width, pixels_.height, 3, rgb.data(), pixels_.width * 3) == 0) out.clear();
+  if (stbi_write_png_to_func(&AppendEncodedPng, &out, pixels_.width, pixels_.height, 3, rgb.data(), pixels_.width * 3) == 0) out.clear();
   return out;
 }
 

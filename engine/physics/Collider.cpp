@@ -6,17 +6,17 @@
 
 namespace engine {
 namespace {
-std::vector<Collider*>& registry() {
+std::vector<Collider*>& liveColliders() {
   static std::vector<Collider*> all;
   return all;
 }
 }  // namespace
 
-Collider::Collider() { registry().push_back(this); }
-Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) { registry().push_back(this); }
-Collider::~Collider() { std::erase(registry(), this); }
+Collider::Collider() { liveColliders().push_back(this); }
+Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) { liveColliders().push_back(this); }
+Collider::~Collider() { std::erase(liveColliders(), this); }
 
-const std::vector<Collider*>& Collider::All() { return registry(); }
+const std::vector<Collider*>& Collider::All() { return liveColliders(); }
 
 void Collider::OnEnable() { Physics::EnsureStepping(); }
 

@@ -1,6 +1,7 @@
 #include "engine/text/Guid.h"
 
 #include "engine/crypto/SecureRandom.h"
+#include "engine/text/AsciiText.h"
 
 namespace engine::text {
 
@@ -25,13 +26,11 @@ int HexValue(char c) {
   return -1;
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
 }  // namespace
 
 std::optional<Guid> Guid::Parse(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  while (!text.empty() && engine::text::IsAsciiSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && engine::text::IsAsciiSpace(text.back())) text.remove_suffix(1);
   if (text.size() == 38 && ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')'))) {
     text = text.substr(1, 36);
   }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <system_error>
+#include "engine/text/AsciiText.h"
 
 namespace engine::text {
 namespace {
@@ -13,12 +14,10 @@ std::string FormatFloating(T value) {
   return std::string(buffer, result.ptr);
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
 // The number part of the text: white space trimmed, a leading "+" dropped (not before a "-").
-std::optional<std::string_view> Prepare(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+std::optional<std::string_view> TrimmedNumberPart(std::string_view text) {
+  while (!text.empty() && engine::text::IsAsciiSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && engine::text::IsAsciiSpace(text.back())) text.remove_suffix(1);
   if (!text.empty() && text.front() == '+') {
     text.remove_prefix(1);
     if (!text.empty() && text.front() == '-') return std::nullopt;
@@ -29,7 +28,7 @@ std::optional<std::string_view> Prepare(std::string_view text) {
 
 template <class T>
 std::optional<T> ParseFloating(std::string_view text) {
-  const auto number = Prepare(text);
+  const auto number = TrimmedNumberPart(text);
   if (!number) return std::nullopt;
   const std::string_view rest = *number;
   T value{};  // from_chars also reads "inf", "infinity" and "nan" in any case
@@ -40,7 +39,7 @@ std::optional<T> ParseFloating(std::string_view text) {
 
 template <class T>
 std::optional<T> ParseInteger(std::string_view text) {
-  const auto number = Prepare(text);
+  const auto number = TrimmedNumberPart(text);
   if (!number) return std::nullopt;
   T value{};
   const auto result = std::from_chars(number->data(), number->data() + number->size(), value, 10);

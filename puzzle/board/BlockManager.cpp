@@ -3,9 +3,7 @@
 #include "engine/World.h"
 #include "puzzle/board/Block.h"
 
-namespace {
-[[maybe_unused]] const bool kStaticsRegistered = (engine::World::AddStaticReset(&BlockManager::ResetStatics), true);
-}  // namespace
+ENGINE_STATIC_RESET(&BlockManager::ResetStatics);
 
 void BlockManager::ResetStatics() {
   EventStageWidth = 9;

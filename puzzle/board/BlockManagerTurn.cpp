@@ -13,7 +13,7 @@
 #include "tween/Tween.h"
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
+constexpr float kBlockManagerTurnPi = 3.14159265358979f;
 
 bool TouchDown() {
   if (engine::Input::touchCount() == 0) return false;
@@ -66,10 +66,10 @@ void BlockManager::Update() {
 void BlockManager::UpdateSwap() {
   if (swapEndFlag || stalemateFlag) return;
   if (missionWindowWindow && missionWindowWindow->activeInHierarchy()) return;
-  if (catchCurve < kPi) {
+  if (catchCurve < kBlockManagerTurnPi) {
     catchCurve += 0.1f;
   } else {
-    catchCurve = -kPi;
+    catchCurve = -kBlockManagerTurnPi;
   }
   if (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began) Catch();
   if (Block* held = catchBlock.get()) {

@@ -13,7 +13,7 @@
 #include "tween/Tween.h"
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
+constexpr float kBlockMotionPi = 3.14159265358979f;
 }  // namespace
 
 void Block::InitMove() {
@@ -99,14 +99,14 @@ void Block::UpdateWaitAnimation(float dt) {
   const engine::Vector3 s = attribute().spriteScale;
   switch (waitAnimationType) {
     case 1:
-      looks::SetRotationZ(sprite, waitRotateZ * std::sin(2 * kPi * t));
+      looks::SetRotationZ(sprite, waitRotateZ * std::sin(2 * kBlockMotionPi * t));
       break;
     case 2:
-      looks::SetScale(sprite, {s.x + waitScale1 * std::sin(4 * kPi * (t + 1)), s.y + waitScale1 * std::cos(4 * kPi * t), s.z});
+      looks::SetScale(sprite, {s.x + waitScale1 * std::sin(4 * kBlockMotionPi * (t + 1)), s.y + waitScale1 * std::cos(4 * kBlockMotionPi * t), s.z});
       break;
     case 3:
-      looks::SetScale(sprite, {s.x - waitScale2 * std::sin(kPi * t) + waitScale3 * std::sin(300 * t),
-                               s.y + waitScale2 * std::sin(kPi * t), s.z});
+      looks::SetScale(sprite, {s.x - waitScale2 * std::sin(kBlockMotionPi * t) + waitScale3 * std::sin(300 * t),
+                               s.y + waitScale2 * std::sin(kBlockMotionPi * t), s.z});
       break;
     default:
       break;
@@ -148,7 +148,7 @@ void Block::UpdateSwapMotion() {
     SetBlockPos(looks::LocalPosition(sprite));
     return;
   }
-  const float v = std::sin(kPi * swapTimer / kBounceTime);
+  const float v = std::sin(kBlockMotionPi * swapTimer / kBounceTime);
   Block* partner = swapBlock.get();
   const engine::Vector3 toward = partner ? partner->transform().localPosition() - transform().localPosition() : engine::Vector3{};
   SetBlockPos({v * toward.x, v * toward.y, blockPosValue.z});

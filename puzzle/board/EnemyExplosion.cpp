@@ -7,13 +7,10 @@
 #include "puzzle/board/BoardSound.h"
 #include "tween/Tween.h"
 
-namespace {
-[[maybe_unused]] const bool kStaticsRegistered = (engine::World::AddStaticReset([] {
-                                                    EnemyExplosion::effectList.clear();
-                                                    EnemyExplosion::original = nullptr;
-                                                  }),
-                                                  true);
-}  // namespace
+ENGINE_STATIC_RESET([] {
+  EnemyExplosion::effectList.clear();
+  EnemyExplosion::original = nullptr;
+});
 
 void EnemyExplosion::Create(Block* block) {
   if (block == nullptr) return;

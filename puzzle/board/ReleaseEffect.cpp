@@ -6,13 +6,10 @@
 #include "puzzle/board/BlockManager.h"
 #include "tween/Tween.h"
 
-namespace {
-[[maybe_unused]] const bool kStaticsRegistered = (engine::World::AddStaticReset([] {
-                                                    ReleaseEffect::effectList.clear();
-                                                    ReleaseEffect::original = nullptr;
-                                                  }),
-                                                  true);
-}  // namespace
+ENGINE_STATIC_RESET([] {
+  ReleaseEffect::effectList.clear();
+  ReleaseEffect::original = nullptr;
+});
 
 void ReleaseEffect::Create(Block* block) {
   if (block == nullptr) return;

@@ -5,7 +5,7 @@
 
 namespace {
 
-bool Lists(const std::vector<int32_t>& list, int32_t kind) {
+bool ListHolds(const std::vector<int32_t>& list, int32_t kind) {
   return std::find(list.begin(), list.end(), kind) != list.end();
 }
 
@@ -109,8 +109,8 @@ void SwapSearch::CountStreaks(Slot* s) const {
 }
 
 bool SwapSearch::Listed(const Slot& a, const Slot& b) const {
-  return Lists(board_.Attribute(a.kind).swapPossibleTypeList, b.kind) ||
-         Lists(board_.Attribute(b.kind).swapPossibleTypeList, a.kind);
+  return ListHolds(board_.Attribute(a.kind).swapPossibleTypeList, b.kind) ||
+         ListHolds(board_.Attribute(b.kind).swapPossibleTypeList, a.kind);
 }
 
 bool SwapSearch::HoldsRun(const Slot* s) const {

@@ -6,13 +6,10 @@
 #include "puzzle/board/BlockManager.h"
 #include "tween/Tween.h"
 
-namespace {
-[[maybe_unused]] const bool kStaticsRegistered = (engine::World::AddStaticReset([] {
-                                                    TypeChangeEffect::effectList.clear();
-                                                    TypeChangeEffect::original = nullptr;
-                                                  }),
-                                                  true);
-}  // namespace
+ENGINE_STATIC_RESET([] {
+  TypeChangeEffect::effectList.clear();
+  TypeChangeEffect::original = nullptr;
+});
 
 void TypeChangeEffect::Create(Block* block) {
   if (block == nullptr || !block->blockManager) return;

@@ -6,7 +6,7 @@
 #include "toolkit/Debug.h"
 
 namespace {
-[[maybe_unused]] const bool kStaticsRegistered = (engine::World::AddStaticReset(&CreateBlock::ResetStatics), true);
+ENGINE_STATIC_RESET(&CreateBlock::ResetStatics);
 
 bool PlateOne(int32_t mode) { return mode == 1 || mode == 4 || mode == 7 || mode == 10; }
 bool PlateTwo(int32_t mode) { return mode == 2 || mode == 5 || mode == 8 || mode == 11; }

@@ -9,7 +9,7 @@
 #include "toolkit/Debug.h"
 
 namespace {
-constexpr int32_t kColumns = 9;
+constexpr int32_t kCreateBlockManagerColumns = 9;
 constexpr int32_t kFirstRow = 1;
 constexpr int32_t kLastRow = 9;
 }  // namespace
@@ -37,9 +37,9 @@ void CreateBlockManager::StartCreate() {
   const std::string text = StageData::Get(WorldManager::GetStageNumber() - 1, static_cast<int32_t>(StageData::DataOffset::Blocks));
   const std::u32string layout = StageRecord::DecodeUtf8(text).value_or(U"");
   for (int32_t i = kFirstRow; i <= kLastRow; ++i) {
-    for (int32_t j = 0; j < kColumns; ++j) {
+    for (int32_t j = 0; j < kCreateBlockManagerColumns; ++j) {
       BlocksInstantiate(i, j);
-      const size_t at = static_cast<size_t>(kColumns * i + j);
+      const size_t at = static_cast<size_t>(kCreateBlockManagerColumns * i + j);
       const char32_t c = at < layout.size() ? layout[at] : U'0';
       if (c >= U'0' && c <= U'8') {
         if (CreateBlock* cell = Cell(i, j)) cell->ChangeBubbleColor(static_cast<int32_t>(c - U'0'));
@@ -79,7 +79,7 @@ void CreateBlockManager::SetOtherBlock(std::u32string_view character, int32_t ro
 
 bool CreateBlockManager::CheckClearBlock() const {
   for (int32_t i = kFirstRow; i <= kLastRow; ++i) {
-    for (int32_t j = 0; j < kColumns; ++j) {
+    for (int32_t j = 0; j < kCreateBlockManagerColumns; ++j) {
       const CreateBlock* cell = Cell(i, j);
       if (cell == nullptr || cell->blockmode != CreateBlock::ClearMode) continue;
       bool way = false;
@@ -104,7 +104,7 @@ void CreateBlockManager::Clear() {
 
 std::string CreateBlockManager::RowText(int32_t row) const {
   std::string text;
-  for (int32_t j = 0; j < kColumns; ++j) {
+  for (int32_t j = 0; j < kCreateBlockManagerColumns; ++j) {
     const CreateBlock* cell = Cell(row, j);
     text += cell != nullptr ? CreateBlock::ModeString[static_cast<size_t>(cell->blockmode)] : "0";
   }

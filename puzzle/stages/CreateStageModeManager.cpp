@@ -12,10 +12,9 @@
 #include "shell/SceneManager2.h"
 
 namespace {
-[[maybe_unused]] const bool kStaticsRegistered =
-    (engine::World::AddStaticReset(&CreateStageModeManager::ResetStatics), true);
+ENGINE_STATIC_RESET(&CreateStageModeManager::ResetStatics);
 
-constexpr int32_t kColumns = 9;
+constexpr int32_t kCreateStageModeManagerColumns = 9;
 constexpr int32_t kRows = 11;
 
 void ShowCount(const engine::Ref<engine::GameObject>& object, const engine::Ref<ui::Label>& label, int32_t count) {
@@ -30,7 +29,7 @@ void CreateStageModeManager::Start() {
   const std::string stored = engine::Prefs::GetString(ReadCreateStageKey, "");
   if (!stored.empty() && StageTextCheck::Read(stored, "CreateStageModeManager")) StageData::SetTryStageData(stored);
   if (CreateBlockManager* grid = blockManager.get()) {
-    grid->numX = kColumns;
+    grid->numX = kCreateStageModeManagerColumns;
     grid->numY = kRows;
     grid->StartCreate();
   }

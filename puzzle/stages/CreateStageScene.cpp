@@ -109,7 +109,7 @@ void BuildWindows(CreateStageModeManager& c, engine::GameObject* root, engine::G
   c.tryMessageWindow = tryWindow;
 }
 
-void Build() {
+void BuildCreateStageScene() {
   engine::GameObject* root = engine::GameObject::Create("UI Root");
   auto* camera = root->AddComponent<engine::Camera>();
   camera->orthographicSize = 400;
@@ -149,6 +149,6 @@ void Build() {
 
 }  // namespace
 
-void RegisterCreateStageScene() { engine::SceneManager::Register(kCreateStageSceneName, Build); }
+void RegisterCreateStageScene() { engine::SceneManager::Register(kCreateStageSceneName, BuildCreateStageScene); }
 
 }  // namespace stage_scene

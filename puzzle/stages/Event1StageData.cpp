@@ -2,9 +2,7 @@
 
 #include "engine/World.h"
 
-namespace {
-[[maybe_unused]] const bool kStaticsRegistered = (engine::World::AddStaticReset(&Event1StageData::ResetStatics), true);
-}  // namespace
+ENGINE_STATIC_RESET(&Event1StageData::ResetStatics);
 
 const std::vector<std::string>& Event1StageData::GetEventData() {
   switch (TableNumber()) {

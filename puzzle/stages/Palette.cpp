@@ -2,9 +2,7 @@
 
 #include "engine/World.h"
 
-namespace {
-[[maybe_unused]] const bool kStaticsRegistered = (engine::World::AddStaticReset(&Palette::ResetStatics), true);
-}  // namespace
+ENGINE_STATIC_RESET(&Palette::ResetStatics);
 
 void Palette::Update() {
   if (ui::Sprite* mark = check.get()) mark->gameObject()->SetActive(mode == SelectMode);

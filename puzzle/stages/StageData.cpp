@@ -125,18 +125,17 @@ std::vector<StageData::TutorialStageData> TutorialRecords() {
 }
 
 // Every static of the stage tables goes back to its start-of-run state with the world's reset.
-[[maybe_unused]] const bool kStaticsRegistered = [] {
-  engine::World::AddStaticReset(&StageData::ResetStatics);
-  engine::World::AddStaticReset(&StageDataExtra::ResetStatics);
-  engine::World::AddStaticReset(&DifficultStageData::ResetStatics);
-  engine::World::AddStaticReset(&SundayEventStageData::ResetStatics);
-  engine::World::AddStaticReset(&MondayEventStageData::ResetStatics);
-  engine::World::AddStaticReset(&TuesdayEventStageData::ResetStatics);
-  engine::World::AddStaticReset(&WednesdayEventStageData::ResetStatics);
-  engine::World::AddStaticReset(&ThursdayEventStageData::ResetStatics);
-  engine::World::AddStaticReset(&FridayEventStageData::ResetStatics);
-  return true;
-}();
+ENGINE_STATIC_RESET([] {
+  StageData::ResetStatics();
+  StageDataExtra::ResetStatics();
+  DifficultStageData::ResetStatics();
+  SundayEventStageData::ResetStatics();
+  MondayEventStageData::ResetStatics();
+  TuesdayEventStageData::ResetStatics();
+  WednesdayEventStageData::ResetStatics();
+  ThursdayEventStageData::ResetStatics();
+  FridayEventStageData::ResetStatics();
+});
 
 }  // namespace
 

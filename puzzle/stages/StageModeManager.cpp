@@ -3,9 +3,7 @@
 #include "engine/World.h"
 #include "puzzle/stages/StageData.h"
 
-namespace {
-[[maybe_unused]] const bool kStaticsRegistered = (engine::World::AddStaticReset(&StageModeManager::ResetStatics), true);
-}  // namespace
+ENGINE_STATIC_RESET(&StageModeManager::ResetStatics);
 
 void StageModeManager::SetRestTouch(int32_t value) {
   restTouchValue = value;

@@ -18,13 +18,10 @@
 #include "puzzle/stages/StageData.h"
 #include "puzzle/stages/StageModeManager.h"
 #include "puzzle/stages/TimeGauge.h"
+#include "toolkit/objects/OptionalSlots.h"
 #include "tween/Tween.h"
 
 namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (engine::GameObject* o = object.get()) o->SetActive(active);
-}
 
 void PlayParticle(const engine::Ref<engine::GameObject>& object) {
   engine::GameObject* o = object.get();
@@ -157,7 +154,7 @@ void StageModeManager::SetCatClearLogo() {
   if (clearLogoFlag) return;
   clearLogoFlag = true;
   clearLogoAnimeFlag = true;
-  SetActive(clearCatObject, true);
+  toolkit::SetShown(clearCatObject, true);
   engine::GameObject* logo = catClearLogo.get();
   // The hamsters of the first cage cheer in random order; icons without a hamster are hidden.
   const std::vector<Tbl_User_Item> cats = CageManager::GetCageCatsShuffle(0);
@@ -213,7 +210,7 @@ void StageModeManager::SetClearLogo() {
                                                    "oncompletetarget", gameObject()));
 }
 
-void StageModeManager::ClearLogoTweenEnd() { SetActive(catClearLogo, false); }
+void StageModeManager::ClearLogoTweenEnd() { toolkit::SetShown(catClearLogo, false); }
 
 void StageModeManager::UpdateClear() {
   if (!resultFlag) return;
@@ -226,7 +223,7 @@ void StageModeManager::UpdateClear() {
       clearLogoAnimeTimer -= engine::Time::deltaTime();
       if (clearLogoAnimeTimer <= 0) {
         clearLogoAnimeFlag = false;
-        SetActive(clearCatObject, false);
+        toolkit::SetShown(clearCatObject, false);
       }
     }
   } else if (clearAnimeFlag) {
@@ -312,7 +309,7 @@ void StageModeManager::SetExplosionAnime() {
 void StageModeManager::PlusScoreAnimation() {
   Score* s = score.get();
   if (restTouch() <= 0) {
-    SetActive(scoreParticle, false);
+    toolkit::SetShown(scoreParticle, false);
     if (ui::Label* label = plusScoreLabel.get()) label->gameObject()->SetActive(false);
     if (CheckEvent()) {
       if (!eventContinueFlag && !BattleFlag && !GuildFlag) ContinueAnimation();
@@ -350,7 +347,7 @@ void StageModeManager::PlusScoreAnimation() {
 
 void StageModeManager::SetTimeUp(std::string methodName) {
   ui::Sprite* banner = turnEndSprite.get();
-  SetActive(continueFillter, true);
+  toolkit::SetShown(continueFillter, true);
   if (banner == nullptr) {
     gameObject()->SendMessage(methodName);
     return;
@@ -366,7 +363,7 @@ void StageModeManager::SetTimeUp(std::string methodName) {
 
 void StageModeManager::HideTimeUp() {
   if (ui::Sprite* banner = turnEndSprite.get()) banner->gameObject()->SetActive(false);
-  SetActive(continueFillter, false);
+  toolkit::SetShown(continueFillter, false);
 }
 
 void StageModeManager::CheckGameOverCommon() {
@@ -404,13 +401,13 @@ void StageModeManager::ClearForcing() {
   if (TimeGauge* gauge = timeGauge.get()) gauge->restTime = 1.0f;
   missionList.clear();
   colorMissionList.clear();
-  SetActive(debug, false);
+  toolkit::SetShown(debug, false);
 }
 
 void StageModeManager::GameOverForcing() {
   forcing = true;
   gameOverStartFalg = true;
   GameOverAnimation();
-  SetActive(debug, false);
+  toolkit::SetShown(debug, false);
   if (!StageData::NotUpdateFlag) gameOverItemGet = true;
 }

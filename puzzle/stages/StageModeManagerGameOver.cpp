@@ -22,17 +22,14 @@
 #include "shops/BuyCheckWindow.h"
 #include "shops/BuyDiamondButton.h"
 #include "shops/BuyDiamondWindow.h"
+#include "toolkit/objects/OptionalSlots.h"
 #include "tween/Tween.h"
 
 namespace {
 
 using Localize = LocalizationCustom::LocalizeType;
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (engine::GameObject* o = object.get()) o->SetActive(active);
-}
-
-bool Timed(const TimeGauge* gauge) { return gauge != nullptr && gauge->maxTime > 0; }
+bool GaugeTimed(const TimeGauge* gauge) { return gauge != nullptr && gauge->maxTime > 0; }
 
 BuyDiamondButton::ItemType ContinueItem(const BuyDiamondButton* button) {
   return button != nullptr ? button->itemType : BuyDiamondButton::ItemType::ContinueTicket;
@@ -80,13 +77,13 @@ void StageModeManager::UpdateContinue() {
     label->SetText(tickets > 0 ? "x" + std::to_string(tickets) : "");
     label->gameObject()->SetActive(tickets > 0);
   }
-  SetActive(diamondValueObject, tickets <= 0);
+  toolkit::SetShown(diamondValueObject, tickets <= 0);
   MessageWindow* window = continueWindow.get();
   if (window == nullptr || !window->GetWindowActiveInHierarchy()) return;
-  const bool timed = Timed(timeGauge.get());
+  const bool timed = GaugeTimed(timeGauge.get());
   if (ui::Label* yes = continueYesLabel.get()) yes->SetText(LocalizationCustom::Get(timed ? "404" : "405", Localize::Button));
   if (ui::Sprite* plus = ticketPlusNumSprite.get()) plus->SetSpriteName(timed ? "tx_plus15sec" : "tx_plus5");
-  SetActive(continueSaleAnime, DiamondShop::ContinueSale.Get());
+  toolkit::SetShown(continueSaleAnime, DiamondShop::ContinueSale.Get());
   const BuyDiamondButton::ItemType item = ContinueItem(buyContinuButton.get());
   if (ui::Sprite* currency = continuePriceSprite.get()) {
     currency->SetSpriteName(BuyDiamondButton::GetCurrencyTypeSpriteName(item));
@@ -133,7 +130,7 @@ void StageModeManager::Continue() {
   ++continueCount;
   if (MessageWindow* window = continueWindow.get()) window->Close();
   eventContinueFlag = true;
-  if (TimeGauge* gauge = timeGauge.get(); Timed(gauge)) gauge->AddTime(15, true);
+  if (TimeGauge* gauge = timeGauge.get(); GaugeTimed(gauge)) gauge->AddTime(15, true);
   if (restTouchTotal > 0) SetRestTouch(5);
 
   const bool eventTicket = StageData::EndlessEventFlag() || WorldManager::worldMode == WorldManager::Mode::Event1;
@@ -164,7 +161,7 @@ void StageModeManager::GameOverAnimation() {
     if (banner != nullptr) {
       banner->transform().SetLocalScale(gameOverSpriteDefaultScale * 2.0f);
       banner->gameObject()->SetActive(true);
-      SetActive(continueFillter, true);
+      toolkit::SetShown(continueFillter, true);
       tween::Tween::ScaleTo(banner->gameObject(),
                             tween::Options::Make("scale", gameOverSpriteDefaultScale, "time", 1.5f, "easetype",
                                                  tween::EaseType::easeOutBounce, "oncomplete", "GameOverAnimation",
@@ -184,7 +181,7 @@ void StageModeManager::OpenGameOverWindow() {
   board_sound::Play(MainManager::SoundType::GameOver, false);
   HideTimeUp();
   appButtonFlag = false;
-  SetActive(appButton, false);
+  toolkit::SetShown(appButton, false);
   ResultWindow* panel = resultWindow.get();
   auto openPanel = [&] {
     if (panel != nullptr) {
@@ -203,7 +200,7 @@ void StageModeManager::OpenGameOverWindow() {
     }
     if (CreateFlag) starTotal = 0;
   } else {
-    if (!DiamondShop::FacebookFlag) SetActive(facebookButton, false);
+    if (!DiamondShop::FacebookFlag) toolkit::SetShown(facebookButton, false);
     openPanel();
     if (panel != nullptr) panel->Open();
     SaveData* save = SaveData::instance.get();

@@ -21,13 +21,10 @@
 #include "toolkit/json/JsonManager.h"
 #include "toolkit/json/Post.h"
 #include "toolkit/json/URL.h"
+#include "toolkit/objects/OptionalSlots.h"
 #include "tween/Tween.h"
 
 namespace {
-
-void SetActive(engine::GameObject* object, bool active) {
-  if (object != nullptr) object->SetActive(active);
-}
 
 void SetBreathRadius(BreathMove* move, float z) {
   if (move == nullptr) return;
@@ -182,7 +179,7 @@ void StageModeManager::UpdateHammer() {
     label->gameObject()->SetActive(!noHammer);
     if (data != nullptr && !noHammer) label->SetText(std::to_string(atHand));
   }
-  SetActive(price.get(), noHammer);
+  toolkit::SetShown(price.get(), noHammer);
 
   if (useHammerFlag() && !hammerAnimeFlag) {
     const bool released = engine::Input::GetMouseButtonUp(0);
@@ -204,8 +201,8 @@ void StageModeManager::UpdateHammer() {
 
   const bool skillWindow = skillCheckWindow && skillCheckWindow->GetWindowActiveInHierarchy();
   const bool shuffleWindow = shuffleCheckWindow && shuffleCheckWindow->GetWindowActiveInHierarchy();
-  SetActive(hammerFillter.get(), useHammerFlag() || skillTargetSelect || skillWindow || shuffleWindow || shuffleAnime);
-  SetActive(hammerSaleSprite.get(), DiamondShop::HammerSale.Get());
+  toolkit::SetShown(hammerFillter.get(), useHammerFlag() || skillTargetSelect || skillWindow || shuffleWindow || shuffleAnime);
+  toolkit::SetShown(hammerSaleSprite.get(), DiamondShop::HammerSale.Get());
 }
 
 void StageModeManager::SetHammerMoveAnime(float pos_x, float pos_y, float /*pos_z*/) {

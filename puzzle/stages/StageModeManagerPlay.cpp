@@ -18,6 +18,7 @@
 #include "shell/LocalizationCustom.h"
 #include "shell/MainManager.h"
 #include "toolkit/Debug.h"
+#include "toolkit/objects/OptionalSlots.h"
 
 namespace {
 
@@ -30,14 +31,6 @@ int32_t FieldNumber(int32_t stageNumber, StageData::DataOffset field) {
                       std::to_string(static_cast<int32_t>(field)) + " is not a number; read as 0");
     return 0;
   }
-}
-
-void SetLabel(const engine::Ref<ui::Label>& label, const std::string& text) {
-  if (ui::Label* l = label.get()) l->SetText(text);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (engine::GameObject* o = object.get()) o->SetActive(active);
 }
 
 }  // namespace
@@ -73,7 +66,7 @@ void StageModeManager::Start() {
   InitMstCat(mst_cat, stageNo);
   InitSpecialCat();
   InitEventStage();
-  SetActive(talkEvent, false);
+  toolkit::SetShown(talkEvent, false);
   if (engine::GameObject* window = missionWindow.get()) window->SendMessage("Open");
   if (!TryFlag && !CreateFlag) {
     if (engine::GameObject* lesson = tutorial.get()) lesson->SendMessage("Init");
@@ -116,7 +109,7 @@ void StageModeManager::InitRestTouch() {
     gauge->Init();
     gauge->stageModeManager = this;
     gauge->gameObject()->SetActive(gauge->maxTime > 0);
-    SetActive(timeInfLabel, !(gauge->maxTime > 0));
+    toolkit::SetShown(timeInfLabel, !(gauge->maxTime > 0));
   }
   if (ui::Label* label = plusScoreLabel.get()) defaultScale = label->transform().localScale();
   if (ui::Label* label = bonusScoreLabel.get()) bonusDefaultScale = label->transform().localScale();
@@ -138,13 +131,13 @@ void StageModeManager::InitBackButton() {
 
 void StageModeManager::InitStageNumber() {
   if (TryFlag) {
-    SetLabel(stageNoLabel, "Test");
-    SetLabel(stageNumberText, "Test");
+    toolkit::SetLabelText(stageNoLabel, "Test");
+    toolkit::SetLabelText(stageNumberText, "Test");
   } else if (CreateFlag) {
-    SetLabel(stageNoLabel, ProducerName.value_or(""));
-    SetLabel(stageNumberText, ProducerName.value_or(""));
+    toolkit::SetLabelText(stageNoLabel, ProducerName.value_or(""));
+    toolkit::SetLabelText(stageNumberText, ProducerName.value_or(""));
   } else {
-    SetLabel(stageNumberText, std::to_string(WorldManager::GetStageNumber()));
+    toolkit::SetLabelText(stageNumberText, std::to_string(WorldManager::GetStageNumber()));
   }
 }
 
@@ -184,7 +177,7 @@ void StageModeManager::InitEventStage() {
   furnitureFlag = furnitureBonus > 0;
 }
 
-void StageModeManager::InitDebug() { SetActive(debug, WorldManager::DebugUser); }
+void StageModeManager::InitDebug() { toolkit::SetShown(debug, WorldManager::DebugUser); }
 
 void StageModeManager::InitSocial() {
   if (engine::GameObject* share = stageShareButton.get()) {
@@ -199,7 +192,7 @@ void StageModeManager::InitSocial() {
 
 void StageModeManager::InitCoin() {
   if (SaveData* save = SaveData::instance.get()) stageCoin = save->GetStageCoin(stageNo);
-  SetActive(getCoinObject, false);
+  toolkit::SetShown(getCoinObject, false);
 }
 
 void StageModeManager::Update() {
@@ -273,7 +266,7 @@ void StageModeManager::UpdateMission() {
   };
   for (const Goal& goal : goals) {
     const bool ratio = goal.need >= 0;
-    SetLabel(goal.label, ratio ? std::to_string(goal.count) + "/" + std::to_string(goal.need)
+    toolkit::SetLabelText(goal.label, ratio ? std::to_string(goal.count) + "/" + std::to_string(goal.need)
                                : "x" + std::to_string(goal.count));
     FollowGoal(*this, missionList, goal.icon, ratio ? goal.count < goal.need : goal.count > 0);
   }
@@ -285,7 +278,7 @@ void StageModeManager::UpdateMission() {
   const auto& released = board->colorReleaseCounts();
   for (size_t i = 0; i < colorIcons.size() && i < colorRestTotals.size(); ++i) {
     const int32_t remaining = colorRestTotals[i] - (i < released.size() ? released[i] : 0);
-    if (i < colorRestLabels.size()) SetLabel(colorRestLabels[i], "x" + std::to_string(remaining));
+    if (i < colorRestLabels.size()) toolkit::SetLabelText(colorRestLabels[i], "x" + std::to_string(remaining));
     FollowGoal(*this, colorMissionList, colorIcons[i], remaining > 0);
   }
   const int32_t stageScore = StageScore();
@@ -297,7 +290,7 @@ void StageModeManager::UpdateMission() {
   };
   engine::GameObject* scoreRoot = restScoreRoot.get();
   if (scoreStar1 > 0) {
-    SetLabel(restScoreLabel, std::to_string(stageScore) + "/" + std::to_string(scoreStar1));
+    toolkit::SetLabelText(restScoreLabel, std::to_string(stageScore) + "/" + std::to_string(scoreStar1));
     if (stageScore < scoreStar1) {
       if (scoreRoot != nullptr && !inList(scoreRoot)) missionList.push_back(restScoreRoot);
       return;
@@ -307,8 +300,8 @@ void StageModeManager::UpdateMission() {
     }
   }
   if (ui::Label* label = restScoreLabel.get()) label->gameObject()->SetActive(false);
-  SetActive(restScoreLabelMax, false);
-  SetLabel(restScoreLabelBig, std::to_string(stageScore));
+  toolkit::SetShown(restScoreLabelMax, false);
+  toolkit::SetLabelText(restScoreLabelBig, std::to_string(stageScore));
 }
 
 void StageModeManager::UpdateMissionLayout(std::vector<engine::Ref<engine::GameObject>>& list) {
@@ -322,7 +315,7 @@ void StageModeManager::UpdateMissionLayout(std::vector<engine::Ref<engine::GameO
 }
 
 void StageModeManager::UpdateLife() {
-  if (SaveData* save = SaveData::instance.get()) SetLabel(restLifeLabel, "x" + std::to_string(save->data.chancePoint));
+  if (SaveData* save = SaveData::instance.get()) toolkit::SetLabelText(restLifeLabel, "x" + std::to_string(save->data.chancePoint));
 }
 
 void StageModeManager::UpdateRestTouch() {

@@ -36,15 +36,12 @@
 #include "toolkit/json/JsonManager.h"
 #include "toolkit/json/Post.h"
 #include "toolkit/json/URL.h"
+#include "toolkit/objects/OptionalSlots.h"
 #include "tween/Tween.h"
 
 namespace {
 
 using Localize = LocalizationCustom::LocalizeType;
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (engine::GameObject* o = object.get()) o->SetActive(active);
-}
 
 // Bonus points of the result: trunc(base x factor), at least 10, rounded down to tens.
 int32_t BonusPoints(float product) {
@@ -77,7 +74,7 @@ int32_t StageModeManager::GetSkillBonusPoint() const {
 
 void StageModeManager::OpenClear() {
   board_sound::Play(MainManager::SoundType::StageClear, false);
-  SetActive(catClearLogo, false);
+  toolkit::SetShown(catClearLogo, false);
   HideTimeUp();
   const int32_t stageStarsCount = WorldManager::GetStageStarsCount();
   const int32_t stageNumber = WorldManager::GetStageNumber();
@@ -352,7 +349,7 @@ void StageModeManager::SetRecordChangeSpeed() {
 }
 
 void StageModeManager::SetResultEndButton(bool dispFlag) {
-  for (const auto& button : resultEndButtonList) SetActive(button, dispFlag);
+  for (const auto& button : resultEndButtonList) toolkit::SetShown(button, dispFlag);
 }
 
 void StageModeManager::LastStageCheck() {
@@ -398,8 +395,8 @@ void StageModeManager::InitResult() {
         if (at < motions.size()) motions[at].motionTime = 0.8f;
       }
     }
-    SetActive(catObject, false);
-    SetActive(clearCatObject, false);
+    toolkit::SetShown(catObject, false);
+    toolkit::SetShown(clearCatObject, false);
   }
 }
 

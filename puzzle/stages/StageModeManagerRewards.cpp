@@ -21,6 +21,7 @@
 #include "puzzle/stages/StageModeManager.h"
 #include "services/ads/NewAdManager.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/LocalizedText.h"
 #include "shell/MainManager.h"
 #include "shops/BuyDiamondWindow.h"
 #include "toolkit/Debug.h"
@@ -28,21 +29,12 @@
 #include "toolkit/json/JsonManager.h"
 #include "toolkit/json/Post.h"
 #include "toolkit/json/URL.h"
+#include "toolkit/objects/OptionalSlots.h"
 #include "tween/Tween.h"
 
 namespace {
 
 using Localize = LocalizationCustom::LocalizeType;
-
-std::string Text(const char* key) { return LocalizationCustom::Get(key, Localize::Normal); }
-
-void SetActive(engine::GameObject* object, bool active) {
-  if (object != nullptr) object->SetActive(active);
-}
-
-void SetLabel(const engine::Ref<ui::Label>& label, const std::string& text) {
-  if (ui::Label* l = label.get()) l->SetText(text);
-}
 
 void Sound(MainManager::SoundType sound) { board_sound::Play(sound, false); }
 
@@ -132,8 +124,8 @@ void StageModeManager::InitSpecialCat() {
     specialCatFlag = true;
     mst_cat = master->GetMstCat(chosen->catNo);
   }
-  SetLabel(specialCatTitle, Text("409"));
-  SetLabel(specialCatDes, Text("410"));
+  toolkit::SetLabelText(specialCatTitle, LocalizedText("409"));
+  toolkit::SetLabelText(specialCatDes, LocalizedText("410"));
 }
 
 bool StageModeManager::CheckEventShopFurnitureBonus(int32_t categoryType, int32_t itemNo, float& bonus) {
@@ -189,7 +181,7 @@ void StageModeManager::BonusScoreAnimation() {
   const int32_t points = GetFurnitureBonusPoint();
   if (Score* shown = score.get()) shown->currentValue += points;
   if (ui::Label* label = bonusScoreLabel.get()) {
-    label->SetText(Text("628") + std::to_string(points));
+    label->SetText(LocalizedText("628") + std::to_string(points));
     label->transform().SetLocalScale(bonusDefaultScale * 2);
     label->gameObject()->SetActive(true);
     tween::Tween::ScaleTo(label->gameObject(),
@@ -212,7 +204,7 @@ void StageModeManager::SkillBonusScoreAnimation() {
   const int32_t points = GetSkillBonusPoint();
   if (Score* shown = score.get()) shown->currentValue += points;
   if (ui::Label* label = bonusScoreLabel.get()) {
-    label->SetText(Text("629") + std::to_string(points));
+    label->SetText(LocalizedText("629") + std::to_string(points));
     label->transform().SetLocalScale(bonusDefaultScale * 2);
     label->gameObject()->SetActive(true);
     tween::Tween::ScaleTo(label->gameObject(),
@@ -332,11 +324,11 @@ void StageModeManager::AllEnd(bool dummy) {
   SetResultEndButton(true);
   if (gameOverItemGet) CheckItemGet();
   if (MainManager* manager = MainManager::instance.get()) manager->OpenInformationDialog(2);
-  SetActive(appButton.get(), appButtonFlag);
+  toolkit::SetShown(appButton.get(), appButtonFlag);
   const WorldManager::Mode mode = WorldManager::worldMode;
   const bool shareable = DiamondShop::ResultSocialFlag && !CheckEvent() && !StageData::OldMapEventFlag() && !gameOver &&
                          (mode == WorldManager::Mode::Normal || mode == WorldManager::Mode::Difficult);
-  SetActive(stageShareButton.get(), shareable);
+  toolkit::SetShown(stageShareButton.get(), shareable);
 
   engine::GameObject* offerButton = adCmButton.get();
   if (CheckEvent() || offerButton == nullptr || coinNum <= 0) return;
@@ -347,7 +339,7 @@ void StageModeManager::AllEnd(bool dummy) {
   const bool shown = offer && !dummy && !gameOver && coinNum * percent >= 100;
   offerButton->SetActive(shown);
   if (shown && adCmTitleLabel && adCmCoinLabel) {
-    adCmTitleLabel->SetText(Text("675") + std::to_string(percent) + Text("676"));
+    adCmTitleLabel->SetText(LocalizedText("675") + std::to_string(percent) + LocalizedText("676"));
     adCmCoinLabel->SetText("+" + std::to_string(adCmCoinNum));
   }
 }
@@ -367,7 +359,7 @@ void StageModeManager::GetTreasure() {
   // The treasure is taken before it is granted, so nothing grants it a second time.
   stageTreasureItem.reset();
   Sound(MainManager::SoundType::GetDiamond);
-  OpenItemGetWindow("", Text("400"), Text("301"), treasure.itemNum);
+  OpenItemGetWindow("", LocalizedText("400"), LocalizedText("301"), treasure.itemNum);
   const auto category = static_cast<BuyDiamondButton::Category>(treasure.category);
   if (ui::Sprite* icon = getItemSprite.get()) BuyDiamondWindow::SetSpriteName(*icon, category, treasure.itemId, false);
   // Granted without reloading the scene: a reload here would start the stage again in the middle
@@ -378,9 +370,9 @@ void StageModeManager::GetTreasure() {
 void StageModeManager::OpenItemGetWindow(const std::string& spriteName, const std::string& itemName,
                                          const std::string& powerText, int32_t getNum) {
   if (ui::Sprite* icon = getItemSprite.get()) icon->SetSpriteName(spriteName);
-  SetLabel(getItemName, itemName);
-  SetLabel(getPowerLabel, powerText);
-  SetLabel(getItemNum, "x" + std::to_string(getNum));
+  toolkit::SetLabelText(getItemName, itemName);
+  toolkit::SetLabelText(getPowerLabel, powerText);
+  toolkit::SetLabelText(getItemNum, "x" + std::to_string(getNum));
   if (MessageWindow* window = itemGetWindow.get()) window->Open();
 }
 
@@ -388,7 +380,7 @@ void StageModeManager::CheckItemGet() {
   // The gift is granted once per result.
   gameOverItemGet = false;
   Sound(MainManager::SoundType::GetDiamond);
-  OpenItemGetWindow("diamond", Text("406"), Text("407") + Text("49") + Text("408"), 1);
+  OpenItemGetWindow("diamond", LocalizedText("406"), LocalizedText("407") + LocalizedText("49") + LocalizedText("408"), 1);
   GetDiamond();
 }
 
@@ -429,7 +421,7 @@ void StageModeManager::CheckWinWindow() {
   if (battleWin) {
     winSprite->SetSpriteName("efect_4");
   } else {
-    loseSprite->SetSpriteName(Text("Sprite60"));
+    loseSprite->SetSpriteName(LocalizedText("Sprite60"));
   }
   winSprite->gameObject()->SetActive(battleWin);
   loseSprite->gameObject()->SetActive(!battleWin);
@@ -459,7 +451,7 @@ void StageModeManager::AdCmGetCoin() {
   if (save == nullptr) return;
   save->data.coinNum += adCmCoinNum;
   save->Save();
-  SetActive(adCmButton.get(), false);
+  toolkit::SetShown(adCmButton.get(), false);
   if (MessageWindow* window = adCmWindow.get()) window->Close();
   adCmGet = true;
   using Quillmarsh::Json::Post;
@@ -499,5 +491,5 @@ void StageModeManager::AdCmWindowClose() {
 void StageModeManager::UpdateDiamond() {
   const SaveData::Data* data = SaveData::LiveData();
   if (data == nullptr) return;
-  for (const auto& label : shopDiamondList) SetLabel(label, std::to_string(data->diamondPoint));
+  for (const auto& label : shopDiamondList) toolkit::SetLabelText(label, std::to_string(data->diamondPoint));
 }

@@ -24,6 +24,7 @@
 #include "shops/BuyCheckWindow.h"
 #include "shops/BuyDiamondButton.h"
 #include "toolkit/Debug.h"
+#include "toolkit/objects/OptionalSlots.h"
 #include "tween/Tween.h"
 
 namespace {
@@ -54,10 +55,6 @@ void SetMotionTime(CatManager& cat, Motion motion, float seconds) {
   auto& motions = cat.CatMotion();
   const size_t at = static_cast<size_t>(motion);
   if (at < motions.size()) motions[at].motionTime = seconds;
-}
-
-void Show(engine::GameObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
 }
 
 }  // namespace
@@ -259,7 +256,7 @@ void StageModeManager::UpdateSkillCat() {
   const float rest = save != nullptr ? save->GetSkillCoolTime(row->item_id, row->state03) : 0;
   coolTime = rest > 0;
   if (ui::Label* label = skillRestTimeLabel.get()) label->SetText(CoolTimeText(rest));
-  Show(skillPriceObject.get(), coolTime);
+  toolkit::SetShown(skillPriceObject.get(), coolTime);
   if (ui::Label* label = skillPriceLabel.get()) label->SetText("x" + std::to_string(SkillPrice()));
 
   if (!skillTargetBlock.empty() && !Moving(cat->motionType)) {
@@ -301,8 +298,8 @@ void StageModeManager::UpdateShuffle() {
     label->gameObject()->SetActive(!none);
     if (data != nullptr && !none) label->SetText(std::to_string(data->shuffleNum));
   }
-  Show(shufflePriceObject.get(), none);
-  Show(shuffleSaleSprite.get(), DiamondShop::ShuffleSale.Get());
+  toolkit::SetShown(shufflePriceObject.get(), none);
+  toolkit::SetShown(shuffleSaleSprite.get(), DiamondShop::ShuffleSale.Get());
 }
 
 void StageModeManager::OnClickShuffleButton() {

@@ -319,7 +319,7 @@ void BuildMenu(StageModeManager& c, engine::GameObject* root, engine::GameObject
   mapscene::BuildTalkEvent(c.talkEvent.get(), c);
 }
 
-void Build() {
+void BuildStageScene() {
   BlockManager* board = BuildBoard();
   // The UI: a camera of its own that turns touches on the buttons into clicks.
   engine::GameObject* root = engine::GameObject::Create("UI Root");
@@ -364,6 +364,6 @@ void Build() {
 
 }  // namespace
 
-void RegisterStageScene() { engine::SceneManager::Register(kSceneName, Build); }
+void RegisterStageScene() { engine::SceneManager::Register(kSceneName, BuildStageScene); }
 
 }  // namespace stage_scene

@@ -24,7 +24,7 @@ namespace stage_scene {
 
 namespace {
 
-ui::Sprite* AddSprite(engine::GameObject* parent, const char* name) {
+ui::Sprite* AddBoardSprite(engine::GameObject* parent, const char* name) {
   return engine::GameObject::Create(name, parent)->AddComponent<ui::Sprite>();
 }
 
@@ -73,7 +73,7 @@ BlockManager* BuildBoard() {
   board->flowerParticeMaterial = MakeMaterial("flower");
   board->stoneExplosionMaterial = MakeMaterial("stoneExplosion");
   board->plateExplosionMaterial = MakeMaterial("plateExplosion");
-  board->hintMark = AddSprite(container, "HintMark");
+  board->hintMark = AddBoardSprite(container, "HintMark");
   board->hintMark->gameObject()->SetActive(false);
 
   // The effect templates, the boss gauge and the effect manager.
@@ -82,14 +82,14 @@ BlockManager* BuildBoard() {
   // The templates of a lock door's field and of a black hole.
   engine::GameObject* doorObject = engine::GameObject::Create("LockDoor", container);
   LockDoor* door = doorObject->AddComponent<LockDoor>();
-  door->lockFieldSpriteBase = AddSprite(doorObject, "LockField");
+  door->lockFieldSpriteBase = AddBoardSprite(doorObject, "LockField");
   door->lockFieldSpriteBase->SetSpriteName("block_38_1");
   door->lockFieldSpriteBase->gameObject()->SetActive(false);
   doorObject->SetActive(false);
   board->lockDoorBase = door;
   engine::GameObject* holeObject = engine::GameObject::Create("BlackHole", container);
   BlackHole* hole = holeObject->AddComponent<BlackHole>();
-  hole->sprite = AddSprite(holeObject, "Sprite");
+  hole->sprite = AddBoardSprite(holeObject, "Sprite");
   hole->sprite->gameObject()->transform().SetLocalScale({kCellPitch, kCellPitch, 1});
   holeObject->SetActive(false);
   board->blackHoleSpriteBase = hole;
@@ -101,7 +101,7 @@ BlockManager* BuildBoard() {
   static constexpr float kLeafOffset = kCellPitch / 4;
   const engine::Vector3 leafPlaces[] = {{0, kLeafOffset, -1}, {kLeafOffset, 0, -1}, {0, -kLeafOffset, -1}, {-kLeafOffset, 0, -1}};
   for (const engine::Vector3& place : leafPlaces) {
-    ui::Sprite* leaf = AddSprite(cloverObject, "Leaf");
+    ui::Sprite* leaf = AddBoardSprite(cloverObject, "Leaf");
     leaf->gameObject()->transform().SetLocalPosition(place);
     clover->leafList.push_back({leaf});
   }
@@ -127,28 +127,28 @@ BlockManager* BuildBoard() {
   engine::GameObject* cellObject = engine::GameObject::Create("BlockBase", container);
   Block* cell = cellObject->AddComponent<Block>();
   cell->blockManager = board;
-  cell->sprite = AddSprite(cellObject, "Sprite");
-  cell->hideSprite = AddSprite(cellObject, "HideSprite");
+  cell->sprite = AddBoardSprite(cellObject, "Sprite");
+  cell->hideSprite = AddBoardSprite(cellObject, "HideSprite");
   engine::GameObject* background = engine::GameObject::Create("BackGround", cellObject);
-  AddSprite(background, "Background");
+  AddBoardSprite(background, "Background");
   cell->background = background;
   cell->life = engine::GameObject::Create("Life", cellObject);
   cell->lifeValue = engine::GameObject::Create("Value", cell->life.get());
   cell->particle = AddParticle(cellObject, "Particle");
   cell->bonusParticle = AddParticle(cellObject, "BonusParticle");
   cell->bigParticle = AddParticle(cellObject, "BigParticle");
-  cell->plateSprite = AddSprite(cellObject, "Plate");
+  cell->plateSprite = AddBoardSprite(cellObject, "Plate");
   cell->plateExplosion = AddParticle(cellObject, "PlateExplosion");
-  cell->lock2Sprite = AddSprite(cellObject, "Lock2");
-  cell->lineSprite = AddSprite(cellObject, "Line");
-  cell->lineXSprite = AddSprite(cellObject, "LineX");
-  cell->lineYSprite = AddSprite(cellObject, "LineY");
+  cell->lock2Sprite = AddBoardSprite(cellObject, "Lock2");
+  cell->lineSprite = AddBoardSprite(cellObject, "Line");
+  cell->lineXSprite = AddBoardSprite(cellObject, "LineX");
+  cell->lineYSprite = AddBoardSprite(cellObject, "LineY");
   // Mover pictures start hidden; the movers show them on their cells.
   for (ui::Sprite* mark : {cell->lineSprite.get(), cell->lineXSprite.get(), cell->lineYSprite.get()}) {
     mark->gameObject()->SetActive(false);
   }
   cell->moveObject = engine::GameObject::Create("Move", cellObject);
-  cell->rebornLockSprite = AddSprite(cellObject, "RebornLock");
+  cell->rebornLockSprite = AddBoardSprite(cellObject, "RebornLock");
   cell->rebornLockSprite->gameObject()->SetActive(false);
   board->blockBase = cell;
   return board;

@@ -13,14 +13,14 @@
 namespace {
 
 // The lesson of this stage runs: it is the current stage and not yet cleared.
-bool Lesson(int32_t stage) { return WorldManager::GetStageNumber() == stage && Tutorial::Uncleared(stage); }
+bool SwapLessonDue(int32_t stage) { return WorldManager::GetStageNumber() == stage && Tutorial::Uncleared(stage); }
 
 }  // namespace
 
 // ---- stage 1
 
 void Tutorial::InitTutorial001() {
-  if (!Lesson(1)) return;
+  if (!SwapLessonDue(1)) return;
   HideItemBar();
   updateFunc = &Tutorial::UpdateTutorial001;
   OpenMessage("422");
@@ -68,7 +68,7 @@ void Tutorial::UpdateTutorial001_02() {
 // ---- stage 3
 
 void Tutorial::TutorialSame4() {
-  if (!Lesson(3)) return;
+  if (!SwapLessonDue(3)) return;
   updateFunc = &Tutorial::UpdateTutorialSame4;
   OpenMessage("427");
   MovingFinger({188, -10}, {188, -62});
@@ -134,7 +134,7 @@ void Tutorial::JudgeTimingTutorialSame4_04() {
 // ---- stage 5
 
 void Tutorial::TutorialSame5() {
-  if (!Lesson(5)) return;
+  if (!SwapLessonDue(5)) return;
   updateFunc = &Tutorial::UpdateTutorialSame5;
   OpenMessage("430");
   MovingFinger({32, 43}, {32, -13.5f});
@@ -173,7 +173,7 @@ void Tutorial::JudgeTimingTutorialSame5_02() {
 // ---- stage 4
 
 void Tutorial::TutorialBomb() {
-  if (!Lesson(4)) return;
+  if (!SwapLessonDue(4)) return;
   updateFunc = &Tutorial::UpdateTutorialBomb;
   OpenMessage("431");
   MovingFinger({-20, -13.5f}, {32, -13.5f});
@@ -212,7 +212,7 @@ void Tutorial::JudgeTimingTutorialBomb_02() {
 // ---- stage 6
 
 void Tutorial::TutorialSpecial() {
-  if (!Lesson(6)) return;
+  if (!SwapLessonDue(6)) return;
   updateFunc = &Tutorial::UpdateTutorialSpecial;
   OpenMessage("432");
   MovingFinger({32, -13.5f}, {32, -65.5f});

@@ -9,6 +9,7 @@
 #include "puzzle/board/BlockType.h"
 #include "puzzle/stages/StageModeManager.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/LocalizedText.h"
 #include "shell/MainManager.h"
 #include "shell/SceneManager2.h"
 #include "shops/BuyDiamondWindow.h"
@@ -16,8 +17,6 @@
 namespace {
 
 using Localize = LocalizationCustom::LocalizeType;
-
-std::string Text(const char* key) { return LocalizationCustom::Get(key, Localize::Normal); }
 
 // One booster notice of a stage that has just opened.
 struct BoosterNotice {
@@ -66,7 +65,7 @@ void UnlockManager::CheckUnlockItem() {
     const MainManager* manager = MainManager::instance.get();
     const bool cats = manager == nullptr || manager->catFlag;
     if (mode != WorldManager::Mode::Normal || !cats || save->data.cageStartFlag) return;
-    OpenUnlockWindow("cat_face", Text("448"), Text("449"), 1);
+    OpenUnlockWindow("cat_face", LocalizedText("448"), LocalizedText("449"), 1);
     save->Save();
     return;
   }
@@ -74,7 +73,7 @@ void UnlockManager::CheckUnlockItem() {
     if (notice.stage != stage) continue;
     ++(save->data.*notice.grant);
     StageSelectManager::ItemDefaultUseNo = notice.defaultBooster;
-    OpenUnlockWindow(notice.sprite, Text(notice.title), Text(notice.text),
+    OpenUnlockWindow(notice.sprite, LocalizedText(notice.title), LocalizedText(notice.text),
                      LocalizationCustom::Japanese(Localize::Normal) ? 1 : 2);
     save->Save();
     return;
@@ -93,7 +92,7 @@ void UnlockManager::ChangeUnlockItemSpriteAtlas(int32_t catNo) {
 void UnlockManager::UnlockCat(int32_t catNo) {
   if (engine::GameObject* button = strokeButton.get()) button->SetActive(true);
   ChangeUnlockItemSpriteAtlas(catNo);
-  OpenUnlockWindow("", Text("450"), Text("451"), 2);
+  OpenUnlockWindow("", LocalizedText("450"), LocalizedText("451"), 2);
 }
 
 void UnlockManager::CheckUnlockCat() {
@@ -112,7 +111,7 @@ void UnlockManager::UnlockAchieve(shops::Category category, int32_t itemId, int3
   std::string sprite;
   if (ui::Sprite* icon = unlockItemSprite.get()) sprite = BuyDiamondWindow::SetSpriteName(*icon, category, itemId, false);
   if (engine::GameObject* button = strokeButton.get()) button->SetActive(false);
-  OpenUnlockWindow(sprite, Text("452"), Text("453"), 1);
+  OpenUnlockWindow(sprite, LocalizedText("452"), LocalizedText("453"), 1);
 }
 
 void UnlockManager::GoCage() {

@@ -7,7 +7,7 @@
 #include "puzzle/stages/StageTextCheck.h"
 
 namespace {
-constexpr int32_t kColumns = 9;
+constexpr int32_t kUserStageColumns = 9;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ void UserStage::Init() {
   engine::GameObject& source = *base->gameObject();
   const engine::Vector3 at = source.transform().localPosition();
   for (int32_t i = 1; i <= 9; ++i) {
-    for (int32_t j = 0; j < kColumns; ++j) {
+    for (int32_t j = 0; j < kUserStageColumns; ++j) {
       engine::GameObject* copy = engine::GameObject::Instantiate(source, source.parent());
       copy->SetActive(true);
       copy->transform().SetLocalPosition(
@@ -29,7 +29,7 @@ void UserStage::Init() {
       auto* cell = copy->GetComponent<CreateBlock>();
       cell->indexX = j;
       cell->indexY = i;
-      const size_t index = static_cast<size_t>(kColumns * i + j);
+      const size_t index = static_cast<size_t>(kUserStageColumns * i + j);
       const char32_t c = index < layout.size() ? layout[index] : U'0';
       const int32_t mode = c >= U'0' && c <= U'8' ? static_cast<int32_t>(c - U'0')
                                                   : CreateBlock::ModeOf(std::u32string_view(&c, 1));

@@ -48,7 +48,7 @@ ReadyTimer& readyTimer() {
   return timer;
 }
 
-const bool kResetRegistered = (engine::World::AddStaticReset([] { Admob::Reset(); }), true);
+ENGINE_STATIC_RESET([] { Admob::Reset(); });
 
 // Runs the work on the main thread: now when called there, else at the start of the next frame.
 void OnMain(std::function<void()> work) {
@@ -62,7 +62,6 @@ void OnMain(std::function<void()> work) {
 }  // namespace
 
 void Admob::Reset() {
-  (void)kResetRegistered;
   readyTimer().Stop();
   AdmobInitializedCount = 0;
   InitializeWait = std::chrono::milliseconds(5000);

@@ -11,14 +11,9 @@
 
 engine::Ref<NewAdManager> NewAdManager::Instance;
 
-namespace {
-
-const bool kResetRegistered = (engine::World::AddStaticReset([] { NewAdManager::Reset(); }), true);
-
-}  // namespace
+ENGINE_STATIC_RESET([] { NewAdManager::Reset(); });
 
 void NewAdManager::Reset() {
-  (void)kResetRegistered;
   Instance = nullptr;
 }
 

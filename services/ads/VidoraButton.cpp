@@ -21,7 +21,7 @@ bool VidoraButton::VideoPlaying = false;
 
 namespace {
 
-const bool kResetRegistered = (engine::World::AddStaticReset([] { VidoraButton::Reset(); }), true);
+ENGINE_STATIC_RESET([] { VidoraButton::Reset(); });
 
 // Posts one activity record; the reply is not awaited.
 void PostAction(const Quillmarsh::Json::JsonManager::Pairs& fields) {
@@ -34,7 +34,6 @@ std::string Text(int value) { return std::to_string(value); }
 }  // namespace
 
 void VidoraButton::Reset() {
-  (void)kResetRegistered;
   CurrentHeartType = HeartType::Max;
   AnimationFlag = false;
   VideoPlaying = false;

@@ -5,9 +5,7 @@
 #include "engine/World.h"
 #include "playerdata/SaveData.h"
 
-namespace {
-const bool kResetRegistered = (engine::World::AddStaticReset([] { FirebaseManager::Reset(); }), true);
-}  // namespace
+ENGINE_STATIC_RESET([] { FirebaseManager::Reset(); });
 
 void FirebaseManager::Start() {
   SaveData* save = SaveData::instance.get();
@@ -15,7 +13,6 @@ void FirebaseManager::Start() {
 }
 
 void FirebaseManager::Initialize(const std::string& userId) {
-  (void)kResetRegistered;
   if (isInitialize) return;
   isInitialize = true;
   device::AppAnalytics::CheckAndFixDependencies([userId](device::DependencyStatus status) {

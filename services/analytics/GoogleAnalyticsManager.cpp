@@ -41,7 +41,7 @@ State& state() {
   return s;
 }
 
-const bool kResetRegistered = (engine::World::AddStaticReset([] { GoogleAnalyticsManager::Reset(); }), true);
+ENGINE_STATIC_RESET([] { GoogleAnalyticsManager::Reset(); });
 
 constexpr std::string_view kEscaped = "@&;:<>=?\"'/\\!#%+$,{}|^[]`";
 
@@ -67,7 +67,6 @@ std::string GoogleAnalyticsManager::EscapeURL(const std::string& text) {
 }
 
 bool GoogleAnalyticsManager::SetCollectorHost(std::string host) {
-  (void)kResetRegistered;
   if (host.find_first_of("/ \t\r\n?#@") != std::string::npos) {
     Debug::LogWarning("GoogleAnalyticsManager: \"" + host + "\" is not a collector host; the host stays \"" +
                       state().collectorHost + "\"");
@@ -80,7 +79,6 @@ bool GoogleAnalyticsManager::SetCollectorHost(std::string host) {
 const std::string& GoogleAnalyticsManager::CollectorHost() { return state().collectorHost; }
 
 GoogleAnalyticsManager* GoogleAnalyticsManager::Settings() {
-  (void)kResetRegistered;
   State& s = state();
   if (s._instance) return s._instance.get();
   const std::shared_ptr<engine::Asset> asset = engine::Assets::Load(kAssetName);

@@ -13,7 +13,7 @@
 
 namespace {
 
-const bool kResetRegistered = (engine::World::AddStaticReset([] { GdprManager::Reset(); }), true);
+ENGINE_STATIC_RESET([] { GdprManager::Reset(); });
 
 // Runs `fn` on the main thread: at once when already there, else at the start of a later frame.
 void OnMainThread(std::function<void()> fn) {
@@ -50,7 +50,6 @@ void RunAction(const GdprManager::Action& action, const char* what) {
 }  // namespace
 
 void GdprManager::InitializeAndShow(Action action) {
-  (void)kResetRegistered;
   OnMainThread([action = std::move(action)]() mutable {
     endAction = std::move(action);
     device::Consent::RequestInfoUpdate(BackOnMainThread([](std::optional<device::FormError> updateError) {

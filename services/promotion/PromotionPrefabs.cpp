@@ -11,10 +11,8 @@
 #include "shell/Header.h"
 #include "shell/Setting.h"
 
-using namespace mapscene;
-
 std::vector<engine::GameObject*> PlaceCagePromotions(engine::GameObject* uiRoot, Header& header) {
-  TouchMessage* more = MakeButton("MoreAppsIcon", uiRoot, {-200, -330, 0}, "", 72, 72, nullptr, "");
+  TouchMessage* more = mapscene::MakeButton("MoreAppsIcon", uiRoot, {-200, -330, 0}, "", 72, 72, nullptr, "");
   engine::GameObject* icon = more->gameObject();
   auto* renderer = icon->AddComponent<engine::Renderer>();
   renderer->sharedMaterial = std::make_shared<engine::Material>(engine::Material{"MoreAppsIcon"});
@@ -24,8 +22,8 @@ std::vector<engine::GameObject*> PlaceCagePromotions(engine::GameObject* uiRoot,
   manager->defaultIcon = std::make_shared<engine::Texture2D>(72, 72, engine::TextureFormat::RGBA32, false, "more_apps");
   icon->SetActive(true);
 
-  TouchMessage* button = MakeButton("CageHamsterButton", uiRoot, {-120, -330, 0}, "hamster_14", 72, 72, nullptr, "");
-  auto* promotion = Place("CageHamsterPromotion", uiRoot, {})->AddComponent<CageHamsterButton>();
+  TouchMessage* button = mapscene::MakeButton("CageHamsterButton", uiRoot, {-120, -330, 0}, "hamster_14", 72, 72, nullptr, "");
+  auto* promotion = mapscene::Place("CageHamsterPromotion", uiRoot, {})->AddComponent<CageHamsterButton>();
   promotion->dispObject = button->gameObject();
   promotion->cat = button->gameObject()->GetComponent<ui::Sprite>();
   if (Setting* setting = uiRoot->GetComponentInChildren<Setting>(true); setting && setting->window) {

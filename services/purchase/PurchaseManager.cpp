@@ -27,11 +27,11 @@ constexpr const char* kInvalidProduct = "有効な商品ではありません";
 constexpr const char* kStoreFailed = "課金処理が失敗しました";
 constexpr const char* kServiceFailed = "初期化処理に失敗しました";
 
-const bool kResetRegistered = (engine::World::AddStaticReset([] { PurchaseManager::Reset(); }), true);
+ENGINE_STATIC_RESET([] { PurchaseManager::Reset(); });
 
 // Runs a listener call; one that throws is logged and counts as returned. False when it threw.
 template <class Call>
-bool Tell(const char* operation, Call&& call) {
+bool TellStore(const char* operation, Call&& call) {
   try {
     std::forward<Call>(call)();
     return true;
@@ -60,7 +60,6 @@ bool PurchaseManager::HasNetworkConnection() {
 }
 
 PurchaseManager* PurchaseManager::Instance() {
-  (void)kResetRegistered;
   if (!_purchaseManager) {
     engine::GameObject* object = engine::GameObject::Create("PurchaseManager");
     engine::GameObject::DontDestroyOnLoad(object);
@@ -70,7 +69,6 @@ PurchaseManager* PurchaseManager::Instance() {
 }
 
 void PurchaseManager::Initialize(IPurchaseListener* purchaseListener, const std::string& generateId) {
-  (void)kResetRegistered;
   const char* refusal = !HasNetworkConnection()                          ? kOffline
                         : IsInitialized == InitializeStatus::Loading ? kInitializing
                         : IsLoading                                   ? kPurchaseRunning
@@ -107,7 +105,7 @@ void PurchaseManager::CatalogueArrived(const ProductJson& json) {
 }
 
 void PurchaseManager::InitializeFailed(const std::string& error) {
-  if (IPurchaseListener* listener = Listener()) Tell("OnInitializeFailed", [&] { listener->OnInitializeFailed(error); });
+  if (IPurchaseListener* listener = Listener()) TellStore("OnInitializeFailed", [&] { listener->OnInitializeFailed(error); });
 }
 
 void PurchaseManager::OnInitialized(device::StoreController& controller, device::ExtensionProvider& extensions) {
@@ -125,7 +123,7 @@ void PurchaseManager::OnInitialized(device::StoreController& controller, device:
   IPurchaseListener* listener = Listener();
   if (listener == nullptr) return;
   const ProductJson catalogue = _productJson.value_or(ProductJson{});
-  if (!Tell("OnInitializeSeccess", [&] { listener->OnInitializeSeccess(catalogue); })) {
+  if (!TellStore("OnInitializeSeccess", [&] { listener->OnInitializeSeccess(catalogue); })) {
     IsInitialized = InitializeStatus::Idle;
   }
 }
@@ -200,7 +198,7 @@ void PurchaseManager::CompleteProduct(const device::StoreProduct* product) {
   purchase.productId = product->storeSpecificId;
   purchase.transactionId = product->transactionID;
   IPurchaseListener* listener = Listener();
-  const bool granted = listener != nullptr && Tell("OnPurchaseSeccess", [&] { listener->OnPurchaseSeccess(purchase); });
+  const bool granted = listener != nullptr && TellStore("OnPurchaseSeccess", [&] { listener->OnPurchaseSeccess(purchase); });
   IsLoading = false;
   if (!granted) {
     // Nobody granted it: the purchase stays open in the service and waits in the pending list,
@@ -214,12 +212,12 @@ void PurchaseManager::CompleteProduct(const device::StoreProduct* product) {
 
 void PurchaseManager::PurchaseFailed(const std::string& error, bool clearLoading) {
   Debug::LogError("PurchaseManager.OnPurchaseFailed(error:" + (error.empty() ? std::string("null") : error) + ")");
-  if (IPurchaseListener* listener = Listener()) Tell("OnPurchaseFailed", [&] { listener->OnPurchaseFailed(error); });
+  if (IPurchaseListener* listener = Listener()) TellStore("OnPurchaseFailed", [&] { listener->OnPurchaseFailed(error); });
   if (clearLoading) IsLoading = false;
 }
 
 void PurchaseManager::OnPurchaseFailed(device::StoreProduct* product, device::PurchaseFailureReason reason) {
-  if (IPurchaseListener* listener = Listener()) Tell("OnPurchaseFailed", [&] { listener->OnPurchaseFailed(kStoreFailed); });
+  if (IPurchaseListener* listener = Listener()) TellStore("OnPurchaseFailed", [&] { listener->OnPurchaseFailed(kStoreFailed); });
   const std::string receipt = product != nullptr && product->hasReceipt() ? product->receipt : "null";
   PurchaseFailed("Product:" + receipt + ", PurchaseFailureReason:" + device::ToString(reason), true);
 }
@@ -244,21 +242,21 @@ void PurchaseManager::RestoreNonConsumableIOS() {
 void PurchaseManager::OnRestoreTransactionsSuccess(bool result) {
   Debug::Log(std::string("OnRestoreTransactionsSuccess(bool ") + (result ? "True" : "False") + ")");
   if (IPurchaseListener* listener = Listener()) {
-    Tell("OnRestoreTransactionsSuccess", [&] { listener->OnRestoreTransactionsSuccess(result); });
+    TellStore("OnRestoreTransactionsSuccess", [&] { listener->OnRestoreTransactionsSuccess(result); });
   }
 }
 
 void PurchaseManager::OnRegisterPurchaseDeferred(const device::StoreProduct& product) {
   Debug::Log("OnRegisterPurchaseDeferred(Product product : " + product.id + ")");
   if (IPurchaseListener* listener = Listener()) {
-    Tell("OnRegisterPurchaseDeferred", [&] { listener->OnRegisterPurchaseDeferred(product); });
+    TellStore("OnRegisterPurchaseDeferred", [&] { listener->OnRegisterPurchaseDeferred(product); });
   }
 }
 
 void PurchaseManager::OnRestoreTransactionsFailed(const std::string& error) {
   Debug::LogError("OnRestoreTransactionsFailed(string error : " + error + ")");
   if (IPurchaseListener* listener = Listener()) {
-    Tell("OnRestoreTransactionsFailed", [&] { listener->OnRestoreTransactionsFailed(error); });
+    TellStore("OnRestoreTransactionsFailed", [&] { listener->OnRestoreTransactionsFailed(error); });
   }
   IsLoading = false;
 }

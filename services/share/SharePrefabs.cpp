@@ -11,11 +11,9 @@
 #include "ui/Sprite.h"
 #include "ui/Texture.h"
 
-using namespace mapscene;
-
 namespace {
 
-constexpr int kWindowDepth = 70;  // above the cage's own windows
+constexpr int kSharePrefabsWindowDepth = 70;  // above the cage's own windows
 
 }  // namespace
 
@@ -25,25 +23,25 @@ ScreenShotButton* BuildScreenShot(engine::GameObject* uiRoot, engine::GameObject
   // The tap reaches the component by the UI camera's "OnClick"; the bar's placeholder line goes.
   if (auto* tap = button->GetComponent<ui::Button>()) tap->onClick.Clear();
 
-  MessageWindow* window = MakeWindow("ScreenShotWindow", uiRoot, {}, "window_screenshot", 440, 640);
-  engine::GameObject* panel = Panel(*window);
-  panel->AddComponent<ui::Panel>()->SetDepth(kWindowDepth);
+  MessageWindow* window = mapscene::MakeWindow("ScreenShotWindow", uiRoot, {}, "window_screenshot", 440, 640);
+  engine::GameObject* panel = mapscene::Panel(*window);
+  panel->AddComponent<ui::Panel>()->SetDepth(kSharePrefabsWindowDepth);
   shot->screenShotWindow = window;
-  window->textMesh = MakeLabel("Text", panel, {0, -120, 0}, 18);
-  engine::GameObject* filter = Hidden(MakeSprite("ZoomFilter", panel, {0, 0, -100}, "filter_black", 480, 800)->gameObject());
+  window->textMesh = mapscene::MakeLabel("Text", panel, {0, -120, 0}, 18);
+  engine::GameObject* filter = mapscene::Hidden(mapscene::MakeSprite("ZoomFilter", panel, {0, 0, -100}, "filter_black", 480, 800)->gameObject());
   shot->zoomFilter = filter;
-  engine::GameObject* preview = Place("Preview", panel, {0, 133, 0});
+  engine::GameObject* preview = mapscene::Place("Preview", panel, {0, 133, 0});
   auto* texture = preview->AddComponent<ui::Texture>();
   texture->SetDimensions(400, 400);
   texture->SetDepth(5);
   preview->AddComponent<engine::BoxCollider>()->size = {400, 400, 0};
   preview->AddComponent<TouchMessage>()->sendObjects.emplace_back(button, "TextureZoom", "");
   shot->targetTexture = texture;
-  TouchMessage* share = MakeButton("ShareButton", panel, {-90, -250, 0}, "button_share", 160, 64, nullptr, "");
+  TouchMessage* share = mapscene::MakeButton("ShareButton", panel, {-90, -250, 0}, "button_share", 160, 64, nullptr, "");
   auto* shareButton = share->gameObject()->AddComponent<ScreenShotShareButton>();
   shot->screenShotShareButton = shareButton;
-  shot->screenShotShareButtonLabel = MakeLabel("Label", share->gameObject(), {0, 0, 0}, 20);
-  MakeButton("CloseButton", panel, {90, -250, 0}, "button_close", 160, 64, window->gameObject(), "Close");
+  shot->screenShotShareButtonLabel = mapscene::MakeLabel("Label", share->gameObject(), {0, 0, 0}, 20);
+  mapscene::MakeButton("CloseButton", panel, {90, -250, 0}, "button_close", 160, 64, window->gameObject(), "Close");
   return shot;
 }
 
@@ -57,6 +55,6 @@ StageShareButton* BuildStageShareButton(engine::GameObject* object) {
 }
 
 InviteShareButton* PlaceInviteShareButton(engine::GameObject* parent, engine::Vector3 position) {
-  TouchMessage* button = MakeButton("InviteShareButton", parent, position, "button_invite_share", 80, 56, nullptr, "");
+  TouchMessage* button = mapscene::MakeButton("InviteShareButton", parent, position, "button_invite_share", 80, 56, nullptr, "");
   return button->gameObject()->AddComponent<InviteShareButton>();
 }

@@ -22,15 +22,15 @@ namespace cagetest {
 namespace {
 
 using Category = ORMAccess::CategoryType;
-constexpr int32_t kCat = static_cast<int32_t>(Category::Cat);
+constexpr int32_t kStatusCat = static_cast<int32_t>(Category::Cat);
 
 class CatStatusWindowTest : public CageServerTest {
  protected:
   // A hamster row with its counts and name, written before the cage loads.
   void Own(int32_t kind, int32_t copy, int32_t strokes, int32_t meals, int32_t scale, int32_t useFlag,
            const std::string& name = "") {
-    access->InsertDataItem(kCat, kind, strokes, meals, copy, scale, 0, 0, 0, 0, 0, 0, useFlag);
-    if (!name.empty()) access->UpdateName(kCat, kind, copy, name);
+    access->InsertDataItem(kStatusCat, kind, strokes, meals, copy, scale, 0, 0, 0, 0, 0, 0, useFlag);
+    if (!name.empty()) access->UpdateName(kStatusCat, kind, copy, name);
     save->LoadUserCat();
   }
   CatStatusWindow& Status() { return *cage->catStatusWindow; }

@@ -19,14 +19,14 @@ namespace cagetest {
 namespace {
 
 using Category = ORMAccess::CategoryType;
-constexpr int32_t kCat = static_cast<int32_t>(Category::Cat);
+constexpr int32_t kSkillCat = static_cast<int32_t>(Category::Cat);
 
 class SkillHamsterTest : public CageServerTest {
  protected:
   // A hamster in the cage; kind 1 needs 10 strokes and 5 meals, kind 2 the same.
   void InCage(int32_t kind, int32_t copy, bool loveFull, bool unlocked) {
-    access->InsertDataItem(kCat, kind, loveFull ? 10 : 2, loveFull ? 5 : 0, copy, 0, 0, 0, 0, 0, 0, 0, 0);
-    if (unlocked) access->UnlockSkill(kCat, kind, copy);
+    access->InsertDataItem(kSkillCat, kind, loveFull ? 10 : 2, loveFull ? 5 : 0, copy, 0, 0, 0, 0, 0, 0, 0, 0);
+    if (unlocked) access->UnlockSkill(kSkillCat, kind, copy);
     save->LoadUserCat();
   }
   void Cleared(int stages) { data().stageStars.assign(static_cast<size_t>(stages), 1); }
@@ -80,7 +80,7 @@ TEST_F(SkillHamsterTest, AnUnlockForExactlyItsPriceLeavesNoCoinsAndTheHamsterIsC
   StartGame();
   InCage(1, 0, true, false);
   InCage(2, 0, false, false);  // not love full: not listed
-  access->InsertDataItem(kCat, 4, 15, 8, 0, 0, 0, 3725, 0, 0, 0, 0, 0);  // love full, cooling down
+  access->InsertDataItem(kSkillCat, 4, 15, 8, 0, 0, 0, 3725, 0, 0, 0, 0, 0);  // love full, cooling down
   save->LoadUserCat();
   save->LoadSkillCoolTimeCat();
   Cleared(10);

@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "playerdata/AccountWindows.h"
 #include "playerdata/DeleteAccountController.h"
+#include "shell/LocalizedText.h"
 #include "shell/SceneUi.h"
 #include "shell/TitleManager.h"
 #include "shell/TitleScene.h"
@@ -15,8 +16,6 @@
 #include "toolkit/device/Global.h"
 
 namespace {
-
-std::string Text(const char* key) { return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal); }
 
 class AccountDeletion : public playerdatatest::StatusServerTest {
  protected:
@@ -39,7 +38,7 @@ TEST_F(AccountDeletion, AnAcceptedApplicationStoresTheStatusSwitchesRemindersAnd
 
   deletion->AskReallyDeleteAccount();
   EXPECT_TRUE(deletion->applyChekWindow->openFlag());
-  EXPECT_EQ(Body(deletion->applyChekWindow), Text("712"));
+  EXPECT_EQ(Body(deletion->applyChekWindow), LocalizedText("712"));
   deletion->ApplyDeleteAccount();
   deletion->ApplyDeleteAccount();  // a second tap while the request runs sends nothing
   ASSERT_TRUE(WaitFor([&] { return !deletion->connectingServer; }));
@@ -47,7 +46,7 @@ TEST_F(AccountDeletion, AnAcceptedApplicationStoresTheStatusSwitchesRemindersAnd
   EXPECT_TRUE(deletion->applySuccess);
   EXPECT_FALSE(deletion->applyChekWindow->openFlag());
   EXPECT_TRUE(deletion->smallDialog->openFlag());
-  EXPECT_EQ(Body(deletion->smallDialog), Text("713"));
+  EXPECT_EQ(Body(deletion->smallDialog), LocalizedText("713"));
   EXPECT_EQ(SaveData::AccountDeleteStatus(), 1);
   EXPECT_EQ(ServerAccount(device)->deleteStatus, 1);
 
@@ -74,8 +73,8 @@ TEST_F(AccountDeletion, AnAcceptedApplicationStoresTheStatusSwitchesRemindersAnd
   ASSERT_NE(shown, nullptr);
   Step();
   EXPECT_TRUE(shown->window->openFlag());
-  EXPECT_EQ(shown->window->titleLabel->text(), Text("717"));
-  EXPECT_EQ(Body(shown->window), Text("714"));
+  EXPECT_EQ(shown->window->titleLabel->text(), LocalizedText("717"));
+  EXPECT_EQ(Body(shown->window), LocalizedText("714"));
   EXPECT_FALSE(TitleManager::SceneChangeFlag);
 }
 
@@ -87,7 +86,7 @@ TEST_F(AccountDeletion, AFailedApplicationKeepsTheStatusAndShowsTheFailureText) 
   ASSERT_TRUE(WaitFor([&] { return !deletion->connectingServer; }));
   EXPECT_FALSE(deletion->applySuccess);
   EXPECT_TRUE(deletion->applyChekWindow->openFlag());
-  EXPECT_EQ(Body(deletion->window), Text("719"));
+  EXPECT_EQ(Body(deletion->window), LocalizedText("719"));
   EXPECT_EQ(SaveData::AccountDeleteStatus(), 0);
   deletion->SmallDialogOK();  // nothing to leave for
 
@@ -96,8 +95,8 @@ TEST_F(AccountDeletion, AFailedApplicationKeepsTheStatusAndShowsTheFailureText) 
     bool opens;
     std::string body;
   };
-  for (const Case& c : {Case{0, false, Text("719")}, Case{-1, false, Text("719")}, Case{5, true, Text("719")},
-                        Case{2, true, Text("716")}}) {
+  for (const Case& c : {Case{0, false, LocalizedText("719")}, Case{-1, false, LocalizedText("719")}, Case{5, true, LocalizedText("719")},
+                        Case{2, true, LocalizedText("716")}}) {
     deletion->window->Close();
     Step(60);
     deletion->Open(c.status);

@@ -7,7 +7,7 @@
 
 namespace {
 
-DiamondShop::MstProductDto Entry(int32_t id, const char* productId, int32_t needVer, int32_t deleteFlg) {
+DiamondShop::MstProductDto CatalogueEntry(int32_t id, const char* productId, int32_t needVer, int32_t deleteFlg) {
   DiamondShop::MstProductDto e;
   e.id = id;
   e.productId = productId;
@@ -20,8 +20,8 @@ DiamondShop::MstProductDto Entry(int32_t id, const char* productId, int32_t need
 TEST(DiamondShopCatalogue, ListsSkipNewerEntriesKeepExtrasApartAndMarkTheSale) {
   DiamondShop::ResetStatics();
   DiamondShop::MstProductJson json;
-  json.mstProduct = {Entry(101, "diamond1", 0, 0), Entry(102, "diamond2", 305, 0), Entry(103, "diamond3", 304, 2),
-                     Entry(201, "monthly_login_bonus", 0, 0), Entry(301, "d_sale", 0, 0)};
+  json.mstProduct = {CatalogueEntry(101, "diamond1", 0, 0), CatalogueEntry(102, "diamond2", 305, 0), CatalogueEntry(103, "diamond3", 304, 2),
+                     CatalogueEntry(201, "monthly_login_bonus", 0, 0), CatalogueEntry(301, "d_sale", 0, 0)};
   DiamondShop::AddList(json);
 
   ASSERT_EQ(DiamondShop::diamondInfoList.size(), 2u);
@@ -36,7 +36,7 @@ TEST(DiamondShopCatalogue, ListsSkipNewerEntriesKeepExtrasApartAndMarkTheSale) {
   EXPECT_TRUE(DiamondShop::SaleFlag);
 
   // A later catalogue without a sale replaces the lists but leaves the run's sale mark.
-  json.mstProduct = {Entry(101, "diamond1", 0, 0)};
+  json.mstProduct = {CatalogueEntry(101, "diamond1", 0, 0)};
   DiamondShop::AddList(json);
   EXPECT_EQ(DiamondShop::diamondInfoList.size(), 1u);
   EXPECT_TRUE(DiamondShop::otherShopInfoList.empty());

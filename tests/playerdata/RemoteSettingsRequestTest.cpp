@@ -28,7 +28,7 @@ namespace {
 using ProductData = DiamondShop::ProductInfo::ProductData;
 using ItemType = BuyDiamondButton::ItemType;
 
-ProductData Entry(int32_t id, int32_t volume = 0, int32_t priceJp = 0, std::string price = "",
+ProductData ProductEntry(int32_t id, int32_t volume = 0, int32_t priceJp = 0, std::string price = "",
                   std::string descriptionJp = "", std::string description = "") {
   ProductData entry;
   entry.id = id;
@@ -194,32 +194,32 @@ class RemoteSettingsEntries : public playerdatatest::PlayerDataTest {};
 TEST_F(RemoteSettingsEntries, VersionBoundsCountryAndTextNumbers) {
   Start();
   for (int32_t volume : {0, 304, 305}) {
-    DiamondShop::ApplyProductInfo(Others({Entry(112, volume), Entry(119, volume)}));
+    DiamondShop::ApplyProductInfo(Others({ProductEntry(112, volume), ProductEntry(119, volume)}));
     EXPECT_EQ(DiamondShop::VisitButtonActive, volume <= 304) << volume;
     EXPECT_EQ(DiamondShop::FacebookFlag, volume <= 304) << volume;
   }
 
   Global::country = "JP";
-  DiamondShop::ApplyProductInfo(Others({Entry(132, 1, 0, "0", "x")}));
+  DiamondShop::ApplyProductInfo(Others({ProductEntry(132, 1, 0, "0", "x")}));
   EXPECT_FALSE(DiamondShop::BannerDisp.Get()) << "Japan reads volume";
   Global::country = "tw";
-  DiamondShop::ApplyProductInfo(Others({Entry(132, 1, 0, "1", "1")}));
+  DiamondShop::ApplyProductInfo(Others({ProductEntry(132, 1, 0, "1", "1")}));
   EXPECT_TRUE(DiamondShop::BannerDisp.Get()) << "Taiwan reads priceJp";
   EXPECT_EQ(engine::Prefs::GetInt("BannerNoDispAdUserKey"), 1);
   Global::country = "us";
-  DiamondShop::ApplyProductInfo(Others({Entry(132, 0, 0, "abc")}));
+  DiamondShop::ApplyProductInfo(Others({ProductEntry(132, 0, 0, "abc")}));
   EXPECT_TRUE(DiamondShop::BannerDisp.Get()) << "a price that is no number keeps the switch";
-  DiamondShop::ApplyProductInfo(Others({Entry(132, 0, 0, "2")}));
+  DiamondShop::ApplyProductInfo(Others({ProductEntry(132, 0, 0, "2")}));
   EXPECT_FALSE(DiamondShop::BannerDisp.Get());
 
-  DiamondShop::ApplyProductInfo(Others({Entry(134, 40, 1800, "1", "0")}));
-  DiamondShop::ApplyProductInfo(Others({Entry(134, 50, 900, "x", "x")}));
+  DiamondShop::ApplyProductInfo(Others({ProductEntry(134, 40, 1800, "1", "0")}));
+  DiamondShop::ApplyProductInfo(Others({ProductEntry(134, 50, 900, "x", "x")}));
   EXPECT_EQ(DiamondShop::FreeStagePrice.Get(), 50);
   EXPECT_EQ(DiamondShop::FreeStageTime.Get(), 900);
   EXPECT_FALSE(DiamondShop::FreeStagePriceTypeDiamond.Get()) << "price \"x\" keeps the stored currency";
   EXPECT_TRUE(DiamondShop::FreeStage.Get());
 
-  DiamondShop::ApplyProductInfo(Others({Entry(143, 11), Entry(143, 13, 1)}));
+  DiamondShop::ApplyProductInfo(Others({ProductEntry(143, 11), ProductEntry(143, 13, 1)}));
   EXPECT_EQ(DiamondShop::HeartPrice.Get(), 13) << "the second entry wins";
   EXPECT_FALSE(DiamondShop::HeartPriceTypeDiamond.Get());
 }
@@ -227,20 +227,20 @@ TEST_F(RemoteSettingsEntries, VersionBoundsCountryAndTextNumbers) {
 TEST_F(RemoteSettingsEntries, AdvertisingStageWhicheverOrderTheEntriesCome) {
   Start();
   save->data.adUser = 4;
-  DiamondShop::ApplyProductInfo(Others({Entry(108, 20), Entry(113, 5, 4)}));
+  DiamondShop::ApplyProductInfo(Others({ProductEntry(108, 20), ProductEntry(113, 5, 4)}));
   EXPECT_EQ(DiamondShop::AdDispStage.Get(), 5);
-  DiamondShop::ApplyProductInfo(Others({Entry(113, 6, 4), Entry(108, 20)}));
+  DiamondShop::ApplyProductInfo(Others({ProductEntry(113, 6, 4), ProductEntry(108, 20)}));
   EXPECT_EQ(DiamondShop::AdDispStage.Get(), 6);
   save->data.adUser = 0;
-  DiamondShop::ApplyProductInfo(Others({Entry(113, 6, 4), Entry(108, 20)}));
+  DiamondShop::ApplyProductInfo(Others({ProductEntry(113, 6, 4), ProductEntry(108, 20)}));
   EXPECT_EQ(DiamondShop::AdDispStage.Get(), 20);
 }
 
 TEST_F(RemoteSettingsEntries, NegativePricesAndBrokenIntervalsKeepThePreviousValue) {
   Start();
-  DiamondShop::ApplyProductInfo(Others({Entry(143, 15), Entry(124, 0, 9), Entry(123, 0, 240)}));
+  DiamondShop::ApplyProductInfo(Others({ProductEntry(143, 15), ProductEntry(124, 0, 9), ProductEntry(123, 0, 240)}));
   log.Clear();
-  DiamondShop::ApplyProductInfo(Others({Entry(143, -5), Entry(124, 0, -1), Entry(123, 0, 0), Entry(136, 0, 0, "nan", "1_1")}));
+  DiamondShop::ApplyProductInfo(Others({ProductEntry(143, -5), ProductEntry(124, 0, -1), ProductEntry(123, 0, 0), ProductEntry(136, 0, 0, "nan", "1_1")}));
   EXPECT_EQ(DiamondShop::HeartPrice.Get(), 15);
   EXPECT_EQ(BuyDiamondButton::GetPrice(ItemType::LifeUp), 15);
   EXPECT_EQ(DiamondShop::RecoveryStaminaPrice.Get(), 9);
@@ -250,7 +250,7 @@ TEST_F(RemoteSettingsEntries, NegativePricesAndBrokenIntervalsKeepThePreviousVal
   EXPECT_EQ(log.Count(engine::LogType::Warning), 4);
 
   DiamondShop::ProductInfo packs;
-  packs.coinList = {Entry(10001, 100, -10)};
+  packs.coinList = {ProductEntry(10001, 100, -10)};
   DiamondShop::ApplyProductInfo(packs);
   EXPECT_EQ(CoinShop::coinInfoList().size(), 5u);
   EXPECT_EQ(CoinShop::coinInfoList()[0].valueJP, 10);
@@ -258,7 +258,7 @@ TEST_F(RemoteSettingsEntries, NegativePricesAndBrokenIntervalsKeepThePreviousVal
 
 TEST_F(RemoteSettingsEntries, VideoEntriesStoreModeDailyNumberAndGaugeSize) {
   Start();
-  DiamondShop::ApplyProductInfo(Others({Entry(118, 3, 2, "", "4"), Entry(147, 1, 0, "", "x"), Entry(148, 4, 5)}));
+  DiamondShop::ApplyProductInfo(Others({ProductEntry(118, 3, 2, "", "4"), ProductEntry(147, 1, 0, "", "x"), ProductEntry(148, 4, 5)}));
   using HT = DiamondShop::HeartType;
   EXPECT_EQ(DiamondShop::GetVidoraType(HT::Life), DiamondShop::VidoraType::AnyTime);
   EXPECT_EQ(DiamondShop::GetVidoraDailyDispNum(HT::Life), 2);
@@ -269,7 +269,7 @@ TEST_F(RemoteSettingsEntries, VideoEntriesStoreModeDailyNumberAndGaugeSize) {
   EXPECT_EQ(DiamondShop::GetVidoraType(HT::Disease), DiamondShop::VidoraType::None) << "4 is no offer mode";
   EXPECT_EQ(DiamondShop::GetVidoraDailyDispNum(HT::Disease), 5);
 
-  ProductData stamina = Entry(147);
+  ProductData stamina = ProductEntry(147);
   stamina.productId = "25";
   DiamondShop::ApplyProductInfo(Others({stamina}));
   EXPECT_EQ(DiamondShop::GetVidoraItemNum(HT::Stamina), 25);

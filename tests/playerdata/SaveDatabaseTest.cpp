@@ -11,7 +11,7 @@ using playerdatatest::PlayerDataTest;
 using Category = ORMAccess::CategoryType;
 using UseFlag = ORMAccess::UseFlagType;
 
-constexpr int32_t kCat = static_cast<int32_t>(Category::Cat);
+constexpr int32_t kSavedCat = static_cast<int32_t>(Category::Cat);
 constexpr int32_t kBed = static_cast<int32_t>(Category::Bed);
 
 class SaveDatabase : public PlayerDataTest {
@@ -56,8 +56,8 @@ TEST_F(SaveDatabase, NewHamstersOfTheLargeKindsAreStoredAtTheirSize) {
   };
   const Case cases[] = {{7, 100, 130}, {3, 0, 115}, {10, 100, 115}, {5, 100, 0}, {5, 60, 60}, {7, 60, 60}};
   for (const Case& c : cases) {
-    EXPECT_EQ(access->InsertDataItem(kCat, c.kind, 0, 0, 1, c.state04, 0, 0, 0, 0, 0, 0, -2), c.kind);
-    EXPECT_EQ(access->GetDataItemOne(kCat, c.kind, 1)->state04, c.stored) << "kind " << c.kind;
+    EXPECT_EQ(access->InsertDataItem(kSavedCat, c.kind, 0, 0, 1, c.state04, 0, 0, 0, 0, 0, 0, -2), c.kind);
+    EXPECT_EQ(access->GetDataItemOne(kSavedCat, c.kind, 1)->state04, c.stored) << "kind " << c.kind;
     access->DeleteUserItem();
   }
   // Furniture keeps what it is given.
@@ -66,34 +66,34 @@ TEST_F(SaveDatabase, NewHamstersOfTheLargeKindsAreStoredAtTheirSize) {
 }
 
 TEST_F(SaveDatabase, CountersAddToOneCopyAndOnlyRealStateColumnsAreAddressed) {
-  Insert(kCat, 4, 1, -1);
-  Insert(kCat, 4, 2, -1);
-  EXPECT_EQ(access->AddDataState(kCat, 4, 2, 1, 1), 1);
-  EXPECT_EQ(access->AddDataState(kCat, 4, 2, 1, 1), 2);
-  EXPECT_EQ(access->GetDataItemOne(kCat, 4, 1)->state01, 0);
-  EXPECT_EQ(access->AddDataState(kCat, 4, 9, 1, 1), -1);  // a missing copy
+  Insert(kSavedCat, 4, 1, -1);
+  Insert(kSavedCat, 4, 2, -1);
+  EXPECT_EQ(access->AddDataState(kSavedCat, 4, 2, 1, 1), 1);
+  EXPECT_EQ(access->AddDataState(kSavedCat, 4, 2, 1, 1), 2);
+  EXPECT_EQ(access->GetDataItemOne(kSavedCat, 4, 1)->state01, 0);
+  EXPECT_EQ(access->AddDataState(kSavedCat, 4, 9, 1, 1), -1);  // a missing copy
 
-  access->UpdateDataState(kCat, 4, 2, 8, -300);
-  EXPECT_EQ(access->GetDataItemOne(kCat, 4, 2)->state08, -300);
-  access->UpdateDataState(kCat, 4, 2, 5, 8, 77);  // state04 must match
-  EXPECT_EQ(access->GetDataItemOne(kCat, 4, 2)->state08, -300);
-  access->UpdateDataState(kCat, 4, 2, 0, 8, 77);
-  EXPECT_EQ(access->GetDataItemOne(kCat, 4, 2)->state08, 77);
+  access->UpdateDataState(kSavedCat, 4, 2, 8, -300);
+  EXPECT_EQ(access->GetDataItemOne(kSavedCat, 4, 2)->state08, -300);
+  access->UpdateDataState(kSavedCat, 4, 2, 5, 8, 77);  // state04 must match
+  EXPECT_EQ(access->GetDataItemOne(kSavedCat, 4, 2)->state08, -300);
+  access->UpdateDataState(kSavedCat, 4, 2, 0, 8, 77);
+  EXPECT_EQ(access->GetDataItemOne(kSavedCat, 4, 2)->state08, 77);
 
   for (int32_t column : {0, 10, -1, 100}) {
-    EXPECT_EQ(access->AddDataState(kCat, 4, 2, column, 1), -1) << column;
-    access->UpdateDataState(kCat, 4, 2, column, 5);
+    EXPECT_EQ(access->AddDataState(kSavedCat, 4, 2, column, 1), -1) << column;
+    access->UpdateDataState(kSavedCat, 4, 2, column, 5);
   }
   EXPECT_EQ(log.Count(engine::LogType::Warning, "no state column"), 8);
   EXPECT_EQ(log.Count(engine::LogType::Error), 0);  // nothing reached SQLite
 }
 
 TEST_F(SaveDatabase, TextsWithQuotesAndSeparatorsAreStoredAsGiven) {
-  Insert(kCat, 1, 0, -1);
+  Insert(kSavedCat, 1, 0, -1);
   const std::string name = "O'Brien \"chip\"; DROP TABLE Tbl_User_Item; --";
-  access->UpdateName(kCat, 1, 0, name);
-  ASSERT_TRUE(access->GetDataItemOne(kCat, 1, 0));
-  EXPECT_EQ(access->GetDataItemOne(kCat, 1, 0)->name, name);
+  access->UpdateName(kSavedCat, 1, 0, name);
+  ASSERT_TRUE(access->GetDataItemOne(kSavedCat, 1, 0));
+  EXPECT_EQ(access->GetDataItemOne(kSavedCat, 1, 0)->name, name);
   EXPECT_TRUE(access->InsertDataStr2(3, name));
   EXPECT_EQ(access->GetDataStr(3).Data, name);
 }
@@ -127,7 +127,7 @@ TEST_F(SaveDatabase, ListReadsFilterAndOrderAsTheirStatementsSay) {
   Insert(17, 1, 0, -1);  // worn face item
   Insert(16, 2, 0, 1);   // owned clothes, not worn
   Insert(16, 4, 0, -1);  // worn clothes
-  Insert(kCat, 1, 0, -1);
+  Insert(kSavedCat, 1, 0, -1);
   const auto worn = access->GetEquipAccesoryList();
   ASSERT_EQ(worn.size(), 3u);
   EXPECT_EQ(worn[0].category_id, 15);

@@ -23,17 +23,17 @@
 
 namespace {
 
-std::vector<std::string> received;
+std::vector<std::string> clicksReceived;
 
 // Records the messages it receives.
-class Receiver : public engine::Component {
+class ClickReceiver : public engine::Component {
  public:
-  void Hello(std::string text) { received.push_back(gameObject()->name() + ":Hello(" + text + ")"); }
+  void Hello(std::string text) { clicksReceived.push_back(gameObject()->name() + ":Hello(" + text + ")"); }
   void OnClick(TouchUtility* relay) {
-    received.push_back(gameObject()->name() + ":OnClick(" + (relay ? relay->name : "null") + ")");
+    clicksReceived.push_back(gameObject()->name() + ":OnClick(" + (relay ? relay->name : "null") + ")");
   }
   const engine::MessageTable& Messages() const override {
-    static const engine::MessageTable table({{"Hello", &Receiver::Hello}, {"OnClick", &Receiver::OnClick}});
+    static const engine::MessageTable table({{"Hello", &ClickReceiver::Hello}, {"OnClick", &ClickReceiver::OnClick}});
     return table;
   }
 };
@@ -41,7 +41,7 @@ class Receiver : public engine::Component {
 class ClickRelayTest : public testsupport::EngineTest {
  protected:
   ClickRelayTest() {
-    received.clear();
+    clicksReceived.clear();
     LocalizationCustom::loadFunction = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
     SoundSources::RegisterClips();
     auto* go = engine::GameObject::Create("MainManager");
@@ -54,22 +54,22 @@ class ClickRelayTest : public testsupport::EngineTest {
     return manager->soundList[static_cast<size_t>(MainManager::SoundType::TouchSound)]->Count(
         engine::AudioEvent::Kind::Play);
   }
-  static Receiver* MakeReceiver(const std::string& name) {
-    return engine::GameObject::Create(name)->AddComponent<Receiver>();
+  static ClickReceiver* MakeReceiver(const std::string& name) {
+    return engine::GameObject::Create(name)->AddComponent<ClickReceiver>();
   }
 
   MainManager* manager = nullptr;
 };
 
 TEST_F(ClickRelayTest, ATouchMessageSendsInOrderActivatingTargetsThenPlaysTheTapSound) {
-  Receiver* first = MakeReceiver("first");
-  Receiver* second = MakeReceiver("second");
+  ClickReceiver* first = MakeReceiver("first");
+  ClickReceiver* second = MakeReceiver("second");
   second->gameObject()->SetActive(false);
   auto* relay = engine::GameObject::Create("Button")->AddComponent<TouchMessage>();
   relay->sendObjects = {{first->gameObject(), "Hello", "a"}, {nullptr, "Hello", "lost"},
                         {second->gameObject(), "Hello", "b"}, {first->gameObject(), "NoSuchMethod", ""}};
   relay->gameObject()->SendMessage("OnClick");
-  EXPECT_EQ(received, (std::vector<std::string>{"first:Hello(a)", "second:Hello(b)"}));
+  EXPECT_EQ(clicksReceived, (std::vector<std::string>{"first:Hello(a)", "second:Hello(b)"}));
   EXPECT_TRUE(second->gameObject()->activeSelf());
   EXPECT_EQ(TapSounds(), 1);
   EXPECT_EQ(log.Count(engine::LogType::Error), 0);
@@ -78,9 +78,9 @@ TEST_F(ClickRelayTest, ATouchMessageSendsInOrderActivatingTargetsThenPlaysTheTap
   relay->onClickFlag = false;
   relay->sendObjects.resize(1);
   relay->gameObject()->SendMessage("OnClick");
-  EXPECT_EQ(received.size(), 2u);
+  EXPECT_EQ(clicksReceived.size(), 2u);
   relay->OnClickExecute();
-  EXPECT_EQ(received.size(), 3u);
+  EXPECT_EQ(clicksReceived.size(), 3u);
   EXPECT_EQ(TapSounds(), 2);
 
   // Without activation an inactive target hears nothing.
@@ -88,7 +88,7 @@ TEST_F(ClickRelayTest, ATouchMessageSendsInOrderActivatingTargetsThenPlaysTheTap
   relay->sendObjectActivate = false;
   relay->sendObjects = {{second->gameObject(), "Hello", "c"}};
   relay->OnClickExecute();
-  EXPECT_EQ(received.size(), 3u);
+  EXPECT_EQ(clicksReceived.size(), 3u);
   EXPECT_FALSE(second->gameObject()->activeSelf());
 }
 
@@ -117,7 +117,7 @@ TEST_F(ClickRelayTest, AnEmptyTouchMessageOnlyPlaysTheTapSoundAndOthersChangeThe
 }
 
 TEST_F(ClickRelayTest, ATouchUtilityLatchesCountsDownAndSendsItselfToEachTarget) {
-  Receiver* target = MakeReceiver("target");
+  ClickReceiver* target = MakeReceiver("target");
   auto* relay = engine::GameObject::Create("Relay")->AddComponent<TouchUtility>();
   EXPECT_EQ(relay->name, "Relay");
   EXPECT_EQ(relay->sendGameObject.size(), 1u);
@@ -127,13 +127,13 @@ TEST_F(ClickRelayTest, ATouchUtilityLatchesCountsDownAndSendsItselfToEachTarget)
   relay->limit = 1;
 
   relay->OnClick();
-  EXPECT_EQ(received, (std::vector<std::string>{"target:OnClick(Relay)"}));
+  EXPECT_EQ(clicksReceived, (std::vector<std::string>{"target:OnClick(Relay)"}));
   EXPECT_EQ(TapSounds(), 1);
   EXPECT_TRUE(relay->GetClick());
   EXPECT_FALSE(relay->GetClick());
 
   relay->OnClick();  // no taps left: nothing at all
-  EXPECT_EQ(received.size(), 1u);
+  EXPECT_EQ(clicksReceived.size(), 1u);
   EXPECT_EQ(TapSounds(), 1);
   EXPECT_FALSE(relay->GetClick());
   EXPECT_EQ(relay->limit, 0);
@@ -147,12 +147,12 @@ TEST_F(ClickRelayTest, ATouchUtilityWithAPageChangesThePageAndSendsNothing) {
   switcher->load->mode = LoadManager::Mode::None;
   pages->SetActive(true);
 
-  Receiver* target = MakeReceiver("target");
+  ClickReceiver* target = MakeReceiver("target");
   auto* relay = engine::GameObject::Create("Relay")->AddComponent<TouchUtility>();
   relay->sendGameObject[0].gameObject = target->gameObject();
   relay->scene = SceneManager::Scene::Game;
   relay->OnClick();
-  EXPECT_TRUE(received.empty());
+  EXPECT_TRUE(clicksReceived.empty());
   EXPECT_EQ(TapSounds(), 0);
   EXPECT_EQ(switcher->scene, SceneManager::Scene::Game);
   EXPECT_EQ(switcher->load->mode, LoadManager::Mode::FadeOutSet);
@@ -200,17 +200,17 @@ TEST_F(ClickRelayTest, TweenManagerStartsItsOwnPiecesAndWalksChildrenBeforeParen
 }
 
 TEST_F(ClickRelayTest, TheGamesDeferredCallSendsItsTextOrAGivenOneToItsTargetOnly) {
-  Receiver* target = MakeReceiver("target");
+  ClickReceiver* target = MakeReceiver("target");
   MakeReceiver("child")->gameObject()->SetParent(target->gameObject());
   CallMethod call(target->gameObject(), "Hello", "own");
   call.Send();
   call.Send("given");
   CallMethod(target->gameObject(), "Missing", "").Send();
-  EXPECT_EQ(received, (std::vector<std::string>{"target:Hello(own)", "target:Hello(given)"}));
+  EXPECT_EQ(clicksReceived, (std::vector<std::string>{"target:Hello(own)", "target:Hello(given)"}));
   engine::GameObject::DestroyImmediate(target->gameObject());
   call.Send();  // the target is gone: nothing happens
   CallMethod().Send();
-  EXPECT_EQ(received.size(), 2u);
+  EXPECT_EQ(clicksReceived.size(), 2u);
   EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 

@@ -9,9 +9,9 @@
 namespace {
 
 using Attribute = MainManager::IncentiveFlag::Attribute;
-using Type = MainManager::IncentiveParamsType;
+using IncentiveType = MainManager::IncentiveParamsType;
 
-Attribute Entry(int32_t id, Type type, int32_t intervalType) {
+Attribute Entry(int32_t id, IncentiveType type, int32_t intervalType) {
   Attribute e;
   e.id = id;
   e.activeFlg = 1;
@@ -40,13 +40,13 @@ class InformationDialog : public ::testing::Test {
     }
   }
   // A reply for the display type of its first entry, with no type requested yet in this run.
-  void Reply(std::vector<Attribute> entries, Type type) {
+  void Reply(std::vector<Attribute> entries, IncentiveType type) {
     manager->incentiveMessageEndFlags = {};
     manager->incentiveDispType = static_cast<int32_t>(type);
     manager->LoadIncentiveFlagSuccess(MainManager::IncentiveFlag{std::move(entries)});
   }
   bool Open() { return manager->informationDialog->openFlag(); }
-  bool Requested(Type type) { return manager->incentiveMessageEndFlags[static_cast<size_t>(type)]; }
+  bool Requested(IncentiveType type) { return manager->incentiveMessageEndFlags[static_cast<size_t>(type)]; }
 
   testsupport::GameRun game;
   MainManager* manager = nullptr;
@@ -58,27 +58,27 @@ TEST_F(InformationDialog, TheChainMovesOnFromEntriesThatDoNotShow) {
     Attribute entry;
     int32_t logins, newsLaterDay;
     bool opens;
-    Type next;  // the type asked for next (Max: none)
+    IncentiveType next;  // the type asked for next (Max: none)
   };
-  Attribute everyThird = Entry(2, Type::TitleNews, 305);
+  Attribute everyThird = Entry(2, IncentiveType::TitleNews, 305);
   everyThird.intervalVolume = 3;
-  Attribute inactive = Entry(3, Type::TitleNews, 305);
+  Attribute inactive = Entry(3, IncentiveType::TitleNews, 305);
   inactive.activeFlg = 0;
   const Case cases[] = {
-      {"the current version", Entry(1, Type::TitleVerCheck, 304), 1, 0, false, Type::TitleNews},
-      {"a newer version", Entry(1, Type::TitleVerCheck, 305), 1, 0, true, Type::Max},
-      {"news on login 7 of every third", everyThird, 7, 0, false, Type::TitleRate},
-      {"news on login 9 of every third", everyThird, 9, 0, true, Type::Max},
-      {"news hidden for two more days", Entry(2, Type::TitleNews, 305), 1, 2, false, Type::TitleRate},
-      {"only inactive entries", inactive, 1, 0, false, Type::Max},
+      {"the current version", Entry(1, IncentiveType::TitleVerCheck, 304), 1, 0, false, IncentiveType::TitleNews},
+      {"a newer version", Entry(1, IncentiveType::TitleVerCheck, 305), 1, 0, true, IncentiveType::Max},
+      {"news on login 7 of every third", everyThird, 7, 0, false, IncentiveType::TitleRate},
+      {"news on login 9 of every third", everyThird, 9, 0, true, IncentiveType::Max},
+      {"news hidden for two more days", Entry(2, IncentiveType::TitleNews, 305), 1, 2, false, IncentiveType::TitleRate},
+      {"only inactive entries", inactive, 1, 0, false, IncentiveType::Max},
   };
   for (const Case& c : cases) {
     SaveData::instance->data.loginTotal = c.logins;
     MainManager::SetNewsLaterDay(c.newsLaterDay);
-    Reply({c.entry}, static_cast<Type>(c.entry.dispType));
+    Reply({c.entry}, static_cast<IncentiveType>(c.entry.dispType));
     EXPECT_EQ(Open(), c.opens) << c.what;
-    for (Type t : {Type::TitleRate, Type::TitleNews}) {
-      if (static_cast<Type>(c.entry.dispType) != t) {
+    for (IncentiveType t : {IncentiveType::TitleRate, IncentiveType::TitleNews}) {
+      if (static_cast<IncentiveType>(c.entry.dispType) != t) {
         EXPECT_EQ(Requested(t), c.next == t) << c.what;
       }
     }
@@ -88,11 +88,11 @@ TEST_F(InformationDialog, TheChainMovesOnFromEntriesThatDoNotShow) {
 }
 
 TEST_F(InformationDialog, ButtonsFollowTheTextsAndAnEmptyPairOpensNothing) {
-  Attribute onlyNo = Entry(5, Type::TitleRate, 0);
+  Attribute onlyNo = Entry(5, IncentiveType::TitleRate, 0);
   onlyNo.textOk = "";
   onlyNo.textNg = "Close";
   SaveData::instance->data.stageStars = {3};
-  Reply({onlyNo}, Type::TitleRate);
+  Reply({onlyNo}, IncentiveType::TitleRate);
   ASSERT_TRUE(Open());
   EXPECT_FALSE(manager->informationDialogPositiveObject->activeSelf());
   EXPECT_TRUE(manager->informationDialogNegativeObject->activeSelf());
@@ -102,21 +102,21 @@ TEST_F(InformationDialog, ButtonsFollowTheTextsAndAnEmptyPairOpensNothing) {
   manager->informationDialog->Close();
   game.Step(40);
 
-  Attribute silent = Entry(6, Type::TitleRate, 0);
+  Attribute silent = Entry(6, IncentiveType::TitleRate, 0);
   silent.textOk = silent.textNg = "";
-  Reply({silent}, Type::TitleRate);
+  Reply({silent}, IncentiveType::TitleRate);
   EXPECT_FALSE(Open());
-  EXPECT_FALSE(Requested(Type::TitleNews));
+  EXPECT_FALSE(Requested(IncentiveType::TitleNews));
 }
 
 TEST_F(InformationDialog, AnAcceptedOneTimeEntryPaysOnceAndNeverShowsAgain) {
-  Attribute gift = Entry(7, Type::StageResultRate, 0);
+  Attribute gift = Entry(7, IncentiveType::StageResultRate, 0);
   gift.isOneTimeOnly = -1;
   gift.incentiveType = 21;
   gift.incentiveVolume = 5;
   SaveData::instance->data.stageStars = {3, 3};
   const int32_t diamonds = SaveData::instance->data.diamondPoint;
-  Reply({gift}, Type::StageResultRate);
+  Reply({gift}, IncentiveType::StageResultRate);
   ASSERT_TRUE(Open());
   game.Step(40);  // the opening tween
   ASSERT_TRUE(game.TapObject(*manager->informationDialogPositiveObject));
@@ -124,14 +124,14 @@ TEST_F(InformationDialog, AnAcceptedOneTimeEntryPaysOnceAndNeverShowsAgain) {
   EXPECT_FALSE(Open());
   EXPECT_EQ(SaveData::instance->data.diamondPoint, diamonds + 5);
   EXPECT_EQ(game.SaveInt(SaveData::tbl_data_int_index::diamondPoint), diamonds + 5) << "saved with the grant";
-  Reply({gift}, Type::StageResultRate);
+  Reply({gift}, IncentiveType::StageResultRate);
   EXPECT_FALSE(Open()) << "answered once";
 
   Attribute repeating = gift;
   repeating.id = 8;
   repeating.isOneTimeOnly = 0;
   for (int i = 0; i < 2; ++i) {
-    Reply({repeating}, Type::StageResultRate);
+    Reply({repeating}, IncentiveType::StageResultRate);
     ASSERT_TRUE(Open());
     manager->InformationDialogPositive();
     manager->informationDialog->Close();

@@ -13,10 +13,10 @@
 namespace shopstest {
 namespace {
 
-using Item = DiamondShop::LoginBonusItem;
+using BonusItem = DiamondShop::LoginBonusItem;
 
-std::vector<Item> Cycle(int days, bool diamonds) {
-  std::vector<Item> cycle;
+std::vector<BonusItem> Cycle(int days, bool diamonds) {
+  std::vector<BonusItem> cycle;
   for (int d = 1; d <= days; ++d) cycle.push_back({diamonds, d * 10, "日" + std::to_string(d), "Day " + std::to_string(d)});
   return cycle;
 }
@@ -29,7 +29,7 @@ class LoginBonusBoard : public ShopsTest {
   }
 
   // One paid first login: the board's counters before, the cycle, the reply's values.
-  void Login(const std::vector<Item>& cycle, int32_t rows, int32_t consecutiveBefore, int32_t renzoku, int32_t restDay) {
+  void Login(const std::vector<BonusItem>& cycle, int32_t rows, int32_t consecutiveBefore, int32_t renzoku, int32_t restDay) {
     DiamondShop::LoginBonusItemList = cycle;
     board->bonusTotalY = rows;
     data().continueLoginTotal = consecutiveBefore;
@@ -89,7 +89,7 @@ TEST_F(LoginBonusBoard, AnEmptyOrNegativeCycleBuildsAndPaysNothing) {
   EXPECT_TRUE(board->bonusList.empty());
   Login(Cycle(7, false), 0, 0, 1, 0);
   EXPECT_TRUE(board->bonusList.empty());
-  std::vector<Item> hostile = Cycle(7, true);
+  std::vector<BonusItem> hostile = Cycle(7, true);
   hostile[0].itemNum = -100;
   Login(hostile, 1, 0, 1, 0);
   EXPECT_TRUE(board->bonusList.empty());

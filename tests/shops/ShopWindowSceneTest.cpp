@@ -21,8 +21,8 @@
 
 namespace {
 
-using Category = shops::Category;
-using ItemType = shops::ItemType;
+using ShopCategory = shops::Category;
+using ShopItemType = shops::ItemType;
 constexpr int32_t kBed = static_cast<int32_t>(ORMAccess::CategoryType::Bed);
 constexpr int32_t kBowl = static_cast<int32_t>(ORMAccess::CategoryType::Bowl);
 
@@ -64,7 +64,7 @@ class ShopWindowScene : public ::testing::Test {
   }
 
   // Taps a tab among the strip's first ones; the others are scrolled to as a wish does.
-  void TapTab(Category category) {
+  void TapTab(ShopCategory category) {
     for (size_t i = 0; i < shop->tabItemList.size(); ++i) {
       if (shop->tabItemList[i]->category != category) continue;
       if (i >= 1 && i < 4) {
@@ -97,8 +97,8 @@ TEST_F(ShopWindowScene, OnlyTheFirstBedNotOwnedIsBuyableAndABoughtBedIsPlacedAnd
   }
   ASSERT_NO_FATAL_FAILURE(OpenCage());
   ASSERT_NO_FATAL_FAILURE(OpenShop());
-  TapTab(Category::Bed);
-  ASSERT_EQ(shop->baseCategory, Category::Bed);
+  TapTab(ShopCategory::Bed);
+  ASSERT_EQ(shop->baseCategory, ShopCategory::Bed);
   ASSERT_EQ(shop->shopItemList.size(), 22u);
   EXPECT_TRUE(Row(0).haveFlag);
   EXPECT_TRUE(Row(0).useFlag);
@@ -118,7 +118,7 @@ TEST_F(ShopWindowScene, OnlyTheFirstBedNotOwnedIsBuyableAndABoughtBedIsPlacedAnd
   game.Step(40);
   ASSERT_TRUE(game.TapObject("UI Root/BuyDiamondWindow/YesButton"));
   game.Step(40);
-  EXPECT_EQ(save->data.coinNum, coins - BuyDiamondButton::GetPrice(ItemType::Bed3));
+  EXPECT_EQ(save->data.coinNum, coins - BuyDiamondButton::GetPrice(ShopItemType::Bed3));
   ASSERT_TRUE(access->GetDataItemOne(kBed, 3, 0));
   EXPECT_TRUE(Row(2).haveFlag);
   EXPECT_FALSE(Row(3).lockFlag);
@@ -146,7 +146,7 @@ TEST_F(ShopWindowScene, BowlsReplaceEachOtherDecorationsStandTogetherAndAFloorSt
   Own(static_cast<int32_t>(ORMAccess::CategoryType::Decoration), 2, -1);
   ASSERT_NO_FATAL_FAILURE(OpenCage());
   ASSERT_NO_FATAL_FAILURE(OpenShop());
-  TapTab(Category::Bowl);
+  TapTab(ShopCategory::Bowl);
   const std::optional<Tbl_User_Item> before = access->GetDataItemOne(kBowl, 1, 0);
   ASSERT_TRUE(before && before->use_flag == 0);
   Row(1).Click();
@@ -155,7 +155,7 @@ TEST_F(ShopWindowScene, BowlsReplaceEachOtherDecorationsStandTogetherAndAFloorSt
   Row(1).Click();  // a placed bowl can be taken out
   EXPECT_EQ(access->GetDataItemOne(kBowl, 2, 0)->use_flag, -1);
 
-  TapTab(Category::Decoration);
+  TapTab(ShopCategory::Decoration);
   ASSERT_EQ(shop->shopItemList.size(), 32u);
   for (size_t i = 2; i < 32; ++i) EXPECT_FALSE(Row(i).lockFlag);
   Row(1).Click();
@@ -163,7 +163,7 @@ TEST_F(ShopWindowScene, BowlsReplaceEachOtherDecorationsStandTogetherAndAFloorSt
   EXPECT_EQ(access->GetDataItemOne(kDecoration, 1, 0)->use_flag, 0);
   EXPECT_EQ(access->GetDataItemOne(kDecoration, 2, 0)->use_flag, 0);
 
-  TapTab(Category::Ground);
+  TapTab(ShopCategory::Ground);
   constexpr int32_t kGround = static_cast<int32_t>(ORMAccess::CategoryType::Ground);
   const std::optional<Tbl_User_Item> floor = access->GetDataItemOne(kGround, 1, 0);
   ASSERT_TRUE(floor && floor->use_flag == 0);
@@ -181,7 +181,7 @@ TEST_F(ShopWindowScene, HamstersAreLockedByTheirLevelsWhateverTheOrder) {
   Own(static_cast<int32_t>(ORMAccess::CategoryType::Cat), 1, -1);
   ASSERT_NO_FATAL_FAILURE(OpenCage());
   ASSERT_NO_FATAL_FAILURE(OpenShop());
-  TapTab(Category::Cat);
+  TapTab(ShopCategory::Cat);
   ASSERT_EQ(shop->shopItemList.size(), 22u) << "the bed tab was shown first";
   EXPECT_FALSE(Row(11).gameObject()->activeSelf()) << "the rows beyond the tab hide";
   game.Step(1);
@@ -203,7 +203,7 @@ TEST_F(ShopWindowScene, HamstersAreLockedByTheirLevelsWhateverTheOrder) {
 
 TEST_F(ShopWindowScene, AWishShowsTheNoticeAndItsOkOpensTheShopAtTheWishedTab) {
   ASSERT_NO_FATAL_FAILURE(OpenCage());
-  shop->SetTabOpen(Category::Pool, false);
+  shop->SetTabOpen(ShopCategory::Pool, false);
   FeelingCheckWindow* notice = shop->feelingCheckWindow.get();
   ASSERT_NE(notice, nullptr);
   game.Step(40);
@@ -211,12 +211,12 @@ TEST_F(ShopWindowScene, AWishShowsTheNoticeAndItsOkOpensTheShopAtTheWishedTab) {
   EXPECT_FALSE(shop->messageWindow->openFlag());
   ASSERT_TRUE(game.TapObject("UI Root/FeelingCheckWindow/Panel/OkButton"));
   game.Step(40);
-  EXPECT_EQ(shop->baseCategory, Category::Pool);
+  EXPECT_EQ(shop->baseCategory, ShopCategory::Pool);
   EXPECT_TRUE(shop->messageWindow->openFlag());
   EXPECT_EQ(CatManager::CheckHaveItemCount, 0);
 
-  const Category shown = shop->baseCategory;
-  shop->SetTabOpen(Category::ItemPack, true);  // no such tab: nothing changes
+  const ShopCategory shown = shop->baseCategory;
+  shop->SetTabOpen(ShopCategory::ItemPack, true);  // no such tab: nothing changes
   EXPECT_EQ(shop->baseCategory, shown);
 }
 

@@ -20,12 +20,12 @@
 
 namespace {
 
-using Quill::JsonManager;
-using Quill::JsonOperation;
+using MiddleJsonManager = Quill::JsonManager;
+using MiddleJsonOperation = Quill::JsonOperation;
 using Quillmarsh::Json::URL;
 using testsupport::ReplyServer;
-using Mode = JsonOperation::Mode;
-using Status = JsonOperation::Status;
+using MiddleMode = MiddleJsonOperation::Mode;
+using MiddleStatus = MiddleJsonOperation::Status;
 
 struct AdRow {
   int32_t id = 0;
@@ -44,37 +44,37 @@ struct AdTableReply {
 };
 HAMSTER_RECORD(AdTableReply, list, status, eof)
 
-struct Field {
+struct MiddleField {
   std::string name;
   std::string value;
-  bool operator==(const Field&) const = default;
+  bool operator==(const MiddleField&) const = default;
 };
-HAMSTER_RECORD(Field, name, value)
+HAMSTER_RECORD(MiddleField, name, value)
 
-struct FieldsReply {
+struct MiddleFieldsReply {
   std::string method;
-  std::vector<Field> fields;
+  std::vector<MiddleField> fields;
 };
-HAMSTER_RECORD(FieldsReply, method, fields)
+HAMSTER_RECORD(MiddleFieldsReply, method, fields)
 
-struct MethodAsNumber {
+struct MiddleMethodAsNumber {
   int32_t method = 0;
 };
-HAMSTER_RECORD(MethodAsNumber, method)
+HAMSTER_RECORD(MiddleMethodAsNumber, method)
 
 class MiddleRequestClient : public testsupport::EngineTest {
  protected:
   MiddleRequestClient() { clock->SetFollowFrames(false); }
 
-  static void PlaceManager() { engine::GameObject::Create("JsonManager")->AddComponent<JsonManager>(); }
+  static void PlaceManager() { engine::GameObject::Create("JsonManager")->AddComponent<MiddleJsonManager>(); }
 
-  JsonOperation::Callback Note(std::string kind) {
-    return [this, kind](JsonOperation&) { calls.push_back(kind); };
+  MiddleJsonOperation::Callback Note(std::string kind) {
+    return [this, kind](MiddleJsonOperation&) { calls.push_back(kind); };
   }
-  std::shared_ptr<JsonOperation> Request(const std::string& path, const JsonOperation::Pairs& pairs = {}) {
-    return JsonManager::Create(ReplyServer::Url(path), Note("success"), Note("failure"), Note("finally"), pairs);
+  std::shared_ptr<MiddleJsonOperation> Request(const std::string& path, const MiddleJsonOperation::Pairs& pairs = {}) {
+    return MiddleJsonManager::Create(ReplyServer::Url(path), Note("success"), Note("failure"), Note("finally"), pairs);
   }
-  bool StepUntilComplete(const JsonOperation& op, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+  bool StepUntilComplete(const MiddleJsonOperation& op, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
     const auto until = std::chrono::steady_clock::now() + limit;
     while (!op.IsComplete() && std::chrono::steady_clock::now() < until) {
       Step();
@@ -96,7 +96,7 @@ class MiddleRequestClient : public testsupport::EngineTest {
 
 TEST_F(MiddleRequestClient, TheAdTableIsPostedWithItsOneFieldAndMapsOntoItsRecord) {
   PlaceManager();
-  auto op = JsonManager::Create(URL::LoadAdTable(), Note("success"), Note("failure"), Note("finally"), {"a", "a"});
+  auto op = MiddleJsonManager::Create(URL::LoadAdTable(), Note("success"), Note("failure"), Note("finally"), {"a", "a"});
   ASSERT_TRUE(op);
   ASSERT_NE(op->form(), nullptr);
   EXPECT_EQ(op->form()->fields(), (std::vector<engine::WebForm::Field>{{"a", "a"}}));
@@ -104,8 +104,8 @@ TEST_F(MiddleRequestClient, TheAdTableIsPostedWithItsOneFieldAndMapsOntoItsRecor
   op->Start();
   ASSERT_TRUE(StepUntilComplete(*op));
   EXPECT_EQ(calls, (std::vector<std::string>{"success", "finally"}));
-  EXPECT_EQ(op->CurrentMode(), Mode::Success);
-  EXPECT_EQ(op->CurrentStatus(), Status::Pending);
+  EXPECT_EQ(op->CurrentMode(), MiddleMode::Success);
+  EXPECT_EQ(op->CurrentStatus(), MiddleStatus::Pending);
   auto table = op->GetJson<AdTableReply>();
   ASSERT_TRUE(table);
   EXPECT_TRUE(table->status);
@@ -129,11 +129,11 @@ TEST_F(MiddleRequestClient, ValuesGoAsTheirTextFormAndAPairWithoutAValueIsLeftOu
   EXPECT_FALSE(op->post()->Contains("skipped"));
   op->Start();
   ASSERT_TRUE(StepUntilComplete(*op));
-  auto reply = op->GetJson<FieldsReply>();
+  auto reply = op->GetJson<MiddleFieldsReply>();
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->method, "POST");
   EXPECT_EQ(reply->fields,
-            (std::vector<Field>{{"count", "3"}, {"rate", "0.25"}, {"on", "False"}, {"name", "ハム"}}));
+            (std::vector<MiddleField>{{"count", "3"}, {"rate", "0.25"}, {"on", "False"}, {"name", "ハム"}}));
   EXPECT_TRUE(log.Contains("count : 3"));
   EXPECT_FALSE(log.Contains("skipped"));
 }
@@ -153,7 +153,7 @@ TEST_F(MiddleRequestClient, BadPairListsAreRefusedOrSentWithoutFields) {
   EXPECT_EQ(log.Count(engine::LogType::Error, "Hash requires an even number of arguments!"), 1);
   odd->Start();
   ASSERT_TRUE(StepUntilComplete(*odd));
-  EXPECT_EQ(odd->GetJson<FieldsReply>()->method, "GET");
+  EXPECT_EQ(odd->GetJson<MiddleFieldsReply>()->method, "GET");
 }
 
 TEST_F(MiddleRequestClient, WithoutATimeLimitARequestStaysPendingUntilItsReplyComes) {
@@ -178,14 +178,14 @@ TEST_F(MiddleRequestClient, WithoutATimeLimitARequestStaysPendingUntilItsReplyCo
   clock->Advance(0.1);
   Step();
   EXPECT_EQ(calls, (std::vector<std::string>{"failure", "finally"}));
-  EXPECT_EQ(limited->CurrentStatus(), Status::TimeOut);
+  EXPECT_EQ(limited->CurrentStatus(), MiddleStatus::TimeOut);
   EXPECT_EQ(limited->www()->error(), "aborted");
   EXPECT_TRUE(log.Contains("タイムアウトしました。"));
   StepFor(std::chrono::milliseconds(500));
   EXPECT_EQ(calls.size(), 2u);
 
   // The long Create passes a limit on.
-  auto given = JsonManager::Create(ReplyServer::Url("/test/slow"), 2.0f, nullptr, nullptr, nullptr, {"delay_ms", 300});
+  auto given = MiddleJsonManager::Create(ReplyServer::Url("/test/slow"), 2.0f, nullptr, nullptr, nullptr, {"delay_ms", 300});
   EXPECT_EQ(given->TimeLimit(), 2.0f);
 }
 
@@ -195,38 +195,38 @@ TEST_F(MiddleRequestClient, FailedRepliesAndMappingErrorsUseThisGenerationsLines
   text->Start();
   ASSERT_TRUE(StepUntilComplete(*text));
   EXPECT_EQ(calls, (std::vector<std::string>{"failure", "finally"}));
-  EXPECT_EQ(text->CurrentMode(), Mode::Failure);
-  EXPECT_EQ(text->CurrentStatus(), Status::Pending);
+  EXPECT_EQ(text->CurrentMode(), MiddleMode::Failure);
+  EXPECT_EQ(text->CurrentStatus(), MiddleStatus::Pending);
   EXPECT_TRUE(log.Contains("Jsonのデシリアライズに失敗しました・"));
-  EXPECT_EQ(text->GetJson<FieldsReply>(), nullptr);
+  EXPECT_EQ(text->GetJson<MiddleFieldsReply>(), nullptr);
 
   calls.clear();
   auto status = Request("/test/status", {"code", 503});
   status->Start();
   ASSERT_TRUE(StepUntilComplete(*status));
   EXPECT_EQ(calls, (std::vector<std::string>{"failure", "finally"}));
-  EXPECT_EQ(status->CurrentStatus(), Status::WWWError);
+  EXPECT_EQ(status->CurrentStatus(), MiddleStatus::WWWError);
 
   auto fields = Request("/test/fields");
   fields->Start();
   ASSERT_TRUE(StepUntilComplete(*fields));
   log.Clear();
-  EXPECT_EQ(fields->GetJson<MethodAsNumber>(), nullptr);
+  EXPECT_EQ(fields->GetJson<MiddleMethodAsNumber>(), nullptr);
   EXPECT_EQ(log.Count(engine::LogType::Log, "Jsonのオブジェクト化に失敗"), 1);
   EXPECT_EQ(log.Count(engine::LogType::Log, "\"method\":\"GET\""), 2);  // before mapping, and after the error
-  EXPECT_EQ(log.Count(engine::LogType::Log, "Jsonキャスト失敗 : MethodAsNumber"), 1);
+  EXPECT_EQ(log.Count(engine::LogType::Log, "Jsonキャスト失敗 : MiddleMethodAsNumber"), 1);
 }
 
 TEST_F(MiddleRequestClient, WithoutAManagerEveryCreateLogsAndReturnsNothing) {
-  EXPECT_EQ(JsonManager::Create(URL::LoadAdTable(), 1.0f, nullptr, nullptr, nullptr, {"a", "a"}), nullptr);
-  EXPECT_EQ(JsonManager::Create(URL::LoadAdTable(), nullptr, nullptr, nullptr, {"a", "a"}), nullptr);
-  EXPECT_EQ(JsonManager::Create(URL::LoadAdTable(), nullptr, {"a", "a"}), nullptr);
-  EXPECT_EQ(JsonManager::Create(URL::LoadAdTable(), {"a", "a"}), nullptr);
+  EXPECT_EQ(MiddleJsonManager::Create(URL::LoadAdTable(), 1.0f, nullptr, nullptr, nullptr, {"a", "a"}), nullptr);
+  EXPECT_EQ(MiddleJsonManager::Create(URL::LoadAdTable(), nullptr, nullptr, nullptr, {"a", "a"}), nullptr);
+  EXPECT_EQ(MiddleJsonManager::Create(URL::LoadAdTable(), nullptr, {"a", "a"}), nullptr);
+  EXPECT_EQ(MiddleJsonManager::Create(URL::LoadAdTable(), {"a", "a"}), nullptr);
   EXPECT_EQ(log.Count(engine::LogType::Log, "JsonManager is not exist."), 4);
   EXPECT_EQ(log.Count(engine::LogType::Log, "JsonManagerが見つかりませんでした。"), 4);
 
   PlaceManager();
-  EXPECT_EQ(JsonManager::Create("", {"a", "a"}), nullptr);
+  EXPECT_EQ(MiddleJsonManager::Create("", {"a", "a"}), nullptr);
   EXPECT_TRUE(log.Contains("urlが設定されていません。"));
 }
 
@@ -239,12 +239,12 @@ TEST_F(MiddleRequestClient, ASceneLoadTakesTheManagerAndStopsItsRequestsWithoutC
   StepFor(std::chrono::milliseconds(400));
   EXPECT_TRUE(calls.empty());
   EXPECT_FALSE(op->IsComplete());
-  EXPECT_EQ(JsonManager::Instance(), nullptr);
+  EXPECT_EQ(MiddleJsonManager::Instance(), nullptr);
 
   // Started after its manager went: logged, nothing sent.
   PlaceManager();
   auto orphan = Request("/test/fields");
-  engine::GameObject::Destroy(JsonManager::Instance()->gameObject());
+  engine::GameObject::Destroy(MiddleJsonManager::Instance()->gameObject());
   Step();
   orphan->Start();
   EXPECT_EQ(orphan->www(), nullptr);

@@ -28,10 +28,10 @@ using Quillmarsh::Json::JsonManager;
 using Quillmarsh::Json::JsonOperation;
 using Quillmarsh::Json::URL;
 
-struct Eof {
+struct ClientEof {
   bool eof = false;
 };
-HAMSTER_RECORD(Eof, eof)
+HAMSTER_RECORD(ClientEof, eof)
 
 class RequestClient : public testsupport::EngineTest {
  protected:
@@ -91,7 +91,7 @@ TEST_F(RequestClient, AnEmptyUrlOrABadKeyIsRefusedAtCreate) {
 TEST_F(RequestClient, AReplyAlreadyThereCompletesInsideStart) {
   PlaceManager();
   Script(URL::LoadAdStatus(), "{\"eof\":true}", 0);
-  auto op = JsonManager::Create(URL::LoadAdStatus(), [&](JsonOperation& o) { calls.push_back(o.GetJson<Eof>()->eof ? "eof" : "?"); },
+  auto op = JsonManager::Create(URL::LoadAdStatus(), [&](JsonOperation& o) { calls.push_back(o.GetJson<ClientEof>()->eof ? "eof" : "?"); },
                                 nullptr, [&](JsonOperation&) { calls.push_back("finally"); }, {"device_id", "1234"});
   op->Start();
   EXPECT_EQ(calls, (std::vector<std::string>{"eof", "finally"}));

@@ -25,13 +25,13 @@ using Quill::Android::LineManager;
 using Quill::Android::TwitterManager;
 using Lines = std::vector<std::string>;
 
-Lines heard;
+Lines shareHeard;
 
-class Receiver : public engine::Component {
+class ShareReceiver : public engine::Component {
  public:
-  void Shared(const std::string& result) { heard.push_back("Shared(" + result + ")"); }
+  void Shared(const std::string& result) { shareHeard.push_back("Shared(" + result + ")"); }
   const engine::MessageTable& Messages() const override {
-    static const engine::MessageTable table({{"Shared", &Receiver::Shared}}, Component::Messages());
+    static const engine::MessageTable table({{"Shared", &ShareReceiver::Shared}}, Component::Messages());
     return table;
   }
 };
@@ -39,7 +39,7 @@ class Receiver : public engine::Component {
 class ShareLinks : public testsupport::EngineTest {
  protected:
   ShareLinks() {
-    heard.clear();
+    shareHeard.clear();
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
   }
   static void PlaceLinkOpener() { engine::GameObject::Create("Android")->AddComponent<Quill::Android::UrlScheme>(); }
@@ -51,7 +51,7 @@ class ShareLinks : public testsupport::EngineTest {
     engine::GameObject* object = engine::GameObject::Create(name);
     object->SetActive(false);
     T* button = object->AddComponent<T>();
-    object->AddComponent<Receiver>();
+    object->AddComponent<ShareReceiver>();
     settings(*button);
     object->SetActive(true);
     return button;
@@ -77,7 +77,7 @@ TEST_F(ShareLinks, AnAppIsFoundByItsPackageFirstAndByItsNameOnlyWhenThatFails) {
 TEST_F(ShareLinks, TheShareTextFollowsThePrefixEscapedAndTheResultComesBack) {
   PlaceLinkOpener();
   engine::GameObject* receiver = engine::GameObject::Create("Receiver");
-  receiver->AddComponent<Receiver>();
+  receiver->AddComponent<ShareReceiver>();
   LineManager::SendMessage("ハムスター #3 を育てています", receiver, "Shared");
   TwitterManager::Tweet("score 120 #hamster", receiver, "Shared");
   const Lines opened = engine::Application::openedUrls();
@@ -88,7 +88,7 @@ TEST_F(ShareLinks, TheShareTextFollowsThePrefixEscapedAndTheResultComesBack) {
   EXPECT_EQ(opened[1], "twitter://post?message=score%20120%20%23hamster");
   EXPECT_EQ(MakerPlugin::log().Last("UrlScheme.open"), (Lines{opened[1], "Receiver", "Shared"}));
   Step();
-  EXPECT_EQ(heard, (Lines{std::string("Shared(") + TwitterManager::TweetResult::Success + ")",
+  EXPECT_EQ(shareHeard, (Lines{std::string("Shared(") + TwitterManager::TweetResult::Success + ")",
                           std::string("Shared(") + TwitterManager::TweetResult::Success + ")"}));
 }
 
@@ -107,7 +107,7 @@ TEST_F(ShareLinks, TheButtonsShareTheirTextWhenTappedAndAnswerToThemselvesByDefa
     b.method = "Shared";
   });
   engine::GameObject* elsewhere = engine::GameObject::Create("Elsewhere");
-  elsewhere->AddComponent<Receiver>();
+  elsewhere->AddComponent<ShareReceiver>();
   Button<Quill::Android::TweetButton>("TweetButton", [&](auto& b) {
     b.text = "tweet";
     b.target = elsewhere;
@@ -126,7 +126,7 @@ TEST_F(ShareLinks, TheButtonsShareTheirTextWhenTappedAndAnswerToThemselvesByDefa
   }
   EXPECT_EQ(targets, (Lines{"LineButton", "Elsewhere"}));
   Step();
-  EXPECT_EQ(heard.size(), 2u);
+  EXPECT_EQ(shareHeard.size(), 2u);
 }
 
 TEST_F(ShareLinks, TheDeviceIdFallsBackToTheMacAddress) {

@@ -22,7 +22,7 @@ using engine::Vector2;
 using Quillmarsh::Touch::TouchEventCamera;
 
 // Writes down every touch event it hears, in order.
-class Receiver : public engine::Component {
+class TouchReceiver : public engine::Component {
  public:
   std::vector<std::string>* heard = nullptr;
   void Down() { heard->push_back(name() + ":Down"); }
@@ -30,10 +30,10 @@ class Receiver : public engine::Component {
   void Move() { heard->push_back(name() + ":Move"); }
   void Up() { heard->push_back(name() + ":Up"); }
   const engine::MessageTable& Messages() const override {
-    static const engine::MessageTable table({{"TouchEventDown", &Receiver::Down},
-                                             {"TouchEventStationary", &Receiver::Stationary},
-                                             {"TouchEventMove", &Receiver::Move},
-                                             {"TouchEventUp", &Receiver::Up}});
+    static const engine::MessageTable table({{"TouchEventDown", &TouchReceiver::Down},
+                                             {"TouchEventStationary", &TouchReceiver::Stationary},
+                                             {"TouchEventMove", &TouchReceiver::Move},
+                                             {"TouchEventUp", &TouchReceiver::Up}});
     return table;
   }
 };
@@ -54,7 +54,7 @@ class TouchEvents : public testsupport::EngineTest {
     GameObject* go = GameObject::Create(name);
     go->transform().SetLocalPosition(position);
     go->AddComponent<engine::BoxCollider>()->size = {2, 2, 2};  // 384 pixels wide on screen
-    if (receives) go->AddComponent<Receiver>()->heard = &heard;
+    if (receives) go->AddComponent<TouchReceiver>()->heard = &heard;
     return go;
   }
 

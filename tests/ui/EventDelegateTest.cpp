@@ -13,19 +13,19 @@ using engine::GameObject;
 using ui::EventDelegate;
 using ui::EventDelegateList;
 
-std::vector<std::string> heard;
+std::vector<std::string> delegateHeard;
 
 class Listener : public engine::Component {
  public:
   EventDelegateList* list = nullptr;  // the list this listener adds to when told "Grow"
-  void Hello() { heard.push_back(name() + ":Hello"); }
-  void Say(std::string text) { heard.push_back(name() + ":" + text); }
+  void Hello() { delegateHeard.push_back(name() + ":Hello"); }
+  void Say(std::string text) { delegateHeard.push_back(name() + ":" + text); }
   void Grow() {
-    heard.push_back("grow");
+    delegateHeard.push_back("grow");
     if (list != nullptr) list->Add(gameObject(), "Grow");
   }
   void Again() {
-    heard.push_back("again");
+    delegateHeard.push_back("again");
     if (list != nullptr) list->Execute();
   }
   const engine::MessageTable& Messages() const override {
@@ -40,7 +40,7 @@ class Listener : public engine::Component {
 
 class EventDelegates : public testsupport::EngineTest {
  protected:
-  EventDelegates() { heard.clear(); }
+  EventDelegates() { delegateHeard.clear(); }
   static Listener* Make(const char* name) { return GameObject::Create(name)->AddComponent<Listener>(); }
 };
 
@@ -50,14 +50,14 @@ TEST_F(EventDelegates, RunInOrderWithTheirParametersAndSkipMissingReceiversSilen
   GameObject* gone = GameObject::Create("gone");
   EventDelegateList list;
   list.Add(a->gameObject(), "Say", std::string("first"));
-  list.Add([] { heard.push_back("function"); });
+  list.Add([] { delegateHeard.push_back("function"); });
   list.Add(gone, "Hello");
   list.Add(b->gameObject(), "NoSuchMethod");
   list.Add(b->gameObject(), "Hello");
   GameObject::DestroyImmediate(gone);
   EXPECT_FALSE(list[2].isValid());
   list.Execute();
-  EXPECT_EQ(heard, (std::vector<std::string>{"a:first", "function", "b:Hello"}));
+  EXPECT_EQ(delegateHeard, (std::vector<std::string>{"a:first", "function", "b:Hello"}));
   EXPECT_EQ(log.Count(engine::LogType::Warning), 0);
   EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
@@ -70,11 +70,11 @@ TEST_F(EventDelegates, DelegatesAddedDuringARunRunInTheSamePassAndOneShotsRunOnc
   list.Add(once);
   list.Add([&] { list.Add(a->gameObject(), "Say", std::string("late")); });
   list.Execute();
-  EXPECT_EQ(heard, (std::vector<std::string>{"a:once", "a:late"}));
+  EXPECT_EQ(delegateHeard, (std::vector<std::string>{"a:once", "a:late"}));
   EXPECT_EQ(list.size(), 2u);  // the one-shot is gone, the added one stays
-  heard.clear();
+  delegateHeard.clear();
   list.Execute();  // adds another "late" and runs it as well
-  EXPECT_EQ(heard, (std::vector<std::string>{"a:late", "a:late"}));
+  EXPECT_EQ(delegateHeard, (std::vector<std::string>{"a:late", "a:late"}));
 }
 
 TEST_F(EventDelegates, AReceiverThatKeepsAddingToItsListIsStopped) {
@@ -83,7 +83,7 @@ TEST_F(EventDelegates, AReceiverThatKeepsAddingToItsListIsStopped) {
   a->list = &list;
   list.Add(a->gameObject(), "Grow");
   list.Execute();
-  EXPECT_EQ(heard.size(), 1 + EventDelegateList::kMaxAddedPerRun);
+  EXPECT_EQ(delegateHeard.size(), 1 + EventDelegateList::kMaxAddedPerRun);
   EXPECT_EQ(log.Count(engine::LogType::Warning, "kept adding"), 1);
 }
 
@@ -93,13 +93,13 @@ TEST_F(EventDelegates, AReceiverThatRunsItsOwnListAgainIsStoppedAtTheNestingLimi
   a->list = &list;
   list.Add(a->gameObject(), "Again");
   list.Execute();
-  EXPECT_EQ(heard.size(), static_cast<size_t>(EventDelegateList::kMaxNesting));
+  EXPECT_EQ(delegateHeard.size(), static_cast<size_t>(EventDelegateList::kMaxNesting));
   EXPECT_EQ(log.Count(engine::LogType::Warning, "nested"), 1);
   // Afterwards lists run normally again.
-  heard.clear();
+  delegateHeard.clear();
   a->list = nullptr;
   list.Execute();
-  EXPECT_EQ(heard, std::vector<std::string>{"again"});
+  EXPECT_EQ(delegateHeard, std::vector<std::string>{"again"});
 }
 
 TEST_F(EventDelegates, SetReplacesAndRemoveDropsByTargetAndMethod) {
@@ -111,11 +111,11 @@ TEST_F(EventDelegates, SetReplacesAndRemoveDropsByTargetAndMethod) {
   list.Add(a->gameObject(), "Say", std::string("x"));
   list.Remove(a->gameObject(), "Hello");
   list.Execute();
-  EXPECT_EQ(heard, (std::vector<std::string>{"b:Hello", "a:x"}));
-  heard.clear();
+  EXPECT_EQ(delegateHeard, (std::vector<std::string>{"b:Hello", "a:x"}));
+  delegateHeard.clear();
   list.Set(EventDelegate(b->gameObject(), "Say", std::string("only")));
   list.Execute();
-  EXPECT_EQ(heard, std::vector<std::string>{"b:only"});
+  EXPECT_EQ(delegateHeard, std::vector<std::string>{"b:only"});
 }
 
 }  // namespace

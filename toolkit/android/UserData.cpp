@@ -1,6 +1,7 @@
 #include "toolkit/android/UserData.h"
 
 #include "engine/World.h"
+#include "engine/text/AsciiText.h"
 
 namespace Quill::Android {
 namespace {
@@ -10,9 +11,7 @@ std::shared_ptr<device::JavaClass>& Cached() {
   return handle;
 }
 
-const bool kResetRegistered = (engine::World::AddStaticReset([] { UserData::Reset(); }), true);
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+ENGINE_STATIC_RESET([] { UserData::Reset(); });
 
 }  // namespace
 
@@ -28,7 +27,6 @@ const std::shared_ptr<device::JavaClass>& UserData::LookUp() {
 }
 
 void UserData::Reset() {
-  (void)kResetRegistered;
   Cached().reset();
 }
 
@@ -69,7 +67,7 @@ std::string UserData::CountryCodeSimOrLanguage() {
 bool UserData::IsJapanese() {
   if (CountryCode().empty()) return false;
   std::string code = CountryCode();  // asked a second time, as the plug-in layer always did
-  for (char& c : code) c = Lower(c);
+  for (char& c : code) c = engine::text::LowerAscii(c);
   return code == "jp";
 }
 

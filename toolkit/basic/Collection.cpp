@@ -5,7 +5,7 @@
 namespace Quillmarsh::Basic {
 namespace {
 
-constexpr const char* kOddCount = "Hash requires an even number of arguments!";
+constexpr const char* kCollectionOddCount = "Hash requires an even number of arguments!";
 
 void Report(std::string text, std::string* argumentError) {
   if (argumentError != nullptr) *argumentError = std::move(text);
@@ -28,7 +28,7 @@ bool Collection::IsNullOrEmpty(const TextMap* map, std::string_view key) {
 
 bool Collection::CheckPairs(const Texts& texts, const TextMap* existing, std::string* argumentError) {
   if (texts.size() % 2 != 0) {
-    Debug::LogError(kOddCount);
+    Debug::LogError(kCollectionOddCount);
     return false;
   }
   for (std::size_t i = 0; i < texts.size(); i += 2) {

@@ -1,12 +1,11 @@
 #include "toolkit/basic/String.h"
 
+#include "engine/text/AsciiText.h"
 #include "toolkit/Debug.h"
 #include "toolkit/basic/Utf8.h"
 
 namespace Quillmarsh::Basic {
 namespace {
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Lengths below 0 and starts below 1 name no part of a text: one warning, and nothing.
 bool BadLength(int32_t length) {
@@ -32,7 +31,7 @@ std::string String::Append(const std::vector<std::string>& texts) {
 bool String::CompareLikeSize(std::string_view strA, std::string_view strB) {
   if (strA.size() != strB.size()) return false;
   for (std::size_t i = 0; i < strA.size(); ++i) {
-    if (Lower(strA[i]) != Lower(strB[i])) return false;
+    if (engine::text::LowerAscii(strA[i]) != engine::text::LowerAscii(strB[i])) return false;
   }
   return true;
 }

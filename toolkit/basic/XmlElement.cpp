@@ -8,9 +8,9 @@ namespace {
 
 constexpr int kMaxDepth = 200;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsNameChar(char c) {
-  return !IsSpace(c) && c != '<' && c != '>' && c != '/' && c != '=' && c != '"' && c != '\'' && c != '&';
+  return !IsXmlSpace(c) && c != '<' && c != '>' && c != '/' && c != '=' && c != '"' && c != '\'' && c != '&';
 }
 
 void AppendUtf8(std::string& out, uint32_t cp) {
@@ -52,7 +52,7 @@ class Reader {
   }
   bool Peek(std::string_view token) const { return s_.substr(at_, token.size()) == token; }
   void SkipSpace() {
-    while (at_ < s_.size() && IsSpace(s_[at_])) ++at_;
+    while (at_ < s_.size() && IsXmlSpace(s_[at_])) ++at_;
   }
   // Moves past the next `end`; false when it never comes.
   bool SkipPast(std::string_view end) {

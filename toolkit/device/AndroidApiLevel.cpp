@@ -8,9 +8,7 @@
 #include "toolkit/Debug.h"
 #include "toolkit/android/JavaFailure.h"
 
-namespace {
-const bool kResetRegistered = (engine::World::AddStaticReset([] { AndroidApiLevel::Reset(); }), true);
-}  // namespace
+ENGINE_STATIC_RESET([] { AndroidApiLevel::Reset(); });
 
 void AndroidApiLevel::Initialize() {
   if (isInitialized) return;
@@ -31,7 +29,6 @@ bool AndroidApiLevel::IsOlder() {
 }
 
 void AndroidApiLevel::Reset() {
-  (void)kResetRegistered;
   androidVersion = kUnknown;
   isInitialized = false;
 }

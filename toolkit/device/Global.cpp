@@ -2,12 +2,9 @@
 
 #include "engine/World.h"
 
-namespace {
-const bool kResetRegistered = (engine::World::AddStaticReset([] { Global::Reset(); }), true);
-}  // namespace
+ENGINE_STATIC_RESET([] { Global::Reset(); });
 
 void Global::Reset() {
-  (void)kResetRegistered;
   mono = nullptr;
   scene = nullptr;
   deviceId.clear();

@@ -12,7 +12,7 @@
 namespace Quillmarsh::Json {
 namespace {
 
-constexpr const char* kNoManager = "JsonManagerの参照がありません。";
+constexpr const char* kJsonOperationNoManager = "JsonManagerの参照がありません。";
 
 }  // namespace
 
@@ -20,7 +20,7 @@ std::shared_ptr<JsonOperation> JsonOperation::Make(JsonManager* manager, const s
                                                    Callback failure, Callback finally, const Pairs& pairs) {
   std::shared_ptr<JsonOperation> operation(new JsonOperation());
   if (manager == nullptr) {
-    Debug::Log(kNoManager);
+    Debug::Log(kJsonOperationNoManager);
     return operation;
   }
   if (url.empty()) {
@@ -70,7 +70,7 @@ void JsonOperation::RemoveAtWWWForm(const std::vector<std::string>& keys) {
 void JsonOperation::Start() {
   JsonManager* manager = manager_.get();
   if (manager == nullptr) {
-    Debug::Log(kNoManager);
+    Debug::Log(kJsonOperationNoManager);
     return;
   }
   if (started_) {

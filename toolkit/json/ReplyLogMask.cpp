@@ -11,10 +11,10 @@ namespace {
 
 using engine::net::LogMask;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 std::size_t SkipSpace(std::string_view text, std::size_t i) {
-  while (i < text.size() && IsSpace(text[i])) ++i;
+  while (i < text.size() && IsJsonSpace(text[i])) ++i;
   return i;
 }
 
@@ -51,7 +51,7 @@ std::size_t ValueEnd(std::string_view text, std::size_t i) {
     }
     return i;
   }
-  while (i < text.size() && text[i] != ',' && text[i] != '}' && text[i] != ']' && !IsSpace(text[i])) ++i;
+  while (i < text.size() && text[i] != ',' && text[i] != '}' && text[i] != ']' && !IsJsonSpace(text[i])) ++i;
   return i;
 }
 

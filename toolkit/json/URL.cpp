@@ -12,7 +12,7 @@ std::string& Host() {
   return host;
 }
 
-const bool kResetRegistered = (engine::World::AddStaticReset([] { URL::Reset(); }), true);
+ENGINE_STATIC_RESET([] { URL::Reset(); });
 
 }  // namespace
 
@@ -21,7 +21,6 @@ std::string URL::AWSMain() { return std::string(AndroidApiLevel::IsOlder() ? "ht
 const std::string& URL::ServerHost() { return Host(); }
 
 bool URL::SetServerHost(std::string host) {
-  (void)kResetRegistered;
   if (host.empty() || host.find_first_of("/ \t\r\n?#@") != std::string::npos) {
     Debug::LogWarning("URL: \"" + host + "\" is not a server host; the host stays \"" + Host() + "\"");
     return false;

@@ -18,8 +18,7 @@ std::vector<engine::Ref<AdController>> AdController::AdControllerList;
 
 namespace {
 
-const bool kResetRegistered =
-    (engine::World::AddStaticReset([] { AdController::AdControllerList.clear(); }), true);
+ENGINE_STATIC_RESET([] { AdController::AdControllerList.clear(); });
 
 // Calls a result callback through a copy, so a callback that re-arms the slot cannot destroy
 // itself while it runs.
@@ -35,7 +34,6 @@ bool IsInstant(const AdAndroidJavaObject& object) {
 }  // namespace
 
 std::optional<Quill::AdTable::Status> AdController::Status() const {
-  (void)kResetRegistered;
   return AdManager::Status(static_cast<int32_t>(adSetting));
 }
 

@@ -24,7 +24,7 @@ namespace {
 using Row = Quill::AdTable::Status;
 constexpr size_t kFields = 12;
 
-const bool kResetRegistered = (engine::World::AddStaticReset([] { AdManager::Reset(); }), true);
+ENGINE_STATIC_RESET([] { AdManager::Reset(); });
 
 int32_t Number(const std::string& text) {
   int32_t value = 0;
@@ -55,7 +55,6 @@ const Row* FirstWithId(const Quill::AdTable& table, int32_t id) {
 }  // namespace
 
 void AdManager::Reset() {
-  (void)kResetRegistered;
   StartExecute.Clear();
   IsConnect = false;
   adController_.clear();

@@ -15,7 +15,7 @@
 namespace boardtest {
 namespace {
 
-const Rows kPlain = {".........", ".........", ".........", ".........", ".........", ".........",
+const Rows kPlainBoard = {".........", ".........", ".........", ".........", ".........", ".........",
                      ".........", ".........", ".........", ".........", "........."};
 // Normal cells only in column 4; walls elsewhere.
 const Rows kOneColumn = {"gggg.gggg", "gggg.gggg", "gggg.gggg", "gggg.gggg", "gggg.gggg", "gggg.gggg",
@@ -48,11 +48,11 @@ TEST_F(BoardQueriesTest, CountedPicksKeepTheirColumnsAndRowsApart) {
     size_t picked;
   };
   const Case cases[] = {
-      {"zero asked is an empty list", kPlain, 0, false, false, 0},
+      {"zero asked is an empty list", kPlainBoard, 0, false, false, 0},
       {"one column with distinct columns gives one", kOneColumn, 3, true, false, 1},
       {"one column with distinct rows gives all asked", kOneColumn, 3, false, true, 3},
       {"more asked than rows", kOneColumn, 20, false, true, 11},
-      {"distinct columns and rows on a full board", kPlain, 12, true, true, 9},
+      {"distinct columns and rows on a full board", kPlainBoard, 12, true, true, 9},
   };
   for (const Case& c : cases) {
     BuildRows(c.rows);
@@ -98,7 +98,7 @@ TEST_F(BoardQueriesTest, SelectionsByKindComeInBoardOrder) {
 }
 
 TEST_F(BoardQueriesTest, APlacedSpecialKeepsTheBoardBusyUntilItsChangeHasShown) {
-  BuildRows(kPlain);
+  BuildRows(kPlainBoard);
   BlockManager& b = harness.board();
   ASSERT_TRUE(b.CheckFree(true));
   ASSERT_TRUE(b.SetSpecialBlock());
@@ -121,7 +121,7 @@ TEST_F(BoardQueriesTest, APlacedSpecialKeepsTheBoardBusyUntilItsChangeHasShown) 
 }
 
 TEST_F(BoardQueriesTest, ATypeChangeShowsTheNewKindsSpriteInTheCellsColour) {
-  BuildRows(kPlain);
+  BuildRows(kPlainBoard);
   BlockManager& b = harness.board();
   Block* cell = b.Cell(4, 4);
   cell->ChangeBlockColor(2);
@@ -162,7 +162,7 @@ TEST_F(BoardQueriesTest, TheResultFreezesFlowersAndPlates) {
 }
 
 TEST_F(BoardQueriesTest, TheFiveMovesBannerShowsOnceUntilDismissed) {
-  BuildRows(kPlain);
+  BuildRows(kPlainBoard);
   BlockManager& b = harness.board();
   engine::GameObject* banner = engine::GameObject::Create("Moves5Left");
   auto* scale = banner->AddComponent<ui::ScaleTween>();
@@ -216,7 +216,7 @@ namespace boardtest {
 namespace {
 
 TEST_F(BoardQueriesTest, NoReshuffleWhileTheResultShows) {
-  BuildRows(kPlain);
+  BuildRows(kPlainBoard);
   BlockManager& b = harness.board();
   engine::GameObject* stage = engine::GameObject::Create("StageModeManager");
   stage->SetActive(false);  // only its result flag is read

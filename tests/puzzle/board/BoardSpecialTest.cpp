@@ -25,7 +25,7 @@ class BoardSpecialTest : public BoardTest {
   }
 };
 
-const Rows kPlain = {".........", ".........", ".........", ".........", ".........", ".........",
+const Rows kPlainRows = {".........", ".........", ".........", ".........", ".........", ".........",
                      ".........", ".........", ".........", ".........", "........."};
 
 TEST_F(BoardSpecialTest, ARowSpecialClearsItsRowUpToAStone) {
@@ -40,7 +40,7 @@ TEST_F(BoardSpecialTest, ARowSpecialClearsItsRowUpToAStone) {
 }
 
 TEST_F(BoardSpecialTest, TwoLineSpecialsSwappedTogetherBecomeCrossesThatFireAtTheNextJudge) {
-  BuildRows(kPlain);
+  BuildRows(kPlainRows);
   BlockManager& b = harness.board();
   b.Cell(3, 5)->SetType(Kind(BlockType::LineXRelease));
   b.Cell(4, 5)->SetType(Kind(BlockType::LineYRelease));
@@ -74,7 +74,7 @@ TEST_F(BoardSpecialTest, ASameColourSpecialSwappedWithABlockReleasesThatColour) 
 }
 
 TEST_F(BoardSpecialTest, ABombAndALineMovedByNoPlayerBlastAroundTheLine) {
-  BuildRows(kPlain);
+  BuildRows(kPlainRows);
   BlockManager& b = harness.board();
   ASSERT_EQ(b.swapBlockPrev.get(), nullptr);  // no swap decision yet: the pair is empty
   b.Cell(4, 5)->SetType(Kind(BlockType::Bomb));
@@ -90,7 +90,7 @@ TEST_F(BoardSpecialTest, ABombAndALineMovedByNoPlayerBlastAroundTheLine) {
 }
 
 TEST_F(BoardSpecialTest, TwoBombsSwappedTurnTheirSquaresIntoSecondBlasts) {
-  BuildRows(kPlain);
+  BuildRows(kPlainRows);
   BlockManager& b = harness.board();
   b.Cell(4, 5)->SetType(Kind(BlockType::Bomb));
   b.Cell(4, 6)->SetType(Kind(BlockType::Bomb));

@@ -44,17 +44,17 @@ struct PoolUse {
   }
 };
 
-struct Game {
+struct EveryKindGame {
   uint64_t hash = 0;
   int moves = 0;
   bool balanced = true;
   PoolUse release, typeChange, explosion, damage;
 };
 
-Game Play(uint32_t seed, int moves) {
+EveryKindGame PlayEveryKind(uint32_t seed, int moves) {
   BoardHarness board;
   EXPECT_TRUE(board.Build(kEveryKindLayout, seed));
-  Game game;
+  EveryKindGame game;
   BlockManager& b = board.board();
   for (int i = 0; i < moves && board.PlayFirstMove(); ++i) {
     int frames = 0;
@@ -74,7 +74,7 @@ Game Play(uint32_t seed, int moves) {
 }
 
 // No watchdog, counters balanced after every move, pools no larger than their largest use.
-void ExpectSoundGame(const Game& game, int moves, const testsupport::LogCapture& log) {
+void ExpectSoundGame(const EveryKindGame& game, int moves, const testsupport::LogCapture& log) {
   EXPECT_EQ(log.Count(engine::LogType::Error), 0) << "a watchdog fired or a step failed";
   EXPECT_TRUE(game.balanced);
   // The prepared pools hold 99; the others grow only to the most that played at once.
@@ -87,14 +87,14 @@ void ExpectSoundGame(const Game& game, int moves, const testsupport::LogCapture&
 
 // Pinned: the optimised build and the sanitizer build replay these exact games.
 TEST_F(EveryKindGameDeterminismTest, AHundredMovesReplayWithBalancedCountersAndBoundedPools) {
-  const Game game = Play(4242, 100);
+  const EveryKindGame game = PlayEveryKind(4242, 100);
   ExpectSoundGame(game, 100, log);
   EXPECT_EQ(game.hash, 6419073563259377464u);
 }
 
 TEST_F(EveryKindGameDeterminismTest, AThousandMovesReplayWithBalancedCountersAndBoundedPools) {
   if (kSanitized) GTEST_SKIP() << "the long game runs in the optimised build; the short one covers this build";
-  const Game game = Play(4242, 1000);
+  const EveryKindGame game = PlayEveryKind(4242, 1000);
   ExpectSoundGame(game, 1000, log);
   EXPECT_EQ(game.hash, 11646388955394140176u);
 }

@@ -19,12 +19,12 @@ namespace {
 
 // Stage 9 after eight cleared stages: no lesson runs and the whole item footer shows.
 constexpr int32_t kStage = 9;
-const std::vector<StageRow> kStages(kStage, StageRow{.colors = 5, .moves = 20, .scoreGoal = 999999, .star1 = 1000000, .star2 = 2000000});
+const std::vector<StageRow> kItemStages(kStage, StageRow{.colors = 5, .moves = 20, .scoreGoal = 999999, .star1 = 1000000, .star2 = 2000000});
 
 class StageItemsTest : public StageSceneTest {
  protected:
   void SetUp() override {
-    StartApp(kStages);
+    StartApp(kItemStages);
     data().hammerPoint = 2;
     data().rainbowPoint = 2;
     data().diamondPoint = 100;

@@ -21,7 +21,7 @@ namespace {
 using Category = ORMAccess::CategoryType;
 
 // Stage 1 is cleared by its first run; the others end only by force.
-std::vector<StageRow> Stages() {
+std::vector<StageRow> RewardStages() {
   std::vector<StageRow> rows(60, StageRow{.colors = 5, .moves = 10, .scoreGoal = 999999, .star1 = 1000000, .star2 = 2000000});
   rows[0] = StageRow{.colors = 5, .moves = 10, .scoreGoal = 1, .star1 = 20000, .star2 = 40000};
   return rows;
@@ -29,7 +29,7 @@ std::vector<StageRow> Stages() {
 
 class StageRewardsTest : public StageSceneTest {
  protected:
-  void SetUp() override { StartApp(Stages()); }
+  void SetUp() override { StartApp(RewardStages()); }
   void TearDown() override { BuyDiamondWindow::EventBedList.clear(); }
   void Own(Category category, int32_t item) {
     save->SaveDatabase()->InsertDataItem(static_cast<int32_t>(category), item, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);

@@ -10,14 +10,14 @@
 namespace stagetest {
 namespace {
 
-const std::vector<StageRow> kStages = {
+const std::vector<StageRow> kRuleStages = {
     {.colors = 5, .moves = 20, .scoreGoal = 500, .star1 = 1000, .star2 = 3000},
     {.colors = 5, .moves = 0, .scoreGoal = 500, .star1 = 1000, .star2 = 3000, .time = 60},
 };
 
 class StageRulesTest : public StageSceneTest {
  protected:
-  void SetUp() override { StartApp(kStages); }
+  void SetUp() override { StartApp(kRuleStages); }
 };
 
 TEST_F(StageRulesTest, StarsChangeExactlyAtTheirThresholds) {

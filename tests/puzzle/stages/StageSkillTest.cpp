@@ -21,21 +21,21 @@ namespace stagetest {
 namespace {
 
 // Stage 9 after eight cleared stages: the whole footer shows and no lesson runs.
-constexpr int32_t kStage = 9;
+constexpr int32_t kSkillStage = 9;
 
 class StageSkillTest : public StageSceneTest {
  protected:
   void SetUp() override {
-    StartApp(std::vector<StageRow>(kStage, StageRow{.colors = 5, .moves = 20, .scoreGoal = 999999, .star1 = 1000000,
+    StartApp(std::vector<StageRow>(kSkillStage, StageRow{.colors = 5, .moves = 20, .scoreGoal = 999999, .star1 = 1000000,
                                                     .star2 = 2000000}));
-    data().stageStars.assign(kStage - 1, 3);
+    data().stageStars.assign(kSkillStage - 1, 3);
     data().diamondPoint = 100;
   }
   void TearDown() override { CatSkillSelectWindow::UseCat.reset(); }
 
   void EnterWithSkillCat(int32_t kind) {
     CatSkillSelectWindow::UseCat = Tbl_User_Item{.category_id = 1, .item_id = kind, .state03 = 1, .state07 = 1};
-    EnterStage(kStage);
+    EnterStage(kSkillStage);
   }
   // Gives the hamster a skill of its own making.
   void GiveSkill(ORMAccessMst::SkillType type, ORMAccessMst::SkillBlock block, int32_t change, int32_t power) {
@@ -61,7 +61,7 @@ TEST_F(StageSkillTest, CoolDownsShowAsHoursMinutesAndSeconds) {
 
 TEST_F(StageSkillTest, WithoutAnUnlockedSkillHamsterTheFooterNarrowsAndTheHamsterCannotBeCalled) {
   CatSkillSelectWindow::UseCat = Tbl_User_Item{.category_id = 1, .item_id = 1, .state03 = 1, .state07 = 0};
-  EnterStage(kStage);
+  EnterStage(kSkillStage);
   EXPECT_FALSE(stage().skillCatObject->activeSelf());
   EXPECT_EQ(stage().footerBackground->width(), 170);
   EXPECT_FALSE(stage().mstSkill.has_value());
@@ -158,7 +158,7 @@ TEST_F(StageSkillTest, SkillTargetsAreMatchableCellsOnly) {
 
 TEST_F(StageSkillTest, AShuffleGathersTheColourBlocksDealsThemAnewAndKeepsEveryKindsCount) {
   data().shuffleNum = 1;
-  EnterStage(kStage);
+  EnterStage(kSkillStage);
   const auto before = Kinds();
   const size_t colourCells = board().GetColorBlock().size();
   TapButton("ShuffleButton");
@@ -187,7 +187,7 @@ TEST_F(StageSkillTest, WithoutShufflesOrTheirPriceTheButtonOpensTheNotEnoughDial
   data().shuffleNum = 0;
   data().diamondPoint = 0;
   data().coinNum = 0;
-  EnterStage(kStage);
+  EnterStage(kSkillStage);
   TapButton("ShuffleButton");
   EXPECT_FALSE(stage().shuffleCheckWindow->openFlag());
   ASSERT_TRUE(stage().buyCheckWindow->messageWindow);

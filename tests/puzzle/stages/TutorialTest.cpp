@@ -21,11 +21,11 @@ namespace stagetest {
 namespace {
 
 // Enough stages for every lesson, the picture page of stage 403 included.
-std::vector<StageRow> Stages() { return std::vector<StageRow>(403, StageRow{.colors = 5, .moves = 20, .scoreGoal = 999999, .star1 = 1000000, .star2 = 2000000}); }
+std::vector<StageRow> TutorialStages() { return std::vector<StageRow>(403, StageRow{.colors = 5, .moves = 20, .scoreGoal = 999999, .star1 = 1000000, .star2 = 2000000}); }
 
 class TutorialTest : public StageSceneTest {
  protected:
-  void SetUp() override { StartApp(Stages()); }
+  void SetUp() override { StartApp(TutorialStages()); }
   Tutorial& lesson() { return *engine::GameObject::Find("Tutorial")->GetComponent<Tutorial>(); }
   // A board without runs or near runs: colour (x + 2y) mod 5, with the given cells repainted.
   void PaintQuiet(const std::vector<std::tuple<int, int, int>>& cells) {

@@ -24,8 +24,8 @@
 namespace {
 
 using AdNetwork = NewAdManager::AdNetwork;
-using AdType = NewAdManager::AdType;
-using Row = NewAdManager::AdJson::AdDto;
+using NewAdType = NewAdManager::AdType;
+using AdRow = NewAdManager::AdJson::AdDto;
 
 // An adapter that records what it is asked.
 class RecordingAd : public AdBase {
@@ -67,9 +67,9 @@ class NewAdManagerTest : public testsupport::EngineTest {
     };
   }
 
-  void List(std::vector<Row> rows) {
+  void List(std::vector<AdRow> rows) {
     manager->adJson.emplace();
-    for (const Row& row : rows) manager->adJson->adList.emplace_back(row);
+    for (const AdRow& row : rows) manager->adJson->adList.emplace_back(row);
   }
 
   NewAdManager* manager = nullptr;
@@ -111,7 +111,7 @@ TEST_F(NewAdManagerTest, WithoutAListOnlyTheRewardedVideoFindsANetwork) {
 
   bool called = false;
   bool shown = true;
-  manager->Show(AdNetwork::Random, AdType::Interstitial, 1, [&](bool value) {
+  manager->Show(AdNetwork::Random, NewAdType::Interstitial, 1, [&](bool value) {
     called = true;
     shown = value;
   });
@@ -119,16 +119,16 @@ TEST_F(NewAdManagerTest, WithoutAListOnlyTheRewardedVideoFindsANetwork) {
   EXPECT_FALSE(shown);  // no network: the stage goes on at once
 
   called = false;
-  manager->Show(AdNetwork::None, AdType::Reward, 2, [&](bool) { called = true; });
-  manager->Show(static_cast<AdNetwork>(2), AdType::Reward, 2, [&](bool) { called = true; });  // past the list
+  manager->Show(AdNetwork::None, NewAdType::Reward, 2, [&](bool) { called = true; });
+  manager->Show(static_cast<AdNetwork>(2), NewAdType::Reward, 2, [&](bool) { called = true; });  // past the list
   EXPECT_FALSE(called);
   EXPECT_EQ(manager->GetAdNetwork(2), nullptr);
   EXPECT_EQ(manager->GetAdNetwork(-1), nullptr);
 
   // The banner loads first, then shows.
   List({{1, 0, 1, true, 100}});
-  manager->Show(AdNetwork::Random, AdType::Banner, 0, nullptr);
-  manager->Show(AdNetwork::Random, AdType::Banner, 0, nullptr);
+  manager->Show(AdNetwork::Random, NewAdType::Banner, 0, nullptr);
+  manager->Show(AdNetwork::Random, NewAdType::Banner, 0, nullptr);
   EXPECT_EQ(adapters[1]->calls, (std::vector<std::string>{"BannerLoad", "BannerShow"}));
 }
 

@@ -22,6 +22,7 @@
 #include "services/share/StageShareButton.h"
 #include "services/share/TweetButtonCustom.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/LocalizedText.h"
 #include "tests/services/ServerFixture.h"
 #include "toolkit/android/UrlScheme.h"
 #include "toolkit/json/JsonManager.h"
@@ -30,8 +31,6 @@
 namespace {
 
 using Localize = LocalizationCustom::LocalizeType;
-
-std::string Text(const char* key) { return LocalizationCustom::Get(key, Localize::Normal); }
 
 class ShareButtonsTest : public servicestest::ServerFixture {
  protected:
@@ -69,7 +68,7 @@ class ShareButtonsTest : public servicestest::ServerFixture {
 TEST_F(ShareButtonsTest, TheInviteSharesTheIdAndTheStoreLinkAndIsLogged) {
   auto* invite = engine::GameObject::Create("Invite")->AddComponent<InviteShareButton>();
   invite->OnClick();
-  const std::string expected = Text("273") + "\n\n" + Text("274") + "\n\n" + Text("275") + "QM7731" +
+  const std::string expected = LocalizedText("273") + "\n\n" + LocalizedText("274") + "\n\n" + LocalizedText("275") + "QM7731" +
                                "\n\nAndroid\n" + ShareText::AndroidStoreURL + "\n\n#tuftmoor_game";
   EXPECT_EQ(Shared(), std::vector<std::string>{expected});
   ASSERT_TRUE(StepUntilReal([&] { return !Rows("200").empty(); }));
@@ -92,12 +91,12 @@ TEST_F(ShareButtonsTest, AStageShareWithoutAnIosLinkSharesEachTapAndLogsOnce) {
   DiamondShop::ResultSocialURLiOS = "";
   auto* stage = engine::GameObject::Create("StageShare")->AddComponent<StageShareButton>();
   Step();  // the links are taken when the button starts
-  stage->bodyText = Text("411") + "12" + Text("413");
+  stage->bodyText = LocalizedText("411") + "12" + LocalizedText("413");
   stage->stageNo = 12;
   stage->normalStage = false;
   stage->OnClick();
   stage->OnClick();
-  const std::string expected = Text("411") + "12" + Text("413") + "\n\n" + Text("274") + "\n\n" + Text("275") +
+  const std::string expected = LocalizedText("411") + "12" + LocalizedText("413") + "\n\n" + LocalizedText("274") + "\n\n" + LocalizedText("275") +
                                "QM7731\n\nAndroid\nhttps://play.example/tuftmoor\n\n#tuftmoor_game";
   EXPECT_EQ(Shared(), (std::vector<std::string>{expected, expected}));
   StepFor(std::chrono::milliseconds(300));
@@ -153,7 +152,7 @@ TEST_F(ScreenShotTest, ACaptureIsPreviewedFittedAndSharedFromTheNewestFileOnly) 
   // The share button has the picture and the text with the id; its tap shares and logs.
   ScreenShotShareButton& share = *shot->screenShotShareButton;
   EXPECT_EQ(share.textureUrl, shot->AbsolutePath());
-  EXPECT_EQ(share.text, Text("273") + "\n\n" + Text("274") + "\n\n" + Text("275") + "QM7731" + "\n\nAndroid\n" +
+  EXPECT_EQ(share.text, LocalizedText("273") + "\n\n" + LocalizedText("274") + "\n\n" + LocalizedText("275") + "QM7731" + "\n\nAndroid\n" +
                             ShareText::AndroidStoreURL + "\n\niOS\n" + ShareText::IosStoreURL + "\n\n#tuftmoor_game");
   share.OnClick();
   ASSERT_EQ(device::ShareSheet::log().Count("ShareImage"), 1);
@@ -194,7 +193,7 @@ TEST_F(ShareButtonsTest, LineAndTwitterButtonsFollowTheLanguageAndTellWhenTheApp
   const size_t opened = engine::Application::openedUrls().size();
   normal->OnClick();
   EXPECT_EQ(engine::Application::openedUrls().size(), opened);
-  EXPECT_EQ(normal->errorLabel->text(), Text("461"));
+  EXPECT_EQ(normal->errorLabel->text(), LocalizedText("461"));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using engine::Vector2;
 using ui::UICamera;
 using Lines = std::vector<std::string>;
 
-Lines heard;
+Lines cameraHeard;
 
 // Writes down every UI event its object receives.
 class EventLog : public engine::Component {
@@ -49,7 +49,7 @@ class EventLog : public engine::Component {
 
  private:
   static std::string Name(GameObject* go) { return go ? go->name() : "none"; }
-  void Note(const std::string& what) { heard.push_back(name() + ": " + what); }
+  void Note(const std::string& what) { cameraHeard.push_back(name() + ": " + what); }
 };
 
 // A 480 x 800 screen seen by a UI camera at one world unit per pixel: screen (x, y) is world
@@ -57,7 +57,7 @@ class EventLog : public engine::Component {
 class UICameraTest : public testsupport::EngineTest {
  protected:
   UICameraTest() {
-    heard.clear();
+    cameraHeard.clear();
     engine::Screen::SetSize(480, 800);
     camera = MakeCamera("UI Root", 0);
   }
@@ -88,7 +88,7 @@ class UICameraTest : public testsupport::EngineTest {
   }
   Lines Take() {
     Lines out;
-    out.swap(heard);
+    out.swap(cameraHeard);
     return out;
   }
   UICamera* camera;

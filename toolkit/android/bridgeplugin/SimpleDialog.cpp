@@ -5,9 +5,9 @@
 namespace Quillmarsh::Android::Dialog {
 namespace {
 
-constexpr const char* kNoManager = "Quillmarsh.Android.Dialog.DialogManager.Instanceが生成されていません。";
+constexpr const char* kSimpleDialogNoManager = "Quillmarsh.Android.Dialog.DialogManager.Instanceが生成されていません。";
 
-std::string NameOf(const engine::GameObject* object) { return object != nullptr ? object->name() : std::string(); }
+std::string ObjectNameOf(const engine::GameObject* object) { return object != nullptr ? object->name() : std::string(); }
 
 }  // namespace
 
@@ -36,17 +36,17 @@ void SimpleDialog::Open(DialogManager* instance, const std::string& title, const
                         const std::string& negativeText, engine::GameObject* negativeGameObject,
                         const std::string& negativeMethod, const std::string& icon, const std::string& parameter) {
   if (instance == nullptr) {
-    Debug::Log(kNoManager);
+    Debug::Log(kSimpleDialogNoManager);
     return;
   }
-  instance->OpenDialog(title, text, positiveText, NameOf(positiveGameObject), positiveMethod, neutralText,
-                       NameOf(neutralGameObject), neutralMethod, negativeText, NameOf(negativeGameObject),
+  instance->OpenDialog(title, text, positiveText, ObjectNameOf(positiveGameObject), positiveMethod, neutralText,
+                       ObjectNameOf(neutralGameObject), neutralMethod, negativeText, ObjectNameOf(negativeGameObject),
                        negativeMethod, icon, parameter);
 }
 
 void SimpleDialog::Close(DialogManager* instance) {
   if (instance == nullptr) {
-    Debug::Log(kNoManager);
+    Debug::Log(kSimpleDialogNoManager);
     return;
   }
   instance->CloseDialog();
@@ -54,7 +54,7 @@ void SimpleDialog::Close(DialogManager* instance) {
 
 void SimpleDialog::CloseAll(DialogManager* instance) {
   if (instance == nullptr) {
-    Debug::Log(kNoManager);
+    Debug::Log(kSimpleDialogNoManager);
     return;
   }
   instance->CloseAllDialog();

@@ -23,14 +23,13 @@ Store& store() {
   return s;
 }
 
-const bool kResetRegistered = (engine::World::AddStaticReset(&FilePreferences::Reset), true);
+ENGINE_STATIC_RESET(&FilePreferences::Reset);
 
 std::filesystem::path File() {
   return std::filesystem::path(engine::Application::persistentDataPath()) / FilePreferences::kFileName;
 }
 
 Store& Loaded() {
-  (void)kResetRegistered;
   Store& s = store();
   if (s.loaded) return s;
   s.loaded = true;

@@ -13,7 +13,7 @@
 namespace Quill {
 namespace {
 
-constexpr const char* kOddCount = "Hash requires an even number of arguments!";
+constexpr const char* kJsonOperationOddCount = "Hash requires an even number of arguments!";
 
 }  // namespace
 
@@ -43,7 +43,7 @@ bool JsonOperation::IsJason(std::string_view text) { return Quillmarsh::Json::Is
 bool JsonOperation::AddPairs(const Pairs& pairs, std::string* argumentError) {
   if (pairs.empty()) return true;
   if (pairs.size() % 2 != 0) {
-    Debug::LogError(kOddCount);
+    Debug::LogError(kJsonOperationOddCount);
     return false;
   }
   // Keys by their text form; a pair without a value is left out before the keys are checked.
