@@ -36,6 +36,7 @@
 #include "services/share/SharePrefabs.h"
 #include "shell/Header.h"
 #include "shell/MessageWindow.h"
+#include "shell/PopupLayers.h"
 #include "shell/Setting.h"
 #include "shell/UIInputCheckIllegal.h"
 #include "shops/AchieveManager.h"
@@ -47,7 +48,9 @@
 #include "ui/Button.h"
 #include "ui/Input.h"
 #include "ui/Label.h"
+#include "ui/DragScrollView.h"
 #include "ui/Panel.h"
+#include "ui/ScrollView.h"
 #include "ui/PropertyTweens.h"
 #include "ui/Root.h"
 #include "ui/Sprite.h"
@@ -289,19 +292,35 @@ void BuildHamsterList(GameObject* ui, CageManager* c, engine::Camera* camera) {
   list->catSelectWindow = window;
   list->titleLabel = Label(window->gameObject(), "Title", {0, 170, 0});
   list->desLabel = text;
+  // The icons scroll up and down inside the window, clipped to it; a finger that starts on an
+  // icon or between them drags the list.
   GameObject* panelObject = GameObject::Create("CatDraggablePanel", window->gameObject());
   list->catDraggablePanel = panelObject->AddComponent<ui::Panel>();
-  list->catDraggablePanel->baseClipRegion = {{0, 0}, {400, 300}};
+  list->catDraggablePanel->clipping = ui::Clipping::SoftClip;
+  // Between the title with the close button and the sort and breeding buttons.
+  list->catDraggablePanel->baseClipRegion = {{0, -15}, {400, 290}};
+  panelObject->AddComponent<ui::ScrollView>()->movement = ui::ScrollView::Movement::Vertical;
+  // The drag area's size is its scale: breeding mode stretches it by the height it takes.
+  GameObject* dragArea = GameObject::Create("DragFillter", window->gameObject());
+  dragArea->transform().SetLocalPosition({0, -15, 0});
+  dragArea->transform().SetLocalScale({400, 290, 1});
+  Box(dragArea, 1, 1);
+  auto* areaWidget = dragArea->AddComponent<ui::Sprite>();
+  areaWidget->SetDimensions(1, 1);
+  areaWidget->SetAlpha(0);
+  dragArea->AddComponent<ui::DragScrollView>()->scrollView = panelObject->GetComponent<ui::ScrollView>();
+  list->dragFillter = dragArea;
   list->sortButton = Button(window->gameObject(), "SortButton", {-150, -170, 0}, go, "TouchSortButton");
   list->babyButton = Button(window->gameObject(), "BabyButton", {150, -170, 0}, go, "CloseNormalAndOpenCoupling");
   list->diamondButton = go->AddComponent<BuyDiamondButton>();
 
   GameObject* iconObject = GameObject::Create("CatIconBase", panelObject);
-  iconObject->transform().SetLocalPosition({0, 100, 0});
+  iconObject->transform().SetLocalPosition({0, 80, 0});
   iconObject->SetActive(false);
   auto* icon = iconObject->AddComponent<CatIcon>();
   Box(iconObject, 110, 110);
   iconObject->AddComponent<ui::Button>()->onClick.Add(iconObject, "SelectCat");
+  iconObject->AddComponent<ui::DragScrollView>();
   GameObject* catObject = GameObject::Create("Cat", iconObject);
   auto* cat = catObject->AddComponent<CatManager>();
   cat->iconFlag = true;
@@ -369,6 +388,11 @@ void BuildWindows(GameObject* ui, CageManager* c) {
   c->catSelectButtonLabel = Label(c->catSelectButtonObject.get(), "Label");
   MessageWindow* menu = Window(ui, "MenuWindow");
   c->menuWindow = menu;
+  // Eight entries: the frame reaches down to the last row of three.
+  if (GameObject* frame = menu->gameObject()->FindChild("Frame")) {
+    frame->transform().SetLocalPosition({0, -60, 0});
+    frame->GetComponent<ui::Sprite>()->SetDimensions(440, 480);
+  }
   Button(menu->gameObject(), "CatSelect", {0, 100, 0}, controller, "OpenCatSelectWindow");
   Button(menu->gameObject(), "CatMaxUp", {0, 20, 0}, controller, "OpenCatMaxUp");
   if (GameObject* achievements = GameObject::Find("AchieveManager")) {
@@ -539,6 +563,10 @@ void Build() {
   onlinescene::PlaceCageEventWindows(*header, uiRoot);
   BuildVisitWindows(uiRoot, *header, controller, camera);
   onlinescene::PlaceCageGuildWindows(uiRoot, *controller);
+  // The first naming of a new player stays above the day's login bonus board that opens beside it.
+  std::vector<GameObject*> foremost;
+  if (controller->nameInputWindow && controller->nameInputWindow->window) foremost.push_back(controller->nameInputWindow->window->gameObject());
+  PopupLayers::Install(*uiRoot, foremost);
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ void BuildCouplingWindow(engine::GameObject* uiRoot, CageManager* cage, engine::
     breeding->babyCatNameInputWindow = naming->GetComponent<NameInputWindow>();
   }
   if (cage->menuWindow)
-    Button(cage->menuWindow->gameObject(), "Coupling", {0, -130, 0}, list->gameObject(), "OpenCoupling");
+    Button(cage->menuWindow->gameObject(), "Coupling", {0, -140, 0}, list->gameObject(), "OpenCoupling");
 }
 
 }  // namespace cagescene

@@ -92,7 +92,7 @@ void BuildHelpBooks(engine::GameObject* uiRoot, CageManager* cage) {
   cage->catHelpManager = catHelp;
   cage->dressHelpManager =
       BuildBook(uiRoot, "DressHelpManager", "DressHelpFlagKey", {{"help_dress_jp_", 3, "HelpTab3"}}, nullptr);
-  if (cage->menuWindow) Button(cage->menuWindow->gameObject(), "Help", {0, -180, 0}, catHelp->gameObject(), "OpenHelp");
+  if (cage->menuWindow) Button(cage->menuWindow->gameObject(), "Help", {0, -200, 0}, catHelp->gameObject(), "OpenHelp");
   for (Header* header : engine::FindObjectsOfType<Header>(true)) header->catHelpManager = catHelp;
 }
 

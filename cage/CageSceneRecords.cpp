@@ -71,7 +71,7 @@ void BuildRecordWindow(engine::GameObject* uiRoot, CageManager* cage) {
   records->trophyIndexOriginal = trophy;
   records->trophyIndexHeight = kRowSpacing;
 
-  if (cage->menuWindow) Button(cage->menuWindow->gameObject(), "Records", {0, -230, 0}, holder, "Open");
+  if (cage->menuWindow) Button(cage->menuWindow->gameObject(), "Records", {0, -270, 0}, holder, "Open");
 }
 
 }  // namespace cagescene

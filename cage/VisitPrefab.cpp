@@ -100,7 +100,7 @@ VisitManager* BuildVisitWindows(GameObject* uiRoot, Header& header, CageManager*
   // The header shows its side buttons only while its help button is hidden, which the cage does
   // not do: the cage menu holds a visit button as well.
   if (cage != nullptr && cage->menuWindow) {
-    Button(cage->menuWindow->gameObject(), "Visit", {-130, -230, 0}, holder, "OpenVisitWindow");
+    Button(cage->menuWindow->gameObject(), "Visit", {-130, -270, 0}, holder, "OpenVisitWindow");
   }
   return visit;
 }

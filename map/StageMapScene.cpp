@@ -158,7 +158,7 @@ void MakeJumpPanel(StageMapManager& map) {
   slide->duration = 0.25f;
   slide->onFinished.Add(ui, "DispFinish");
   moveMap->tweenPosition = slide;
-  TouchMessage* toggle = mapscene::MakeButton("JumpToggle", ui, {200, -300, 0}, "button_jump", 70, 70, ui, "Disp");
+  TouchMessage* toggle = mapscene::MakeButton("JumpToggle", ui, {200, -245, 0}, "button_jump", 70, 70, ui, "Disp");
   auto* pop = toggle->gameObject()->AddComponent<ui::ScaleTween>();
   pop->from = {0, 0, 0};
   pop->to = {1, 1, 1};

@@ -12,7 +12,7 @@ RouletteManager* BuildBonusRoulette(engine::GameObject* uiRoot) {
   engine::GameObject* root = Place(uiRoot, "RouletteManager");
   auto* roulette = root->AddComponent<RouletteManager>();
 
-  engine::GameObject* button = MakeButton(uiRoot, "RouletteButton", {-200, 20, 0}, "roulette_icon", root, "TouchStart");
+  engine::GameObject* button = MakeButton(uiRoot, "RouletteButton", {-200, -115, 0}, "roulette_icon", root, "TouchStart");
   roulette->rouletteButtonObject = button;
   roulette->rouletteButtonSprite = button->GetComponent<ui::Sprite>();
   roulette->rouletteButtonLabel = MakeLabel(button, "Label", {0, -40, 0}, 16);

@@ -7,7 +7,10 @@
 #include "shell/Header.h"
 #include "shell/LocalizationCustom.h"
 #include "ui/Button.h"
+#include "ui/DragScrollView.h"
 #include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/ScrollView.h"
 #include "ui/Sprite.h"
 
 namespace minigames {
@@ -21,15 +24,25 @@ CollectionWindow* BuildCollectionAlbum(engine::GameObject* uiRoot, Header* heade
   // its help button shows, which in the cage is always.
   if (header != nullptr) {
     engine::GameObject* button =
-        MakeButton(uiRoot, "CollectionButton", {-200, 100, 0}, "button_collection", root, "OpenCollectionWindow");
+        MakeButton(uiRoot, "CollectionButton", {-200, -40, 0}, "button_collection", root, "OpenCollectionWindow");
     button->SetActive(!VisitManager::VisitMode);
   }
 
   MessageWindow* window = MakeWindow(root, "CollectionWindow", 460, 700);
   album->collectionWindow = window;
   engine::GameObject* panel = window->gameObject();
+  // The eleven rows scroll up and down inside the window, clipped between its close button and
+  // its help button; a finger on a row or a piece drags them.
   engine::GameObject* scroll = Place(panel, "Scroll", {0, 250, 0});
-  album->scrollBgBase = MakeSprite(scroll, "RowBackground", {0, 0, 0}, "collection_row", 420, 130)->gameObject();
+  auto* clip = scroll->AddComponent<ui::Panel>();
+  clip->clipping = ui::Clipping::SoftClip;
+  clip->baseClipRegion = {{0, -225}, {440, 590}};
+  scroll->AddComponent<ui::ScrollView>()->movement = ui::ScrollView::Movement::Vertical;
+  ui::Sprite* rowBackground = MakeSprite(scroll, "RowBackground", {0, 0, 0}, "collection_row", 420, 130);
+  rowBackground->SetDepth(-1);  // under the row's pieces
+  album->scrollBgBase = rowBackground->gameObject();
+  album->scrollBgBase->AddComponent<engine::BoxCollider>()->size = {420, 130, 1};
+  album->scrollBgBase->AddComponent<ui::DragScrollView>();
 
   MessageWindow* hint = MakeWindow(root, "CollectionHintWindow", 380, 200);
   hint->titleLabel = MakeLabel(hint->gameObject(), "Title", {0, 20, 0}, 20);
@@ -42,6 +55,7 @@ CollectionWindow* BuildCollectionAlbum(engine::GameObject* uiRoot, Header* heade
   item->itemMessageWindow = hint;
   cell->AddComponent<engine::BoxCollider>()->size = {90, 90, 1};
   cell->AddComponent<ui::Button>()->onClick.Add(cell, "OpenItemMessageWindow");
+  cell->AddComponent<ui::DragScrollView>();
   album->collectionItemBase = item;
 
   // The milestone button replaces the help button while a milestone hamster waits.

@@ -17,6 +17,7 @@
 #include "shops/BuyDiamondWindow.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/Panel.h"
 #include "ui/Sprite.h"
 
 namespace minigames {
@@ -24,6 +25,8 @@ namespace {
 
 constexpr const char* kCapsuleAnimation = "Gacha/CapsuleOpen";
 constexpr float kCapsuleSeconds = 2.5f;
+// The capsule plays over the gacha window and every other popup of the cage.
+constexpr int kCapsuleDepth = 45;
 
 std::shared_ptr<const engine::AnimatorController> CapsuleController() {
   if (auto known = engine::Assets::Load<engine::AnimatorController>(kCapsuleAnimation)) return known;
@@ -77,7 +80,7 @@ GachaTest* BuildGachaScreen(engine::GameObject* uiRoot, Header& header, CageMana
   gacha->header = &header;
   gacha->cageManager = &cage;
 
-  header.gachaButton = MakeButton(uiRoot, "GachaButton", {-200, 180, 0}, "button_gacha", root,
+  header.gachaButton = MakeButton(uiRoot, "GachaButton", {-200, 35, 0}, "button_gacha", root,
                                   "OpenCollectionRouletteWindow");
 
   MessageWindow* window = MakeWindow(root, "GachaWindow", 460, 520);
@@ -109,6 +112,7 @@ GachaTest* BuildGachaScreen(engine::GameObject* uiRoot, Header& header, CageMana
 
   // The capsule: the big ball, the prize inside it, and a skip area over the whole screen.
   engine::GameObject* capsule = Place(root, "GachaAnimation");
+  capsule->AddComponent<ui::Panel>()->SetDepth(kCapsuleDepth);
   capsule->AddComponent<engine::Animator>()->SetController(CapsuleController());
   capsule->AddComponent<engine::BoxCollider>()->size = {480, 800, 1};
   capsule->AddComponent<ui::Button>()->onClick.Add(root, "TouchSkipObject");

@@ -249,7 +249,7 @@ GuildManager* PlaceCageGuildWindows(GameObject* uiRoot, CageManager& cage) {
   cagescene::Button(check->gameObject(), "YesButton", {0, -110, 0}, holder, "GuildGen");
 
   if (cage.menuWindow) {
-    GameObject* button = cagescene::Button(cage.menuWindow->gameObject(), "Guild", {130, -230, 0}, holder, "OpenMainWindow");
+    GameObject* button = cagescene::Button(cage.menuWindow->gameObject(), "Guild", {130, -270, 0}, holder, "OpenMainWindow");
     cagescene::Label(button, "Caption")->SetText(LocalizationCustom::Get("GuildMenu", LocalizationCustom::LocalizeType::Button));
   }
   return guild;

@@ -217,7 +217,7 @@ void BuildEventButtons(Header& header, engine::GameObject* bar) {
 
 void BuildHelpAndCage(Header& header, engine::GameObject* bar) {
   header.helpButton = MakeSceneButton("HelpButton", bar, {-200, -110, 0}, "button_help", header);
-  header.achieveButton = MakeSceneButton("AchieveButton", bar, {-200, -200, 0}, "button_achieve", header);
+  header.achieveButton = MakeSceneButton("AchieveButton", bar, {-200, -185, 0}, "button_achieve", header);
   header.catHousePanel = Hidden(PlaceHeaderObject("CatHousePanel", bar, {0, -60, 0}));
   header.fingerSprite = Hidden(MakeHeaderSprite("NameFinger", bar, {-120, -60, 0}, "finger", 40, 40)->gameObject());
   // The side buttons of the cage, which the player can hide.
@@ -234,7 +234,7 @@ void BuildHelpAndCage(Header& header, engine::GameObject* bar) {
   header.cageSceneButton = MakeSceneButton("CageSceneButton", bar, {-40, -700, 0}, "button_cage", header);
   header.hideDressScene = PlaceHeaderObject("HideDressScene", bar, {});
   // The cage's own panel holds the switch that hides the side buttons.
-  MakeHeaderButton("HideHeaderButton", header.catHousePanel.get(), {-200, -230, 0}, "button_hide", header,
+  MakeHeaderButton("HideHeaderButton", header.catHousePanel.get(), {-200, -200, 0}, "button_hide", header,
              "SetHideHeaderObject");
 }
 

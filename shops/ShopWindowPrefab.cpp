@@ -35,7 +35,8 @@ MessageWindow* Popup(engine::GameObject* uiRoot, const std::string& name) {
   window->closeTweenType = MessageWindow::TweenType::Scale;
   window->tweenTime = 0.25f;
   mapscene::MakeSprite("Frame", object, {0, 0, 1}, "window_shop", 440, 640);
-  mapscene::MakeButton("CloseButton", object, {190, 290, -1}, "button_close", 60, 60, object, "Close");
+  // In the frame's corner, above the furniture shop's tab strip.
+  mapscene::MakeButton("CloseButton", object, {190, 300, -1}, "button_close", 60, 60, object, "Close");
   return window;
 }
 

@@ -12,7 +12,7 @@
 #include "shell/Setting.h"
 
 std::vector<engine::GameObject*> PlaceCagePromotions(engine::GameObject* uiRoot, Header& header) {
-  TouchMessage* more = mapscene::MakeButton("MoreAppsIcon", uiRoot, {-200, -330, 0}, "", 72, 72, nullptr, "");
+  TouchMessage* more = mapscene::MakeButton("MoreAppsIcon", uiRoot, {40, -330, 0}, "", 72, 72, nullptr, "");
   engine::GameObject* icon = more->gameObject();
   auto* renderer = icon->AddComponent<engine::Renderer>();
   renderer->sharedMaterial = std::make_shared<engine::Material>(engine::Material{"MoreAppsIcon"});
@@ -22,7 +22,7 @@ std::vector<engine::GameObject*> PlaceCagePromotions(engine::GameObject* uiRoot,
   manager->defaultIcon = std::make_shared<engine::Texture2D>(72, 72, engine::TextureFormat::RGBA32, false, "more_apps");
   icon->SetActive(true);
 
-  TouchMessage* button = mapscene::MakeButton("CageHamsterButton", uiRoot, {-120, -330, 0}, "hamster_14", 72, 72, nullptr, "");
+  TouchMessage* button = mapscene::MakeButton("CageHamsterButton", uiRoot, {120, -330, 0}, "hamster_14", 72, 72, nullptr, "");
   auto* promotion = mapscene::Place("CageHamsterPromotion", uiRoot, {})->AddComponent<CageHamsterButton>();
   promotion->dispObject = button->gameObject();
   promotion->cat = button->gameObject()->GetComponent<ui::Sprite>();

@@ -16,6 +16,7 @@
 #include "shell/MessageWindow.h"
 #include "shell/SceneManager2.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/LoginBonusClose.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ TEST(RaceGameRun, ARaceStartedFromTheDressUpViewIsRunByPressesToItsResultAndBest
     ASSERT_TRUE(game.TapObject("UI Root/NameInputWindowPopup/OkButton"));
     game.Step(40);
   }
+  ASSERT_TRUE(testsupport::CloseLoginBonusBoards(game));  // the day's first start shows its bonus
 
   ASSERT_TRUE(game.TapObject("UI Root/RaceButton"));
   auto* entry = engine::FindObjectOfType<RaceRankingManager>();

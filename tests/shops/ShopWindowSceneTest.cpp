@@ -124,6 +124,9 @@ TEST_F(ShopWindowScene, OnlyTheFirstBedNotOwnedIsBuyableAndABoughtBedIsPlacedAnd
   EXPECT_FALSE(Row(3).lockFlag);
   EXPECT_TRUE(Row(4).lockFlag);
 
+  // The purchase's notice stands over the shop until its OK closes it.
+  ASSERT_TRUE(game.TapObject("UI Root/FurnitureBuySuccessWindow/Panel/OkButton"));
+  game.Step(40);
   // Its use button puts it in the cage in place of Bed1, and the cage shows it.
   game.Step(1);
   ASSERT_TRUE(Row(2).useButton->activeSelf());

@@ -6,6 +6,7 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "ui/Panel.h"
 
 namespace ui {
 
@@ -66,6 +67,26 @@ EventState& events() {
 
 bool Inside(const engine::Rect& r, Vector2 p) {
   return r.width > 0 && r.height > 0 && p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+}
+
+const GameObject* UiTreeTopOf(const GameObject* go) {
+  while (go != nullptr && go->parent() != nullptr) go = go->parent();
+  return go;
+}
+
+// The trees of several UI cameras lie in the same space at different scales, and a camera draws
+// only its own tree (the objects below its root object): its touches do not reach the objects of a
+// tree another UI camera holds. And a widget that its panel clips away at the touched point is
+// not shown there and takes no touch.
+bool TouchReachesHit(const engine::RaycastHit& hit, const GameObject* cameraTop, const std::vector<UICamera*>& cameras) {
+  const GameObject* top = UiTreeTopOf(hit.gameObject());
+  if (top != cameraTop) {
+    for (const UICamera* other : cameras) {
+      if (UiTreeTopOf(other->gameObject()) == top) return false;
+    }
+  }
+  const Panel* panel = Panel::Find(hit.gameObject());
+  return panel == nullptr || panel->IsVisible(hit.point);
 }
 
 engine::MessageValue ObjectValue(GameObject* go) { return Ref<engine::Object>(static_cast<engine::Object*>(go)); }
@@ -296,24 +317,27 @@ void UICamera::SetDepthResolver(std::function<std::optional<int>(const engine::G
 
 engine::GameObject* UICamera::Raycast(engine::Vector2 screen) {
   const auto& depthOf = events().depthOf;
-  for (UICamera* ui : list()) {
+  const std::vector<UICamera*> cameras = list();
+  for (UICamera* ui : cameras) {
     engine::Camera* cam = ui->cachedCamera();
     if (!cam->enabled() || !Inside(cam->pixelRect(), screen)) continue;
     const engine::Ray ray = cam->ScreenPointToRay({screen.x, screen.y, 0});
     const auto hits = engine::Physics::RaycastAll(ray, cam->farClipPlane - cam->nearClipPlane,
                                                   ui->eventReceiverMask & cam->cullingMask);
-    if (hits.empty()) continue;
-    const engine::RaycastHit* best = &hits.front();  // hits come nearest first
-    if (depthOf) {
-      std::optional<int> bestDepth = depthOf(*best->gameObject());
-      for (const engine::RaycastHit& h : hits) {
-        const std::optional<int> d = depthOf(*h.gameObject());
-        if (d && (!bestDepth || *d > *bestDepth)) {
-          best = &h;
-          bestDepth = d;
-        }
+    const GameObject* cameraTop = UiTreeTopOf(ui->gameObject());
+    // Hits come nearest first; the highest drawing order among them wins.
+    const engine::RaycastHit* best = nullptr;
+    std::optional<int> bestDepth;
+    for (const engine::RaycastHit& h : hits) {
+      if (!TouchReachesHit(h, cameraTop, cameras)) continue;
+      const std::optional<int> d = depthOf ? depthOf(*h.gameObject()) : std::nullopt;
+      if (best == nullptr || (d && (!bestDepth || *d > *bestDepth))) {
+        best = &h;
+        bestDepth = d;
       }
+      if (!depthOf) break;
     }
+    if (best == nullptr) continue;
     lastHit = *best;
     current = ui;
     return best->gameObject();

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
 #include "tests/support/EngineTest.h"
+#include "ui/Panel.h"
 #include "ui/events/UICamera.h"
 
 namespace {
@@ -124,6 +125,44 @@ TEST_F(UICameraTest, WidgetDepthOrdersHitsBeforeDistance) {
   Take();
   Touch(TouchPhase::Began, 190, 100);  // only the panel is there
   EXPECT_EQ(Take(), (Lines{"panel: press down", "high: select off", "panel: select on"}));
+}
+
+TEST_F(UICameraTest, AWidgetClippedAwayByItsPanelTakesNoTouch) {
+  // A scrolled list row nearer the camera than the button below it, but outside the list's clip
+  // region there: the button takes the tap. Inside the region the row does.
+  GameObject* list = GameObject::Create("list");
+  list->transform().SetPosition({100 - 240, 100 - 400, 0});
+  auto* clip = list->AddComponent<ui::Panel>();
+  clip->clipping = ui::Clipping::SoftClip;
+  clip->baseClipRegion = {{0, 0}, {100, 100}};
+  GameObject* row = Widget("row", {100, 160}, {100, 80}, -2);
+  row->SetParent(list);
+  Widget("button", {100, 180}, {40, 40}, 0);
+  Touch(TouchPhase::Began, 100, 180);
+  Touch(TouchPhase::Ended, 100, 180);
+  EXPECT_EQ(Take(), (Lines{"button: press down", "button: select on", "button: press up", "button: click"}));
+  Touch(TouchPhase::Began, 100, 140);
+  EXPECT_EQ(Take(), (Lines{"row: press down", "button: select off", "row: select on"}));
+}
+
+TEST_F(UICameraTest, ACamerasTouchesStayInItsOwnTree) {
+  // A second UI tree above, drawn at another scale: its camera sees the first tree's button
+  // where the button is not drawn for it, and its touch there reaches nothing.
+  GameObject* root = camera->gameObject();
+  GameObject* button = Widget("button", {100, 100}, {40, 40});
+  button->SetParent(root);
+  UICamera* zoomed = MakeCamera("Map Root", 5);
+  zoomed->cachedCamera()->orthographicSize = 100;  // four times larger
+  // Screen (100, 100) is world (-35, -75) for the zoomed camera, inside the button's box.
+  button->transform().SetPosition({-35, -75, 0});
+  Touch(TouchPhase::Began, 100, 100);
+  Touch(TouchPhase::Ended, 100, 100);
+  EXPECT_EQ(Take(), (Lines{}));
+  // Where the zoomed camera has nothing of its own, the lower camera takes the touch.
+  button->transform().SetPosition({-140, -300, 0});
+  Touch(TouchPhase::Began, 100, 100);
+  Touch(TouchPhase::Ended, 100, 100);
+  EXPECT_EQ(Take(), (Lines{"button: press down", "button: select on", "button: press up", "button: click"}));
 }
 
 TEST_F(UICameraTest, DragPastTheThresholdMovesOverAnotherWidgetAndDrops) {
