@@ -14,6 +14,7 @@
 #include "cage/DecorationManager.h"
 #include "cage/DustManager.h"
 #include "cage/EmptyCollision.h"
+#include "cage/HelpManager.h"
 #include "cage/HamsterAnimation.h"
 #include "cage/InputName.h"
 #include "cage/NameInputWindow.h"
@@ -37,6 +38,7 @@
 #include "shell/Header.h"
 #include "shell/MessageWindow.h"
 #include "shell/PopupLayers.h"
+#include "shell/ResourcesManager.h"
 #include "shell/Setting.h"
 #include "shell/UIInputCheckIllegal.h"
 #include "shops/AchieveManager.h"
@@ -436,6 +438,22 @@ void BuildWindows(GameObject* ui, CageManager* c) {
 // The shared purchase window of the scene with its not-enough dialog.
 // One naming dialog: its field cleans out the server's separators as the player types; the
 // confirm button saves, the random button (shown only at the player's first naming) fills in a name.
+// The header's screen buttons the cage holds screens for: the help book of a new player (shown
+// until it has been read), the achievements, and the way into the dress-up view and back.
+void BindHeaderScreens(Header& header, CageManager* c) {
+  auto bind = [](GameObject* button, GameObject* target, const char* method) {
+    if (button == nullptr || target == nullptr) return;
+    if (auto* relay = button->GetComponent<ui::Button>()) relay->onClick.Add(target, method);
+  };
+  if (HelpManager* help = c->catHelpManager.get()) {
+    header.helpManager = help;
+    bind(header.helpButton.get(), help->gameObject(), "OpenHelp");
+  }
+  bind(header.achieveButton.get(), GameObject::Find("UI Root/AchieveManager"), "Open");
+  bind(header.dressUpSceneButton.get(), c->gameObject(), "SetDressUpScene");
+  bind(header.cageSceneButton.get(), c->gameObject(), "SetDressUpScene");
+}
+
 NameInputWindow* BuildNameInput(GameObject* ui, const std::string& name, bool catName, bool babyCatName) {
   GameObject* go = GameObject::Create(name, ui);
   auto* dialog = go->AddComponent<NameInputWindow>();
@@ -495,6 +513,9 @@ BuyDiamondWindow* BuildPurchaseWindow(GameObject* ui) {
 }
 
 void Build() {
+  // Loads refused while the scene change ran are allowed again before anything here starts: the
+  // dress-up view's help opens on its first frame.
+  GameObject::Create("Resources")->AddComponent<ResourcesManager>();
   GameObject* camObject = GameObject::Create("CatCamera");
   camObject->transform().SetLocalPosition({0, 0, kCageCameraZ});
   auto* camera = camObject->AddComponent<engine::Camera>();
@@ -540,6 +561,7 @@ void Build() {
   BuildAchievements(uiRoot);
   BuildWindows(uiRoot, controller);
   BuildHelpBooks(uiRoot, controller);
+  BindHeaderScreens(*header, controller);
   BuildNameInputs(uiRoot, controller);
   BuildStatusWindow(uiRoot, controller, camera);
   BuildCouplingWindow(uiRoot, controller, camera);

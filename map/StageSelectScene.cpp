@@ -303,6 +303,8 @@ void BuildStageSelect() {
   engine::GameObject::Create("Resources")->AddComponent<ResourcesManager>();
   engine::GameObject* root = mapscene::MakeUiRoot("UI Root", kWindowDepth);
   Header* header = BuildHeader(root);
+  // The help books are the cage's: the map holds none for the header's help button to open.
+  if (header->helpButton) header->helpButton->SetActive(false);
 
   auto* manager = engine::GameObject::Create("StageSelectManager")->AddComponent<StageSelectManager>();
   manager->header = header;

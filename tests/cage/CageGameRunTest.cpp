@@ -26,6 +26,7 @@ TEST(CageGameRun, APlayerPutsAHamsterInStrokesItAndTheRecordIsSaved) {
   // whose end leads to the naming.
   ASSERT_TRUE(game.TapObject("UI Root/FirstWallPaper"));
   ASSERT_TRUE(game.StepUntil([&] { return engine::GameObject::Find("UI Root/FirstWallPaper") == nullptr; }, 240));
+  EXPECT_EQ(game.log.Count(engine::LogType::Warning, "no picture asset"), 0) << "the help's first page shows";
   ASSERT_TRUE(game.TapObject("UI Root/CatHelpManager/Paper/Tab1"));
   ASSERT_TRUE(game.TapObject("UI Root/CatHelpManager/Paper/Tab0"));
   for (int page = 1; page < 4; ++page) ASSERT_TRUE(game.TapObject("UI Root/CatHelpManager/Paper/NextButton"));

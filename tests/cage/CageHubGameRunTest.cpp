@@ -1,6 +1,7 @@
 // The whole game in the cage: each button of the hub, and of the popups its buttons open, is the
 // one a finger on its middle reaches; an open popup keeps the hub under it from taps and closes by
-// its own close button; the hamster list scrolls to the hamsters below its first rows.
+// its own close button; the hamster list scrolls to the hamsters below its first rows; the header's
+// screen buttons lead to their screens.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "app/ScreenPoint.h"
+#include "cage/CageManager.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Prefs.h"
@@ -131,6 +133,30 @@ TEST_F(CageHubGameRun, TheHamsterListScrollsToTheHamstersBelowItsFirstRows) {
   game.Step(120);  // the drag, its momentum and the spring back within the list
   ASSERT_EQ(VisibleHubButtons(*low).size(), 1u) << "scrolled into the window";
   EXPECT_EQ(ui::UICamera::Raycast(*app::ScreenPointOf(*low)), low);
+}
+
+TEST_F(CageHubGameRun, TheHeadersScreenButtonsLeadToTheAchievementsAndTheDressUpViewAndBack) {
+  ASSERT_TRUE(game.TapObject("UI Root/Header/AchieveButton"));
+  EXPECT_TRUE(game.StepUntil([] { return engine::GameObject::Find("UI Root/AchieveWindow") != nullptr; }, 60));
+  game.Step(40);  // the opening tween
+  ASSERT_TRUE(game.TapObject("UI Root/AchieveWindow/CloseButton"));
+  ASSERT_TRUE(game.StepUntil([] { return engine::GameObject::Find("UI Root/AchieveWindow") == nullptr; }, 60));
+
+  game.log.Clear();
+  ASSERT_TRUE(game.TapObject("UI Root/Header/DressUpSceneButton"));
+  ASSERT_TRUE(game.StepUntil([] { return CageManager::DressUpScene; }, 10));
+  ASSERT_TRUE(game.RunUntilScene("Cage"));
+  ASSERT_TRUE(game.RunUntilSceneSettled());
+  // The dress-up view's help opens by itself on a first visit, with its first page shown.
+  ASSERT_NE(engine::GameObject::Find("UI Root/DressHelpManager/Paper"), nullptr);
+  EXPECT_EQ(game.log.Count(engine::LogType::Warning), 0) << game.log.Joined();
+  ASSERT_TRUE(game.TapObject("UI Root/DressHelpManager/Paper/CloseButton"));
+  game.Step(30);
+  ASSERT_TRUE(testsupport::CloseLoginBonusBoards(game));  // the hamster bonus of the dress-up view
+  ASSERT_TRUE(game.TapObject("UI Root/Header/CageSceneButton"));
+  ASSERT_TRUE(game.StepUntil([] { return !CageManager::DressUpScene; }, 10));
+  ASSERT_TRUE(game.RunUntilSceneSettled());
+  EXPECT_NE(engine::GameObject::Find("UI Root/CageButtons/MenuButton"), nullptr);
 }
 
 }  // namespace
