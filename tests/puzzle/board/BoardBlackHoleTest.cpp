@@ -35,20 +35,22 @@ class BoardBlackHoleTest : public BoardTest {
 };
 
 TEST_F(BoardBlackHoleTest, EachHoleSwallowsOneRestingCellIntoItsKind) {
-  BuildRows({"①........", kFree, "...⑦.....", kFree, kFree, kFree, kFree, kFree, kFree, kFree, kFree});
+  BuildRows({"①........", kFree, "...⑦.....", kFree, "......⑧..", kFree, kFree, kFree, kFree, kFree, kFree});
   BlockManager& b = harness.board();
-  ASSERT_EQ(b.blackHoleNum, 3);
-  ASSERT_EQ(b.blackHoleList.size(), 3u);
+  ASSERT_EQ(b.blackHoleNum, 5);
+  ASSERT_EQ(b.blackHoleList.size(), 5u);
   const std::vector<Block*> swallowed = Swallow();
-  ASSERT_EQ(swallowed.size(), 3u);
-  int eaters = 0, hinders = 0;
+  ASSERT_EQ(swallowed.size(), 5u);
+  int eaters = 0, hinders = 0, bombs = 0;
   for (Block* cell : swallowed) {
     eaters += cell->Is(BlockType::EatBlock) ? 1 : 0;
     hinders += cell->Is(BlockType::Hinder) ? 1 : 0;
+    bombs += cell->Is(BlockType::RestTouchTimeBomb5) ? 1 : 0;
     EXPECT_EQ(cell->status(), Block::Status::Wait);
   }
   EXPECT_EQ(eaters, 1);
   EXPECT_EQ(hinders, 2);
+  EXPECT_EQ(bombs, 2);
 }
 
 TEST_F(BoardBlackHoleTest, LocksAreTakenOnlyByPlainHolesAndStayLocks) {

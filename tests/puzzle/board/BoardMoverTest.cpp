@@ -60,6 +60,11 @@ TEST_F(BoardMoverTest, ColumnsAndRingsTurnTheirContents) {
       {"a counter-clockwise ring",
        {kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, "....□....", kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow},
        {{3, 4}, {4, 4}, {5, 4}, {5, 5}, {5, 6}, {4, 6}, {3, 6}, {3, 5}}},
+      {"a counter-clockwise ring two cells out",
+       {kOpenRow, kOpenRow, kOpenRow, kOpenRow, "....◇....", kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow,
+        kOpenRow},
+       {{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {6, 3}, {6, 4}, {6, 5}, {6, 6}, {5, 6}, {4, 6}, {3, 6}, {2, 6},
+        {2, 5}, {2, 4}, {2, 3}}},
   };
   for (const Case& c : cases) {
     BuildRows(c.layout);

@@ -103,5 +103,18 @@ TEST_F(BoardSpecialTest, TwoBombsSwappedTurnTheirSquaresIntoSecondBlasts) {
   EXPECT_EQ(changed.substr(70, 9), "...bbb...");
 }
 
+TEST_F(BoardSpecialTest, ASlowBlockSwapsWithoutARunAndReleasesItselfAlone) {
+  // The block it swaps with lands between hinders, where it can make no run.
+  BuildRows({".........", ".........", ".........", ".........", ".........", "...3k3...", "....3....",
+             ".........", ".........", ".........", "........."});
+  BlockManager& b = harness.board();
+  ASSERT_TRUE(b.Cell(4, 5)->Is(BlockType::Slow));
+  ASSERT_TRUE(harness.Swap(4, 5, 4, 4));
+  harness.Step(11);
+  const std::string releasing = Releasing();
+  EXPECT_EQ(std::count(releasing.begin(), releasing.end(), 'r'), 1);
+  EXPECT_EQ(releasing[44], 'r');  // the slow block, now at (4, 4)
+}
+
 }  // namespace
 }  // namespace boardtest
