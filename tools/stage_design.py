@@ -121,6 +121,19 @@ MASKS.update({
     "door_anchor": CELLS((1, 4)), "door_cell": CELLS((2, 4)),
     "key_on_door": CELLS((2, 3)), "key_high": CELLS((2, 1)),
     "left_column": CELLS((2, 4)), "right_column": CELLS((6, 4)), "row_below": CELLS((4, 6)),
+    "row_above": CELLS((4, 2)),
+    # a square door of two: anchor, door cell beside it, plates under both, the key on the door
+    "door2_anchor": CELLS((1, 4)), "door2_cell": CELLS((2, 4)), "door2_plates": CELLS((1, 5), (2, 5)),
+    # a cross of three anchored left of its top cell: the door cell on top, plates in the rest
+    "door3_anchor": CELLS((1, 3)), "door3_cell": CELLS((2, 3)),
+    "door3_plates": CELLS((1, 4), (2, 4), (3, 4), (2, 5)),
+    # a cross of four over the middle: the door cell in its top row, plates in its heart
+    "door4_anchor": CELLS((2, 3)), "door4_cell": CELLS((4, 3)), "key4_high": CELLS((4, 1)),
+    "door4_plates": lambda x, r: 3 <= x <= 5 and 4 <= r <= 6,
+    # score doors of two right of the middle, their areas apart from each other and from a key
+    # door of the left
+    "score_doors_two": CELLS((5, 2), (5, 6)), "score_doors_three": CELLS((5, 1), (5, 4), (5, 7)),
+    "boss_guard_middle": CELLS((4, 3), (3, 4)), "boss_guard_sides": CELLS((2, 3), (1, 4), (6, 3), (5, 4)),
 })
 SETS = {
     # one square door of three, its key resting on the door cell
@@ -139,25 +152,56 @@ SETS = {
     # clovers of two leaves with two of one leaf; of three leaves with two of four
     "clovers_one_two": [("二", "six"), ("一", "two")],
     "clovers_three_four": [("三", "four"), ("四", "two")],
+    # seeds that grow beside their own colour only, and plain seeds above and below them
+    "colour_garden": [("色", "two"), ("種", "row_above"), ("種", "row_below")],
+    # key doors of the other shapes: a square of two with its key on the door; a cross of three
+    # and a cross of four with the key higher up the door's column
+    "door_square2": [("1", "door2_plates"), ("し", "door2_anchor"), ("扉", "door2_cell"), ("鍵", "key_on_door")],
+    "door_cross3_high": [("1", "door3_plates"), ("ク", "door3_anchor"), ("扉", "door3_cell"), ("鍵", "key_high")],
+    "door_cross4_high": [("1", "door4_plates"), ("く", "door4_anchor"), ("扉", "door4_cell"), ("鍵", "key4_high")],
+    # rings around the middle: of three cells turning counter-clockwise or clockwise; of four (the
+    # field's edge) clockwise or counter-clockwise
+    "ring3_ccw": [("△", "one")], "ring3_cw": [("▲", "one")],
+    "ring4_cw": [("▼", "one")], "ring4_ccw": [("▽", "one")],
+    # black holes: four plain ones, two that plant five-move bombs, five plain ones with slow
+    # blocks beside them
+    "four_holes": [("④", "row_below")], "bomb_holes": [("⑧", "row_below")],
+    "eater_holes": [("②", "row_above")], "five_holes_slow": [("⑤", "row_above"), ("k", "four")],
+    # colour-enemy bosses, each with a hinder above it and one to its left: a boss's colour is its
+    # own, and the cells dealt before it (above and to the left) could otherwise start a run with
+    # it; one in the middle, two beside each other, the strongest two with slow blocks about them
+    "boss_s": [("3", "boss_guard_middle"), ("s", "one")],
+    "bosses_tu": [("3", "boss_guard_sides"), ("t", "left_column"), ("u", "right_column")],
+    "bosses_vw": [("3", "boss_guard_sides"), ("v", "left_column"), ("w", "right_column"), ("k", "four")],
 }
 
 
-def sets_fit(shape, overlays):
-    """Whether every cell of the sets among the overlays is a playing cell of the shape."""
-    return all(SHAPES[shape][r][x] == "." for _, set_mask in overlays for _, mask in SETS.get(set_mask, [])
-               for r in range(9) for x in range(W) if MASKS[mask](x, r))
+def sets_fit(shape, overlays, anchors_fit=True):
+    """Whether every cell of the sets among the overlays, and (with anchors_fit) the single cell of
+    an overlay that places one piece, is a playing cell of the shape."""
+    def cells(mask):
+        return [(x, r) for r in range(9) for x in range(W) if MASKS[mask](x, r)]
+    anchors = [mask for _, mask in overlays if anchors_fit and mask not in SETS and len(cells(mask)) == 1]
+    masks = [mask for _, set_mask in overlays for _, mask in SETS.get(set_mask, [])] + anchors
+    return all(SHAPES[shape][r][x] == "." for mask in masks for x, r in cells(mask))
 
 
 def layout(shape, overlays=()):
     """The 99 characters of a shape with (character, mask) overlays painted on its playing cells; a
-    set paints its own characters."""
+    set paints its own characters, which no later overlay paints over (a door without its door
+    cell would never open)."""
     rows = ["ggggggggg"] + [list(row.replace(".", "0")) for row in SHAPES[shape]] + ["ggggggggg"]
-    for ch, mask in [pair for overlay in overlays for pair in SETS.get(overlay[1], [overlay])]:
-        test = MASKS[mask]
-        for r in range(9):
-            for x in range(W):
-                if rows[r + 1][x] != "g" and test(x, r):
-                    rows[r + 1][x] = ch
+    kept = set()
+    for overlay in overlays:
+        in_set = overlay[1] in SETS
+        for ch, mask in SETS.get(overlay[1], [overlay]):
+            test = MASKS[mask]
+            for r in range(9):
+                for x in range(W):
+                    if rows[r + 1][x] != "g" and test(x, r) and (x, r) not in kept:
+                        rows[r + 1][x] = ch
+        if in_set:
+            kept |= {(x, r) for _, mask in SETS[overlay[1]] for r in range(9) for x in range(W) if MASKS[mask](x, r)}
     return "".join(row if isinstance(row, str) else "".join(row) for row in rows)
 
 
@@ -442,7 +486,17 @@ KINDS = [
     (378, "ス", "obstacle", ("one", "one", "one")),
     (390, "r", "enemy", ("one", "two", "four")),
     (403, "→", "obstacle", ("band", "band", "band")),
+    (404, "色", "plate", ("two", "four", "colour_garden")),
+    (415, "し", "obstacle", ("door_square2", "door_cross3_high", "door_cross4_high")),
+    (426, "す", "obstacle", ("right_column", "score_doors_two", "score_doors_three")),
+    (432, "◇", "obstacle", ("one", "ring3_ccw", "ring3_cw")),
+    (443, "▼", "obstacle", ("ring4_cw", "ring4_ccw", "ring4_ccw")),
+    (449, "①", "obstacle", ("row_below", "four_holes", "bomb_holes")),
+    (460, "②", "obstacle", ("eater_holes", "five_holes_slow", "five_holes_slow")),
+    (465, "s", "enemy", ("boss_s", "bosses_tu", "bosses_vw")),
 ]
+NORMAL_TOTAL = 475
+DIFFICULT_TOTAL = 250
 
 # Kinds that take over the second half of a long chapter: from their first stage to the chapter's
 # end they run the roles from the first appearance on, paired with the chapter's own kind. Later
@@ -464,8 +518,10 @@ SHAPE_ORDER = ("full", "octagon", "frame", "diamond", "cross", "hourglass", "pil
                "twin", "steps", "cup", "tall", "wide", "narrow")
 
 
-def chapter_stages(index, start, end, ch, kind, masks, earlier, world):
-    """The stages start..end of a chapter of the kind ch, in the order of the stage roles."""
+def chapter_stages(index, start, end, ch, kind, masks, earlier, world, anchors_fit=False):
+    """The stages start..end of a chapter of the kind ch, in the order of the stage roles. With
+    anchors_fit a piece placed on one cell moves the stage to another shape when the cell is a
+    wall there (the chapters shipped first keep their boards, where such a piece is left out)."""
     light, medium, heavy = masks
     stages = []
     n = end - start + 1
@@ -527,7 +583,7 @@ def chapter_stages(index, start, end, ch, kind, masks, earlier, world):
         else:                # the chapter's last: the kind with both before it
             overlays = pair_with(older, "inner") + pair_with(previous, plate_for_obstacle) + main
             rate = base_rate - 0.15
-        while not sets_fit(shape, overlays):   # a set stands on playing cells only
+        while not sets_fit(shape, overlays, anchors_fit):   # a set stands on playing cells only
             shape = SHAPE_ORDER[(SHAPE_ORDER.index(shape) + 1) % len(SHAPE_ORDER)]
         cells = layout(shape, overlays)
         if goal == "layout" and not any(c in GOAL_CELLS for c in cells):
@@ -560,8 +616,8 @@ def normal_world():
     earlier = [("1", "plate", ("center3",)), ("3", "obstacle", ("checker",)), ("d", "obstacle", ("pairs",)),
                ("4", "plate", ("center3",)), ("石", "obstacle", ("dots",))]
     for i, (start, ch, kind, masks) in enumerate(KINDS):
-        end = KINDS[i + 1][0] - 1 if i + 1 < len(KINDS) else 403
-        chapter = chapter_stages(i, start, end, ch, kind, masks, earlier, "normal")
+        end = KINDS[i + 1][0] - 1 if i + 1 < len(KINDS) else NORMAL_TOTAL
+        chapter = chapter_stages(i, start, end, ch, kind, masks, earlier, "normal", start > 403)
         for sub, number, sub_ch, sub_kind, sub_masks in SUB_CHAPTERS:
             if start < sub <= end:
                 chapter[sub - start:] = chapter_stages(number, sub, end, sub_ch, sub_kind, sub_masks,
@@ -572,7 +628,7 @@ def normal_world():
             chapter[k] = NORMAL_DRAWN_LATER.get(start + k, chapter[k])
         stages.extend(chapter)
         earlier.append((ch, kind, masks))
-    assert len(stages) == 403, len(stages)
+    assert len(stages) == NORMAL_TOTAL, len(stages)
     return stages
 
 
@@ -601,18 +657,24 @@ def difficult_world_full():
     earlier = [("1", "plate", ("center3",)), ("d", "obstacle", ("pairs",))]
     kinds = [("2", "plate", ("ring5", "center5", "center5")), ("4", "plate", ("center3", "ring5", "center5")),
              ("3", "obstacle", ("checker", "pairs", "checker"))]
-    kinds += [(ch, kind, masks) for _, ch, kind, masks in KINDS]
+    kinds += [(ch, kind, masks) for start, ch, kind, masks in KINDS if start <= 403]
+    # After the first 200 stages, the kinds the normal world brought later (the second halves of
+    # its long chapters and the chapters from 404 on), five stages each.
+    later = [(ch, kind, masks) for _, _, ch, kind, masks in SUB_CHAPTERS]
+    later += [(ch, kind, masks) for start, ch, kind, masks in KINDS if start in (404, 415, 426, 432, 449)]
     roles = (1, 2, 5, 8, 10)
     index = 0
-    while len(stages) < 200:
-        ch, kind, masks = kinds[index % len(kinds)]
+    for ch, kind, masks in kinds + later:
         start = len(stages) + 1
-        full = chapter_stages(index + 5, start, start + 10, ch, kind, masks, earlier, "difficult")
+        full = chapter_stages(index + 5, start, start + 10, ch, kind, masks, earlier, "difficult",
+                              index >= len(kinds))
         for r in roles:
-            if len(stages) < 200:
+            # the first 200 stages end in the middle of the last kind of the first round
+            if len(stages) < 200 or index >= len(kinds):
                 stages.append(full[r])
         earlier.append((ch, kind, masks))
         index += 1
+    assert len(stages) == DIFFICULT_TOTAL, len(stages)
     return stages
 
 

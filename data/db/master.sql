@@ -190,7 +190,7 @@ INSERT INTO mst_mix VALUES
 -- ---------------------------------------------------------------------------------------------
 -- Coins paid for a finish with one, two or three stars. Stage n uses row n (ids run from 1
 -- without gaps, so the row's position is id - 1); stages beyond the last row use the last row.
--- One row per normal stage (403: the map's 400 and the three after them); the pay rises by 2
+-- One row per normal stage (475: the map's 400 and the 75 of its next loop); the pay rises by 2
 -- coins a star every 20 stages.
 CREATE TABLE mst_stage_coin (
   id    INTEGER NOT NULL PRIMARY KEY,
@@ -199,7 +199,7 @@ CREATE TABLE mst_stage_coin (
   star3 INTEGER NOT NULL
 );
 
-WITH RECURSIVE st(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM st WHERE n < 403)
+WITH RECURSIVE st(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM st WHERE n < 475)
 INSERT INTO mst_stage_coin (id, star1, star2, star3)
 SELECT n, 10 + 2 * ((n - 1) / 20), 2 * (10 + 2 * ((n - 1) / 20)), 3 * (10 + 2 * ((n - 1) / 20))
 FROM st;
