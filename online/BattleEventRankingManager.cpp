@@ -42,7 +42,3 @@ BattleEventRankingManager::Operation BattleEventRankingManager::SaveUserEventDat
 }
 
 void BattleEventRankingManager::SaveUserEventDataSuccess(Quillmarsh::Json::JsonOperation&) { SaveSuccess = true; }
-
-void BattleEventRankingManager::SetRankListNull() { TwoWeekRanking<BattleEventRankingManager>::DropRankLists(); }
-
-void BattleEventRankingManager::ResetStatics() { TwoWeekRanking<BattleEventRankingManager>::ResetStatics(); }

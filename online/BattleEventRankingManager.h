@@ -16,7 +16,7 @@
 #include "online/TwoWeekRanking.h"
 #include "online/WeeklyEventRankingManager.h"
 
-class BattleEventRankingManager : public EventWindow {
+class BattleEventRankingManager : public TwoWeekRanking<BattleEventRankingManager> {
  public:
   struct EventInformation {
     // rankingType02 and rankingType03 are the base and spread of a made-up rival's score here.
@@ -34,23 +34,14 @@ class BattleEventRankingManager : public EventWindow {
     int32_t rivalBedId = 0;
   };
   using EventInfoDto = EventInformation::EventInfoDto;
-  using RankListEvent = WeeklyEventRankingManager::RankListEvent;
-  using EventReward = WeeklyEventRankingManager::EventReward;
+  // RankListEvent and EventReward, the statics and the two weeks' caches are TwoWeekRanking's.
 
   using Operation = EventRequest::Operation;
   using Callback = EventRequest::Callback;
 
-  static inline int32_t EventId = -1;
-  static inline int32_t EventIdTemp = -1;
   static constexpr const char* EventBaloonFlagKey = "BattleEventBaloonFlagKey";
   // Written true by a play, which stores EventId under EventBaloonFlagKey; false does nothing.
   static void EventBaloonFlag(bool value) { WriteBaloonFlag(value, EventBaloonFlagKey, EventId); }
-  static inline int32_t CurrentScore = 0;
-  static inline std::shared_ptr<RankListEvent> eventRankList;
-  static inline std::shared_ptr<RankListEvent> eventRankListLastWeek;
-  static inline std::shared_ptr<EventReward> eventReward;
-  static inline bool SaveSuccess = true;
-  static inline engine::DateTime successTime;
 
   std::shared_ptr<EventInformation> eventInfoCheck;
 
@@ -70,16 +61,16 @@ class BattleEventRankingManager : public EventWindow {
   // both weeks' rankings and the leaderboards' badge board are dropped.
   static Operation SaveUserEventData(int32_t score, bool win);
   static void SaveUserEventDataSuccess(Quillmarsh::Json::JsonOperation& jo);
-  static void SetRankListNull();
 
-  static void ResetStatics();
+  // The rival-battle window's family under a kind's own name and finger (this window's, the
+  // guild window's).
+  static Family RivalFamily(const char* name, FingerPrefs::FingerType finger, const char* baloonFlagKey);
 
   void Start() override;
   void CloseEventWindow() override;
 
  protected:
   const Family& family() const override;
-  Statics statics() override { return {EventId, EventIdTemp, CurrentScore, SaveSuccess, successTime}; }
   bool* startOpenFlag() override;
   Operation RequestCheck(Callback success, Callback failure) override;
   Operation RequestRanking(bool week, Callback success, Callback failure) override;
@@ -88,7 +79,6 @@ class BattleEventRankingManager : public EventWindow {
   bool AcceptsKind(int32_t) const override { return true; }
   void ApplyEvent(const CheckReply& reply) override;
   void SetKindFlags() override;
-  HAMSTER_TWO_WEEK_CACHES(BattleEventRankingManager)
 };
 
 HAMSTER_RECORD(BattleEventRankingManager::EventInformation, eventInfoBean, eventInfoBean2, maxScore2, maxScore,

@@ -6,20 +6,26 @@
 #include "puzzle/stages/StageModeManager.h"
 #include "shell/Header.h"
 
+EventWindow::Family BattleEventRankingManager::RivalFamily(const char* name, FingerPrefs::FingerType finger,
+                                                          const char* baloonFlagKey) {
+  return Family{.name = name,
+                .finger = finger,
+                .levelLock = 15,
+                .balloonText = "478",
+                .baloonFlagKey = baloonFlagKey,
+                .twoWeeks = true,
+                .englishPeriod = true,
+                .ownRankThisWeek = "108",
+                .ownRankLastWeek = "109",
+                .ownRankJoin = "625",
+                .weekButtonThis = "110",
+                .weekButtonLast = "111",
+                .pointSuffix = "112"};
+}
+
 const EventWindow::Family& BattleEventRankingManager::family() const {
-  static const Family battle{.name = "BattleEventRankingManager",
-                             .finger = FingerPrefs::FingerType::BattleEvent,
-                             .levelLock = 15,
-                             .balloonText = "478",
-                             .baloonFlagKey = EventBaloonFlagKey,
-                             .twoWeeks = true,
-                             .englishPeriod = true,
-                             .ownRankThisWeek = "108",
-                             .ownRankLastWeek = "109",
-                             .ownRankJoin = "625",
-                             .weekButtonThis = "110",
-                             .weekButtonLast = "111",
-                             .pointSuffix = "112"};
+  static const Family battle =
+      RivalFamily("BattleEventRankingManager", FingerPrefs::FingerType::BattleEvent, EventBaloonFlagKey);
   return battle;
 }
 
@@ -49,15 +55,7 @@ EventWindow::Operation BattleEventRankingManager::RequestRewards(Callback succes
 }
 
 std::optional<EventWindow::CheckReply> BattleEventRankingManager::ReadCheck(JsonOperation& jo) {
-  std::shared_ptr<EventInformation> info = jo.GetJson<EventInformation>();
-  if (!info) return std::nullopt;
-  eventInfoCheck = info;
-  CheckReply reply;
-  reply.record = info->eventInfoBean ? info->eventInfoBean : info->eventInfoBean2;
-  reply.score = info->maxScore2;
-  reply.isTtlStart = info->isTtlStart;
-  reply.isSunday = info->isSunday;
-  return reply;
+  return ReadTwoWeekCheck(jo, eventInfoCheck, &EventInformation::maxScore2);
 }
 
 void BattleEventRankingManager::SetRival(const EventInformation& info, const EventInfoDto& record) {

@@ -13,24 +13,9 @@ void GuildEventRankingManager::SaveUserEventData(int32_t, int32_t) {
   SetRankListNull();
 }
 
-void GuildEventRankingManager::SetRankListNull() { TwoWeekRanking<GuildEventRankingManager>::DropRankLists(); }
-
-void GuildEventRankingManager::ResetStatics() { TwoWeekRanking<GuildEventRankingManager>::ResetStatics(); }
-
 const EventWindow::Family& GuildEventRankingManager::family() const {
-  static const Family guild{.name = "GuildEventRankingManager",
-                            .finger = FingerPrefs::FingerType::GuildEvent,
-                            .levelLock = 15,
-                            .balloonText = "478",
-                            .baloonFlagKey = EventBaloonFlagKey,
-                            .twoWeeks = true,
-                            .englishPeriod = true,
-                            .ownRankThisWeek = "108",
-                            .ownRankLastWeek = "109",
-                            .ownRankJoin = "625",
-                            .weekButtonThis = "110",
-                            .weekButtonLast = "111",
-                            .pointSuffix = "112"};
+  static const Family guild = BattleEventRankingManager::RivalFamily(
+      "GuildEventRankingManager", FingerPrefs::FingerType::GuildEvent, EventBaloonFlagKey);
   return guild;
 }
 
@@ -53,15 +38,7 @@ void GuildEventRankingManager::CloseEventWindow() {
 }
 
 std::optional<EventWindow::CheckReply> GuildEventRankingManager::ReadCheck(JsonOperation& jo) {
-  std::shared_ptr<EventInformation> info = jo.GetJson<EventInformation>();
-  if (!info) return std::nullopt;
-  eventInfoCheck = info;
-  CheckReply reply;
-  reply.record = info->eventInfoBean ? info->eventInfoBean : info->eventInfoBean2;
-  reply.score = info->maxScore2;
-  reply.isTtlStart = info->isTtlStart;
-  reply.isSunday = info->isSunday;
-  return reply;
+  return ReadTwoWeekCheck(jo, eventInfoCheck, &EventInformation::maxScore2);
 }
 
 void GuildEventRankingManager::ApplyEvent(const CheckReply& reply) {

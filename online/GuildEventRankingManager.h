@@ -12,39 +12,26 @@
 #include "online/TwoWeekRanking.h"
 #include "online/WeeklyEventRankingManager.h"
 
-class GuildEventRankingManager : public EventWindow {
+class GuildEventRankingManager : public TwoWeekRanking<GuildEventRankingManager> {
  public:
   using EventInformation = BattleEventRankingManager::EventInformation;
-  using RankListEvent = WeeklyEventRankingManager::RankListEvent;
-  using EventReward = WeeklyEventRankingManager::EventReward;
+  // RankListEvent and EventReward, the statics and the two weeks' caches are TwoWeekRanking's.
 
-  static inline int32_t EventId = -1;
-  static inline int32_t EventIdTemp = -1;
   static constexpr const char* EventBaloonFlagKey = "GuildEventBaloonFlagKey";
   // Written true by a play, which stores EventId under EventBaloonFlagKey; false does nothing.
   static void EventBaloonFlag(bool value) { WriteBaloonFlag(value, EventBaloonFlagKey, EventId); }
-  static inline int32_t CurrentScore = 0;
-  static inline std::shared_ptr<RankListEvent> eventRankList;
-  static inline std::shared_ptr<RankListEvent> eventRankListLastWeek;
-  static inline std::shared_ptr<EventReward> eventReward;
-  static inline bool SaveSuccess = true;
-  static inline engine::DateTime successTime;
 
   std::shared_ptr<EventInformation> eventInfoCheck;
 
   // Sends nothing: SaveSuccess := false, and both weeks' rankings and the leaderboards' badge
   // board are dropped.
   static void SaveUserEventData(int32_t point01, int32_t point02);
-  static void SetRankListNull();
-
-  static void ResetStatics();
 
   void Start() override;
   void CloseEventWindow() override;
 
  protected:
   const Family& family() const override;
-  Statics statics() override { return {EventId, EventIdTemp, CurrentScore, SaveSuccess, successTime}; }
   bool* startOpenFlag() override;
   bool SetsUpHere() const override;
   bool MakesCheck() const override { return false; }
@@ -55,5 +42,4 @@ class GuildEventRankingManager : public EventWindow {
   bool AcceptsKind(int32_t) const override { return true; }
   void ApplyEvent(const CheckReply& reply) override;
   void SetKindFlags() override;
-  HAMSTER_TWO_WEEK_CACHES(GuildEventRankingManager)
 };

@@ -72,10 +72,6 @@ void RaceRankingManager::SaveUserEventData(int32_t) {
   SetRankListNull();
 }
 
-void RaceRankingManager::SetRankListNull() { TwoWeekRanking<RaceRankingManager>::DropRankLists(); }
-
-void RaceRankingManager::ResetStatics() { TwoWeekRanking<RaceRankingManager>::ResetStatics(); }
-
 const engine::MessageTable& RaceRankingManager::Messages() const {
   static const engine::MessageTable table({{"PlayRace", &RaceRankingManager::PlayRace}}, EventWindow::Messages());
   return table;

@@ -12,20 +12,11 @@
 #include "online/TwoWeekRanking.h"
 #include "online/WeeklyEventRankingManager.h"
 
-class RaceRankingManager : public EventWindow {
+class RaceRankingManager : public TwoWeekRanking<RaceRankingManager> {
  public:
   using EventInformation = WeeklyEventRankingManager::EventInformation;
-  using RankListEvent = WeeklyEventRankingManager::RankListEvent;
-  using EventReward = WeeklyEventRankingManager::EventReward;
-
-  static inline int32_t EventId = -1;  // stays -1: the panel knows no ranked race
-  static inline int32_t EventIdTemp = -1;
-  static inline int32_t CurrentScore = 0;
-  static inline std::shared_ptr<RankListEvent> eventRankList;
-  static inline std::shared_ptr<RankListEvent> eventRankListLastWeek;
-  static inline std::shared_ptr<EventReward> eventReward;
-  static inline bool SaveSuccess = true;
-  static inline engine::DateTime successTime;
+  // RankListEvent and EventReward, the statics and the two weeks' caches are TwoWeekRanking's;
+  // EventId stays -1: the panel knows no ranked race.
 
   engine::Ref<ui::Label> labelRastNumber;  // races left, on the play button
   engine::Ref<ui::Sprite> playBackGround;
@@ -37,8 +28,6 @@ class RaceRankingManager : public EventWindow {
   // The race's points of the finishing place: nothing is sent; SaveSuccess := false and the
   // cached lists (both weeks and the leaderboards' badge board) are dropped.
   static void SaveUserEventData(int32_t score);
-  static void SetRankListNull();
-  static void ResetStatics();
 
   void Start() override;
   void SetEventData() override;
@@ -48,7 +37,6 @@ class RaceRankingManager : public EventWindow {
 
  protected:
   const Family& family() const override;
-  Statics statics() override { return {EventId, EventIdTemp, CurrentScore, SaveSuccess, successTime}; }
   bool SetsUpHere() const override;
   bool MakesCheck() const override { return false; }
   Operation RequestCheck(Callback, Callback) override { return nullptr; }
@@ -58,5 +46,4 @@ class RaceRankingManager : public EventWindow {
   bool AcceptsKind(int32_t) const override { return false; }
   void ApplyEvent(const CheckReply&) override {}
   void SetKindFlags() override {}
-  HAMSTER_TWO_WEEK_CACHES(RaceRankingManager)
 };

@@ -1,74 +1,118 @@
 #pragma once
-// The caches and statics of the event kinds whose ranking has this week's and last week's pages
-// (weekly, rival battle, guild, race): the manager class M keeps eventRankList (this week),
-// eventRankListLastWeek and eventReward in the weekly family's record shapes, and the event
-// window's statics (EventId, EventIdTemp, CurrentScore, SaveSuccess, successTime).
+// The event kinds whose ranking has this week's and last week's pages (weekly, rival battle,
+// guild, race): their ranking and reward replies (lower camel case container keys), and the base
+// of such a kind's manager class M, which keeps the event window's statics (EventId, EventIdTemp,
+// CurrentScore, SaveSuccess, successTime) and the caches eventRankList (this week),
+// eventRankListLastWeek and eventReward, one set for each M.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "engine/Clock.h"
+#include "engine/json/Record.h"
+#include "online/EventRecords.h"
 #include "online/EventWindow.h"
 #include "online/RankingManager.h"
 
-template <class M>
-struct TwoWeekRanking {
-  using Rows = EventWindow::Rows;
-  using RewardRows = EventWindow::RewardRows;
+struct TwoWeekRankListEvent {
+  using SelfRank = EventRankRow;
+  using EventUserRankList = EventRankRow;
+  std::optional<SelfRank> selfRankDto;
+  // Null rows stay empty entries, so a row's position is its place.
+  std::vector<std::optional<EventUserRankList>> eventRankList;
+};
 
-  static std::shared_ptr<typename M::RankListEvent>& Cache(bool lastWeek) {
-    return lastWeek ? M::eventRankListLastWeek : M::eventRankList;
-  }
-  static std::shared_ptr<const Rows> CachedRows(bool lastWeek) {
-    const auto& cache = Cache(lastWeek);
-    if (!cache) return nullptr;
-    return {cache, &cache->eventRankList};
-  }
-  static std::optional<EventWindow::Row> CachedSelf(bool lastWeek) {
-    const auto& cache = Cache(lastWeek);
-    if (!cache) return std::nullopt;
-    return cache->selfRankDto;
-  }
-  static bool StoreRanking(bool lastWeek, Quillmarsh::Json::JsonOperation& jo) {
-    auto ranking = jo.GetJson<typename M::RankListEvent>();
-    if (!ranking) return false;
-    Cache(lastWeek) = std::move(ranking);
-    return true;
-  }
-  static std::shared_ptr<const RewardRows> CachedRewards() {
-    if (!M::eventReward) return nullptr;
-    return {M::eventReward, &M::eventReward->eventRewardList};
-  }
-  static bool StoreRewards(Quillmarsh::Json::JsonOperation& jo) {
-    auto table = jo.GetJson<typename M::EventReward>();
-    if (!table) return false;
-    M::eventReward = std::move(table);
-    return true;
-  }
-  // Drops both weeks' rankings and the leaderboards' badge board.
-  static void DropRankLists() {
-    M::eventRankList.reset();
-    M::eventRankListLastWeek.reset();
+struct TwoWeekEventReward {
+  using EventRewardDto = EventRewardRow;
+  std::optional<std::vector<std::optional<EventRewardDto>>> eventRewardList;
+};
+
+HAMSTER_RECORD(TwoWeekRankListEvent, selfRankDto, eventRankList)
+HAMSTER_RECORD(TwoWeekEventReward, eventRewardList)
+
+template <class M>
+class TwoWeekRanking : public EventWindow {
+ public:
+  using RankListEvent = TwoWeekRankListEvent;
+  using EventReward = TwoWeekEventReward;
+
+  static inline int32_t EventId = -1;
+  static inline int32_t EventIdTemp = -1;
+  static inline int32_t CurrentScore = 0;
+  static inline std::shared_ptr<RankListEvent> eventRankList;  // this week
+  static inline std::shared_ptr<RankListEvent> eventRankListLastWeek;
+  static inline std::shared_ptr<EventReward> eventReward;
+  static inline bool SaveSuccess = true;
+  static inline engine::DateTime successTime;  // of the last ranking load of either week
+
+  // Drops this week's and last week's rankings and the leaderboards' badge board.
+  static void SetRankListNull() {
+    eventRankList.reset();
+    eventRankListLastWeek.reset();
     RankingManager::badgeRankList.reset();
   }
   // The statics as a new run starts them: no event, nothing cached, the last upload saved.
   static void ResetStatics() {
-    M::EventId = -1;
-    M::EventIdTemp = -1;
-    M::CurrentScore = 0;
-    M::eventRankList.reset();
-    M::eventRankListLastWeek.reset();
-    M::eventReward.reset();
-    M::SaveSuccess = true;
-    M::successTime = {};
+    EventId = -1;
+    EventIdTemp = -1;
+    CurrentScore = 0;
+    eventRankList.reset();
+    eventRankListLastWeek.reset();
+    eventReward.reset();
+    SaveSuccess = true;
+    successTime = {};
   }
-};
 
-// The overrides of a two-week kind's caches, for the class body of M.
-#define HAMSTER_TWO_WEEK_CACHES(M)                                                                                \
-  std::shared_ptr<const Rows> CachedRows(bool week) const override { return TwoWeekRanking<M>::CachedRows(week); } \
-  std::optional<Row> CachedSelf(bool week) const override { return TwoWeekRanking<M>::CachedSelf(week); }          \
-  bool StoreRanking(bool week, JsonOperation& jo) override { return TwoWeekRanking<M>::StoreRanking(week, jo); }   \
-  void DropRankings() override { SetRankListNull(); }                                                             \
-  std::shared_ptr<const RewardRows> CachedRewards() const override { return TwoWeekRanking<M>::CachedRewards(); } \
-  bool StoreRewards(JsonOperation& jo) override { return TwoWeekRanking<M>::StoreRewards(jo); }                   \
+ protected:
+  Statics statics() override { return {EventId, EventIdTemp, CurrentScore, SaveSuccess, successTime}; }
+
+  std::shared_ptr<const Rows> CachedRows(bool lastWeek) const override {
+    const auto& cache = Cache(lastWeek);
+    if (!cache) return nullptr;
+    return {cache, &cache->eventRankList};
+  }
+  std::optional<Row> CachedSelf(bool lastWeek) const override {
+    const auto& cache = Cache(lastWeek);
+    if (!cache) return std::nullopt;
+    return cache->selfRankDto;
+  }
+  bool StoreRanking(bool lastWeek, JsonOperation& jo) override {
+    auto ranking = jo.GetJson<RankListEvent>();
+    if (!ranking) return false;
+    Cache(lastWeek) = std::move(ranking);
+    return true;
+  }
+  void DropRankings() override { SetRankListNull(); }
+  std::shared_ptr<const RewardRows> CachedRewards() const override {
+    if (!eventReward) return nullptr;
+    return {eventReward, &eventReward->eventRewardList};
+  }
+  bool StoreRewards(JsonOperation& jo) override {
+    auto table = jo.GetJson<EventReward>();
+    if (!table) return false;
+    eventReward = std::move(table);
+    return true;
+  }
   void DropRewards() override { eventReward.reset(); }
+
+  // The event check of these families: eventInfoBean, else eventInfoBean2, and the kind's score
+  // member of the reply; a reply that maps is kept in held.
+  template <class Info>
+  static std::optional<CheckReply> ReadTwoWeekCheck(JsonOperation& jo, std::shared_ptr<Info>& held,
+                                                    int32_t Info::*score) {
+    std::shared_ptr<Info> info = jo.GetJson<Info>();
+    if (!info) return std::nullopt;
+    held = info;
+    CheckReply reply;
+    reply.record = info->eventInfoBean ? info->eventInfoBean : info->eventInfoBean2;
+    reply.score = (*info).*score;
+    reply.isTtlStart = info->isTtlStart;
+    reply.isSunday = info->isSunday;
+    return reply;
+  }
+
+ private:
+  static std::shared_ptr<RankListEvent>& Cache(bool lastWeek) { return lastWeek ? eventRankListLastWeek : eventRankList; }
+};

@@ -47,7 +47,3 @@ void WeeklyEventRankingManager::SaveUserEventDataSuccess(Quillmarsh::Json::JsonO
   SaveSuccess = true;
   engine::Prefs::SetInt(UnsentTotalKey, 0);
 }
-
-void WeeklyEventRankingManager::SetRankListNull() { TwoWeekRanking<WeeklyEventRankingManager>::DropRankLists(); }
-
-void WeeklyEventRankingManager::ResetStatics() { TwoWeekRanking<WeeklyEventRankingManager>::ResetStatics(); }

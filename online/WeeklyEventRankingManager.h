@@ -16,7 +16,7 @@
 #include "online/EventRequest.h"
 #include "online/TwoWeekRanking.h"
 
-class WeeklyEventRankingManager : public EventWindow {
+class WeeklyEventRankingManager : public TwoWeekRanking<WeeklyEventRankingManager> {
  public:
   struct EventInformation {
     using EventInfoDto = EventRecord;  // with the English period texts
@@ -26,33 +26,14 @@ class WeeklyEventRankingManager : public EventWindow {
     int32_t isTtlStart = 0;
     int32_t isSunday = 0;
   };
-
-  struct RankListEvent {
-    using SelfRank = EventRankingManager::RankListEvent::SelfRank;
-    using EventUserRankList = EventRankingManager::RankListEvent::EventUserRankList;
-    std::optional<SelfRank> selfRankDto;
-    std::vector<std::optional<EventUserRankList>> eventRankList;
-  };
-
-  struct EventReward {
-    using EventRewardDto = EventRankingManager::EventReward::EventRewardDto;
-    std::optional<std::vector<std::optional<EventRewardDto>>> eventRewardList;
-  };
+  // RankListEvent and EventReward, the statics and the two weeks' caches are TwoWeekRanking's.
 
   using Operation = EventRequest::Operation;
   using Callback = EventRequest::Callback;
 
-  static inline int32_t EventId = -1;
-  static inline int32_t EventIdTemp = -1;
   static constexpr const char* EventBaloonFlagKey = "WeeklyEventBaloonFlagKey";
   // Written true by a play, which stores EventId under EventBaloonFlagKey; false does nothing.
   static void EventBaloonFlag(bool value) { WriteBaloonFlag(value, EventBaloonFlagKey, EventId); }
-  static inline int32_t CurrentScore = 0;
-  static inline std::shared_ptr<RankListEvent> eventRankList;  // this week
-  static inline std::shared_ptr<RankListEvent> eventRankListLastWeek;
-  static inline std::shared_ptr<EventReward> eventReward;
-  static inline bool SaveSuccess = true;
-  static inline engine::DateTime successTime;  // of the last ranking load of either week
   static constexpr const char* UnsentTotalKey = "WeeklyEventUnsentTotalKey";
 
   std::shared_ptr<EventInformation> eventInfoCheck;
@@ -69,14 +50,9 @@ class WeeklyEventRankingManager : public EventWindow {
   // and the leaderboards' badge board are dropped.
   static Operation SaveUserEventData(int32_t score);
   static void SaveUserEventDataSuccess(Quillmarsh::Json::JsonOperation& jo);
-  // Drops this week's and last week's rankings and the leaderboards' badge board.
-  static void SetRankListNull();
-
-  static void ResetStatics();
 
  protected:
   const Family& family() const override;
-  Statics statics() override { return {EventId, EventIdTemp, CurrentScore, SaveSuccess, successTime}; }
   bool* startOpenFlag() override;
   Operation RequestCheck(Callback success, Callback failure) override;
   Operation RequestRanking(bool week, Callback success, Callback failure) override;
@@ -85,10 +61,7 @@ class WeeklyEventRankingManager : public EventWindow {
   bool AcceptsKind(int32_t kind) const override { return kind == 0 || kind == 2; }
   void ApplyEvent(const CheckReply& reply) override;
   void SetKindFlags() override;
-  HAMSTER_TWO_WEEK_CACHES(WeeklyEventRankingManager)
 };
 
 HAMSTER_RECORD(WeeklyEventRankingManager::EventInformation, eventInfoBean, eventInfoBean2, maxScore, isTtlStart,
                isSunday)
-HAMSTER_RECORD(WeeklyEventRankingManager::RankListEvent, selfRankDto, eventRankList)
-HAMSTER_RECORD(WeeklyEventRankingManager::EventReward, eventRewardList)

@@ -42,15 +42,7 @@ EventWindow::Operation WeeklyEventRankingManager::RequestRewards(Callback succes
 }
 
 std::optional<EventWindow::CheckReply> WeeklyEventRankingManager::ReadCheck(JsonOperation& jo) {
-  std::shared_ptr<EventInformation> info = jo.GetJson<EventInformation>();
-  if (!info) return std::nullopt;
-  eventInfoCheck = info;
-  CheckReply reply;
-  reply.record = info->eventInfoBean ? info->eventInfoBean : info->eventInfoBean2;
-  reply.score = info->maxScore;
-  reply.isTtlStart = info->isTtlStart;
-  reply.isSunday = info->isSunday;
-  return reply;
+  return ReadTwoWeekCheck(jo, eventInfoCheck, &EventInformation::maxScore);
 }
 
 void WeeklyEventRankingManager::ApplyEvent(const CheckReply& reply) {
