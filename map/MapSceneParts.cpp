@@ -7,29 +7,9 @@
 
 namespace mapscene {
 
-engine::GameObject* Place(const std::string& name, engine::GameObject* parent, engine::Vector3 position) {
-  engine::GameObject* object = engine::GameObject::Create(name, parent);
-  object->transform().SetLocalPosition(position);
-  return object;
-}
-
 engine::GameObject* Hidden(engine::GameObject* object) {
   object->SetActive(false);
   return object;
-}
-
-ui::Label* MakeLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position, int fontSize) {
-  ui::Label* label = Place(name, parent, position)->AddComponent<ui::Label>();
-  label->SetFontSize(fontSize);
-  return label;
-}
-
-ui::Sprite* MakeSprite(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
-                       const std::string& spriteName, int width, int height) {
-  ui::Sprite* sprite = Place(name, parent, position)->AddComponent<ui::Sprite>();
-  sprite->SetSpriteName(spriteName);
-  sprite->SetDimensions(width, height);
-  return sprite;
 }
 
 TouchMessage* MakeButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,

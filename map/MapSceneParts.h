@@ -10,14 +10,14 @@
 #include "shell/TouchMessage.h"
 #include "ui/Label.h"
 #include "ui/Sprite.h"
+#include "ui/WidgetMaker.h"
 
 namespace mapscene {
 
-engine::GameObject* Place(const std::string& name, engine::GameObject* parent, engine::Vector3 position);
+using ui::MakeLabel;
+using ui::MakeSprite;
+using ui::Place;
 engine::GameObject* Hidden(engine::GameObject* object);
-ui::Label* MakeLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position, int fontSize = 22);
-ui::Sprite* MakeSprite(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
-                       const std::string& spriteName, int width, int height);
 // A sprite with a touch box whose tap sends `method` (with `param`) to `target`.
 TouchMessage* MakeButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                          const std::string& spriteName, int width, int height, engine::GameObject* target,

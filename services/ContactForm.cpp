@@ -12,31 +12,19 @@
 #include "ui/PopupList.h"
 #include "ui/PropertyTweens.h"
 #include "ui/Sprite.h"
+#include "ui/WidgetMaker.h"
 
 namespace {
 
 constexpr int kFormDepth = 60;  // above the settings window
 
-engine::GameObject* Place(const std::string& name, engine::GameObject* parent, engine::Vector3 position) {
-  engine::GameObject* object = engine::GameObject::Create(name, parent);
-  object->transform().SetLocalPosition(position);
-  return object;
-}
-
-ui::Sprite* MakeSprite(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+ui::Sprite* FormSprite(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                        const std::string& spriteName, int width, int height) {
-  ui::Sprite* sprite = Place(name, parent, position)->AddComponent<ui::Sprite>();
-  sprite->SetSpriteName(spriteName);
-  sprite->SetDimensions(width, height);
-  sprite->SetDepth(kFormDepth);
-  return sprite;
+  return ui::MakeSprite(name, parent, position, spriteName, width, height, kFormDepth);
 }
 
-ui::Label* MakeLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position, int size = 18) {
-  ui::Label* label = Place(name, parent, position)->AddComponent<ui::Label>();
-  label->SetFontSize(size);
-  label->SetDepth(kFormDepth + 1);
-  return label;
+ui::Label* FormLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position, int size = 18) {
+  return ui::MakeLabel(name, parent, position, size, kFormDepth + 1);
 }
 
 engine::BoxCollider* Touchable(engine::GameObject* object, float width, float height) {
@@ -46,12 +34,9 @@ engine::BoxCollider* Touchable(engine::GameObject* object, float width, float he
 }
 
 // A tappable sprite sending `method` to `target`.
-engine::GameObject* MakeButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+engine::GameObject* FormButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                                const std::string& spriteName, engine::GameObject* target, const std::string& method) {
-  engine::GameObject* button = MakeSprite(name, parent, position, spriteName, 160, 48)->gameObject();
-  Touchable(button, 160, 48);
-  button->AddComponent<ui::Button>()->onClick.Add(target, method);
-  return button;
+  return ui::MakeButton(name, parent, position, spriteName, 160, 48, target, method, "", kFormDepth);
 }
 
 }  // namespace
@@ -62,27 +47,27 @@ ContactManager* BuildContactForm(engine::GameObject* panel, engine::GameObject* 
   panel->SetActive(false);
   auto* contact = panel->AddComponent<ContactManager>();
 
-  engine::GameObject* form = Place("ContactForm", panel, {});
+  engine::GameObject* form = ui::Place("ContactForm", panel, {});
   auto* window = form->AddComponent<MessageWindow>();
-  engine::GameObject* body = Place("Panel", form, {});
+  engine::GameObject* body = ui::Place("Panel", form, {});
   body->SetActive(false);
   body->AddComponent<ui::Panel>()->SetDepth(kFormDepth);
-  MakeSprite("Frame", body, {}, "window_contact", 440, 560);
+  FormSprite("Frame", body, {}, "window_contact", 440, 560);
   window->window = body;
   window->openTweenType = MessageWindow::TweenType::Scale;
   window->closeTweenType = MessageWindow::TweenType::Scale;
 
   // The category choice: a tap opens the list (the list takes the tap itself), the chosen text
   // shows on its label.
-  engine::GameObject* list = MakeSprite("Category", body, {0, 180, 0}, "setting_popup", 320, 48)->gameObject();
+  engine::GameObject* list = FormSprite("Category", body, {0, 180, 0}, "setting_popup", 320, 48)->gameObject();
   Touchable(list, 320, 48);
   auto* popup = list->AddComponent<ui::PopupList>();
-  contact->popupLabel = MakeLabel("Label", list, {});
+  contact->popupLabel = FormLabel("Label", list, {});
   popup->textLabel = contact->popupLabel;
   contact->popupList = popup;
 
-  contact->desLabel = MakeLabel("Description", body, {0, 90, 0}, 16);
-  ui::Label* error = MakeLabel("Error", body, {0, 90, 0}, 16);
+  contact->desLabel = FormLabel("Description", body, {0, 90, 0}, 16);
+  ui::Label* error = FormLabel("Error", body, {0, 90, 0}, 16);
   error->SetColor({1, 0.2f, 0.2f, 1});
   auto* tween = error->gameObject()->AddComponent<ui::ScaleTween>();
   tween->from = {1.2f, 1.2f, 1};
@@ -91,16 +76,16 @@ ContactManager* BuildContactForm(engine::GameObject* panel, engine::GameObject* 
   contact->errorLabel = error;
   contact->errorTween = tween;
 
-  engine::GameObject* field = MakeSprite("Gmail", body, {0, 0, 0}, "setting_input", 320, 48)->gameObject();
+  engine::GameObject* field = FormSprite("Gmail", body, {0, 0, 0}, "setting_input", 320, 48)->gameObject();
   Touchable(field, 320, 48);
   auto* input = field->AddComponent<ui::Input>();
-  contact->gmailLabel = MakeLabel("Label", field, {});
+  contact->gmailLabel = FormLabel("Label", field, {});
   input->label = contact->gmailLabel;
   contact->gmailInput = input;
 
-  engine::GameObject* yes = MakeButton("YesButton", body, {0, -120, 0}, "button_yes", panel, "OpenMailer");
+  engine::GameObject* yes = FormButton("YesButton", body, {0, -120, 0}, "button_yes", panel, "OpenMailer");
   contact->yesCollider = yes->GetComponent<engine::BoxCollider>();
-  MakeButton("CloseButton", body, {0, -220, 0}, "button_close", form, "Close");
+  FormButton("CloseButton", body, {0, -220, 0}, "button_close", form, "Close");
 
   if (contactButton != nullptr) {
     if (contactButton->GetComponent<engine::BoxCollider>() == nullptr) Touchable(contactButton, 80, 40);

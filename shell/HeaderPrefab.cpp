@@ -21,36 +21,17 @@
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/Sprite.h"
+#include "ui/WidgetMaker.h"
 
 namespace {
 
 constexpr float kBarY = 370;  // the bar's height above the screen centre
 
-engine::GameObject* PlaceHeaderObject(const std::string& name, engine::GameObject* parent, engine::Vector3 position) {
-  engine::GameObject* object = engine::GameObject::Create(name, parent);
-  object->transform().SetLocalPosition(position);
-  return object;
-}
-
-ui::Label* MakeHeaderLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position, int fontSize = 22) {
-  ui::Label* label = PlaceHeaderObject(name, parent, position)->AddComponent<ui::Label>();
-  label->SetFontSize(fontSize);
-  return label;
-}
-
-ui::Sprite* MakeHeaderSprite(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
-                       const std::string& spriteName, int width, int height) {
-  ui::Sprite* sprite = PlaceHeaderObject(name, parent, position)->AddComponent<ui::Sprite>();
-  sprite->SetSpriteName(spriteName);
-  sprite->SetDimensions(width, height);
-  return sprite;
-}
-
 // A tappable sprite whose tap sends `method` (with `parameter` when given) to the bar.
 engine::GameObject* MakeHeaderButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                                const std::string& spriteName, Header& header, const std::string& method,
                                const std::string& parameter = "") {
-  ui::Sprite* sprite = MakeHeaderSprite(name, parent, position, spriteName, 64, 64);
+  ui::Sprite* sprite = ui::MakeSprite(name, parent, position, spriteName, 64, 64);
   engine::GameObject* button = sprite->gameObject();
   button->AddComponent<engine::BoxCollider>()->size = {64, 64, 0};
   auto* relay = button->AddComponent<ui::Button>();
@@ -72,11 +53,11 @@ engine::GameObject* MakeSceneButton(const std::string& name, engine::GameObject*
 
 // A message window whose panel starts hidden.
 MessageWindow* MakeWindow(const std::string& name, engine::GameObject* parent, const std::string& frame) {
-  engine::GameObject* windowObject = PlaceHeaderObject(name, parent, {0, -kBarY, 0});
+  engine::GameObject* windowObject = ui::Place(name, parent, {0, -kBarY, 0});
   auto* window = windowObject->AddComponent<MessageWindow>();
-  engine::GameObject* panel = PlaceHeaderObject("Panel", windowObject, {});
+  engine::GameObject* panel = ui::Place("Panel", windowObject, {});
   panel->SetActive(false);
-  MakeHeaderSprite("Frame", panel, {}, frame, 420, 300);
+  ui::MakeSprite("Frame", panel, {}, frame, 420, 300);
   window->window = panel;
   window->openTweenType = MessageWindow::TweenType::Scale;
   window->closeTweenType = MessageWindow::TweenType::Scale;
@@ -89,55 +70,55 @@ engine::GameObject* Hidden(engine::GameObject* object) {
 }
 
 void BuildLives(Header& header, engine::GameObject* bar) {
-  engine::GameObject* lives = PlaceHeaderObject("Lives", bar, {-190, 0, 0});
-  MakeHeaderSprite("HeartIcon", lives, {-20, 0, 0}, "header_heart", 40, 40);
-  header.heartLabel = MakeHeaderLabel("HeartNum", lives, {-20, 0, 0}, 20);
-  header.timerLabel = MakeHeaderLabel("Timer", lives, {30, 0, 0}, 18);
-  header.lifeSaleAnimation = Hidden(MakeHeaderSprite("LifeSale", lives, {-20, 24, 0}, "header_sale", 36, 18)->gameObject());
+  engine::GameObject* lives = ui::Place("Lives", bar, {-190, 0, 0});
+  ui::MakeSprite("HeartIcon", lives, {-20, 0, 0}, "header_heart", 40, 40);
+  header.heartLabel = ui::MakeLabel("HeartNum", lives, {-20, 0, 0}, 20);
+  header.timerLabel = ui::MakeLabel("Timer", lives, {30, 0, 0}, 18);
+  header.lifeSaleAnimation = Hidden(ui::MakeSprite("LifeSale", lives, {-20, 24, 0}, "header_sale", 36, 18)->gameObject());
 }
 
 void BuildDiamonds(Header& header, engine::GameObject* bar) {
-  engine::GameObject* diamonds = PlaceHeaderObject("Diamonds", bar, {-40, 0, 0});
-  MakeHeaderSprite("DiamondIcon", diamonds, {-40, 0, 0}, "header_diamond", 36, 36);
-  header.diamondNum = MakeHeaderLabel("DiamondNum", diamonds, {10, 0, 0});
-  header.diamondNumDummy = MakeHeaderLabel("DiamondNumDummy", diamonds, {10, 0, 0});
+  engine::GameObject* diamonds = ui::Place("Diamonds", bar, {-40, 0, 0});
+  ui::MakeSprite("DiamondIcon", diamonds, {-40, 0, 0}, "header_diamond", 36, 36);
+  header.diamondNum = ui::MakeLabel("DiamondNum", diamonds, {10, 0, 0});
+  header.diamondNumDummy = ui::MakeLabel("DiamondNumDummy", diamonds, {10, 0, 0});
   Hidden(header.diamondNumDummy->gameObject());
-  header.saleSprite = MakeHeaderSprite("DiamondSale", diamonds, {-40, 24, 0}, "header_sale", 36, 18);
+  header.saleSprite = ui::MakeSprite("DiamondSale", diamonds, {-40, 24, 0}, "header_sale", 36, 18);
   Hidden(header.saleSprite->gameObject());
-  header.saleAnimation = Hidden(PlaceHeaderObject("DiamondSaleAnimation", diamonds, {-40, 24, 0}));
+  header.saleAnimation = Hidden(ui::Place("DiamondSaleAnimation", diamonds, {-40, 24, 0}));
 }
 
 void BuildCoins(Header& header, engine::GameObject* bar) {
-  engine::GameObject* coins = PlaceHeaderObject("Coins", bar, {80, 0, 0});
-  MakeHeaderSprite("CoinIcon", coins, {-40, 0, 0}, "header_coin", 36, 36);
-  header.coinNum = MakeHeaderLabel("CoinNum", coins, {10, 0, 0});
-  header.coinSaleSprite = MakeHeaderSprite("CoinSale", coins, {-40, 24, 0}, "header_sale", 36, 18);
+  engine::GameObject* coins = ui::Place("Coins", bar, {80, 0, 0});
+  ui::MakeSprite("CoinIcon", coins, {-40, 0, 0}, "header_coin", 36, 36);
+  header.coinNum = ui::MakeLabel("CoinNum", coins, {10, 0, 0});
+  header.coinSaleSprite = ui::MakeSprite("CoinSale", coins, {-40, 24, 0}, "header_sale", 36, 18);
   Hidden(header.coinSaleSprite->gameObject());
-  header.coinSaleAnimation = Hidden(PlaceHeaderObject("CoinSaleAnimation", coins, {-40, 24, 0}));
+  header.coinSaleAnimation = Hidden(ui::Place("CoinSaleAnimation", coins, {-40, 24, 0}));
 }
 
 void BuildHamsters(Header& header, engine::GameObject* bar) {
-  engine::GameObject* hamsters = PlaceHeaderObject("Hamsters", bar, {190, 0, 0});
-  MakeHeaderSprite("HamsterIcon", hamsters, {-30, 0, 0}, "header_hamster", 36, 36);
-  header.catNum = MakeHeaderLabel("CatNum", hamsters, {15, 0, 0});
-  header.catNewAnimation = Hidden(MakeHeaderSprite("CatNew", hamsters, {-30, 24, 0}, "header_new", 36, 18)->gameObject());
+  engine::GameObject* hamsters = ui::Place("Hamsters", bar, {190, 0, 0});
+  ui::MakeSprite("HamsterIcon", hamsters, {-30, 0, 0}, "header_hamster", 36, 36);
+  header.catNum = ui::MakeLabel("CatNum", hamsters, {15, 0, 0});
+  header.catNewAnimation = Hidden(ui::MakeSprite("CatNew", hamsters, {-30, 24, 0}, "header_new", 36, 18)->gameObject());
 }
 
 void BuildStarterPack(Header& header, engine::GameObject* bar) {
   header.salePosStageSelectNormal = {-190, -70, 0};
   header.salePosCageNormal = {-190, -120, 0};
   header.salePosCageDressUp = {-190, -170, 0};
-  engine::GameObject* button = Hidden(PlaceHeaderObject("StarterPackButton", bar, header.salePosStageSelectNormal));
-  MakeHeaderSprite("StarterPackIcon", button, {}, "header_starterpack", 64, 64);
-  header.startersaleTimerLabel = MakeHeaderLabel("StarterPackTimer", button, {0, -40, 0}, 16);
+  engine::GameObject* button = Hidden(ui::Place("StarterPackButton", bar, header.salePosStageSelectNormal));
+  ui::MakeSprite("StarterPackIcon", button, {}, "header_starterpack", 64, 64);
+  header.startersaleTimerLabel = ui::MakeLabel("StarterPackTimer", button, {0, -40, 0}, 16);
   header.saleButton = button;
 
-  engine::GameObject* windowObject = PlaceHeaderObject("StarterPackWindow", bar, {0, -kBarY, 0});
+  engine::GameObject* windowObject = ui::Place("StarterPackWindow", bar, {0, -kBarY, 0});
   MessageWindow* window = windowObject->AddComponent<MessageWindow>();
-  engine::GameObject* panel = Hidden(PlaceHeaderObject("Panel", windowObject, {}));
-  MakeHeaderSprite("Frame", panel, {}, "window_starterpack", 420, 520);
-  header.startersalePriceLabel = MakeHeaderLabel("Price", panel, {0, -120, 0}, 24);
-  header.startersaleTimerLabel2 = MakeHeaderLabel("Timer", panel, {0, -170, 0}, 20);
+  engine::GameObject* panel = Hidden(ui::Place("Panel", windowObject, {}));
+  ui::MakeSprite("Frame", panel, {}, "window_starterpack", 420, 520);
+  header.startersalePriceLabel = ui::MakeLabel("Price", panel, {0, -120, 0}, 24);
+  header.startersaleTimerLabel2 = ui::MakeLabel("Timer", panel, {0, -170, 0}, 20);
   window->window = panel;
   window->openTweenType = MessageWindow::TweenType::Scale;
   window->closeTweenType = MessageWindow::TweenType::Scale;
@@ -161,8 +142,8 @@ void BuildShopButtons(Header& header, engine::GameObject* bar) {
 void BuildSceneMove(Header& header, engine::GameObject* bar) {
   engine::GameObject* button = MakeHeaderButton("SceneMoveButton", bar, {200, -700, 0}, "button_scene", header, "");
   header.sceneMoveButton = button;
-  header.sceneMoveButtonSprite = MakeHeaderSprite("MapSprite", button, {}, "button_map", 64, 64)->gameObject();
-  header.sceneMoveHouseButtonSprite = MakeHeaderSprite("HouseSprite", button, {}, "button_house", 64, 64)->gameObject();
+  header.sceneMoveButtonSprite = ui::MakeSprite("MapSprite", button, {}, "button_map", 64, 64)->gameObject();
+  header.sceneMoveHouseButtonSprite = ui::MakeSprite("HouseSprite", button, {}, "button_house", 64, 64)->gameObject();
   // The UI camera's tap reaches the relay itself; the button relays nothing back to its own object.
   auto* relay = button->AddComponent<TouchMessage>();
   header.SceneMoveButtonMessage = relay;
@@ -171,7 +152,7 @@ void BuildSceneMove(Header& header, engine::GameObject* bar) {
 
 // The ring of the map: weekly event, difficult world, battle event, in that order.
 void BuildRing(Header& header, engine::GameObject* bar) {
-  engine::GameObject* ringObject = PlaceHeaderObject("CircleRotation", bar, {170, -110, 0});
+  engine::GameObject* ringObject = ui::Place("CircleRotation", bar, {170, -110, 0});
   auto* ring = ringObject->AddComponent<CircleRotation>();
   ring->scale = true;
   ring->alpha = true;
@@ -187,10 +168,10 @@ void BuildRing(Header& header, engine::GameObject* bar) {
       {"BattleEventButton", "button_battle", "OpenBattleEventWindow", &Header::battleEventButton},
   };
   for (const Entry& entry : entries) {
-    engine::GameObject* panel = PlaceHeaderObject(std::string(entry.name) + "Panel", ringObject, {});
+    engine::GameObject* panel = ui::Place(std::string(entry.name) + "Panel", ringObject, {});
     panel->AddComponent<ui::Panel>();
-    engine::GameObject* scale = PlaceHeaderObject(std::string(entry.name) + "Scale", panel, {});
-    ui::Sprite* sprite = MakeHeaderSprite(entry.name, scale, {}, entry.sprite, 64, 64);
+    engine::GameObject* scale = ui::Place(std::string(entry.name) + "Scale", panel, {});
+    ui::Sprite* sprite = ui::MakeSprite(entry.name, scale, {}, entry.sprite, 64, 64);
     sprite->gameObject()->AddComponent<engine::BoxCollider>()->size = {64, 64, 0};
     auto* item = sprite->gameObject()->AddComponent<CircleRotationItem>();
     item->OnValidate();
@@ -201,27 +182,27 @@ void BuildRing(Header& header, engine::GameObject* bar) {
   header.circleRotation = ring;
   engine::GameObject* difficult = header.difficultButton.get();
   header.difficultButtonSprite = difficult->GetComponent<ui::Sprite>();
-  header.difficultButtonLevelLockSprite = Hidden(MakeHeaderSprite("LevelLock", difficult, {20, -20, 0}, "icon_lock", 24, 24)->gameObject());
-  header.difficultFinger = Hidden(MakeHeaderSprite("Finger", difficult, {0, 40, 0}, "finger", 40, 40)->gameObject());
-  header.difficultFree = Hidden(MakeHeaderSprite("Free", difficult, {0, -36, 0}, "label_free", 48, 20)->gameObject());
-  header.difficultBaloon = Hidden(PlaceHeaderObject("Baloon", difficult, {-90, 0, 0}));
-  MakeHeaderSprite("BaloonFrame", header.difficultBaloon.get(), {}, "baloon", 160, 60);
-  header.difficultBaloonLabel = MakeHeaderLabel("BaloonLabel", header.difficultBaloon.get(), {}, 16);
+  header.difficultButtonLevelLockSprite = Hidden(ui::MakeSprite("LevelLock", difficult, {20, -20, 0}, "icon_lock", 24, 24)->gameObject());
+  header.difficultFinger = Hidden(ui::MakeSprite("Finger", difficult, {0, 40, 0}, "finger", 40, 40)->gameObject());
+  header.difficultFree = Hidden(ui::MakeSprite("Free", difficult, {0, -36, 0}, "label_free", 48, 20)->gameObject());
+  header.difficultBaloon = Hidden(ui::Place("Baloon", difficult, {-90, 0, 0}));
+  ui::MakeSprite("BaloonFrame", header.difficultBaloon.get(), {}, "baloon", 160, 60);
+  header.difficultBaloonLabel = ui::MakeLabel("BaloonLabel", header.difficultBaloon.get(), {}, 16);
 }
 
 void BuildEventButtons(Header& header, engine::GameObject* bar) {
   header.eventButton = MakeHeaderButton("EventButton", bar, {170, -200, 0}, "button_event", header, "OpenEventWindow");
   header.eventMapBackButton = MakeSceneButton("EventMapBackButton", bar, {170, -110, 0}, "button_back", header);
-  header.eventMapBackButtonLabel = MakeHeaderLabel("Label", header.eventMapBackButton.get(), {0, -36, 0}, 16);
+  header.eventMapBackButtonLabel = ui::MakeLabel("Label", header.eventMapBackButton.get(), {0, -36, 0}, 16);
 }
 
 void BuildHelpAndCage(Header& header, engine::GameObject* bar) {
   header.helpButton = MakeSceneButton("HelpButton", bar, {-200, -110, 0}, "button_help", header);
   header.achieveButton = MakeSceneButton("AchieveButton", bar, {-200, -185, 0}, "button_achieve", header);
-  header.catHousePanel = Hidden(PlaceHeaderObject("CatHousePanel", bar, {0, -60, 0}));
-  header.fingerSprite = Hidden(MakeHeaderSprite("NameFinger", bar, {-120, -60, 0}, "finger", 40, 40)->gameObject());
+  header.catHousePanel = Hidden(ui::Place("CatHousePanel", bar, {0, -60, 0}));
+  header.fingerSprite = Hidden(ui::MakeSprite("NameFinger", bar, {-120, -60, 0}, "finger", 40, 40)->gameObject());
   // The side buttons of the cage, which the player can hide.
-  engine::GameObject* side = PlaceHeaderObject("SideButtons", bar, {200, -290, 0});
+  engine::GameObject* side = ui::Place("SideButtons", bar, {200, -290, 0});
   header.visitButton = MakeSceneButton("VisitButton", side, {}, "button_visit", header);
   header.visitReturnButton = MakeSceneButton("VisitReturnButton", side, {}, "button_visit_return", header);
   header.strokeRankingButton = MakeSceneButton("StrokeRankingButton", side, {0, -90, 0}, "button_ranking", header);
@@ -232,7 +213,7 @@ void BuildHelpAndCage(Header& header, engine::GameObject* bar) {
   header.sidePosCageUnderRoulette = {200, -370, 0};
   header.dressUpSceneButton = MakeSceneButton("DressUpSceneButton", bar, {-40, -700, 0}, "button_playground", header);
   header.cageSceneButton = MakeSceneButton("CageSceneButton", bar, {-40, -700, 0}, "button_cage", header);
-  header.hideDressScene = PlaceHeaderObject("HideDressScene", bar, {});
+  header.hideDressScene = ui::Place("HideDressScene", bar, {});
   // The cage's own panel holds the switch that hides the side buttons.
   MakeHeaderButton("HideHeaderButton", header.catHousePanel.get(), {-200, -200, 0}, "button_hide", header,
              "SetHideHeaderObject");
@@ -240,7 +221,7 @@ void BuildHelpAndCage(Header& header, engine::GameObject* bar) {
 
 void BuildLevelShortage(Header& header, engine::GameObject* bar) {
   MessageWindow* window = MakeWindow("LevelShortageWindow", bar, "window_message");
-  window->textMesh = MakeHeaderLabel("Text", window->window.get(), {0, 20, 0}, 22);
+  window->textMesh = ui::MakeLabel("Text", window->window.get(), {0, 20, 0}, 22);
   window->autoCloseTime = 2.5f;
   header.levelShortageWindow = window;
 }

@@ -14,6 +14,7 @@
 #include "ui/Panel.h"
 #include "ui/Slider.h"
 #include "ui/Sprite.h"
+#include "ui/WidgetMaker.h"
 
 namespace {
 
@@ -21,38 +22,21 @@ constexpr float kTopRow = 330;
 constexpr float kRowStep = 42;
 constexpr int kWindowDepth = 50;  // above the header bar
 
-engine::GameObject* PlaceSettingObject(const std::string& name, engine::GameObject* parent, engine::Vector3 position) {
-  engine::GameObject* object = engine::GameObject::Create(name, parent);
-  object->transform().SetLocalPosition(position);
-  return object;
-}
-
 ui::Sprite* MakeSettingSprite(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
-                       const std::string& spriteName, int width, int height) {
-  ui::Sprite* sprite = PlaceSettingObject(name, parent, position)->AddComponent<ui::Sprite>();
-  sprite->SetSpriteName(spriteName);
-  sprite->SetDimensions(width, height);
-  sprite->SetDepth(kWindowDepth);
-  return sprite;
+                              const std::string& spriteName, int width, int height) {
+  return ui::MakeSprite(name, parent, position, spriteName, width, height, kWindowDepth);
 }
 
 ui::Label* MakeSettingLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position) {
-  ui::Label* label = PlaceSettingObject(name, parent, position)->AddComponent<ui::Label>();
-  label->SetFontSize(18);
-  label->SetDepth(kWindowDepth + 1);
-  return label;
+  return ui::MakeLabel(name, parent, position, 18, kWindowDepth + 1);
 }
 
 // A tappable sprite that sends `method` (with `parameter` when given) to the window.
 engine::GameObject* MakeSettingButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
-                               const std::string& spriteName, Setting& setting, const std::string& method,
-                               const std::string& parameter = "") {
-  ui::Sprite* sprite = MakeSettingSprite(name, parent, position, spriteName, 56, 36);
-  engine::GameObject* button = sprite->gameObject();
-  button->AddComponent<engine::BoxCollider>()->size = {56, 36, 0};
-  button->AddComponent<ui::Button>()->onClick.Add(
-      setting.gameObject(), method, parameter.empty() ? engine::MessageValue{} : engine::MessageValue{parameter});
-  return button;
+                                      const std::string& spriteName, Setting& setting, const std::string& method,
+                                      const std::string& parameter = "") {
+  return ui::MakeButton(name, parent, position, spriteName, 56, 36, setting.gameObject(), method, parameter,
+                        kWindowDepth);
 }
 
 // A switch: a button with a check mark on it that is shown while the feature is on.
@@ -69,7 +53,7 @@ class RowMaker {
   // A row with its caption sprite on the left.
   engine::GameObject* Row(const std::string& name, bool catOnly, bool stageOneClear,
                           engine::Ref<ui::Sprite>* caption = nullptr) {
-    engine::GameObject* row = PlaceSettingObject(name, panel_, {0, kTopRow - kRowStep * static_cast<float>(count_++), 0});
+    engine::GameObject* row = ui::Place(name, panel_, {0, kTopRow - kRowStep * static_cast<float>(count_++), 0});
     ui::Sprite* captionSprite = MakeSettingSprite("Caption", row, {-140, 0, 0}, "", 140, 36);
     if (caption != nullptr) *caption = captionSprite;
     Setting::Contents contents;
@@ -87,7 +71,7 @@ class RowMaker {
 };
 
 ui::Slider* MakeSlider(const std::string& name, engine::GameObject* row, Setting& setting, const std::string& method) {
-  engine::GameObject* object = PlaceSettingObject(name, row, {20, 0, 0});
+  engine::GameObject* object = ui::Place(name, row, {20, 0, 0});
   object->AddComponent<engine::BoxCollider>()->size = {200, 40, 0};
   auto* slider = object->AddComponent<ui::Slider>();
   slider->foregroundWidget = MakeSettingSprite("Bar", object, {}, "setting_slider", 200, 12);
@@ -162,7 +146,7 @@ void AccountRows(Setting& s, RowMaker& rows) {
   engine::GameObject* takeover = rows.Row("DeviceChange", false, true);
   s.deviceChangeCodeTitleLabel = MakeSettingLabel("Title", takeover, {-40, 10, 0});
   s.deviceChangeCodeDesLabel = MakeSettingLabel("Description", takeover, {-40, -12, 0});
-  s.takeoverObj = PlaceSettingObject("Rows", takeover, {});
+  s.takeoverObj = ui::Place("Rows", takeover, {});
   s.deleteAccount = rows.Row("DeleteAccount", false, true);
   rows.Row("Help", false, false, &s.helpLabel);
 }
@@ -173,7 +157,7 @@ Setting* BuildSetting(engine::GameObject* uiRoot) {
   engine::GameObject* object = engine::GameObject::Create("Setting", uiRoot);
   auto* setting = object->AddComponent<Setting>();
   auto* window = object->AddComponent<MessageWindow>();
-  engine::GameObject* panel = PlaceSettingObject("Panel", object, {});
+  engine::GameObject* panel = ui::Place("Panel", object, {});
   panel->SetActive(false);
   panel->AddComponent<ui::Panel>()->SetDepth(kWindowDepth);
   MakeSettingSprite("Frame", panel, {}, "window_setting", 460, 780);
