@@ -5,25 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/Log.h"
-#include "tests/puzzle/board/BoardHarness.cpp"  // the board harness is shared with the tests
+#include "bench/BoardBench.h"
 
 namespace {
 
-using boardtest::BoardHarness;
-
-const char* const kLayout =
-    "ggggggggg"
-    "000000000"
-    "001000100"
-    "000030000"
-    "060000060"
-    "000212000"
-    "000d0d000"
-    "300000003"
-    "000000000"
-    "000000000"
-    "ggggggggg";
+using boardbench::FreshBoard;
 
 // Stripes of two colours in every row: each row holds runs of three and four.
 const char* const kBusyColors =
@@ -38,14 +24,6 @@ const char* const kBusyColors =
     "110001110"
     "001110001"
     ".........";
-
-std::unique_ptr<BoardHarness> FreshBoard(uint32_t seed) {
-  BoardHarness::ResetEngine();
-  engine::Log::SetEcho(false);
-  auto board = std::make_unique<BoardHarness>();
-  board->Build(kLayout, seed);
-  return board;
-}
 
 // One judge over a board full of runs: every row and column scanned, dozens of releases and
 // specials started.

@@ -12,24 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "bench/BoardBench.h"
 #include "engine/Log.h"
 #include "puzzle/board/SwapSearch.h"
-#include "tests/puzzle/board/BoardHarness.cpp"  // the board harness is shared with the tests
 #include "tests/puzzle/board/EveryKindLayout.h"
 
 namespace {
 
+using boardbench::FreshBoard;
 using boardtest::BoardHarness;
 
 const std::string kPlain(99, '0');
-
-std::unique_ptr<BoardHarness> FreshBoard(const char* layout, uint32_t seed) {
-  BoardHarness::ResetEngine();
-  engine::Log::SetEcho(false);
-  auto board = std::make_unique<BoardHarness>();
-  board->Build(layout, seed);
-  return board;
-}
 
 // The plain scan's input: the colours of the matchable cells, -1 elsewhere.
 std::vector<int32_t> Colours(const BlockManager& b) {

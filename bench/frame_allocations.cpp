@@ -6,60 +6,18 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <algorithm>
 
-#include "engine/Log.h"
-#include "tests/puzzle/board/BoardHarness.cpp"  // the board harness is shared with the tests
-
-// The counting operators pair malloc with free throughout; GCC 12 cannot see that across the
-// inlined library code and reports a mismatch.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
+#include "bench/AllocationCounter.h"
+#include "bench/BoardBench.h"
 
 namespace {
 
-std::atomic<long long> allocations{0};
+using allocationcounter::allocations;
+using boardbench::FreshBoard;
 
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
-using boardtest::BoardHarness;
-
-const char* const kLayout =
-    "ggggggggg"
-    "000000000"
-    "001000100"
-    "000030000"
-    "060000060"
-    "000212000"
-    "000d0d000"
-    "300000003"
-    "000000000"
-    "000000000"
-    "ggggggggg";
-
-std::unique_ptr<BoardHarness> FreshBoard(uint32_t seed) {
-  BoardHarness::ResetEngine();
-  engine::Log::SetEcho(false);
-  auto board = std::make_unique<BoardHarness>();
-  board->Build(kLayout, seed);
-  return board;
-}
+// The board runs on the main thread alone: every allocation there counts.
+[[maybe_unused]] const bool kCountsTheMainThread = (allocationcounter::counting = true);
 
 long long InUseBytes() { return static_cast<long long>(mallinfo2().uordblks); }
 

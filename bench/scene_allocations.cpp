@@ -8,16 +8,12 @@
 // links: game_app
 
 #include <benchmark/benchmark.h>
-#include <execinfo.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include <map>
-#include <new>
-#include <string>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "playerdata/SaveData.h"
@@ -26,66 +22,15 @@
 #include "shell/SceneManager2.h"
 #include "tests/support/GameRun.h"
 
-// The counting operators pair malloc with free throughout; GCC 12 cannot see that across the
-// inlined library code and reports a mismatch.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
 namespace {
 
-thread_local bool counting = false;
-thread_local bool inHook = false;
-long long allocations = 0;
-bool recordSites = false;
-constexpr int kDepth = 16;
-struct Site {
-  void* frames[kDepth];
-  int depth;
-};
-std::vector<Site>* sites = nullptr;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (counting && !inHook) {
-    ++allocations;
-    if (recordSites && sites != nullptr) {
-      inHook = true;
-      Site site{};
-      site.depth = backtrace(site.frames, kDepth);
-      sites->push_back(site);
-      inHook = false;
-    }
-  }
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
+using allocationcounter::allocations;
+using allocationcounter::counting;
+using allocationcounter::PrintSites;
+using allocationcounter::recordSites;
+using allocationcounter::Site;
+using allocationcounter::sites;
 using testsupport::GameRun;
-
-void PrintSites() {
-  if (sites == nullptr || sites->empty()) return;
-  std::map<std::vector<void*>, int> counts;
-  for (const Site& site : *sites) counts[std::vector<void*>(site.frames + 1, site.frames + site.depth)]++;
-  std::vector<std::pair<int, std::vector<void*>>> ranked;
-  for (auto& [stack, count] : counts) ranked.emplace_back(count, stack);
-  std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  for (std::size_t i = 0; i < std::min<std::size_t>(ranked.size(), 64); ++i) {
-    std::fprintf(stderr, "%d allocations at:\n", ranked[i].first);
-    char** names = backtrace_symbols(ranked[i].second.data(), static_cast<int>(ranked[i].second.size()));
-    for (std::size_t f = 0; f < ranked[i].second.size(); ++f) std::fprintf(stderr, "  %s\n", names[f]);
-    std::free(names);
-  }
-  sites->clear();
-}
 
 // Counts the allocations of the frames stepped inside `frames` while `counted` holds (the rest
 // are stepped uncounted), and reports them per counted frame.

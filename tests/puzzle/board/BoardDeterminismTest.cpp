@@ -3,26 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/puzzle/board/BoardHarness.h"
+#include "tests/puzzle/board/FirstWorldLayout.h"
 #include "tests/support/EngineTest.h"
 
 namespace boardtest {
 namespace {
 
 class BoardDeterminismTest : public testsupport::EngineTest {};
-
-// A first-world board: walls top and bottom, a few obstacles, locks and plates.
-const char* const kLayout =
-    "ggggggggg"
-    "000000000"
-    "001000100"
-    "000030000"
-    "060000060"
-    "000212000"
-    "000d0d000"
-    "300000003"
-    "000000000"
-    "000000000"
-    "ggggggggg";
 
 struct Game {
   uint64_t hash = 0;
@@ -34,7 +21,7 @@ struct Game {
 
 Game Play(uint32_t seed, int moves) {
   BoardHarness board;
-  EXPECT_TRUE(board.Build(kLayout, seed));
+  EXPECT_TRUE(board.Build(kFirstWorldLayout, seed));
   Game game;
   for (int i = 0; i < moves && board.PlayFirstMove(); ++i) {
     EXPECT_GE(board.StepUntilRest(), 0);
