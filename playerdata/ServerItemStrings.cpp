@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "playerdata/SaveData.h"
-#include "shell/UIInputCheckIllegal.h"
+#include "playerdata/ServerTextSeparators.h"
 #include "shops/BuyDiamondWindow.h"
 #include "toolkit/Debug.h"
 #include "toolkit/device/Global.h"
@@ -112,7 +112,7 @@ bool ServerItemStrings::StartsWithPosition(CategoryType category) {
 std::string ServerItemStrings::CatStateText() {
   std::vector<std::string> records;
   for (Tbl_User_Item row : Rows(CategoryType::Cat)) {
-    const std::string name = UIInputCheckIllegal::CheckIllegalReflect(row.name);
+    const std::string name = ServerTextSeparators::Remove(row.name);
     records.push_back(name + "_" +
                       JoinItemNumbers({row.state01, row.state02, row.state03, row.state04, row.state05, row.state06, row.state07,
                             row.item_id, row.use_flag, row.state08},
