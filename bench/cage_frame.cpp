@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "bench/QuietMain.h"
 #include "cage/CageManager.h"
 #include "cage/BedManager.h"
 #include "cage/BowlManager.h"
@@ -55,9 +56,4 @@ BENCHMARK(BM_CageFrameTwelveHamstersAllFurniture)->Unit(benchmark::kMicrosecond)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  engine::Log::SetEcho(false);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+HAMSTER_QUIET_BENCHMARK_MAIN()

@@ -1,6 +1,7 @@
 // The frame loop's own cost, and the cost of a by-name message.
 #include <benchmark/benchmark.h>
 
+#include "bench/QuietMain.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -40,9 +41,4 @@ BENCHMARK(BM_SendMessageByName);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  engine::Log::SetEcho(false);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+HAMSTER_QUIET_BENCHMARK_MAIN()

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/QuietMain.h"
 #include "engine/Log.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/json/Record.h"
@@ -83,9 +84,4 @@ BENCHMARK(BM_SaveThreeHundredRows)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond
 
 }  // namespace bench
 
-int main(int argc, char** argv) {
-  engine::Log::SetEcho(false);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+HAMSTER_QUIET_BENCHMARK_MAIN()
