@@ -7,6 +7,7 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "minigames/RouletteGroups.h"
 #include "playerdata/SaveData.h"
 #include "shell/LocalizationCustom.h"
 #include "shell/MainManager.h"
@@ -36,30 +37,6 @@ bool OwnsHamster(const SaveData& save, int32_t kind) {
 // Album pieces the album does not have are left off (a grant would address no piece).
 bool RealPiece(const CollectionRoulette::RouletteList& row) {
   return row.e_cat != static_cast<int32_t>(shops::Category::Collection) || (row.e_id >= 1 && row.e_id <= 44);
-}
-
-void Append(CollectionRoulette::Category& group, const CollectionRoulette::RouletteList& row) {
-  group.p_weight.push_back(row.piece_weight);
-  group.category.push_back(static_cast<shops::Category>(row.e_cat));
-  group.itemId.push_back(row.e_id);
-  group.itemNum.push_back(row.e_vol);
-}
-
-CollectionRoulette::Category NewGroup(const CollectionRoulette::RouletteList& row, int32_t pId) {
-  CollectionRoulette::Category group;
-  group.id = row.id;
-  group.r_id = row.gacca_id;
-  group.p_id = pId;
-  group.percentage = static_cast<float>(row.weight);
-  Append(group, row);
-  return group;
-}
-
-CollectionRoulette::Category* Find(std::vector<CollectionRoulette::Category>& groups, int32_t pId) {
-  for (auto& group : groups) {
-    if (group.p_id == pId) return &group;
-  }
-  return nullptr;
 }
 
 // Today's date as one number, for the once-a-day tweet board.
@@ -192,26 +169,19 @@ void CollectionRoulette::BuildSegments(int32_t rouletteNum) {
   if (roulette_list.empty()) return;
   categoryList.clear();
   const SaveData* save = SaveData::instance.get();
-  for (const RouletteList& row : roulette_list) {
-    if (row.gacca_id != rouletteNum || row.piece_id <= 0 || !RealPiece(row)) continue;
+  // A piece the album has, or a hamster the player keeps, is not drawn; a group row of any
+  // roulette makes its group.
+  const auto drawable = [&](const RouletteList& row) {
+    if (row.gacca_id != rouletteNum || !RealPiece(row)) return false;
     if (save != nullptr && row.e_cat == static_cast<int32_t>(shops::Category::Collection)) {
       const int32_t index = row.e_id - 1;
       if (index >= 0 && index < static_cast<int32_t>(save->collectionNumList.size()) &&
           save->collectionNumList[static_cast<size_t>(index)] > 0)
-        continue;
+        return false;
     }
-    if (save != nullptr && row.e_cat == static_cast<int32_t>(shops::Category::Cat) && OwnsHamster(*save, row.e_id)) continue;
-    if (Category* group = Find(categoryList, row.piece_id))
-      Append(*group, row);
-    else
-      categoryList.push_back(NewGroup(row, row.piece_id));
-  }
-  for (const RouletteList& row : roulette_list) {
-    if (row.piece_id >= 0 || !RealPiece(row) || Find(categoryList, -row.piece_id) != nullptr) continue;
-    categoryList.push_back(NewGroup(row, -row.piece_id));
-  }
-  std::stable_sort(categoryList.begin(), categoryList.end(),
-                   [](const Category& a, const Category& b) { return a.p_id < b.p_id; });
+    return !(save != nullptr && row.e_cat == static_cast<int32_t>(shops::Category::Cat) && OwnsHamster(*save, row.e_id));
+  };
+  roulettegroups::AddGroups(categoryList, roulette_list, drawable, RealPiece);
 }
 
 void CollectionRoulette::DecorateTarget(RouletteTarget& target, size_t k) {

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/media/Animator.h"
 #include "minigames/GachaTest.h"
+#include "minigames/RouletteGroups.h"
 #include "playerdata/DiamondShop.h"
 #include "playerdata/SaveData.h"
 #include "shell/MainManager.h"
@@ -53,31 +54,6 @@ bool Drawable(const GachaTest::RouletteList& row, int32_t rouletteNum) {
   return true;
 }
 
-void AppendToGroup(GachaTest::Category& group, const GachaTest::RouletteList& row) {
-  group.p_weight.push_back(row.piece_weight);
-  group.category.push_back(static_cast<Category>(row.e_cat));
-  group.itemId.push_back(row.e_id);
-  group.itemNum.push_back(row.e_vol);
-  group.rare.push_back(row.rare);
-}
-
-GachaTest::Category NewDrawGroup(const GachaTest::RouletteList& row, int32_t pId) {
-  GachaTest::Category group;
-  group.id = row.id;
-  group.r_id = row.gacca_id;
-  group.p_id = pId;
-  group.percentage = static_cast<float>(row.weight);
-  AppendToGroup(group, row);
-  return group;
-}
-
-GachaTest::Category* FindGroup(std::vector<GachaTest::Category>& groups, int32_t pId) {
-  for (GachaTest::Category& group : groups) {
-    if (group.p_id == pId) return &group;
-  }
-  return nullptr;
-}
-
 BuyDiamondButton::Item* CatalogueRow(int32_t gachaId) {
   const auto type = gachaId == GachaTest::GachaIDCollection ? BuyDiamondButton::ItemType::CollectionGacha
                                                             : BuyDiamondButton::ItemType::DressUpGacha;
@@ -91,19 +67,10 @@ BuyDiamondButton::Item* CatalogueRow(int32_t gachaId) {
 void GachaTest::CreateTarget(int32_t rouletteNum) {
   gachaId = rouletteNum;
   if (!roulette_list.empty()) categoryList.clear();
-  for (const RouletteList& row : roulette_list) {
-    if (row.gacca_id != rouletteNum || row.piece_id <= 0 || !Drawable(row, rouletteNum)) continue;
-    if (Category* group = FindGroup(categoryList, row.piece_id))
-      AppendToGroup(*group, row);
-    else
-      categoryList.push_back(NewDrawGroup(row, row.piece_id));
-  }
-  for (const RouletteList& row : roulette_list) {
-    if (row.gacca_id != rouletteNum || row.piece_id >= 0 || FindGroup(categoryList, -row.piece_id) != nullptr) continue;
-    categoryList.push_back(NewDrawGroup(row, -row.piece_id));
-  }
-  std::stable_sort(categoryList.begin(), categoryList.end(),
-                   [](const Category& a, const Category& b) { return a.p_id < b.p_id; });
+  const auto ofThisGacha = [rouletteNum](const RouletteList& row) { return row.gacca_id == rouletteNum; };
+  roulettegroups::AddGroups(
+      categoryList, roulette_list,
+      [&](const RouletteList& row) { return ofThisGacha(row) && Drawable(row, rouletteNum); }, ofThisGacha);
 }
 
 void GachaTest::TouchStart(const std::string& gachaNo) {
