@@ -11,6 +11,7 @@
 #include "cage/CageSceneParts.h"
 #include "cage/CageSceneWidgets.h"
 #include "cage/CatSelectWindow.h"
+#include "cage/CatSkillUnlockWindow.h"
 #include "cage/DecorationManager.h"
 #include "cage/DustManager.h"
 #include "cage/EmptyCollision.h"
@@ -505,10 +506,7 @@ BuyDiamondWindow* BuildPurchaseWindow(GameObject* ui) {
   window->itemSprite = Sprite(go, "Item", 80, 80);
   window->diamondText = Label(go, "Price", {0, -60, 0});
   window->yesButton = Button(go, "YesButton", {0, -130, 0}, go, "OnClick");
-  MessageWindow* checkPopup = Window(ui, "BuyCheckWindow");
-  auto* check = checkPopup->gameObject()->AddComponent<BuyCheckWindow>();
-  check->messageWindow = checkPopup;
-  window->checkWindow = check;
+  window->checkWindow = shopprefabs::BuildNotEnoughDialog(ui, {});
   return window;
 }
 
@@ -575,6 +573,11 @@ void Build() {
   BuildTutorials(uiRoot, controller, *header);
   DiamondShop* store = shopprefabs::BuildStore(uiRoot, *header);
   shopprefabs::AttachLimitedDiamondSale(*purchase->checkWindow, *store);
+  shopprefabs::BuildCoinShop(uiRoot, *header, *store);
+  purchase->checkWindow->coinShopWindow = header->coinShopWindow;
+  purchase->coinButton = header->coinButton;  // short of coins, a direct purchase opens the coin shop
+  for (CatSkillUnlockWindow* unlock : engine::FindObjectsOfType<CatSkillUnlockWindow>(true))
+    unlock->coinShopWindow = header->coinShopWindow;
   shopprefabs::BuildPresentBox(uiRoot);
   shopprefabs::BuildSale(uiRoot, *purchase, *store);
   shopprefabs::BuildLoginBonus(uiRoot, false);

@@ -10,8 +10,6 @@
 #include "cage/CatSelectWindow.h"
 #include "cage/CatSkillSelectWindow.h"
 #include "cage/CatSkillUnlockWindow.h"
-#include "engine/World.h"
-#include "shell/Header.h"
 #include "ui/Button.h"
 #include "ui/Panel.h"
 
@@ -89,7 +87,6 @@ void BuildSkillWindows(engine::GameObject* uiRoot, CageManager* cage, engine::Ca
   engine::GameObject* hint = Sprite(group, "Baloon", 80, 40, "ham_fukidasi")->gameObject();
   hint->transform().SetLocalPosition({60, 50, 0});
   unlock->baloon = hint;
-  for (Header* header : engine::FindObjectsOfType<Header>(true)) unlock->coinShopWindow = header->coinShopWindow;
   select->catIconBase = SkillIcon(panel, unlock, cage, camera);
 }
 

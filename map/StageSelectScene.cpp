@@ -59,20 +59,6 @@ BuyDiamondWindow* MakePurchaseWindow(engine::GameObject* root) {
   return window;
 }
 
-BuyCheckWindow* MakeNotEnoughWindow(engine::GameObject* root) {
-  MessageWindow* popup = mapscene::MakeWindow("BuyCheckWindow", root, {}, "window_check", 400, 320);
-  engine::GameObject* panel = mapscene::Panel(*popup);
-  auto* check = popup->gameObject()->AddComponent<BuyCheckWindow>();
-  check->messageWindow = popup;
-  check->sprite = mapscene::MakeSprite("Currency", panel, {0, 80, 0}, "diamond", 60, 60);
-  check->label = mapscene::MakeLabel("Text", panel, {0, 0, 0}, 20);
-  check->yesButton = mapscene::MakeButton("Shop", panel, {-80, -110, 0}, "button_shop", 150, 60, popup->gameObject(), "ClickCheckWindow")->gameObject();
-  // The shop button moves to the middle for diamonds and to the left for coins: the close button
-  // keeps to the window's corner, clear of it either way.
-  mapscene::MakeButton("Close", panel, {165, 125, 0}, "button_close", 60, 60, popup->gameObject(), "Close");
-  return check;
-}
-
 // One booster slot of the ready window.
 engine::Ref<StageItem> MakeSlot(StageSelectManager& manager, engine::GameObject* panel, const std::string& name,
                                 float x, BlockType type, ItemType shown, ItemType row, BuyDiamondWindow* purchase) {
@@ -330,7 +316,7 @@ void BuildStageSelect() {
       "CreateStage";
 
   BuyDiamondWindow* purchase = MakePurchaseWindow(root);
-  BuyCheckWindow* check = MakeNotEnoughWindow(root);
+  BuyCheckWindow* check = shopprefabs::BuildNotEnoughDialog(root, {});
   purchase->checkWindow = check;
   manager->buyCheckWindow = check;
   auto* life = mapscene::Place("LifePointBuyButton", root, {-200, 250, 0})->AddComponent<BuyDiamondButton>();
@@ -344,6 +330,9 @@ void BuildStageSelect() {
   shopprefabs::BuildItemShop(root, *header, *purchase);
   DiamondShop* store = shopprefabs::BuildStore(root, *header);
   shopprefabs::AttachLimitedDiamondSale(*check, *store);
+  shopprefabs::BuildCoinShop(root, *header, *store);
+  check->coinShopWindow = header->coinShopWindow;
+  purchase->coinButton = header->coinButton;  // short of coins, a direct purchase opens the coin shop
   shopprefabs::BuildPresentBox(root);
   shopprefabs::BuildSale(root, *purchase, *store);
   shopprefabs::BuildLoginBonus(root, false);

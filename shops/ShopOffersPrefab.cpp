@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/physics/BoxCollider.h"
 #include "map/MapSceneParts.h"
 #include "playerdata/DiamondShop.h"
 #include "services/DiamondShopItem.h"
@@ -20,6 +21,9 @@
 #include "shops/LoginBonusBase.h"
 #include "shops/ShopPrefabs.h"
 #include "toolkit/device/Global.h"
+#include "ui/DragScrollView.h"
+#include "ui/Panel.h"
+#include "ui/ScrollView.h"
 
 namespace shopprefabs {
 namespace {
@@ -28,6 +32,12 @@ namespace {
 constexpr float kBonusZ = -8;
 // The store stands in front of the hub's windows, behind the login-bonus board.
 constexpr float kStoreZ = -7;
+// The store's frame and its list of rows fit the 800-unit screen: the list runs from just under the
+// close button (y 360) to 20 units above the screen's bottom edge.
+constexpr int kStoreFrameHeight = 790;
+constexpr float kStoreListWidth = 440;
+constexpr float kStoreListHeight = 680;
+constexpr float kStoreListCentreY = -40;
 
 // A store row's labels and icons on the row's object.
 DiamondShopItem* AddStoreRowParts(engine::GameObject* rowObject, const std::string& icon) {
@@ -57,6 +67,22 @@ engine::GameObject* MakeOfferWallButton(const std::string& name, engine::GameObj
   return button;
 }
 
+// The store's list: the rows' region between the close button and the screen's bottom edge, which a
+// drag on a row or between rows scrolls.
+engine::GameObject* MakeStoreList(engine::GameObject* board) {
+  engine::GameObject* list = mapscene::Place("List", board, {});
+  auto* clip = list->AddComponent<ui::Panel>();
+  clip->clipping = ui::Clipping::SoftClip;
+  clip->baseClipRegion = {{0, kStoreListCentreY}, {kStoreListWidth, kStoreListHeight}};
+  auto* scroll = list->AddComponent<ui::ScrollView>();
+  scroll->movement = ui::ScrollView::Movement::Vertical;
+  // Behind the rows, in front of the coin shop the store can open over.
+  engine::GameObject* dragArea = mapscene::Place("ListDragArea", board, {0, kStoreListCentreY, -0.9f});
+  dragArea->AddComponent<engine::BoxCollider>()->size = {kStoreListWidth, kStoreListHeight, 0};
+  dragArea->AddComponent<ui::DragScrollView>()->scrollView = scroll;
+  return list;
+}
+
 // A real-money store row: tapping it starts the purchase of its product.
 DiamondShopItem* MakeStoreRow(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                               const std::string& icon) {
@@ -71,21 +97,25 @@ DiamondShopItem* MakeStoreRow(const std::string& name, engine::GameObject* paren
 DiamondShop* BuildStore(engine::GameObject* uiRoot) {
   engine::GameObject* holder = mapscene::Place("DiamondShop", uiRoot, {0, 0, kStoreZ});
   auto* store = holder->AddComponent<DiamondShop>();
-  MessageWindow* window = mapscene::MakeWindow("DiamondShopWindow", holder, {}, "window_diamond_shop", 470, 880);
+  MessageWindow* window = mapscene::MakeWindow("DiamondShopWindow", holder, {}, "window_diamond_shop", 470, kStoreFrameHeight);
   engine::GameObject* board = mapscene::Panel(*window);
-  // The close button stands inside the 800-unit screen (the window's frame reaches past it).
   mapscene::MakeButton("CloseButton", board, {200, 360, -1}, "button_close", 60, 60, window->gameObject(), "Close");
   store->messageWindow = window;
   // The rows are copies of the template, 90 apart below it; the monthly pass sits 180 above it.
-  DiamondShopItem* base = MakeStoreRow("DiamondShopItemBase", board, {0, 70, -1}, "diamond_pack");
+  // They stand in a list that scrolls under the close button: with the pass and the offer-wall
+  // row the last pack lies below the screen's edge until the list is dragged up.
+  engine::GameObject* list = MakeStoreList(board);
+  DiamondShopItem* base = MakeStoreRow("DiamondShopItemBase", list, {0, 70, -1}, "diamond_pack");
+  base->gameObject()->AddComponent<ui::DragScrollView>();
   store->diamondShopItemBase = base;
   mapscene::Hidden(base->gameObject());
   // The monthly pass is bought through its buy button, which hides while a pass runs.
-  engine::GameObject* passObject = mapscene::MakeSprite("DiamondShopItemVip", board, {0, 250, -1}, "button_store", 340, 80)->gameObject();
+  engine::GameObject* passObject = mapscene::MakeSprite("DiamondShopItemVip", list, {0, 250, -1}, "button_store", 340, 80)->gameObject();
   DiamondShopItem* pass = AddStoreRowParts(passObject, "monthly_pass");
   mapscene::Hidden(passObject);
   store->vip = pass;
   TouchMessage* buyPass = mapscene::MakeButton("BuyButton", passObject, {110, -24, -1}, "button_buy", 90, 30, nullptr, "");
+  buyPass->gameObject()->AddComponent<ui::DragScrollView>();
   SellThrough(*pass, *buyPass);
   store->yesButton = buyPass->gameObject();
   store->boughtLabel = mapscene::Hidden(mapscene::MakeSprite("Bought", pass->gameObject(), {110, -24, -1}, "store_bought", 90, 30)->gameObject());
@@ -93,7 +123,8 @@ DiamondShop* BuildStore(engine::GameObject* uiRoot) {
   // The offer-wall entries: a corner button, and a row among the packs; the settings show them. They
   // take a tap as the offer network's buttons do, which shows nothing on this platform.
   store->tapJoyObject = mapscene::Hidden(MakeOfferWallButton("OfferWallButton", board, {-190, 360, -1}, "button_offerwall", 60, 60));
-  engine::GameObject* offerRow = MakeOfferWallButton("ShopTapjoy", board, {0, 70, -1}, "store_offerwall", 420, 80);
+  engine::GameObject* offerRow = MakeOfferWallButton("ShopTapjoy", list, {0, 70, -1}, "store_offerwall", 420, 80);
+  offerRow->AddComponent<ui::DragScrollView>();
   mapscene::MakeLabel("Text", offerRow, {0, 0, -1}, 24)
       ->SetText(Global::country == "JP" ? DiamondShop::ShopTapjoyJP.Get() : DiamondShop::ShopTapjoyEN.Get());
   store->shopTapJoyObject = mapscene::Hidden(offerRow);

@@ -1,16 +1,18 @@
 #pragma once
 // The shop windows and offers that the hub scenes hold, built into a scene's UI root and bound to
 // its header bar: the item shop in the cage and on the map, the furniture and hamster shop with
-// the wish notice in the cage, the store component, the limited diamond offer, the login-bonus
-// boards, the present box and the timed sale.
+// the wish notice in the cage, the store component, the coin shop, the not-enough dialog, the
+// limited diamond offer, the login-bonus boards, the present box and the timed sale.
 
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 
 class BuyCheckWindow;
 class GiftWinodw;
 class SaleManager;
 class BuyDiamondWindow;
 class CageManager;
+class CoinShop;
 class DiamondShop;
 class Header;
 class LimitedDiamondSaleDialog;
@@ -33,6 +35,12 @@ DiamondShop* BuildStore(engine::GameObject* uiRoot);
 DiamondShop* BuildStore(engine::GameObject* uiRoot, Header& header);
 // The limited diamond offer inside the not-enough dialog, selling through a store row.
 LimitedDiamondSaleDialog* AttachLimitedDiamondSale(BuyCheckWindow& check, DiamondShop& store);
+// The coin shop, whose not-enough-diamonds dialog opens the scene's store.
+CoinShop* BuildCoinShop(engine::GameObject* uiRoot, DiamondShop& store);
+// The same, opened by the header's coin button.
+CoinShop* BuildCoinShop(engine::GameObject* uiRoot, Header& header, DiamondShop& store);
+// The not-enough dialog: its shop button opens the shop of the currency it is prepared for.
+BuyCheckWindow* BuildNotEnoughDialog(engine::GameObject* parent, engine::Vector3 position);
 // A login-bonus board; the hamster copy makes no request and shows after a paid normal bonus.
 LoginBonus* BuildLoginBonus(engine::GameObject* uiRoot, bool catBonus);
 

@@ -58,7 +58,8 @@ const engine::MessageTable& StageModeManager::Messages() const {
        {"SetHammerBigAnime", &S::SetHammerBigAnime}, {"SetHammerSmallAnime", &S::SetHammerSmallAnime},
        {"HammerAnimeFinishMoveAnime", &S::HammerAnimeFinishMoveAnime}, {"HammerAnimeFinish", &S::HammerAnimeFinish},
        {"BuySuccessHammer", &S::BuySuccessHammer}, {"OpenDiamondShopWindow", &S::OpenDiamondShopWindow},
-       {"OpenCoinShopWindow", &S::OpenCoinShopWindow}, {"CallCat", &S::CallCat}, {"CheckYes", &S::CheckYes},
+       {"OpenCoinShopWindow", &S::OpenCoinShopWindow},
+       {"StopForShop", &S::StopForShop}, {"StopFinishForShop", &S::StopFinishForShop}, {"CallCat", &S::CallCat}, {"CheckYes", &S::CheckYes},
        {"OnClickShuffleButton", &S::OnClickShuffleButton}, {"CheckYesShuffle", &S::CheckYesShuffle},
        {"ShuffleAnimeMoveEnd", &S::ShuffleAnimeMoveEnd}, {"ShuffleAnimeReturnMoveEnd", &S::ShuffleAnimeReturnMoveEnd}, {"CountDownAnimationEnd", &S::CountDownAnimationEnd}},
       GameManager::Messages());

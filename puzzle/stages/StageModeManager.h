@@ -470,6 +470,7 @@ class StageModeManager : public GameManager {
   engine::Ref<MessageWindow> shuffleCheckWindow;
   engine::Ref<DiamondShop> diamondShopWindow;  // the real-money store
   engine::Ref<MessageWindow> coinShopWindow;
+  int32_t shopWindowsOpen = 0;  // the store and the coin shop standing; the first pauses play
 
   bool useHammerFlag() const { return useHammerFlagValue; }
   void SetUseHammerFlag(bool value);
@@ -488,6 +489,11 @@ class StageModeManager : public GameManager {
   void BuySuccessHammer();
   void OpenDiamondShopWindow();
   void OpenCoinShopWindow();
+  // A shop window has opened / closed: play waits while any stands (the coin shop's not-enough
+  // dialog can open the store over it) and goes on once the last closes, unless the not-enough
+  // dialog that opened it still stands; its own close lets play go on then.
+  void StopForShop();
+  void StopFinishForShop();
   // The cell nearest to a released touch on screen, within TouchPickDistance; null otherwise
   // (also when no touch was released this frame).
   Block* PickReleasedTouch() const;

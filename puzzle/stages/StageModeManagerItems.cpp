@@ -15,6 +15,7 @@
 #include "puzzle/board/BlockManager.h"
 #include "puzzle/board/BoardSound.h"
 #include "puzzle/stages/StageModeManager.h"
+#include "shops/BuyCheckWindow.h"
 #include "shops/BuyDiamondWindow.h"
 #include "toolkit/Debug.h"
 #include "toolkit/device/Global.h"
@@ -372,4 +373,15 @@ void StageModeManager::OpenDiamondShopWindow() {
 
 void StageModeManager::OpenCoinShopWindow() {
   if (MessageWindow* window = coinShopWindow.get()) window->Open();
+}
+
+void StageModeManager::StopForShop() {
+  if (shopWindowsOpen++ == 0) Stop();
+}
+
+void StageModeManager::StopFinishForShop() {
+  if (shopWindowsOpen == 0 || --shopWindowsOpen > 0) return;
+  const BuyCheckWindow* check = buyCheckWindow.get();
+  if (check != nullptr && check->messageWindow && check->messageWindow->openFlag()) return;
+  StopFinishCheckWindow();
 }

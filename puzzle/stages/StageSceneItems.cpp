@@ -8,7 +8,9 @@
 #include "puzzle/stages/StageScene.h"
 #include "puzzle/stages/StageSceneParts.h"
 #include "shell/BreathMove.h"
+#include "shops/BuyCheckWindow.h"
 #include "shops/BuyDiamondButton.h"
+#include "shops/CoinShop.h"
 #include "shops/BuyDiamondWindow.h"
 #include "shops/ShopPrefabs.h"
 #include "ui/Panel.h"
@@ -96,15 +98,21 @@ void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::Game
   c.hammerFillter = Object("HammerFillter", root, {0, 0, 1});
   c.hammerFillter->SetActive(false);
 
-  // The shops the footer's currency buttons open. Play waits while the store stands (it opens only
-  // once the catalogue has come, so a failed fetch pauses nothing) and goes on once it closes; the
-  // not-enough dialog's shop button opens the store too.
+  // The shops the footer's currency buttons open. Play waits while a shop stands (the store opens
+  // only once the catalogue has come, so a failed fetch pauses nothing) and goes on once the last
+  // closes; the not-enough dialog's shop button opens the shop of the currency it lacks.
   DiamondShop* store = shopprefabs::BuildStore(root);
-  store->messageWindow->openFinishMethodList.emplace_back(controller, "Stop");
-  store->messageWindow->closeFinishMethodList.emplace_back(controller, "StopFinishCheckWindow");
+  MessageWindow* coinShop = shopprefabs::BuildCoinShop(root, *store)->GetComponent<MessageWindow>();
+  for (MessageWindow* shop : {store->messageWindow.get(), coinShop}) {
+    shop->openFinishMethodList.emplace_back(controller, "StopForShop");
+    shop->closeFinishMethodList.emplace_back(controller, "StopFinishForShop");
+  }
   c.diamondShopWindow = store;
-  if (BuyCheckWindow* check = c.buyCheckWindow.get()) check->diamondShopWindow = store->gameObject();
-  c.coinShopWindow = AddWindow("CoinShopWindow", root);
+  c.coinShopWindow = coinShop;
+  if (BuyCheckWindow* check = c.buyCheckWindow.get()) {
+    check->diamondShopWindow = store->gameObject();
+    check->coinShopWindow = coinShop;
+  }
   AddButton("DiamondShopButton", footer, controller, "OpenDiamondShopWindow", {200, 40, 0}, "button_diamond", 60, 40);
   AddButton("CoinShopButton", footer, controller, "OpenCoinShopWindow", {200, -10, 0}, "button_coin", 60, 40);
 }

@@ -1,6 +1,7 @@
 // The whole game: the header's diamond button on the map opens the store with one row per pack of
 // the server's catalogue, a row's tap buys that pack, and the monthly pass is bought through its
-// buy button, which a running pass hides.
+// buy button, which a running pass hides; with the pass and the offer-wall row the last pack lies
+// below the screen until the list is dragged up.
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenPoint.h"
 #include "engine/GameObject.h"
 #include "playerdata/DiamondShop.h"
 #include "playerdata/SaveData.h"
 #include "services/DiamondShopItem.h"
 #include "shell/MessageWindow.h"
 #include "shell/SceneManager2.h"
+#include "shops/LoginBonus.h"
 #include "tests/support/GameRun.h"
+#include "ui/Panel.h"
+#include "ui/ScrollView.h"
 #include "toolkit/device/Global.h"
 
 namespace {
@@ -108,6 +113,57 @@ TEST(DiamondShopWindowGameRun, TheHeaderButtonOpensTheServersPacksARowBuysItsPac
   ASSERT_TRUE(game.TapObject(*pass));
   game.Step(120);
   EXPECT_EQ(SaveData::LiveData()->diamondPoint, withPass);
+}
+
+TEST(DiamondShopWindowGameRun, BelowThePassAndTheOfferWallRowTheLastPackIsDraggedIntoViewAndBought) {
+  testsupport::GameRun game;
+  ASSERT_TRUE(game.Start());
+  ASSERT_TRUE(game.RunUntilScene("Title"));
+  ASSERT_TRUE(game.EnterFromTitle("Cage"));
+  // The server's settings ask for the offer-wall row first among the packs.
+  DiamondShop::ShopTapjoy.Set(true);
+  DiamondShop::ShopTapjoyTop.Set(true);
+  SceneManager2::Load("StageSelect000");
+  ASSERT_TRUE(game.RunUntilScene("StageSelect000"));
+  ASSERT_TRUE(game.RunUntilSceneSettled());
+  ASSERT_TRUE(game.StepUntilNetworkQuiet());
+  ASSERT_TRUE(LoginBonus::GetVipRestDay) << "the pass row stands above the packs";
+
+  DiamondShop* store = Store();
+  ASSERT_NE(store, nullptr);
+  ASSERT_TRUE(game.TapObject("DiamondBuyButton"));
+  ASSERT_TRUE(game.StepUntil([&] { return store->messageWindow->openFlag(); }, 600));
+  game.Step(30);
+  engine::GameObject& list = store->diamondShopItemBase->gameObject()->transform().parent()->gameObject();
+  std::vector<engine::GameObject*> packs;
+  for (engine::GameObject* child : list.children()) {
+    auto* row = child->GetComponent<DiamondShopItem>();
+    if (row != nullptr && child->activeSelf() && row != store->vip.get()) packs.push_back(child);
+  }
+  ASSERT_EQ(packs.size(), 6u);
+  engine::GameObject& last = *packs.back();
+  EXPECT_FLOAT_EQ(last.transform().localPosition().y, 70.0f - 6 * 90.0f) << "the rows keep their places in the list";
+  const ui::Panel& clip = *list.GetComponent<ui::Panel>();
+  const auto inView = [&] { return clip.IsVisible(last.transform().position()); };
+  ASSERT_FALSE(inView());
+
+  // A tap where the hidden row would be buys nothing; a drag up over the rows scrolls them and buys
+  // nothing either.
+  SaveData::Data& data = *SaveData::LiveData();
+  const int32_t diamonds = data.diamondPoint;
+  game.Tap(*app::ScreenPointOf(last));
+  const engine::Vector2 from = *app::ScreenPointOf(*packs[2]);
+  game.session().inputs().Drag(game.session().frame() + 1, from, {from.x, from.y + 400}, 20);
+  const ui::ScrollView& scroll = *list.GetComponent<ui::ScrollView>();
+  ASSERT_TRUE(game.StepUntil([&] { return inView() && !scroll.isDragging() && scroll.currentMomentum().sqrMagnitude() < 1; }, 300));
+  game.Step(60);  // the spring back to the list's end
+  ASSERT_TRUE(inView());
+  EXPECT_EQ(data.diamondPoint, diamonds);
+  EXPECT_GT(app::ScreenPointOf(last)->y, 0.0f) << "on the screen";
+
+  const int32_t added = DiamondShop::diamondInfoList.back().num;
+  ASSERT_TRUE(game.TapObject(last));
+  EXPECT_TRUE(game.StepUntil([&] { return data.diamondPoint == diamonds + added; }, 900));
 }
 
 }  // namespace

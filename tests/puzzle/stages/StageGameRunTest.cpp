@@ -1,6 +1,6 @@
 // Stages in the whole game against the local server: a life spent from the map's ready window,
 // swaps dragged across cells, the result stored on disk and posted, a continue paid in diamonds,
-// a retry, the back key and a diamond pack bought from the footer's store.
+// a retry, the back key, a diamond pack bought from the footer's store and coins from its coin shop.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,9 @@
 #include "puzzle/stages/StageAutoPlayer.h"
 #include "puzzle/stages/StageModeManager.h"
 #include "services/DiamondShopItem.h"
+#include "shops/BuyCheckWindow.h"
+#include "shops/CoinShop.h"
+#include "shell/LocalizationCustom.h"
 #include "shell/MessageWindow.h"
 #include "shell/SceneManager2.h"
 #include "tests/support/GameRun.h"
@@ -39,6 +42,17 @@ StageModeManager* Stage() {
 
 bool Stands(const MessageWindow* window) {
   return window != nullptr && window->GetWindowActiveInHierarchy() && !tween::Tween::IsTweening(window->window.get());
+}
+
+// The top pack row of the store's catalogue (the pass row apart).
+DiamondShopItem* TopPackRow(DiamondShop& store) {
+  DiamondShopItem* top = nullptr;
+  for (engine::GameObject* child : store.diamondShopItemBase->gameObject()->transform().parent()->gameObject().children()) {
+    auto* row = child->GetComponent<DiamondShopItem>();
+    if (row == nullptr || !child->activeSelf() || row == store.vip.get()) continue;
+    if (top == nullptr || child->transform().localPosition().y > top->gameObject()->transform().localPosition().y) top = row;
+  }
+  return top;
 }
 
 class StageGameRun : public ::testing::Test {
@@ -265,13 +279,7 @@ TEST_F(StageGameRun, TheFootersDiamondButtonOpensTheStoreWhoseRowBuysItsPack) {
   Stage()->footerItem->SetActive(true);
   ASSERT_TRUE(game.TapObject("UI Root/ItemFooter/DiamondShopButton"));
   ASSERT_TRUE(game.StepUntil([&] { return Stands(store.messageWindow.get()); }, 600));
-  // The top pack row of the server's catalogue (the pass row apart).
-  DiamondShopItem* top = nullptr;
-  for (engine::GameObject* child : store.diamondShopItemBase->gameObject()->transform().parent()->gameObject().children()) {
-    auto* row = child->GetComponent<DiamondShopItem>();
-    if (row == nullptr || !child->activeSelf() || row == store.vip.get()) continue;
-    if (top == nullptr || child->transform().localPosition().y > top->gameObject()->transform().localPosition().y) top = row;
-  }
+  DiamondShopItem* top = TopPackRow(store);
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(top->buyButtonController->productIdentifier, "diamond1");
   EXPECT_TRUE(Stage()->blockManager->stopFlag) << "play waits while the player shops";
@@ -281,6 +289,57 @@ TEST_F(StageGameRun, TheFootersDiamondButtonOpensTheStoreWhoseRowBuysItsPack) {
   EXPECT_EQ(game.SaveInt(Index::diamondPoint), diamonds + 10);
   store.messageWindow->Close();
   EXPECT_TRUE(game.StepUntil([] { return !Stage()->blockManager->stopFlag; }, 120));
+}
+
+TEST_F(StageGameRun, TheFootersCoinButtonOpensTheCoinShopWhoseShortageLeadsToTheStoreAndBack) {
+  EnterStageFromTheMap();
+  ASSERT_TRUE(game.StepUntil([] { return StageAutoPlayer::WaitsForMove(*Stage()); }));
+  Stage()->footerItem->SetActive(true);  // hidden by the first stage's lesson
+  MessageWindow& window = *Stage()->coinShopWindow;
+  CoinShop& shop = *window.GetComponent<CoinShop>();
+  DiamondShop& store = *Stage()->diamondShopWindow;
+  SaveData::Data& data = SaveData::instance->data;
+  ASSERT_EQ(data.diamondPoint, 0) << "a new player";
+  const int32_t coins = data.coinNum;
+  ASSERT_TRUE(game.TapObject("UI Root/ItemFooter/CoinShopButton"));
+  ASSERT_TRUE(game.StepUntil([&] { return Stands(&window); }, 120));
+  EXPECT_TRUE(Stage()->blockManager->stopFlag) << "play waits while the player shops";
+  // One row per pack of the server's list, each selling its coins for its diamonds.
+  engine::GameObject* panel = window.window.get();
+  for (int i = 1; i <= 5; ++i) EXPECT_TRUE(panel->FindChild("CoinShopItem_" + std::to_string(i))->activeSelf()) << i;
+  engine::GameObject* first = panel->FindChild("CoinShopItem_1");
+  EXPECT_EQ(first->GetComponent<DiamondShopItem>()->addNumLabel->text(), "x1000");
+  EXPECT_EQ(first->GetComponent<DiamondShopItem>()->velueLabel->text(), "10");
+
+  // Short of diamonds, the shop's dialog opens in front; its shop button opens the store over both.
+  ASSERT_TRUE(game.TapObject(*first->FindChild("BuyButton")));
+  MessageWindow& dialog = *shop.buyCheckWindow->messageWindow;
+  ASSERT_TRUE(game.StepUntil([&] { return Stands(&dialog); }, 120));
+  EXPECT_EQ(data.coinNum, coins);
+  ASSERT_TRUE(game.TapObject(*shop.buyCheckWindow->yesButton));
+  ASSERT_TRUE(game.StepUntil([&] { return Stands(store.messageWindow.get()); }, 600));
+  DiamondShopItem* top = TopPackRow(store);
+  ASSERT_NE(top, nullptr);
+  ASSERT_TRUE(game.TapObject(*top->gameObject()));
+  ASSERT_TRUE(game.StepUntil([&] { return data.diamondPoint == 10; }, 900));
+  // Back through the store's and the dialog's close buttons: play still waits for the coin shop.
+  ASSERT_TRUE(game.TapObject(*store.messageWindow->window->FindChild("CloseButton")));
+  ASSERT_TRUE(game.StepUntil([&] { return !store.messageWindow->GetWindowActiveInHierarchy(); }, 120));
+  ASSERT_TRUE(game.TapObject(*dialog.window->FindChild("Close")));
+  ASSERT_TRUE(game.StepUntil([&] { return !dialog.GetWindowActiveInHierarchy(); }, 120));
+  EXPECT_TRUE(Stage()->blockManager->stopFlag);
+
+  // Now the exchange goes through: the diamonds become coins and the success popup says so.
+  ASSERT_TRUE(game.TapObject(*first->FindChild("BuyButton")));
+  EXPECT_EQ(data.diamondPoint, 0);
+  EXPECT_EQ(data.coinNum, coins + 1000);
+  MessageWindow& success = *shop.buySuccessWindow;
+  ASSERT_TRUE(game.StepUntil([&] { return Stands(&success); }, 120));
+  EXPECT_EQ(success.text(), LocalizationCustom::Get("638", LocalizationCustom::LocalizeType::Normal));
+  ASSERT_TRUE(game.TapObject(*success.window->FindChild("OkButton")));
+  ASSERT_TRUE(game.StepUntil([&] { return !success.GetWindowActiveInHierarchy(); }, 120));
+  ASSERT_TRUE(game.TapObject(*panel->FindChild("CloseButton")));
+  EXPECT_TRUE(game.StepUntil([] { return !Stage()->blockManager->stopFlag; }, 120)) << "play goes on";
 }
 
 }  // namespace

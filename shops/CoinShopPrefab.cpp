@@ -1,0 +1,80 @@
+// The coin shop as every scene holds it: the window with one row per coin pack (built by the
+// shop's component from its template when the scene starts), the exchange's success popup and
+// the shop's own not-enough-diamonds dialog, whose shop button opens the scene's store.
+
+#include "engine/physics/BoxCollider.h"
+#include "map/MapSceneParts.h"
+#include "playerdata/DiamondShop.h"
+#include "services/DiamondShopItem.h"
+#include "shell/Header.h"
+#include "shell/LocalizationCustom.h"
+#include "shell/MessageWindow.h"
+#include "shell/TapjoyShowOfferButton.h"
+#include "shell/TouchMessage.h"
+#include "shops/BuyCheckWindow.h"
+#include "shops/CoinShop.h"
+#include "shops/ShopPrefabs.h"
+
+namespace shopprefabs {
+namespace {
+
+// The coin shop stands in front of the item and furniture shops (whose buttons reach z −7), so it
+// opens over the furniture shop's coin button; its popups stand in front of it and behind the
+// store's rows (z −8), which its not-enough dialog opens.
+constexpr float kCoinShopZ = -7.2f;
+constexpr float kCoinShopButtonZ = -0.2f;
+constexpr float kCoinShopDialogZ = -0.4f;
+constexpr float kCoinShopSuccessZ = -0.6f;
+
+// The template row: the pack's coin icon, coins and bonus label, and its buy button with the price
+// in diamonds, whose tap exchanges the row's pack.
+DiamondShopItem* MakeCoinRowTemplate(engine::GameObject* parent) {
+  engine::GameObject* object = mapscene::MakeSprite("CoinShopItemBase", parent, {0, CoinShop::FirstRowY, 0}, "coin_shop_item", 400, 80)->gameObject();
+  auto* row = object->AddComponent<DiamondShopItem>();
+  row->itemSprite = mapscene::MakeSprite("Icon", object, {-160, 0, 0}, "coin", 56, 56);
+  row->saleSprite = mapscene::Hidden(mapscene::MakeSprite("Sale", object, {-180, 28, 0}, "header_sale", 36, 18)->gameObject())
+                        ->GetComponent<ui::Sprite>();
+  row->addNumLabel = mapscene::MakeLabel("Num", object, {-70, 8, 0}, 22);
+  row->descriptionLabel = mapscene::MakeLabel("Description", object, {-70, -22, 0}, 16);
+  TouchMessage* buy = mapscene::MakeButton("BuyButton", object, {120, 0, kCoinShopButtonZ}, "button_buy", 130, 56, object, "BuyCoin");
+  mapscene::MakeSprite("Diamond", buy->gameObject(), {-36, 0, 0}, "diamond", 26, 26);
+  row->velueLabel = mapscene::MakeLabel("Price", buy->gameObject(), {12, 0, 0}, 20);
+  return row;
+}
+
+MessageWindow* MakeSuccessPopup(engine::GameObject* parent) {
+  MessageWindow* popup = mapscene::MakeWindow("BuySuccessWindow", parent, {0, 0, kCoinShopSuccessZ}, "window_message", 360, 200);
+  popup->textMesh = mapscene::MakeLabel("Text", mapscene::Panel(*popup), {0, 20, 0}, 22);
+  mapscene::MakeButton("OkButton", mapscene::Panel(*popup), {0, -60, 0}, "button_ok", 120, 50, popup->gameObject(), "Close");
+  return popup;
+}
+
+}  // namespace
+
+CoinShop* BuildCoinShop(engine::GameObject* uiRoot, DiamondShop& store) {
+  MessageWindow* window = mapscene::MakeWindow("CoinShopWindow", uiRoot, {0, 0, kCoinShopZ}, "window_coin_shop", 440, 620);
+  engine::GameObject* holder = window->gameObject();
+  engine::GameObject* panel = mapscene::Panel(*window);
+  auto* shop = holder->AddComponent<CoinShop>();
+  mapscene::MakeLabel("Title", panel, {0, 250, 0}, 26)->SetText(LocalizationCustom::Get("46", LocalizationCustom::LocalizeType::Normal));
+  mapscene::MakeButton("CloseButton", panel, {190, 280, kCoinShopButtonZ}, "button_close", 60, 60, holder, "Close");
+  shop->CoinShopItemBase = MakeCoinRowTemplate(panel)->gameObject();
+  engine::GameObject* offerWall =
+      mapscene::MakeButton("OfferWallButton", panel, {-180, 280, kCoinShopButtonZ}, "button_offerwall", 60, 60, nullptr, "")->gameObject();
+  offerWall->AddComponent<TapjoyShowOfferButton>()->tapjoyPlace = DiamondShop::TapjoyPlace::CoinShop;
+  shop->tapJoyObject = mapscene::Hidden(offerWall);
+  shop->buySuccessWindow = MakeSuccessPopup(holder);
+  shop->diamondShopWindow = store.messageWindow;
+  BuyCheckWindow* check = BuildNotEnoughDialog(holder, {0, 0, kCoinShopDialogZ});
+  AttachLimitedDiamondSale(*check, store);
+  shop->buyCheckWindow = check;
+  return shop;
+}
+
+CoinShop* BuildCoinShop(engine::GameObject* uiRoot, Header& header, DiamondShop& store) {
+  CoinShop* shop = BuildCoinShop(uiRoot, store);
+  header.coinShopWindow = shop->GetComponent<MessageWindow>();
+  return shop;
+}
+
+}  // namespace shopprefabs

@@ -1,0 +1,30 @@
+#include "tests/support/CageWelcome.h"
+
+#include "engine/GameObject.h"
+#include "tests/support/LoginBonusClose.h"
+
+namespace testsupport {
+
+bool PlayCageWelcome(GameRun& game) {
+  const auto shown = [](const char* path) {
+    const engine::GameObject* object = engine::GameObject::Find(path);
+    return object != nullptr && object->activeInHierarchy();
+  };
+  if (!game.StepUntil([&] { return shown("UI Root/FirstWallPaper"); }, 240)) return false;
+  game.Step(30);
+  if (!game.TapObject("UI Root/FirstWallPaper")) return false;
+  if (!game.StepUntil([] { return engine::GameObject::Find("UI Root/FirstWallPaper") == nullptr; }, 240)) return false;
+  if (!game.TapObject("UI Root/CatHelpManager/Paper/Tab0")) return false;
+  for (int page = 1; page < 4; ++page) {
+    if (!game.TapObject("UI Root/CatHelpManager/Paper/NextButton")) return false;
+  }
+  if (!game.TapObject("UI Root/CatHelpManager/Paper/EndButton")) return false;
+  if (!game.StepUntil([&] { return shown("UI Root/NameInputWindowPopup/RandomButton"); }, 240)) return false;
+  game.Step(40);
+  if (!game.TapObject("UI Root/NameInputWindowPopup/RandomButton")) return false;
+  if (!game.TapObject("UI Root/NameInputWindowPopup/OkButton")) return false;
+  if (!game.StepUntil([] { return engine::GameObject::Find("UI Root/NameInputWindowPopup") == nullptr; }, 240)) return false;
+  return CloseLoginBonusBoards(game);
+}
+
+}  // namespace testsupport
