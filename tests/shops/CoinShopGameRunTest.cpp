@@ -14,6 +14,7 @@
 #include "shops/CoinShop.h"
 #include "tests/support/CageWelcome.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/LoginBonusClose.h"
 #include "tween/Tween.h"
 
 namespace {
@@ -35,6 +36,7 @@ TEST(CoinShopGameRun, InTheCageTheCameraPreviewsAShotAndTheHeadersCoinButtonExch
   ASSERT_TRUE(game.TapObject("UI Root/Header/SceneMoveButton"));
   ASSERT_TRUE(game.RunUntilScene("Cage"));
   ASSERT_TRUE(game.RunUntilSceneSettled());
+  ASSERT_TRUE(testsupport::CloseLoginBonusBoards(game));  // the hamsters' bonus board of the day
 
   auto* shot = engine::FindObjectOfType<ScreenShotButton>();
   ASSERT_NE(shot, nullptr) << "the camera shows once the cage's help is read";
