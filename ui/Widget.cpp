@@ -12,7 +12,7 @@ namespace ui {
 namespace {
 
 // The UI camera asks each hit object for its drawing order: its own widget's, else the highest
-// of the widgets below it.
+// of the widgets below it, else (a bare touch area, such as a list's drag area) its panel's.
 void EnsureDepthResolver() {
   static bool installed = false;
   static const bool resetRegistered = [] {
@@ -27,6 +27,9 @@ void EnsureDepthResolver() {
     std::optional<int> best;
     for (const Widget* w : go.GetComponentsInChildren<Widget>()) {
       if (!best || w->raycastDepth() > *best) best = w->raycastDepth();
+    }
+    if (!best) {
+      if (const Panel* p = Panel::Find(&go)) best = Widget::PanelRaycastDepth(*p);
     }
     return best;
   });
@@ -57,10 +60,13 @@ float Widget::finalAlpha() const {
 }
 
 int Widget::raycastDepth() const {
-  // Panel depth ranks first; both are clamped so the key fits an int.
   const Panel* p = panel();
-  const int panelDepth = std::clamp(p != nullptr ? p->depth() : 0, -20000, 20000);
-  return panelDepth * 100000 + std::clamp(depth_, -49999, 49999);
+  return (p != nullptr ? PanelRaycastDepth(*p) : 0) + std::clamp(depth_, -49999, 49999);
+}
+
+int Widget::PanelRaycastDepth(const Panel& panel) {
+  // Panel depth ranks first; both are clamped so the key fits an int.
+  return std::clamp(panel.depth(), -20000, 20000) * 100000;
 }
 
 void Widget::SetDimensions(int w, int h) {

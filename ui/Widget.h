@@ -40,6 +40,8 @@ class Widget : public engine::Component {
   void SetDepth(int d) { depth_ = d; }
   // The order the UI camera compares: panel depth first, then widget depth.
   int raycastDepth() const;
+  // The part of that order a panel gives its widgets (and the bare touch areas below it).
+  static int PanelRaycastDepth(const Panel& panel);
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -9,6 +9,7 @@
 #include "engine/physics/Camera.h"
 #include "tests/support/EngineTest.h"
 #include "ui/Panel.h"
+#include "ui/Sprite.h"
 #include "ui/events/UICamera.h"
 
 namespace {
@@ -163,6 +164,19 @@ TEST_F(UICameraTest, ACamerasTouchesStayInItsOwnTree) {
   Touch(TouchPhase::Began, 100, 100);
   Touch(TouchPhase::Ended, 100, 100);
   EXPECT_EQ(Take(), (Lines{"button: press down", "button: select on", "button: press up", "button: click"}));
+}
+
+TEST_F(UICameraTest, ABareTouchAreaRanksWithItsPanelsWidgets) {
+  // A popup's screen-wide blocker drawn below its widgets, and its list's drag area with no
+  // widget of its own in front of it: the drag area takes the touch.
+  GameObject* popup = GameObject::Create("popup");
+  popup->AddComponent<ui::Panel>()->SetDepth(3);
+  GameObject* blocker = Widget("blocker", {240, 400}, {480, 800}, 1);
+  blocker->SetParent(popup);
+  blocker->AddComponent<ui::Sprite>()->SetDepth(-100);
+  Widget("area", {100, 100}, {100, 100}, 0)->SetParent(popup);
+  Touch(TouchPhase::Began, 100, 100);
+  EXPECT_EQ(Take(), (Lines{"area: press down", "area: select on"}));
 }
 
 TEST_F(UICameraTest, DragPastTheThresholdMovesOverAnotherWidgetAndDrops) {
