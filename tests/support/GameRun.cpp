@@ -114,7 +114,7 @@ void GameRun::Step(int frames) {
 }
 
 bool GameRun::StepUntil(const std::function<bool()>& condition, int maxFrames) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(3);
   for (int i = 0; i < maxFrames; ++i) {
     if (condition()) return true;
     if (std::chrono::steady_clock::now() >= until) break;

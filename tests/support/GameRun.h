@@ -67,7 +67,8 @@ class GameRun {
   bool Restart();
 
   void Step(int frames = 1);
-  // Steps until the condition holds, at most `maxFrames` frames (and 20 s of real time).
+  // Steps until the condition holds, at most `maxFrames` frames. Real time stops it only as a
+  // last guard against a hung run (3 minutes): a loaded machine runs the frames slower, never fewer.
   bool StepUntil(const std::function<bool()>& condition, int maxFrames = 1800);
   bool RunUntilScene(const std::string& scene, int maxFrames = 1800);
   // Steps until no web request has been waiting for `quietFrames` frames in a row: every reply
