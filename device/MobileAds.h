@@ -54,6 +54,7 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
   bool destroyed() const { return destroyed_; }
   const std::string& unitId() const { return unitId_; }
   AdSize size() const { return size_; }
+  AdPosition position() const { return position_; }
 
   std::function<void()> onBannerAdLoaded;
   std::function<void(const AdError&)> onBannerAdLoadFailed;
