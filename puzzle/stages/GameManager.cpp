@@ -96,14 +96,16 @@ void GameManager::Stop() {
   if (StageModeManager::BattleFlag) return;
   if (BlockManager* board = blockManager.get()) board->stopFlag = true;
   if (TimeGauge* gauge = timeGauge.get()) {
-    timeStopTemp = gauge->stop;
+    if (!pauseHeld_) timeStopTemp = gauge->stop;
     gauge->stop = true;
   }
+  pauseHeld_ = true;
 }
 
 void GameManager::StopFinish() {
   if (BlockManager* board = blockManager.get()) board->stopFlag = false;
   if (TimeGauge* gauge = timeGauge.get()) gauge->stop = timeStopTemp;
+  pauseHeld_ = false;
 }
 
 int32_t GameManager::StageScore() const {

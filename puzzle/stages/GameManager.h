@@ -53,4 +53,9 @@ class GameManager : public engine::Component {
   int32_t StageScore() const;
 
   const engine::MessageTable& Messages() const override;
+
+ private:
+  // Set from Stop to StopFinish: a pause inside a pause (a shop opened from the not-enough
+  // dialog) keeps the gauge's flag the first pause saved, so the time runs again afterwards.
+  bool pauseHeld_ = false;
 };

@@ -53,6 +53,20 @@ TEST_F(TimeGaugeTest, CountsOnlyWhileRunningLinkedAndNoItemAnimationHoldsIt) {
   EXPECT_NEAR(gauge->restTime, 29.0f, 0.05f);
 }
 
+// Play resumes with the gauge as it stood before the first pause, however many pauses came
+// between (the not-enough dialog, then a shop opened from it).
+TEST_F(TimeGaugeTest, ResumingAfterNestedPausesGivesTheGaugeItsFlagFromBeforeTheFirst) {
+  controller->timeGauge = gauge;
+  for (bool stoppedBefore : {false, true}) {
+    gauge->stop = stoppedBefore;
+    controller->Stop();
+    controller->Stop();
+    EXPECT_TRUE(gauge->stop);
+    controller->StopFinish();
+    EXPECT_EQ(gauge->stop, stoppedBefore);
+  }
+}
+
 TEST_F(TimeGaugeTest, AddedTimeIsCutToTheLimitWhileTheLabelShowsTheWholeAmount) {
   gauge->AddTime(20, true);
   EXPECT_FLOAT_EQ(gauge->restTime, 50.0f);
