@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int32_t kNormalDesigns = 16;
-constexpr int32_t kDifficultPages = 12;  // 250 stages at 21 a page, the first page two fewer
+constexpr int32_t kDifficultPages = 13;  // 265 stages at 21 a page, the first page two fewer
 constexpr int kMapDepth = 0;
 
 // One stage button: the frame picture with its touch box, four digits, the lock and three stars.

@@ -496,7 +496,7 @@ KINDS = [
     (465, "s", "enemy", ("boss_s", "bosses_tu", "bosses_vw")),
 ]
 NORMAL_TOTAL = 475
-DIFFICULT_TOTAL = 250
+DIFFICULT_TOTAL = 265
 
 # Kinds that take over the second half of a long chapter: from their first stage to the chapter's
 # end they run the roles from the first appearance on, paired with the chapter's own kind. Later
@@ -661,7 +661,8 @@ def difficult_world_full():
     # After the first 200 stages, the kinds the normal world brought later (the second halves of
     # its long chapters and the chapters from 404 on), five stages each.
     later = [(ch, kind, masks) for _, _, ch, kind, masks in SUB_CHAPTERS]
-    later += [(ch, kind, masks) for start, ch, kind, masks in KINDS if start in (404, 415, 426, 432, 449)]
+    by_start = {start: (ch, kind, masks) for start, ch, kind, masks in KINDS}
+    later += [by_start[start] for start in (404, 415, 426, 432, 449, 443, 460, 465)]
     roles = (1, 2, 5, 8, 10)
     index = 0
     for ch, kind, masks in kinds + later:

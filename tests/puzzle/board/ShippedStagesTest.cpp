@@ -86,7 +86,7 @@ TEST_P(ShippedStageBlock, EveryStageStartsWithoutARunAndWithAMove) {
   }
 }
 
-constexpr int32_t kBlocks = 15;  // 750 stages: the 475 normal and 250 difficult ones and room to spare
+constexpr int32_t kBlocks = 15;  // 750 stages: the 475 normal and 265 difficult ones and room to spare
 INSTANTIATE_TEST_SUITE_P(Blocks, ShippedStageBlock, ::testing::Range(0, kBlocks));
 
 TEST_F(ShippedStagesTest, TheBlocksCoverEveryStage) {
