@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cage/CageManager.h"
+#include "engine/physics/BoxCollider.h"
 #include "map/MapSceneParts.h"
 #include "shell/Header.h"
 #include "shops/BuyDiamondWindow.h"
@@ -14,6 +15,7 @@
 #include "shops/ShopPrefabs.h"
 #include "shops/ShopWindow.h"
 #include "shops/TabItem.h"
+#include "ui/DragScrollView.h"
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
 
@@ -47,12 +49,20 @@ MessageWindow* SuccessWindow(engine::GameObject* uiRoot, const std::string& name
   return window;
 }
 
+// The rows' list: a drag on a row, on its buy button or between rows scrolls it, so every item of a
+// long tab (the furniture shop's beds) can be brought into the window.
+constexpr engine::Vector2 kRowListSize{400, 460};
+
 ui::Panel* RowPanel(engine::GameObject* parent, const std::string& name, engine::Vector3 at) {
   auto* panel = mapscene::Place(name, parent, at)->AddComponent<ui::Panel>();
   panel->clipping = ui::Clipping::SoftClip;
-  panel->baseClipRegion = {{0, 0}, {400, 460}};
+  panel->baseClipRegion = {{0, 0}, kRowListSize};
   auto* scroll = panel->gameObject()->AddComponent<ui::ScrollView>();
   scroll->movement = ui::ScrollView::Movement::Vertical;
+  // Behind the rows (which stand at 0, their buttons at -1), in front of the window's frame.
+  engine::GameObject* dragArea = mapscene::Place(name + "DragArea", parent, {at.x, at.y, at.z + 0.5f});
+  dragArea->AddComponent<engine::BoxCollider>()->size = {kRowListSize.x, kRowListSize.y, 0};
+  dragArea->AddComponent<ui::DragScrollView>()->scrollView = scroll;
   return panel;
 }
 
@@ -77,9 +87,11 @@ ShopItem* RowTemplate(engine::GameObject* panel, ShopWindow& shop, BuyDiamondWin
   button->buySccessMethodList.emplace_back(shop.gameObject(), "OpenBuySuccessWindow", "");
   button->buySccessMethodList.emplace_back(shop.gameObject(), "CheckBuyCat", "");
   row->buyDiamondButton = button;
+  buy->gameObject()->AddComponent<ui::DragScrollView>();
   row->priceLabel = mapscene::MakeLabel("Price", buy->gameObject(), {0, 0, -1}, 16);
 
   TouchMessage* use = mapscene::MakeButton("UseButton", object, {140, 0, -1}, "button_use", 110, 56, object, "Click");
+  use->gameObject()->AddComponent<ui::DragScrollView>();
   row->useButton = mapscene::Hidden(use->gameObject());
   row->useButtonSprite = use->GetComponent<ui::Sprite>();
   row->useButtonLabel = mapscene::MakeLabel("Label", use->gameObject(), {0, 0, -1}, 16);

@@ -17,6 +17,7 @@
 #include "tests/support/GameRun.h"
 #include "tests/support/LoginBonusClose.h"
 #include "shell/TouchMessage.h"
+#include "shops/ShopItem.h"
 #include "ui/Button.h"
 #include "ui/Panel.h"
 #include "ui/events/UICamera.h"
@@ -129,6 +130,30 @@ TEST_F(CageHubGameRun, TheHamsterListScrollsToTheHamstersBelowItsFirstRows) {
   ASSERT_NE(low, nullptr);
   EXPECT_TRUE(VisibleHubButtons(*low).empty()) << "the fifth row starts below the window";
   const engine::Vector2 from = *app::ScreenPointOf(*list->FindChild("CatIcon5"));
+  game.session().inputs().Drag(game.session().frame() + 1, from, {from.x, from.y + 400}, 20);
+  game.Step(120);  // the drag, its momentum and the spring back within the list
+  ASSERT_EQ(VisibleHubButtons(*low).size(), 1u) << "scrolled into the window";
+  EXPECT_EQ(ui::UICamera::Raycast(*app::ScreenPointOf(*low)), low);
+}
+
+// The furniture shop's bed tab holds more beds than its window shows: a drag on the rows brings
+// the ones below into the window, where their buy buttons take taps.
+TEST_F(CageHubGameRun, TheFurnitureShopScrollsToTheItemsBelowItsFirstRows) {
+  ASSERT_TRUE(game.TapObject("UI Root/Header/FurnitureShopButton"));
+  ASSERT_TRUE(game.StepUntil([] { return engine::GameObject::Find("UI Root/FurnitureShopWindow") != nullptr; }, 120));
+  game.Step(40);  // the opening tween
+  engine::GameObject* list = engine::GameObject::Find("UI Root/FurnitureShopWindow/ItemPanel");
+  ASSERT_NE(list, nullptr);
+  std::vector<ShopItem*> rows;
+  for (engine::GameObject* child : list->children()) {
+    ShopItem* row = child->GetComponent<ShopItem>();
+    if (row != nullptr && child->activeSelf() && row->buyDiamondButton && row->buyDiamondButton->gameObject()->activeSelf())
+      rows.push_back(row);
+  }
+  ASSERT_GT(rows.size(), 6u);
+  engine::GameObject* low = rows[6]->buyDiamondButton->gameObject();
+  EXPECT_TRUE(VisibleHubButtons(*low).empty()) << "the seventh row starts below the window";
+  const engine::Vector2 from = *app::ScreenPointOf(*rows[1]->gameObject());
   game.session().inputs().Drag(game.session().frame() + 1, from, {from.x, from.y + 400}, 20);
   game.Step(120);  // the drag, its momentum and the spring back within the list
   ASSERT_EQ(VisibleHubButtons(*low).size(), 1u) << "scrolled into the window";
