@@ -84,6 +84,14 @@ class CageHubGameRun : public ::testing::Test {
     ASSERT_NE(uiRoot, nullptr);
   }
 
+  // A finger drags a list 400 pixels up from the middle of `start`, bringing its lower rows into
+  // the window; then the drag's momentum and the spring back within the list run out.
+  void DragListUpFrom(const engine::GameObject& start) {
+    const engine::Vector2 from = *app::ScreenPointOf(start);
+    game.session().inputs().Drag(game.session().frame() + 1, from, {from.x, from.y + 400}, 20);
+    game.Step(120);
+  }
+
   testsupport::GameRun game;
   engine::GameObject* uiRoot = nullptr;
 };
@@ -129,9 +137,7 @@ TEST_F(CageHubGameRun, TheHamsterListScrollsToTheHamstersBelowItsFirstRows) {
   engine::GameObject* low = list->FindChild("CatIcon13");
   ASSERT_NE(low, nullptr);
   EXPECT_TRUE(VisibleHubButtons(*low).empty()) << "the fifth row starts below the window";
-  const engine::Vector2 from = *app::ScreenPointOf(*list->FindChild("CatIcon5"));
-  game.session().inputs().Drag(game.session().frame() + 1, from, {from.x, from.y + 400}, 20);
-  game.Step(120);  // the drag, its momentum and the spring back within the list
+  DragListUpFrom(*list->FindChild("CatIcon5"));
   ASSERT_EQ(VisibleHubButtons(*low).size(), 1u) << "scrolled into the window";
   EXPECT_EQ(ui::UICamera::Raycast(*app::ScreenPointOf(*low)), low);
 }
@@ -153,9 +159,7 @@ TEST_F(CageHubGameRun, TheFurnitureShopScrollsToTheItemsBelowItsFirstRows) {
   ASSERT_GT(rows.size(), 6u);
   engine::GameObject* low = rows[6]->buyDiamondButton->gameObject();
   EXPECT_TRUE(VisibleHubButtons(*low).empty()) << "the seventh row starts below the window";
-  const engine::Vector2 from = *app::ScreenPointOf(*rows[1]->gameObject());
-  game.session().inputs().Drag(game.session().frame() + 1, from, {from.x, from.y + 400}, 20);
-  game.Step(120);  // the drag, its momentum and the spring back within the list
+  DragListUpFrom(*rows[1]->gameObject());
   ASSERT_EQ(VisibleHubButtons(*low).size(), 1u) << "scrolled into the window";
   EXPECT_EQ(ui::UICamera::Raycast(*app::ScreenPointOf(*low)), low);
 }
