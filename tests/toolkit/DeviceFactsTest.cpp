@@ -20,7 +20,7 @@
 #include "toolkit/json/Post.h"
 #include "toolkit/json/URL.h"
 
-namespace {
+namespace devicefacts_test {
 
 using Quill::Android::UserData;
 
@@ -174,7 +174,7 @@ TEST_F(DeviceFacts, MiddleGenerationPlugInCallsActOnTheSceneInstanceAndSwallowFa
   EXPECT_EQ(ProgressProbe::CallStatic<int32_t>("anything"), 0);
 }
 
-}  // namespace
+}  // namespace devicefacts_test
 
 // Oldest-generation plug-in components find their class by their short type name.
 namespace probe {
@@ -182,7 +182,7 @@ namespace probe {
 class AndroidCommandManager : public Quillmarsh::Singleton::DontDestroyAndroidSingleton<AndroidCommandManager> {};
 class NoSuchPlugin : public Quillmarsh::Singleton::DontDestroyAndroidSingleton<NoSuchPlugin> {};
 
-class OldPlugins : public DeviceFacts {};
+class OldPlugins : public devicefacts_test::DeviceFacts {};
 
 TEST_F(OldPlugins, CallsGoToTheBridgePluginClassNamedAfterTheType) {
   Phone(true);

@@ -10,7 +10,7 @@ using engine::WebForm;
 using engine::WebRequest;
 using engine::net::ScriptedTransport;
 
-namespace {
+namespace webrequest_scripted_test {
 
 class WebRequestScripted : public testing::Test {
  protected:
@@ -20,7 +20,9 @@ class WebRequestScripted : public testing::Test {
   engine::WebRequestOptions options{.transport = transport};
 };
 
-}  // namespace
+}  // namespace webrequest_scripted_test
+
+using webrequest_scripted_test::WebRequestScripted;
 
 TEST_F(WebRequestScripted, PostSendsTheEncodedFormAndGetSendsNothing) {
   WebForm form;
