@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include <charconv>
+#include <cstdint>
 
 #include "engine/Clock.h"
 
@@ -20,7 +21,7 @@ const char* AppUsage() {
          "               [--clock \"yyyy-MM-dd HH:mm:ss\"] [--dev] [--autoplay] [--help]\n"
          "  --headless     no window; every frame is 1/60 s and the wall clock follows the frames\n"
          "  --frames N     stop after N frames (0, the default: run until the game quits)\n"
-         "  --seed S       seed of the random source\n"
+         "  --seed S       seed of the random source: any 32-bit value (-2147483648 to 4294967295)\n"
          "  --data-dir D   the app data folder (settings in D/files, databases in D/DB, the local server in D/server)\n"
          "  --server URL   the game server; without it a local server is started on loopback\n"
          "  --input FILE   touches, drags, keys, pause and resume at frame numbers\n"
@@ -65,10 +66,13 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
     } else if (a == "--seed") {
       const std::string* v = value("a number");
       if (!v) return std::nullopt;
-      if (!ParseNumber(*v, o.seed)) {
-        error = "--seed needs a number, not \"" + *v + "\"";
+      // Any 32-bit value: a negative seed stands for the same bits as its unsigned twin.
+      int64_t seed = 0;
+      if (!ParseNumber(*v, seed) || seed < INT32_MIN || seed > UINT32_MAX) {
+        error = "--seed needs a whole number from -2147483648 to 4294967295, not \"" + *v + "\"";
         return std::nullopt;
       }
+      o.seed = static_cast<uint32_t>(seed);
     } else if (a == "--data-dir") {
       if (!text("a folder", o.dataDir)) return std::nullopt;
     } else if (a == "--server") {

@@ -114,7 +114,14 @@ bool LocalizationCustom::LoadCSV(std::string_view bytes, bool merge) {
 }
 
 void LocalizationCustom::AddRow(const std::vector<std::string>& cells, const std::vector<int>& columns, bool merging) {
-  if (cells.size() < 2 || cells.front().empty()) return;
+  if (cells.size() < 2 || cells.front().empty()) {
+    const bool blank = std::all_of(cells.begin(), cells.end(), [](const std::string& cell) { return cell.empty(); });
+    if (!blank) {
+      const char* reason = cells.front().empty() ? "The row has no key." : "The row has no text.";
+      Debug::LogWarning("Unable to add '" + cells.front() + "' to the Localization dictionary.\n" + reason);
+    }
+    return;
+  }
   const std::string& key = cells.front();
   auto existing = mDictionary.find(key);
   std::vector<std::string> texts;

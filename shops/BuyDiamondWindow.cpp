@@ -171,7 +171,10 @@ bool BuyDiamondWindow::CheckCurrency(bool shopOpen, BuyDiamondButton::ItemType t
   return CheckCurrency(shopOpen, BuyDiamondButton::GetCurrencyType(type), BuyDiamondButton::GetPrice(type));
 }
 
-void BuyDiamondWindow::OnClick() { BuyStart(); }
+void BuyDiamondWindow::OnClick() {
+  Debug::Log("OnClickBuy");
+  BuyStart();
+}
 
 void BuyDiamondWindow::Pay() {
   SaveData::Data* data = SaveData::LiveData();

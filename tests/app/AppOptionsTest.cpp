@@ -20,6 +20,19 @@ TEST(AppOptions, ReadEveryOption) {
   EXPECT_EQ(o->input, "in.txt");
 }
 
+TEST(AppOptions, TakeAnyThirtyTwoBitSeed) {
+  struct Case {
+    const char* text;
+    uint32_t seed;
+  };
+  for (const Case c : {Case{"0", 0u}, Case{"-3", 4294967293u}, Case{"-2147483648", 2147483648u}, Case{"4294967295", 4294967295u}}) {
+    std::string error;
+    auto o = app::ParseAppOptions({"--seed", c.text}, error);
+    ASSERT_TRUE(o) << c.text << ": " << error;
+    EXPECT_EQ(o->seed, c.seed) << c.text;
+  }
+}
+
 TEST(AppOptions, RefuseBadOptionsWithOneReason) {
   struct Case {
     std::vector<std::string> args;
@@ -30,7 +43,9 @@ TEST(AppOptions, RefuseBadOptionsWithOneReason) {
       {{"--frames"}, "--frames needs a frame count"},
       {{"--frames", "-3"}, "--frames needs a frame count, not \"-3\""},
       {{"--frames", "12x"}, "--frames needs a frame count, not \"12x\""},
-      {{"--seed", "many"}, "--seed needs a number, not \"many\""},
+      {{"--seed", "many"}, "--seed needs a whole number from -2147483648 to 4294967295, not \"many\""},
+      {{"--seed", "4294967296"}, "--seed needs a whole number"},
+      {{"--seed", "-2147483649"}, "--seed needs a whole number"},
       {{"--data-dir", ""}, "--data-dir needs a folder"},
       {{"--clock", "tomorrow"}, "--clock needs a date and time"},
       {{"--app-dir", "/tmp"}, "unknown option --app-dir"},

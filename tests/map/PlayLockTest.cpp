@@ -5,6 +5,7 @@
 #include "map/WorldManager.h"
 #include "shell/LocalizationCustom.h"
 #include "shell/TouchMessage.h"
+#include "toolkit/device/Global.h"
 #include "tests/map/MapSceneFixture.h"
 
 namespace {
@@ -29,6 +30,8 @@ TEST_F(PlayLock, EachGateCoversItsRangeAndNeedsItsStarsInSinglePrecision) {
 
 TEST_F(PlayLock, TheStoreUnlockBuysTheGateInTheStoreAndOpensIt) {
   OpenMap();
+  // A store purchase is set up only for a player the server knows: wait for the start-up's reply.
+  ASSERT_TRUE(StepUntilReal([] { return !Global::deviceId.empty(); }));
   Played(35, 1);  // far too few stars
   OpenOn(35);
   TapStage(35);
@@ -38,7 +41,7 @@ TEST_F(PlayLock, TheStoreUnlockBuysTheGateInTheStoreAndOpensIt) {
   Step(30);
   TapOnUi(*select().buyLockStageButton);
   // The store's purchase goes through the app-wide listener, which grants the gate.
-  ASSERT_TRUE(StepUntil([&] { return save->data.playLockStage == 60; }, 300));
+  ASSERT_TRUE(StepUntilReal([&] { return save->data.playLockStage == 60; }));
 }
 
 TEST_F(PlayLock, TheFirstGateRefusesTooFewStarsThenOpensByStarsLogsAndSaves) {

@@ -81,6 +81,8 @@ TEST_F(LocalizationCustomTest, RowsFollowTheFormatRules) {
   EXPECT_EQ(log.Count(LogType::Warning, "Localization key '42' is already present"), 1);
   EXPECT_EQ(LocalizationCustom::Get("43", Type::Normal), "43");
   EXPECT_EQ(LocalizationCustom::dictionary().count(""), 0u);
+  EXPECT_EQ(log.Count(LogType::Warning, "Unable to add '' to the Localization dictionary.\nThe row has no key."), 1);
+  EXPECT_EQ(log.Count(LogType::Warning, "Unable to add '43' to the Localization dictionary.\nThe row has no text."), 1);
   EXPECT_EQ(LocalizationCustom::Get("44", Type::Button), "x, \"y\"");
   EXPECT_EQ(LocalizationCustom::Get("no such key", Type::Normal), "no such key");
   EXPECT_EQ(LocalizationCustom::knownLanguages(), (std::vector<std::string>{"Japanese", "English"}));

@@ -96,6 +96,7 @@ TEST_F(PurchaseFlowTest, BuyingLivesTakesThePriceGrantsLogsAndSaves) {
   EXPECT_EQ(window->itemPrise, 10);
   EXPECT_EQ(window->currency, Currency::Diamond);
   window->OnClick();
+  EXPECT_EQ(log.Count(engine::LogType::Log, "OnClickBuy"), 1);
   EXPECT_EQ(data().chancePoint, 8);  // nothing caps them here
   EXPECT_EQ(data().diamondPoint, 2);
   EXPECT_FALSE(Heart::BuyHeartAnimeFlag());  // the drop animation plays only on the map and in the cage
