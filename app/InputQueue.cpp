@@ -1,9 +1,11 @@
 #include "app/InputQueue.h"
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
 #include "engine/World.h"
+#include "engine/text/Utf8.h"
 
 namespace app {
 namespace {
@@ -40,6 +42,8 @@ void InputQueue::Key(int frame, engine::KeyCode key) {
   steps_[frame + 1].keysUp.push_back(key);
 }
 
+void InputQueue::Text(int frame, std::string text) { steps_[frame].text += text; }
+
 void InputQueue::Pause(int frame) { steps_[frame].paused = true; }
 void InputQueue::Resume(int frame) { steps_[frame].paused = false; }
 
@@ -51,6 +55,7 @@ void InputQueue::Apply(int frame) {
   if (!step.touches.empty()) engine::Input::QueueTouches(std::move(step.touches));
   for (auto key : step.keysDown) engine::Input::QueueKeyDown(key);
   for (auto key : step.keysUp) engine::Input::QueueKeyUp(key);
+  if (!step.text.empty()) engine::Input::QueueText(step.text);
   if (step.paused) engine::World::Current().SetPaused(*step.paused);
 }
 
@@ -114,6 +119,13 @@ bool InputQueue::Parse(const std::string& text, std::string& error) {
       auto key = KeyByName(name);
       if (!key) return fail("unknown key \"" + name + "\"");
       Key(frame, *key);
+    } else if (what == "text") {
+      std::string typed;
+      std::getline(words >> std::ws, typed);
+      while (!typed.empty() && std::isspace(static_cast<unsigned char>(typed.back()))) typed.pop_back();
+      if (typed.empty()) return fail("text needs the characters to type");
+      if (!engine::text::Utf8::IsValid(typed)) return fail("the text is not valid UTF-8");
+      Text(frame, std::move(typed));
     } else if (what == "pause") {
       Pause(frame);
     } else if (what == "resume") {

@@ -1,6 +1,6 @@
 #pragma once
-// Player inputs at frame numbers: taps, drags, keys, and the app going to the background and
-// coming back. An input file and the scripted player both fill one queue; each frame the app
+// Player inputs at frame numbers: taps, drags, keys, typed text, and the app going to the
+// background and coming back. An input file and the scripted player both fill one queue; each frame the app
 // applies what is due, through the engine's input queue, before the frame runs.
 
 #include <map>
@@ -21,6 +21,8 @@ class InputQueue {
   void Drag(int frame, engine::Vector2 from, engine::Vector2 to, int frames);
   // The key down on `frame` and up on the next.
   void Key(int frame, engine::KeyCode key);
+  // The keyboard types `text` (UTF-8) on `frame`, into the input field a tap selected.
+  void Text(int frame, std::string text);
   void Pause(int frame);
   void Resume(int frame);
 
@@ -34,6 +36,8 @@ class InputQueue {
   //   <frame> tap <x> <y>
   //   <frame> drag <x1> <y1> <x2> <y2> [<frames>]
   //   <frame> key <name>           (Escape is the phone's back key; Return, Space, Menu, Backspace, Tab)
+  //   <frame> text <characters>    (UTF-8, Japanese included, to the end of the line; typed into
+  //                                 the selected input field)
   //   <frame> pause | <frame> resume
   // Screen points are pixels from the bottom left. False, with the line and its fault in `error`.
   bool Parse(const std::string& text, std::string& error);
@@ -45,6 +49,7 @@ class InputQueue {
   struct Step {
     std::vector<engine::Touch> touches;
     std::vector<engine::KeyCode> keysDown, keysUp;
+    std::string text;
     std::optional<bool> paused;
   };
   std::map<int, Step> steps_;

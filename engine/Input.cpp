@@ -13,6 +13,7 @@ struct InputState {
   Vector2 mouse, queuedMouse;
   bool mouseHeld = false, mouseWasHeld = false, queuedMouseHeld = false;
   std::set<int> held, down, up, queuedDown, queuedUp;
+  std::string text, queuedText;
   int width = 1080, height = 1920;
   int sleepTimeout = -2;
 };
@@ -42,6 +43,7 @@ bool Input::GetMouseButtonUp(int button) { return button == 0 && !inputState().m
 bool Input::GetKey(KeyCode key) { return inputState().held.count(static_cast<int>(key)) > 0; }
 bool Input::GetKeyDown(KeyCode key) { return inputState().down.count(static_cast<int>(key)) > 0; }
 bool Input::GetKeyUp(KeyCode key) { return inputState().up.count(static_cast<int>(key)) > 0; }
+const std::string& Input::inputString() { return inputState().text; }
 
 void Input::QueueTouches(std::vector<Touch> touches) { inputState().queuedTouches = std::move(touches); }
 void Input::QueueMouse(Vector2 position, bool button0Held) {
@@ -50,6 +52,7 @@ void Input::QueueMouse(Vector2 position, bool button0Held) {
 }
 void Input::QueueKeyDown(KeyCode key) { inputState().queuedDown.insert(static_cast<int>(key)); }
 void Input::QueueKeyUp(KeyCode key) { inputState().queuedUp.insert(static_cast<int>(key)); }
+void Input::QueueText(std::string_view text) { inputState().queuedText.append(text); }
 
 void Input::BeginFrame() {
   InputState& st = inputState();
@@ -68,6 +71,8 @@ void Input::BeginFrame() {
   st.up = std::move(st.queuedUp);
   st.queuedDown.clear();
   st.queuedUp.clear();
+  st.text = std::move(st.queuedText);
+  st.queuedText.clear();
   for (int k : st.down) st.held.insert(k);
   for (int k : st.up) st.held.erase(k);
 }

@@ -2,6 +2,8 @@
 // Touches, the mouse, keys and the screen, as the game reads them each frame. The runner or a
 // test queues what the next frame will see; the world applies it at the start of the frame.
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -38,12 +40,16 @@ class Input {
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);
+  // The characters the keyboard typed this frame (UTF-8; a word an input method composed comes
+  // whole), for the focused input field to take.
+  static const std::string& inputString();
 
   // What the next frame sees.
   static void QueueTouches(std::vector<Touch> touches);
   static void QueueMouse(Vector2 position, bool button0Held);
   static void QueueKeyDown(KeyCode key);  // down this frame, then held until released
   static void QueueKeyUp(KeyCode key);
+  static void QueueText(std::string_view text);  // typed on the next frame, after what is queued
 
   static void BeginFrame();
   static void Reset();

@@ -1,5 +1,6 @@
 #include "ui/Input.h"
 
+#include "engine/Input.h"
 #include "engine/text/Utf8.h"
 
 namespace ui {
@@ -9,6 +10,15 @@ engine::Ref<Input> Input::current;
 void Input::Start() {
   if (defaultText.empty() && label) defaultText = label->text();
   UpdateLabel();
+}
+
+void Input::Update() {
+  if (!selected_) return;
+  if (engine::Input::GetKeyDown(engine::KeyCode::Backspace) && !value_.empty()) {
+    SetValue(engine::text::Utf8::Substring(value_, 0, engine::text::Utf8::Length(value_) - 1));
+  }
+  if (const std::string& typed = engine::Input::inputString(); !typed.empty()) Insert(typed);
+  if (engine::Input::GetKeyDown(engine::KeyCode::Return)) Submit();
 }
 
 void Input::SetValue(std::string text) {

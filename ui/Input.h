@@ -2,7 +2,10 @@
 // A text entry field. Its label shows the value, or the default text while the value is empty
 // and the field is not selected. The value is cut to the character limit (characters, not
 // bytes; 0 means no limit). A change of value runs the on-change delegates, and Submit the
-// on-submit ones, while Input::current names the field.
+// on-submit ones, while Input::current names the field. A tap selects the field (the UI camera's
+// selection); while it is selected it takes what the keyboard types, as the phone's keyboard
+// would: the characters typed in the frame, Backspace removing the last character, Return
+// submitting.
 
 #include <string>
 
@@ -35,6 +38,7 @@ class Input : public engine::Component {
   void OnSelect(bool selected);
 
   void Start() override;
+  void Update() override;
   const engine::MessageTable& Messages() const override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "app/InputQueue.h"
+#include "engine/Input.h"
 
 namespace {
 
@@ -62,11 +63,15 @@ TEST(InputFile, ReadsInputsAndNamesTheBadLine) {
   app::InputQueue queue;
   std::string error;
   ASSERT_TRUE(queue.Parse("# the title\n  120 tap 320 568\n200 drag 10 10 110 10 5 # a swipe\n\n300 key Escape\n"
-                          "400 pause\n460 resume\n",
+                          "400 pause\n460 resume\n470 text はむ house  \n",
                           error))
       << error;
   EXPECT_TRUE(queue.Pending(460));
-  EXPECT_EQ(queue.lastFrame(), 460);
+  EXPECT_EQ(queue.lastFrame(), 470);
+  queue.Apply(470);
+  engine::Input::BeginFrame();
+  EXPECT_EQ(engine::Input::inputString(), "はむ house") << "the text runs to the end of the line, spaces inside kept";
+  engine::Input::Reset();
 
   const std::pair<const char*, const char*> bad[] = {
       {"tap 1 2", "line 1: a frame number must come first"},
@@ -78,6 +83,8 @@ TEST(InputFile, ReadsInputsAndNamesTheBadLine) {
       {"10 jump", "line 1: unknown input \"jump\""},
       {"10 pause now", "line 1: unexpected \"now\""},
       {"10", "line 1: an input must follow the frame number"},
+      {"10 text  ", "line 1: text needs the characters to type"},
+      {"10 text \xE3\x81", "line 1: the text is not valid UTF-8"},
   };
   for (const auto& [text, reason] : bad) {
     app::InputQueue other;

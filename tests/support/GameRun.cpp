@@ -62,6 +62,8 @@ bool GameRun::Restart() {
   return Launch();
 }
 
+void GameRun::Stop() { Shutdown(); }
+
 bool GameRun::Launch() {
   ResetEngine();
   if (const char* data = std::getenv("HAMSTER_DATA_DIR")) engine::Application::SetDataPath(data);
@@ -172,6 +174,11 @@ bool GameRun::TapObject(const engine::GameObject& object) {
 void GameRun::Key(engine::KeyCode key) {
   session_->inputs().Key(session_->frame() + 1, key);
   Step(2);
+}
+
+void GameRun::Type(std::string_view text) {
+  session_->inputs().Text(session_->frame() + 1, std::string(text));
+  Step();
 }
 
 void GameRun::Pause() {

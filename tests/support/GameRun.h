@@ -3,7 +3,7 @@
 // a fresh temporary folder, a fresh app data folder, a fixed frame time and a manual wall clock,
 // every scene of the game registered, and the first scene loaded — the same run the `hamster`
 // executable makes. Inputs are the player's: taps at screen points or on named objects, keys,
-// the app going to the background and coming back.
+// typing, the app going to the background and coming back.
 //
 //   testsupport::GameRun game;                      // nothing runs yet
 //   game.Start();                                   // loads "First"; the server is up
@@ -65,6 +65,9 @@ class GameRun {
   // The app killed (nothing more runs, stored settings already written stay) and started again
   // with the same folders, server and clock.
   bool Restart();
+  // The app killed, as for Restart, without starting it again: the engine is free for another run
+  // (a second device on the same server) until Restart.
+  void Stop();
 
   void Step(int frames = 1);
   // Steps until the condition holds, at most `maxFrames` frames. Real time stops it only as a
@@ -87,6 +90,8 @@ class GameRun {
   bool TapObject(std::string_view nameOrPath);
   bool TapObject(const engine::GameObject& object);
   void Key(engine::KeyCode key);
+  // The keyboard types `text` (UTF-8) into the input field a tap selected; steps that frame.
+  void Type(std::string_view text);
   // The app goes to the background / comes back; each steps one frame.
   void Pause();
   void Resume();

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/UiScreen.h"
 #include "ui/Input.h"
 #include "ui/Label.h"
 
@@ -77,6 +80,61 @@ TEST_F(InputField, ChangeNoticesNameTheSenderAndComeOnlyForARealChange) {
   input->onSubmit.Add([&] { submitted += ui::Input::current == input ? 1 : 100; });
   input->Submit();
   EXPECT_EQ(submitted, 1);
+}
+
+// The keyboard: what it types goes into the field a tap selected, and nowhere while none is.
+class Keyboard : public testsupport::EngineTest {
+ protected:
+  ui::Input* Field(const char* name, float x) {
+    GameObject* go = GameObject::Create(name, screen.root());
+    go->transform().SetLocalPosition(screen.World(x, 400));
+    go->AddComponent<engine::BoxCollider>()->size = {150, 60, 0};
+    auto* input = go->AddComponent<ui::Input>();
+    input->label = GameObject::Create("label", go)->AddComponent<ui::Label>();
+    return input;
+  }
+  void Type(const std::string& text) {
+    engine::Input::QueueText(text);
+    Step();
+  }
+  void Press(engine::KeyCode key) {
+    engine::Input::QueueKeyDown(key);
+    Step();
+    engine::Input::QueueKeyUp(key);
+    Step();
+  }
+  testsupport::UiScreen screen;
+};
+
+TEST_F(Keyboard, TypesIntoTheTappedFieldOnly) {
+  ui::Input* name = Field("name", 140);
+  ui::Input* mail = Field("mail", 340);
+  int submitted = 0;
+  mail->onSubmit.Add([&] { ++submitted; });
+  Step();
+  Type("nothing selected");
+  EXPECT_EQ(name->value(), "");
+
+  testsupport::UiScreen::Tap({140, 400});
+  ASSERT_TRUE(name->isSelected());
+  Type("はむ");
+  Type("ハウス");
+  EXPECT_EQ(name->value(), "はむハウス");
+  EXPECT_EQ(name->label->text(), "はむハウス");
+  Press(engine::KeyCode::Backspace);  // a whole character, not a byte of it
+  EXPECT_EQ(name->value(), "はむハウ");
+
+  testsupport::UiScreen::Tap({340, 400});
+  EXPECT_FALSE(name->isSelected());
+  Type("hamu@example.com");
+  Press(engine::KeyCode::Return);
+  EXPECT_EQ(mail->value(), "hamu@example.com");
+  EXPECT_EQ(name->value(), "はむハウ");
+  EXPECT_EQ(submitted, 1);
+
+  testsupport::UiScreen::Tap({20, 100});  // beside both fields
+  Type("x");
+  EXPECT_EQ(mail->value(), "hamu@example.com");
 }
 
 }  // namespace
