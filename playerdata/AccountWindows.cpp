@@ -89,19 +89,22 @@ AccountWindows::Built AccountWindows::Add(GameObject* root, GameObject* takeover
   transfer->errorLabel = error->textMesh;
   transfer->errorWindow = error;
 
-  // Deletion: the state window the title opens, the confirmation and the result dialog.
+  // Deletion: the state window the title opens, the confirmation and the result dialog. The
+  // controller sits on an object of its own that stays active, so that the windows' buttons and
+  // the title reach it while every window is closed.
+  GameObject* deletionHolder = GameObject::Create("DeleteAccountController", root);
+  auto* deletion = deletionHolder->AddComponent<DeleteAccountController>();
   MessageWindow* state = Window(root, "DeleteAccountWindow", {600, 600});
-  GameObject* stateObject = state->gameObject();
-  OnClick(Button(stateObject, "Quit", {-130, -240, 0}, "Title_Quit"), stateObject, "ApplicationQuit");
-  auto* deletion = stateObject->AddComponent<DeleteAccountController>();
+  OnClick(Button(state->gameObject(), "Quit", {-130, -240, 0}, "Title_Quit"), deletionHolder, "ApplicationQuit");
   deletion->window = state;
   MessageWindow* ask = Window(root, "DeleteAccountCheckWindow", {600, 600});
-  OnClick(Button(ask->gameObject(), "Yes", {-130, -240, 0}, "Account_Delete"), stateObject, "ApplyDeleteAccount");
+  OnClick(Button(ask->gameObject(), "Yes", {-130, -240, 0}, "Account_Delete"), deletionHolder, "ApplyDeleteAccount");
   deletion->applyChekWindow = ask;
   MessageWindow* dialog = Window(root, "DeleteAccountDialog", {520, 360});
-  OnClick(Button(dialog->gameObject(), "OK", {-130, -120, 0}, "Title_Yes"), stateObject, "SmallDialogOK");
+  OnClick(Button(dialog->gameObject(), "OK", {-130, -120, 0}, "Title_Yes"), deletionHolder, "SmallDialogOK");
   deletion->smallDialog = dialog;
-  OnClick(Button(changeObject, "DeleteAccount", {0, -380, 0}, "Account_Delete"), stateObject, "AskReallyDeleteAccount");
+  OnClick(Button(changeObject, "DeleteAccount", {0, -380, 0}, "Account_Delete"), deletionHolder,
+          "AskReallyDeleteAccount");
   built.deletion = deletion;
 
   if (takeoverButton != nullptr) OnClick(takeoverButton, holder, "OpenChangeWindow");

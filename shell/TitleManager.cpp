@@ -59,7 +59,7 @@ void TitleManager::Positive() {
 }
 
 void TitleManager::CheckAccountDeleteStatus() {
-  if (deleteAccountProcedureLevel) deleteAccountProcedureLevel->SetActive(true);
+  if (deleteAccountProcedureLevel) deleteAccountProcedureLevel->gameObject()->SetActive(true);
   engine::Ref<TitleManager> self(this);
   auto op = Quillmarsh::Json::JsonManager::Create(
       Quillmarsh::Json::URL::GetDeleteAccountStatus(),
@@ -80,7 +80,7 @@ void TitleManager::OpenDeleteWindow(int32_t status) {
     Debug::LogWarning("TitleManager: no account deletion window in the scene for status " + std::to_string(status));
     return;
   }
-  deleteAccountProcedureLevel->SendMessage("Open", status);
+  deleteAccountProcedureLevel->Open(status);
 }
 
 engine::Routine TitleManager::BramblesnugRoutine() {

@@ -15,6 +15,7 @@
 #include "engine/Routine.h"
 #include "engine/json/Record.h"
 #include "engine/media/VideoPlayer.h"
+#include "playerdata/DeleteAccountController.h"
 
 class TitleManager : public engine::Component {
  public:
@@ -25,8 +26,8 @@ class TitleManager : public engine::Component {
     int32_t delete_account = 0;
   };
 
-  // Scene-set: the deletion procedure's window object; it receives "Open" with the status.
-  engine::Ref<engine::GameObject> deleteAccountProcedureLevel;
+  // Scene-set: the deletion procedure, opened with the deletion status.
+  engine::Ref<DeleteAccountController> deleteAccountProcedureLevel;
   int32_t deleteStatus = -100;  // the status last received; -100 until asked in this visit
   static inline bool SceneChangeFlag = false;  // the player has tapped to start in this run
   engine::Ref<engine::GameObject> takeoverButtonObj;

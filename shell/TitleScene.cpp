@@ -11,6 +11,8 @@
 #include "shell/SceneUi.h"
 #include "shell/SpriteChangeAnimation.h"
 #include "shell/TitleManager.h"
+#include "toolkit/android/AlertDialog.h"
+#include "toolkit/android/AndroidButtonDialogQuitCustom.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Sprite.h"
@@ -84,11 +86,16 @@ void TitleScene::Build() {
   GameObject* quit = SceneUi::CreateButton(root, "QuitButton", {250, -500, 0}, {120, 80}, "Title_Quit");
   SetDepth(quit, 10);
   ButtonOf(quit)->onClick.Add(quitWindowObject, "Open");
+  // The back key asks through the phone's own dialog; its "Yes" quits the same way.
+  GameObject::Create("AlertDialog")->AddComponent<Quill::Android::AlertDialog>();
+  auto* backKeyQuit = GameObject::Create("BackKeyQuit")->AddComponent<Quill::Android::AndroidButtonDialogQuitCustom>();
+  backKeyQuit->keyCode = engine::KeyCode::Escape;
+  backKeyQuit->SetDefaultDialogs();
 
   GameObject* takeover = SceneUi::CreateButton(root, "TakeoverButton", {-230, -500, 0}, {160, 80}, "Title_Takeover");
   SetDepth(takeover, 10);
   title->takeoverButtonObj = takeover;
-  title->deleteAccountProcedureLevel = AccountWindows::Add(root, takeover).deletion->gameObject();
+  title->deleteAccountProcedureLevel = AccountWindows::Add(root, takeover).deletion;
 
   // The promotion of the other app: a button that shows once the remote settings switch it on,
   // and three views it may open by itself.
