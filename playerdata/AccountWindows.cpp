@@ -45,8 +45,10 @@ MessageWindow* Window(GameObject* root, const char* name, engine::Vector2 size) 
   return window;
 }
 
+// A field above its window, so that a tap on it selects it for typing.
 ui::Input* Input(GameObject* parent, const char* name, engine::Vector3 at) {
   GameObject* field = SceneUi::CreateButton(parent, name, at, {400, 70});
+  field->GetComponent<ui::Sprite>()->SetDepth(kWindowDepth + 1);
   auto* input = field->AddComponent<ui::Input>();
   input->label = Label(field, "Value", "", {0, 0, 0});
   input->characterLimit = 9;

@@ -4,6 +4,7 @@
 
 #include "server/ServerTime.h"
 #include "server/SqlStatement.h"
+#include "server/UserAccounts.h"
 
 namespace server {
 namespace {
@@ -125,11 +126,41 @@ Reply LoadAdStatus(ServerDatabase& db) {
   return Reply::Json(Done({{"adList", list}}));
 }
 
+// The title's news for a phone whose account was transferred to another device: shown on every
+// start of the old phone, which is refused as the account's device from then on.
+constexpr int64_t kTitleNewsType = 4;
+
+nlohmann::json MovedAccountNotice(const std::string& language) {
+  const bool ja = language == "ja";
+  return {{"id", 90},
+          {"activeFlg", 1},
+          {"startDatetime", ""},
+          {"endDatetime", ""},
+          {"dispType", kTitleNewsType},
+          {"intervalType", 9999},  // above every app version, so the notice always shows
+          {"intervalVolume", 0},
+          {"stateCode", 0},
+          {"textCode", 1},
+          {"isOneTimeOnly", 0},
+          {"incentiveType", 0},
+          {"incentiveVolume", 0},
+          {"title", ja ? "データ引き継ぎ済み" : "Data transferred"},
+          {"message", ja ? "このデータは別の端末に引き継がれました。引き継いだ端末で遊んでください。"
+                         : "This data has been moved to another device. Please play on that device."},
+          {"textOk", "OK"},
+          {"textNg", ""},
+          {"imageName", ""},
+          {"url", ""}};
+}
+
 Reply LoadIncentive(ServerDatabase& db, const Request& request) {
   const std::string language = request.FieldOr("country_code", "") == "jp" ? "ja" : "en";
   const int64_t dispType = Number(request, "disp_type");
   nlohmann::json list = nlohmann::json::array();
   db.With([&](sqlite3* handle) {
+    if (dispType == kTitleNewsType && UserAccounts::HasMoved(handle, request.FieldOr("device_id", ""))) {
+      list.push_back(MovedAccountNotice(language));
+    }
     SqlStatement rows(handle,
                       "SELECT id, activeFlg, startDatetime, endDatetime, dispType, intervalType, intervalVolume, "
                       "stateCode, textCode, isOneTimeOnly, incentiveType, incentiveVolume, title, message, textOk, "
