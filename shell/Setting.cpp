@@ -233,6 +233,9 @@ void Setting::ToggleNameDisp() {
 void Setting::SetNormalLanguage(std::string language) {
   LocalizationCustom::SetLanguage(language, Localize::Normal);
   InitLanguage();
+  // The window's own captions are in the texts' language too: they change with it at once, not
+  // only at the next scene load.
+  SetCaptions();
 }
 
 void Setting::SetButtonLanguage(std::string language) {
