@@ -1,9 +1,14 @@
 // Typing through the whole game: a tap selects an input field and the keyboard types into it, as
-// on the phone, here for the naming of the home at the first visit of the cage.
+// on the phone: the naming of the home at the first visit of the cage, and the Gmail account of
+// the settings' contact form.
 
 #include <gtest/gtest.h>
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "shell/SceneManager2.h"
+#include "shell/Setting.h"
+#include "tween/Tween.h"
 #include "playerdata/SaveData.h"
 #include "tests/support/GameRun.h"
 #include "tests/support/LoginBonusClose.h"
@@ -52,6 +57,36 @@ TEST(Typing, TheHomeIsNamedByTappingTheFieldAndTyping) {
   }
   EXPECT_TRUE(uploaded) << "the typed name reaches the server";
   EXPECT_TRUE(testsupport::CloseLoginBonusBoards(game));
+}
+
+TEST(Typing, TheContactFormTakesTheTypedGmailAccount) {
+  testsupport::GameRun game;
+  ASSERT_TRUE(game.Start());
+  ASSERT_TRUE(game.RunUntilScene("Title"));
+  ASSERT_TRUE(game.TapObject("TouchToStart"));
+  ASSERT_TRUE(game.RunUntilScene("Cage"));
+  SceneManager2::Load("StageSelect000");
+  ASSERT_TRUE(game.RunUntilScene("StageSelect000"));
+  ASSERT_TRUE(game.RunUntilSceneSettled());
+  ASSERT_TRUE(game.StepUntilNetworkQuiet());
+  const Setting* setting = engine::GameObject::Find("UI Root/Setting")->GetComponent<Setting>();
+  ASSERT_TRUE(game.TapObject("UI Root/Header/SettingButton"));
+  ASSERT_TRUE(game.StepUntil(
+      [&] { return setting->window->openFlag() && !tween::Tween::IsTweening(setting->window->window.get()); }));
+  ASSERT_TRUE(game.TapObject("UI Root/Setting/Panel/Contact/ContactButton"));
+  const char* form = "UI Root/Setting/Panel/ContactForm/Panel";
+  ASSERT_TRUE(game.StepUntil([&] {
+    const engine::GameObject* body = engine::GameObject::Find(form);
+    return body != nullptr && !tween::Tween::IsTweening(body);
+  }));
+
+  ASSERT_TRUE(game.TapObject(std::string(form) + "/Gmail"));
+  game.Type("hamu.taro");
+  ASSERT_TRUE(game.TapObject(std::string(form) + "/YesButton"));
+  ASSERT_FALSE(engine::Application::openedUrls().empty());
+  const std::string mail = engine::Application::openedUrls().back();
+  EXPECT_EQ(mail.rfind("mailto:", 0), 0u);
+  EXPECT_NE(mail.find("hamu.taro%40gmail.com"), std::string::npos) << mail;
 }
 
 }  // namespace
