@@ -18,7 +18,8 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* AppUsage() {
   return "usage: hamster [--headless] [--frames N] [--seed S] [--data-dir D] [--server URL] [--input FILE]\n"
-         "               [--clock \"yyyy-MM-dd HH:mm:ss\"] [--dev] [--autoplay] [--help]\n"
+         "               [--clock \"yyyy-MM-dd HH:mm:ss\"] [--dev] [--autoplay] [--window]\n"
+         "               [--shot FRAME:FILE.png]... [--shot-scale N] [--help]\n"
          "  --headless     no window; every frame is 1/60 s and the wall clock follows the frames\n"
          "  --frames N     stop after N frames (0, the default: run until the game quits)\n"
          "  --seed S       seed of the random source: any 32-bit value (-2147483648 to 4294967295)\n"
@@ -27,7 +28,10 @@ const char* AppUsage() {
          "  --input FILE   touches, drags, keys, pause and resume at frame numbers\n"
          "  --clock TIME   headless: the local wall-clock time the run starts at\n"
          "  --dev          a development build's logging\n"
-         "  --autoplay     a scripted player taps through the game\n";
+         "  --autoplay     a scripted player taps through the game\n"
+         "  --window       a desktop window at 60 frames a second: the mouse is the finger, Escape the back key\n"
+         "  --shot F:FILE  writes what the screen shows after frame F as a PNG picture (may be given again)\n"
+         "  --shot-scale N shrinks the pictures N times on each side (1 to 8; 1, the default, keeps 640 x 1136)\n";
 }
 
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
@@ -52,6 +56,27 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       o.headless = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--window") {
+      o.window = true;
+    } else if (a == "--shot") {
+      const std::string* v = value("a frame and a file (FRAME:FILE.png)");
+      if (!v) return std::nullopt;
+      const size_t colon = v->find(':');
+      ShotRequest shot;
+      if (colon == std::string::npos || colon + 1 >= v->size() || !ParseNumber(v->substr(0, colon), shot.frame) ||
+          shot.frame < 0) {
+        error = "--shot needs a frame and a file like 120:title.png, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      shot.file = v->substr(colon + 1);
+      o.shots.push_back(std::move(shot));
+    } else if (a == "--shot-scale") {
+      const std::string* v = value("a factor");
+      if (!v) return std::nullopt;
+      if (!ParseNumber(*v, o.shotScale) || o.shotScale < 1 || o.shotScale > 8) {
+        error = "--shot-scale needs a factor from 1 to 8, not \"" + *v + "\"";
+        return std::nullopt;
+      }
     } else if (a == "--dev") {
       o.dev = true;
     } else if (a == "--help" || a == "-h") {
@@ -90,6 +115,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       error = "unknown option " + a;
       return std::nullopt;
     }
+  }
+  if (o.window && o.headless) {
+    error = "--window and --headless exclude each other";
+    return std::nullopt;
   }
   return o;
 }

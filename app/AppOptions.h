@@ -8,6 +8,13 @@
 
 namespace app {
 
+// A picture of the screen written after a frame.
+struct ShotRequest {
+  int frame = 0;
+  std::string file;
+  bool operator==(const ShotRequest&) const = default;
+};
+
 struct AppOptions {
   bool headless = false;
   int frames = 0;             // frames to run; 0 runs until the game quits
@@ -18,6 +25,9 @@ struct AppOptions {
   std::string clock;          // headless: the local date and time the wall clock starts at
   bool dev = false;           // a development build's logging
   bool autoplay = false;
+  bool window = false;        // a desktop window: the screen drawn at 60 frames a second, the mouse as the finger
+  std::vector<ShotRequest> shots;  // --shot FRAME:FILE.png, in the order given
+  int shotScale = 1;          // pictures are shrunk by this factor on each side
   bool help = false;
 };
 

@@ -9,7 +9,15 @@
 
 #include "app/AppOptions.h"
 #include "app/GameSession.h"
+#include "app/MouseFinger.h"
+#include "app/ScreenShots.h"
 #include "engine/Clock.h"
+#include "engine/Input.h"
+#include "render/Canvas.h"
+#include "render/SceneRenderer.h"
+#ifdef HAMSTER_WINDOW
+#include "window/GameWindow.h"
+#endif
 
 namespace {
 
@@ -47,6 +55,13 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+#ifndef HAMSTER_WINDOW
+  if (options->window) {
+    std::fprintf(stderr, "hamster: this build has no window (SDL2 was not installed when it was configured)\n");
+    return 2;
+  }
+#endif
+
   app::GameSession session;
   if (!options->input.empty() && !session.inputs().Load(options->input, error)) {
     std::fprintf(stderr, "hamster: %s\n", error.c_str());
@@ -71,19 +86,47 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  app::ScreenShots shots(options->shots, options->shotScale, app::GameSession::kScreenWidth,
+                         app::GameSession::kScreenHeight);
+#ifdef HAMSTER_WINDOW
+  window::GameWindow window;
+  app::MouseFinger finger;
+  render::Canvas screen(app::GameSession::kScreenWidth, app::GameSession::kScreenHeight);
+  render::SceneRenderer renderer;
+  if (options->window && !window.Open("hamster", screen.width(), screen.height(), 0.75f, error)) {
+    std::fprintf(stderr, "hamster: %s\n", error.c_str());
+    session.Stop();
+    return 1;
+  }
+#endif
+
   auto next = std::chrono::steady_clock::now();
   while ((options->frames == 0 || session.frame() < options->frames) && !session.quitting()) {
     if (options->headless) {
       session.Step(kFrame);
+      shots.AfterFrame(session.frame(), Print);
       // Server replies take real time: a millisecond a frame keeps the run from outrunning them.
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       continue;
     }
+#ifdef HAMSTER_WINDOW
+    if (options->window) {
+      if (!window.Pump(finger)) break;
+      if (auto touches = finger.NextFrame(); !touches.empty()) engine::Input::QueueTouches(std::move(touches));
+    }
+#endif
     // A frame every 1/60 s of real time, each stepped by the time it really took.
     const auto before = std::chrono::steady_clock::now();
     next += std::chrono::microseconds(16667);
     std::this_thread::sleep_until(next);
     session.Step(std::chrono::duration<float>(std::chrono::steady_clock::now() - before).count());
+    shots.AfterFrame(session.frame(), Print);
+#ifdef HAMSTER_WINDOW
+    if (options->window) {
+      renderer.Draw(screen);
+      window.Show(screen.image());
+    }
+#endif
   }
   Print(Summary(session));
   session.Stop();

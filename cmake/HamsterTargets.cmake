@@ -38,6 +38,14 @@ endfunction()
 
 function(hamster_test_program program library label)
   add_executable(${program} ${ARGN})
+  # The window's tests need a display: where Xvfb is installed they run on a virtual one of their
+  # own (discovery too); elsewhere they skip.
+  if(program STREQUAL "test_game_window")
+    find_program(HAMSTER_XVFB_RUN xvfb-run)
+    if(HAMSTER_XVFB_RUN)
+      set_property(TARGET ${program} PROPERTY CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/xvfb-test")
+    endif()
+  endif()
   target_link_libraries(${program} PRIVATE ${library} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   add_dependencies(${program} data_db)  # tests read the databases built from data/db
   set(properties ENVIRONMENT "HAMSTER_DATA_DIR=${PROJECT_SOURCE_DIR}/data")

@@ -19,6 +19,13 @@ TEST(AppOptions, ReadEveryOption) {
   EXPECT_EQ(o->dataDir, "/tmp/h");
   EXPECT_EQ(o->server, "https://127.0.0.1:9");
   EXPECT_EQ(o->input, "in.txt");
+
+  auto shots = app::ParseAppOptions({"--shot", "120:title.png", "--shot", "0:a:b.png", "--shot-scale", "4", "--window"},
+                                    error);
+  ASSERT_TRUE(shots) << error;
+  EXPECT_EQ(shots->shots, (std::vector<app::ShotRequest>{{120, "title.png"}, {0, "a:b.png"}}));
+  EXPECT_EQ(shots->shotScale, 4);
+  EXPECT_TRUE(shots->window);
 }
 
 TEST(AppOptions, TakeAnyThirtyTwoBitSeed) {
@@ -50,6 +57,11 @@ TEST(AppOptions, RefuseBadOptionsWithOneReason) {
       {{"--data-dir", ""}, "--data-dir needs a folder"},
       {{"--clock", "tomorrow"}, "--clock needs a date and time"},
       {{"--app-dir", "/tmp"}, "unknown option --app-dir"},
+      {{"--shot", "title.png"}, "--shot needs a frame and a file like 120:title.png, not \"title.png\""},
+      {{"--shot", "12:"}, "--shot needs a frame and a file"},
+      {{"--shot", "-1:a.png"}, "--shot needs a frame and a file"},
+      {{"--shot-scale", "9"}, "--shot-scale needs a factor from 1 to 8, not \"9\""},
+      {{"--window", "--headless"}, "--window and --headless exclude each other"},
   };
   for (const auto& c : cases) {
     std::string error;

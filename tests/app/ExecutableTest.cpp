@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "engine/media/ImageCodec.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -55,6 +57,31 @@ TEST(Executable, AHeadlessRunsServerKeepsTheRunsClock) {
   ASSERT_NE(reply, std::string::npos) << outcome.output;
   const std::string time = outcome.output.substr(reply + 18, 19);
   EXPECT_TRUE(time.rfind("2025-06-30 23:59:5", 0) == 0 || time.rfind("2025-07-01 00:00:0", 0) == 0) << time;
+}
+
+// --shot writes what the screen shows after its frame, shrunk by --shot-scale; a file that cannot
+// be written is reported and the run goes on.
+TEST(Executable, AHeadlessRunWritesTheScreenPicturesItWasAskedFor) {
+  testsupport::TempDir data;
+  const std::string picture = (data.path() / "title.png").string();
+  const Outcome outcome = RunHamster("--headless --frames 120 --shot 100:" + picture +
+                                     " --shot 110:/nonexistent/folder/x.png --shot-scale 2 --data-dir " +
+                                     data.path().string());
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_NE(outcome.output.find("shot: frame 100 written to " + picture), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find("shot: frame 110 not written: cannot write /nonexistent/folder/x.png"),
+            std::string::npos)
+      << outcome.output;
+  FILE* file = std::fopen(picture.c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  std::vector<uint8_t> bytes;
+  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) bytes.push_back(static_cast<uint8_t>(c));
+  std::fclose(file);
+  std::string error;
+  const auto image = engine::ImageCodec::Decode(bytes, error);
+  ASSERT_TRUE(image) << error;
+  EXPECT_EQ(image->width, 320);
+  EXPECT_EQ(image->height, 568);
 }
 
 }  // namespace
