@@ -41,13 +41,15 @@ void AddPopupTouchBlocker(engine::GameObject& window) {
 
 }  // namespace
 
-PopupLayers* PopupLayers::Install(engine::GameObject& uiRoot, const std::vector<engine::GameObject*>& foremost) {
+PopupLayers* PopupLayers::Install(engine::GameObject& uiRoot, const std::vector<engine::GameObject*>& foremost,
+                                  const std::vector<engine::GameObject*>& apart) {
   auto* layers = uiRoot.AddComponent<PopupLayers>();
   std::vector<engine::GameObject*> windows;
   for (MessageWindow* popup : uiRoot.GetComponentsInChildren<MessageWindow>(true)) {
     engine::GameObject* window = PopupWindowObject(*popup);
     const ui::Panel* own = ui::Panel::Find(window);
     if (own != nullptr && own->depth() != 0) continue;  // its builder placed it already
+    if (IsPopupLayerWindow(window, apart)) continue;
     if (!IsPopupLayerWindow(window, windows)) windows.push_back(window);
   }
   for (engine::GameObject* window : windows) {

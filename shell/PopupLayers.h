@@ -19,8 +19,10 @@ class PopupLayers : public engine::Component {
   static constexpr int kBaseDepth = 20;
 
   // Takes every popup under `uiRoot` (shown or hidden) whose window has no depth of its own,
-  // and keeps them layered from then on; `foremost` are windows among them kept on top.
-  static PopupLayers* Install(engine::GameObject& uiRoot, const std::vector<engine::GameObject*>& foremost = {});
+  // and keeps them layered from then on; `foremost` are windows among them kept on top, `apart`
+  // windows left with the scene's own widgets (a lesson that points at the buttons under it).
+  static PopupLayers* Install(engine::GameObject& uiRoot, const std::vector<engine::GameObject*>& foremost = {},
+                              const std::vector<engine::GameObject*>& apart = {});
 
   void Update() override;
 

@@ -157,6 +157,12 @@ void StageModeManager::OpenClear() {
           retry->SetSpriteName(LocalizationCustom::Get("Sprite20", Localize::Normal));
         } else if (RecordedWorld()) {
           retry->SetSpriteName(LocalizationCustom::Get("Sprite23", Localize::Normal));
+          // The logo sits on the button it names: as the next-stage button it leaves for the map,
+          // which goes on to the stage after this one (its number is set below).
+          engine::Transform* holder = retry->gameObject()->transform().parent();
+          if (TouchMessage* button = holder != nullptr ? holder->gameObject().GetComponent<TouchMessage>() : nullptr) {
+            button->sendObjects = {TouchMessage::SendObject(gameObject(), "Retry", "")};
+          }
         }
       }
     }
@@ -478,7 +484,9 @@ void StageModeManager::UpdateRecord() {
                                                                      tween::EaseType::easeOutBack));
           }
         }
-        StartLevelUpAnime();
+        // After a game over the panel's opening ends the result (ShowAd); the star and level
+        // sequence belongs to a clear.
+        if (!gameOver) StartLevelUpAnime();
       }
     }
   }

@@ -5,10 +5,12 @@
 #include "puzzle/stages/StageScene.h"
 
 #include <string>
+#include <vector>
 
 #include "cage/CatManager.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/media/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
 #include "map/LevelMeter.h"
@@ -17,6 +19,7 @@
 #include "puzzle/board/Block.h"
 #include "puzzle/board/BlockManager.h"
 #include "puzzle/stages/Effect.h"
+#include "puzzle/stages/MissionWindow.h"
 #include "puzzle/stages/ResultWindow.h"
 #include "puzzle/stages/Score.h"
 #include "puzzle/stages/StageModeManager.h"
@@ -24,9 +27,11 @@
 #include "puzzle/stages/StarBase.h"
 #include "puzzle/stages/StarManager.h"
 #include "puzzle/stages/TimeGauge.h"
+#include "puzzle/stages/Tutorial.h"
 #include "services/share/SharePrefabs.h"
 #include "shell/LabelEraseNewLine.h"
 #include "shell/MessageWindow.h"
+#include "shell/PopupLayers.h"
 #include "shell/SpriteCollorChangeFill.h"
 #include "shell/TouchMessage.h"
 #include "shell/Window.h"
@@ -288,12 +293,29 @@ void BuildResult(StageModeManager& c, engine::GameObject* root, engine::GameObje
   c.starManager = stars;
 
   // The player-level meter and the level-up window of the result.
+  // The meter: the level reached, "MAX" at the top level, the fill between two levels' thresholds
+  // and the hearts of a level passed.
   engine::GameObject* meterObject = Object("LevelMeter", windowObject, {0, -80, 0});
-  c.levelMeter = meterObject->AddComponent<LevelMeter>();
+  LevelMeter* meter = meterObject->AddComponent<LevelMeter>();
+  AddSprite("Frame", meterObject, "level_meter_frame");
+  meter->levelMeter = AddSprite("Fill", meterObject, "level_meter");
+  meter->levelMeter->SetFillAmount(0);
+  AddSprite("LevelIcon", meterObject, "level_icon", {-130, 0, 0});
+  meter->levelNumLabel = AddLabel("LevelNum", meterObject, {-130, 0, 0});
+  meter->levelMaxLabel = AddLabel("LevelMax", meterObject, {0, 0, 0});
+  meter->heartParticle = Object("HeartParticle", meterObject, {-130, 0, 0})->AddComponent<engine::ParticleSystem>();
+  meter->heartParticle->gameObject()->SetActive(false);
+  c.levelMeter = meter;
   meterObject->SetActive(false);
+  // The level-up window: the two levels, and the reward's picture and count.
   engine::GameObject* levelUpObject = Object("LevelUpManager", root);
   LevelUpManager* levelUp = levelUpObject->AddComponent<LevelUpManager>();
   levelUp->levelUpWindow = AddWindow("LevelUpWindow", levelUpObject);
+  engine::GameObject* levelUpBody = levelUp->levelUpWindow->window.get();
+  AddSprite("Logo", levelUpBody, "logo_levelup", {0, 160, 0});
+  levelUp->levelText = AddLabel("LevelText", levelUpBody, {0, 80, 0});
+  levelUp->itemSprite = AddSprite("ItemSprite", levelUpBody, "diamond", {-40, 0, 0});
+  levelUp->itemNumText = AddLabel("ItemNum", levelUpBody, {40, 0, 0});
   c.levelUpManager = levelUp;
 
   c.lastStageClearWindow = AddWindow("LastStageClearWindow", root);
@@ -360,6 +382,13 @@ void BuildStageScene() {
   stalemate->autoCloseTime = 2.0f;
   stalemate->closeFinishMethodList.emplace_back(controllerObject, "Stalemate");
   board->stalemateTextWindow = stalemate;
+  // Each window above the stage's buttons, the last opened on top, and a tap beside one reaches
+  // nothing behind it. Three notices stay with the stage's own widgets: the goal list (it closes
+  // by itself), the lessons' window (it points at the buttons and cells under it) and the armed
+  // hammer's note (the hammer button under it disarms).
+  MessageWindow* goals = c.missionWindow->GetComponent<MissionWindow>()->window.get();
+  MessageWindow* lessons = c.tutorial->GetComponent<Tutorial>()->messageWindow.get();
+  PopupLayers::Install(*root, {}, {goals->window.get(), lessons->window.get(), c.hammerCheckWindow->window.get()});
 }
 
 }  // namespace

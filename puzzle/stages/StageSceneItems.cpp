@@ -52,6 +52,8 @@ void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::Game
   c.footerBackground = AddSprite("FooterBackground", footer, "footer_base");
   c.footerBackground->SetDimensions(440, 100);
   BuyDiamondWindow* purchase = AddPurchaseWindow(root, c.buyCheckWindow.get());
+  // "Play again" with no life left sells lives in the same window.
+  if (BuyDiamondButton* lives = c.lifeBuyButton.get()) lives->buyDiamondWindow = purchase;
 
   // The hammer: a button that arms it, the count or the price of one bought on use.
   TouchMessage* hammer = AddButton("HammerButton", footer, controller, "OnClickHammerButton", {-40, 0, 0},

@@ -22,6 +22,8 @@
 #include "puzzle/stages/StageModeManager.h"
 #include "services/DiamondShopItem.h"
 #include "shops/BuyCheckWindow.h"
+#include "shops/BuyDiamondButton.h"
+#include "shops/BuyDiamondWindow.h"
 #include "shops/CoinShop.h"
 #include "shell/LocalizationCustom.h"
 #include "shell/MessageWindow.h"
@@ -191,6 +193,22 @@ TEST_F(StageGameRun, AClearFromTheMapStoresItsStarsPaysCoinsGivesTheLifeBackAndP
   EXPECT_EQ(WorldManager::GetStageNumber(), 2);
 }
 
+// After a first clear the result's left button is the next-stage button: it leaves for the map,
+// which moves on to stage 2 and offers it, and no life is spent on the way.
+TEST_F(StageGameRun, TheNextStageButtonOfAFirstClearLeadsToTheNextStagesReadyWindow) {
+  EnterStageFromTheMap();
+  ASSERT_TRUE(PlayUntil([](StageModeManager& s) { return s.allEndDone; }));
+  ASSERT_FALSE(Stage()->gameOver);
+  EXPECT_EQ(Stage()->resultWindow->retryLogo->spriteName(), LocalizationCustom::Get("Sprite23", LocalizationCustom::LocalizeType::Normal));
+  ASSERT_TRUE(game.TapObject("UI Root/ResultWindow/Window/RetryButton"));
+  ASSERT_TRUE(game.RunUntilScene("StageSelect000", 900)) << game.ActiveScene();
+  EXPECT_EQ(SaveData::instance->data.chancePoint, lives);  // spent on stage 1, given back at its first clear
+  ASSERT_TRUE(game.StepUntil([] { return StageMapManager::stageSelectManager != nullptr; }));
+  StageSelectManager& select = *StageMapManager::stageSelectManager;
+  ASSERT_TRUE(game.StepUntil([&] { return Stands(select.readyWindow.get()); }, 900));
+  EXPECT_EQ(WorldManager::GetStageNumber(), 2);
+}
+
 TEST_F(StageGameRun, AGameOverIsContinuedForDiamondsThenRefusedAndRetriedForAnotherLife) {
   EnterStageFromTheMap();
   SaveData::instance->data.diamondPoint = 100;
@@ -216,11 +234,19 @@ TEST_F(StageGameRun, AGameOverIsContinuedForDiamondsThenRefusedAndRetriedForAnot
   EXPECT_EQ(continued.Field("user_state01"), "5");
   EXPECT_EQ(continued.Field("user_state02"), "1");
 
-  // The second game over is refused: the game-over result, then a retry for another life.
+  // The second game over is refused: the game-over result, then a retry for another life. The
+  // result ends once, by the panel's opening: no star and level sequence, no second interstitial,
+  // and the result sequence of a clear never counts as ended (so no last-stage window).
   LoseOnTheLastMove();
+  Stage()->adDispStage = 1;
+  game.log.Clear();
   ASSERT_TRUE(game.TapObject("UI Root/ContinueWindow/Window/NoButton"));
-  ASSERT_TRUE(game.StepUntil([] { return Stage()->endFlag; }, 1800));
+  ASSERT_TRUE(game.StepUntil([] { return Stage()->allEndDone; }, 1800));
+  game.Step(120);  // the record's count-up ends after the panel has opened
   EXPECT_TRUE(Stage()->gameOver);
+  EXPECT_FALSE(Stage()->endFlag);
+  EXPECT_EQ(game.log.Count(engine::LogType::Log, "ShowAd"), 1);
+  EXPECT_FALSE(Stage()->lastStageClearWindow->openFlag());
   EXPECT_TRUE(StageSelectManager::ReadyWindowStartOpen);  // the map offers the stage again
   EXPECT_EQ(SaveData::instance->data.stageGameOverTotal, 1);
   server::RequestJournal::Entry lost;
@@ -236,6 +262,19 @@ TEST_F(StageGameRun, AGameOverIsContinuedForDiamondsThenRefusedAndRetriedForAnot
   engine::GameObject* oldController = Stage()->gameObject();
   ASSERT_TRUE(game.StepUntil([] { return engine::GameObject::Find("UI Root/ResultWindow/Window/RetryButton") != nullptr &&
                                          engine::GameObject::Find("UI Root/ResultWindow/Window/RetryButton")->activeInHierarchy(); }));
+  // With no life left, "play again" sells lives and stays.
+  SaveData::instance->data.chancePoint = 0;
+  ASSERT_TRUE(game.TapObject("UI Root/ResultWindow/Window/RetryButton"));
+  auto* purchase = engine::GameObject::Find("UI Root/BuyDiamondWindow")->GetComponent<BuyDiamondWindow>();
+  ASSERT_TRUE(game.StepUntil([&] { return Stands(purchase->window.get()); }, 120));
+  EXPECT_EQ(purchase->itemType, BuyDiamondButton::ItemType::LifeUp);
+  EXPECT_EQ(game.ActiveScene(), "Stage");
+  // Its "No" lies over the result's back button: the tap closes the window and reaches nothing behind.
+  ASSERT_TRUE(game.TapObject("UI Root/BuyDiamondWindow/Window/No"));
+  ASSERT_TRUE(game.StepUntil([&] { return !purchase->window->GetWindowActiveInHierarchy(); }, 120));
+  game.Step(30);
+  EXPECT_EQ(game.ActiveScene(), "Stage");
+  SaveData::instance->data.chancePoint = before;
   ASSERT_TRUE(game.TapObject("UI Root/ResultWindow/Window/RetryButton"));
   game.TapObject("UI Root/ResultWindow/Window/RetryButton");  // a second press while it leaves does nothing
   ASSERT_TRUE(game.StepUntil([&] { return Stage() != nullptr && Stage()->gameObject() != oldController; }, 900));

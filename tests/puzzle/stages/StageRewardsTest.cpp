@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "engine/Random.h"
+#include "map/LevelMeter.h"
+#include "map/LevelUpManager.h"
 #include "playerdata/DiamondShop.h"
 #include "playerdata/ORMAccess.h"
 #include "puzzle/stages/Score.h"
@@ -211,6 +213,35 @@ TEST_F(StageRewardsTest, TheVideoCoinOfferNeedsAtLeastOneExtraCoinAndNoInterstit
   EXPECT_EQ(Field(record, "action_category"), "2000");
   EXPECT_EQ(Field(record, "user_state01"), "12");
   EXPECT_EQ(Field(record, "user_state02"), "112");
+}
+
+// A result that reaches the next level: the meter shows the level reached and its fill, and the
+// level-up window the two levels and the level's reward.
+class StageLevelUpTest : public StageSceneTest {
+ protected:
+  void SetUp() override {
+    StartApp(std::vector<StageRow>(3, StageRow{.colors = 5, .moves = 10, .scoreGoal = 1, .star1 = 2, .star2 = 3}));
+  }
+};
+
+TEST_F(StageLevelUpTest, AClearThatReachesTheNextLevelShowsTheMeterAndTheLevelsReward) {
+  data().stageStars = {3};  // level 2 takes six stars: this clear's three reach it
+  data().level = 1;
+  save->LoadLevel();
+  EnterStage(2);
+  const int64_t coins = data().coinNum;
+  ASSERT_TRUE(PlayStandingMove());
+  ASSERT_TRUE(StepUntilReal([&] { return stage().levelUpManager->levelUpWindow->openFlag(); }, std::chrono::seconds(60)));
+  LevelUpManager& levelUp = *stage().levelUpManager;
+  EXPECT_EQ(levelUp.levelText->text(), "1\u3000→\u30002");
+  EXPECT_EQ(levelUp.itemSprite->spriteName(), "coin");
+  EXPECT_EQ(levelUp.itemNumText->text(), "x 100");
+  EXPECT_GE(data().coinNum, coins + 100);
+  LevelMeter& meter = *stage().levelMeter;
+  EXPECT_TRUE(meter.gameObject()->activeInHierarchy());
+  EXPECT_EQ(meter.levelNumLabel->text(), "2");
+  EXPECT_FLOAT_EQ(meter.levelMeter->fillAmount(), meter.ratio);
+  EXPECT_FALSE(stage().endFlag);  // the sequence ends when the window is closed
 }
 
 }  // namespace
