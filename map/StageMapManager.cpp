@@ -88,6 +88,25 @@ int32_t StageMapManager::CameraPage() const {
 void StageMapManager::Awake() {
   stageIconPackAssets.assign(static_cast<size_t>(std::max(mapNum, 0)), nullptr);
   stageIconParentList.assign(static_cast<size_t>(std::max(mapNum, 0)), nullptr);
+  InitDragArea();  // before the drag takes its background's size on its first frame
+}
+
+void StageMapManager::InitDragArea() {
+  engine::GameObject* area = touchMove ? touchMove->background.get() : nullptr;
+  if (area == nullptr || mapNum <= 0) return;
+  float lowest = 0;
+  float highest = static_cast<float>(mapNum - 1) * PageHeight;
+  if (Normal()) {
+    lowest = underSprite ? -static_cast<float>(underSprite->height()) : 0.0f;
+    const std::vector<int32_t>* stars = WorldManager::StageStarsOf(0);
+    const int32_t limit = LimitStageNo(stars ? static_cast<int32_t>(stars->size()) : 0, StageData::stageTotal());
+    highest = cloudSprite ? static_cast<float>(limit) * PageHeight + static_cast<float>(cloudSprite->height()) + CloudOffsetY
+                          : static_cast<float>(limit) * PageHeight;
+  }
+  highest = std::max(highest, lowest);
+  const engine::Vector3 at = area->transform().localPosition();
+  area->transform().SetLocalPosition({at.x, (lowest + highest) / 2, at.z});
+  area->transform().SetLocalScale({TouchMove::DisplaySizeX, highest - lowest + TouchMove::DisplaySizeY, 1});
 }
 
 StageIconPack* StageMapManager::LoadDesign(int32_t design) {

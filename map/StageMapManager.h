@@ -126,6 +126,11 @@ class StageMapManager : public engine::Component {
   void MovePiece(StageSelectMapBg& piece, int32_t page);
   void InitIcons();
   void InitCamera();
+  // Sizes the drag's background to the map's real extent, from the view over its bottom (the
+  // under picture, or stage 1's page) to the view over its top (the cloud over the last open page
+  // of the normal world, the last page of the difficult one), so a drag stops where placing the
+  // camera on a stage stops.
+  void InitDragArea();
   void InitNextStageMotion();
   void InitCatIcon();
   void InitBackground();

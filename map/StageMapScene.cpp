@@ -110,9 +110,9 @@ StageMapManager* MakeMapManager(int32_t designs, int32_t pieces, const std::stri
   camera->farClipPlane = 10;
   camera->depth = kMapDepth;
   cameraRoot->AddComponent<ui::UICamera>();
+  // The drag's background: the map manager sizes it to the map's extent when it wakes.
   engine::GameObject* area = mapscene::Place("MapArea", world, {});
-  // The drag never reaches the edge of this area: the map's own bounds are set at start-up.
-  area->transform().SetLocalScale({480, StageMapManager::PageHeight * static_cast<float>(designs + 2) * 4, 1});
+  area->transform().SetLocalScale({TouchMove::DisplaySizeX, TouchMove::DisplaySizeY, 1});
   auto* drag = world->AddComponent<TouchMove>();
   drag->camera = cameraRoot->GetComponent<engine::Camera>();
   drag->background = area;

@@ -111,9 +111,14 @@ void TouchMove::ViewCheck() {
     if (step < 0.00001f) camera->orthographicSize = MinSize;
   }
   const float s = ViewScale();
+  // The bounds are about the background's centre, as the camera's parent sees it (its origin
+  // when the background sits there).
+  const engine::Transform* parent = camera->transform().parent();
+  const engine::Vector3 world = background ? background->transform().position() : engine::Vector3{};
+  const engine::Vector3 centre = parent != nullptr ? parent->InverseTransformPoint(world) : world;
   pos = camera->transform().localPosition();
-  pos.x = Hold(pos.x, (defaultScale.x - DisplaySizeX * s) / 2);
-  pos.y = Hold(pos.y, (defaultScale.y - DisplaySizeY * s) / 2);
+  pos.x = centre.x + Hold(pos.x - centre.x, (defaultScale.x - DisplaySizeX * s) / 2);
+  pos.y = centre.y + Hold(pos.y - centre.y, (defaultScale.y - DisplaySizeY * s) / 2);
   camera->transform().SetLocalPosition(pos);
 }
 

@@ -83,8 +83,10 @@ void ShopItem::Update() {
 void ShopItem::UpdateGradeLabel(const BuyDiamondButton::Item& row) {
   ui::Label* label = gradeLabel.get();
   if (label == nullptr) return;
-  label->gameObject()->SetActive(true);
-  if (category != Category::Cat) {
+  // Grades belong to furniture and hamsters; a puzzle item's row has none.
+  const bool furniture = category > Category::Cat && category < Category::FurnitureMax;
+  label->gameObject()->SetActive(furniture || category == Category::Cat);
+  if (furniture) {
     if (lockFlag) {
       label->SetText(Button("381") + std::to_string(row.addNum - 1) + Button("382"));
       label->SetColor(kRed);
@@ -94,6 +96,7 @@ void ShopItem::UpdateGradeLabel(const BuyDiamondButton::Item& row) {
     }
     return;
   }
+  if (category != Category::Cat) return;
   if (!lockFlag) {
     label->SetText("");
     label->SetColor(kWhite);

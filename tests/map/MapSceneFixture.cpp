@@ -4,6 +4,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/net/WebRequest.h"
+#include "shops/LoginBonus.h"
 #include "map/StageSelectScene.h"
 #include "shell/SceneManager2.h"
 #include "tests/support/UiScreen.h"
@@ -48,6 +50,23 @@ void MapSceneTest::OpenMap() {
   engine::SceneManager::LoadScene("StageSelect000");
   ASSERT_TRUE(StepUntil([] { return StageMapManager::stageSelectManager && engine::FindObjectOfType<StageMapManager>(); }, 10));
   Step(2);
+  CloseLoginBonusBoard();
+}
+
+void MapSceneTest::CloseLoginBonusBoard() {
+  int quiet = 0;
+  ASSERT_TRUE(StepUntilReal([&] {
+    quiet = engine::WebRequest::Unfinished() == 0 ? quiet + 1 : 0;
+    return quiet > 10;
+  }));
+  for (LoginBonus* board : engine::FindObjectsOfType<LoginBonus>()) {
+    if (!board->loginBonusPanel || !board->loginBonusPanel->activeSelf()) continue;
+    MessageWindow& window = *board->messageWindow;
+    ASSERT_TRUE(StepUntil([&] { return window.openFlag() && !tween::Tween::IsTweening(window.window.get()); }, 240));
+    Step(40);  // the opening tween
+    TapOnUi(*window.window->FindChild("CloseButton"));
+    ASSERT_TRUE(StepUntil([&] { return !board->loginBonusPanel->activeSelf(); }, 120));
+  }
 }
 
 void MapSceneTest::ReturnToMap() {

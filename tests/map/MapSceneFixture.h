@@ -21,6 +21,9 @@ class MapSceneTest : public shopstest::ShopsTest {
   void OpenMap();
   // Loads the map again (as the stage's back button does) and waits for it.
   void ReturnToMap();
+  // Waits until every reply asked for has come and closes the day's login bonus board by its
+  // button when it opened, as a player does before using the map.
+  void CloseLoginBonusBoard();
 
   StageSelectManager& select() const { return *StageMapManager::stageSelectManager; }
   StageMapManager& map() const;

@@ -4,6 +4,7 @@
 #include "map/StageMapManager.h"
 #include "map/WorldManager.h"
 #include "tests/map/MapSceneFixture.h"
+#include "tests/support/UiScreen.h"
 
 namespace {
 
@@ -93,6 +94,22 @@ TEST_F(MapView, ScrollingUpBuildsTheNextPageOneIconAtATimeAndRecyclesTheLowestPi
   int32_t highest = 0;
   for (const auto& piece : map().stageSelectMapBgList) highest = std::max(highest, piece->stageNo);
   EXPECT_EQ(highest, 4);
+}
+
+// The view never leaves the map: drags stop over the picture below stage 1 and at the cloud over
+// the last open page, where placing the camera on a stage stops too.
+TEST_F(MapView, DragsStopAtTheBottomOfTheMapAndAtTheCloudOverTheLastOpenPage) {
+  OpenMap();
+  Played(30, 1);
+  OpenOn(31);
+  CloseLoginBonusBoard();
+  ASSERT_EQ(map().limitStageNo, 2);
+  const engine::Transform& camera = map().bgCamera->transform();
+  for (int i = 0; i < 10; ++i) testsupport::UiScreen::Drag({240, 100}, {240, 700}, 6);
+  EXPECT_NEAR(camera.localPosition().y, -static_cast<float>(map().underSprite->height()), 0.01f);
+  for (int i = 0; i < 10; ++i) testsupport::UiScreen::Drag({240, 700}, {240, 100}, 6);
+  EXPECT_FLOAT_EQ(camera.localPosition().y, 2 * StageMapManager::PageHeight + static_cast<float>(map().cloudSprite->height()) +
+                                                StageMapManager::CloudOffsetY);
 }
 
 }  // namespace

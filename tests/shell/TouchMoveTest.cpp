@@ -79,6 +79,16 @@ TEST_F(TouchMoveTest, TheBackgroundFollowsTheFingerScaledByTheZoomAndTheViewStay
   EXPECT_FLOAT_EQ(camera->transform().localPosition().y, -(3200 - 1600) / 2.0f);
 }
 
+TEST_F(TouchMoveTest, TheViewIsHeldOnABackgroundAwayFromTheOrigin) {
+  MakeMap(480, 2000);
+  move->background->transform().SetLocalPosition({0, 600, 0});  // spans -400 to 1600
+  Frame({Finger(0, {100, 100}, TouchPhase::Began)});
+  Frame({Finger(0, {100, 2000}, TouchPhase::Moved)});
+  EXPECT_FLOAT_EQ(camera->transform().localPosition().y, 0);  // the view's bottom on the background's
+  Frame({Finger(0, {100, -2000}, TouchPhase::Moved)});
+  EXPECT_FLOAT_EQ(camera->transform().localPosition().y, 1200);
+}
+
 TEST_F(TouchMoveTest, ABackgroundNarrowerThanTheViewKeepsItCentred) {
   MakeMap(400, 1600);
   Frame({Finger(0, {100, 100}, TouchPhase::Began)});

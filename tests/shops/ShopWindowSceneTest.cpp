@@ -11,6 +11,7 @@
 #include "engine/Prefs.h"
 #include "engine/World.h"
 #include "playerdata/SaveData.h"
+#include "shell/Header.h"
 #include "shell/SceneManager2.h"
 #include "shops/FeelingCheckWindow.h"
 #include "shops/ShopItem.h"
@@ -177,6 +178,22 @@ TEST_F(ShopWindowScene, BowlsReplaceEachOtherDecorationsStandTogetherAndAFloorSt
   EXPECT_FALSE(Row(12).gameObject()->activeSelf());
   EXPECT_TRUE(engine::Prefs::HasKey("FurnitureShopTabKey43"));
   EXPECT_EQ(engine::Prefs::GetInt("FurnitureShopTabKey43", -1), 0);
+}
+
+// The item shop's rows sell puzzle items: no row shows a grade.
+TEST_F(ShopWindowScene, TheItemShopsRowsShowNoGrade) {
+  ASSERT_NO_FATAL_FAILURE(OpenCage());
+  ShopWindow& items = *Header::instance->shopWindow->GetComponent<ShopWindow>();
+  ASSERT_TRUE(game.TapObject("UI Root/Header/ShopButton"));
+  ASSERT_TRUE(game.StepUntil([&] { return items.create && items.gameObject()->activeInHierarchy(); }, 120));
+  game.Step(2);
+  size_t shown = 0;
+  for (ShopItem* row : items.shopItemList) {
+    if (!row->gameObject()->activeSelf()) continue;
+    ++shown;
+    EXPECT_FALSE(row->gradeLabel->gameObject()->activeSelf()) << static_cast<int32_t>(row->itemType);
+  }
+  EXPECT_GT(shown, 0u);
 }
 
 TEST_F(ShopWindowScene, HamstersAreLockedByTheirLevelsWhateverTheOrder) {
