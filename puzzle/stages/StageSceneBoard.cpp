@@ -127,28 +127,31 @@ BlockManager* BuildBoard() {
   engine::GameObject* cellObject = engine::GameObject::Create("BlockBase", container);
   Block* cell = cellObject->AddComponent<Block>();
   cell->blockManager = board;
-  cell->sprite = AddBoardSprite(cellObject, "Sprite");
-  cell->hideSprite = AddBoardSprite(cellObject, "HideSprite");
+  // The cell's pictures ride on its mover, which the shuffle gathers, the black hole swallows and
+  // the flower clear flies; the floor (background, plate) and the particles stay on the cell.
+  engine::GameObject* mover = engine::GameObject::Create("Move", cellObject);
+  cell->moveObject = mover;
+  cell->sprite = AddBoardSprite(mover, "Sprite");
+  cell->hideSprite = AddBoardSprite(mover, "HideSprite");
   engine::GameObject* background = engine::GameObject::Create("BackGround", cellObject);
   AddBoardSprite(background, "Background");
   cell->background = background;
-  cell->life = engine::GameObject::Create("Life", cellObject);
+  cell->life = engine::GameObject::Create("Life", mover);
   cell->lifeValue = engine::GameObject::Create("Value", cell->life.get());
   cell->particle = AddParticle(cellObject, "Particle");
   cell->bonusParticle = AddParticle(cellObject, "BonusParticle");
   cell->bigParticle = AddParticle(cellObject, "BigParticle");
   cell->plateSprite = AddBoardSprite(cellObject, "Plate");
   cell->plateExplosion = AddParticle(cellObject, "PlateExplosion");
-  cell->lock2Sprite = AddBoardSprite(cellObject, "Lock2");
-  cell->lineSprite = AddBoardSprite(cellObject, "Line");
-  cell->lineXSprite = AddBoardSprite(cellObject, "LineX");
-  cell->lineYSprite = AddBoardSprite(cellObject, "LineY");
+  cell->lock2Sprite = AddBoardSprite(mover, "Lock2");
+  cell->lineSprite = AddBoardSprite(mover, "Line");
+  cell->lineXSprite = AddBoardSprite(mover, "LineX");
+  cell->lineYSprite = AddBoardSprite(mover, "LineY");
   // Mover pictures start hidden; the movers show them on their cells.
   for (ui::Sprite* mark : {cell->lineSprite.get(), cell->lineXSprite.get(), cell->lineYSprite.get()}) {
     mark->gameObject()->SetActive(false);
   }
-  cell->moveObject = engine::GameObject::Create("Move", cellObject);
-  cell->rebornLockSprite = AddBoardSprite(cellObject, "RebornLock");
+  cell->rebornLockSprite = AddBoardSprite(mover, "RebornLock");
   cell->rebornLockSprite->gameObject()->SetActive(false);
   board->blockBase = cell;
   return board;

@@ -62,9 +62,10 @@ TEST_F(BoardCloverTest, EachCloverCharacterPlacesThatManyIntactLeaves) {
       EXPECT_GE(leaf.color, 1);
       EXPECT_LE(leaf.color, 5);
     }
-    // The clover stands in place of the cell's own picture, under the cell.
+    // The clover stands in place of the cell's own picture, beside it on the cell's mover.
     EXPECT_FALSE(looks::Shown(cell.sprite));
-    EXPECT_EQ(clover.gameObject()->parent(), cell.gameObject());
+    EXPECT_EQ(clover.gameObject()->parent(), cell.sprite->gameObject()->parent());
+    EXPECT_EQ(clover.gameObject()->parent(), cell.moveObject.get());
     EXPECT_TRUE(clover.gameObject()->activeInHierarchy());
   }
 }

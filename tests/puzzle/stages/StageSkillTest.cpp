@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -170,11 +171,19 @@ TEST_F(StageSkillTest, AShuffleGathersTheColourBlocksDealsThemAnewAndKeepsEveryK
   EXPECT_EQ(data().itemUseTotal, 1);
   ASSERT_TRUE(stage().shuffleAnime);
   EXPECT_TRUE(stage().TimeGaugeStop());
+  // The first colour cell's picture flies to the board's centre and back.
+  const Block& corner = *board().GetColorBlock().front().get();
+  const engine::Vector3 home = corner.sprite->transform().position();
+  const engine::Vector3 centre = corner.transform().parent()->position();
+  float nearest = engine::Vector3::Distance(home, centre);
   int frames = 0;
   ASSERT_TRUE(StepUntil([&] {
     ++frames;
+    nearest = std::min(nearest, engine::Vector3::Distance(corner.sprite->transform().position(), centre));
     return !stage().shuffleAnime;
   }, 900));
+  EXPECT_LT(nearest, engine::Vector3::Distance(home, centre) * 0.1f);
+  EXPECT_EQ(corner.sprite->transform().position(), home);
   // The gather takes 0.75 s plus 0.02 s a cell, the return as long again.
   const float expected = 2 * (0.75f + 0.02f * static_cast<float>(colourCells - 1));
   EXPECT_NEAR(static_cast<float>(frames) / 60.0f, expected, 0.2f);
