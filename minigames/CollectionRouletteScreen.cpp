@@ -1,8 +1,10 @@
 #include "minigames/CollectionRouletteScreen.h"
 
+#include "engine/World.h"
 #include "minigames/CollectionRoulette.h"
 #include "minigames/MinigameWidgets.h"
 #include "minigames/RouletteBoardScreen.h"
+#include "toolkit/android/UrlScheme.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Sprite.h"
@@ -32,6 +34,10 @@ CollectionRoulette* BuildCollectionRoulette(engine::GameObject* uiRoot) {
   roulette->tweetButton = tweet->AddComponent<Quill::Android::TweetButton>();
   roulette->tweetButton->target = root;
   roulette->tweetButton->method = "TwitterSuccsess";
+  // The tweet goes out through the Twitter app's link, opened by the scene's link opener.
+  if (engine::FindObjectOfType<Quill::Android::UrlScheme>() == nullptr) {
+    engine::GameObject::Create("UrlScheme")->AddComponent<Quill::Android::UrlScheme>();
+  }
   roulette->loginWindow = MakeWindow(root, "LoginWindow", 400, 240);
   roulette->getItemWindowfirst = roulette->getItemWindow;
   return roulette;

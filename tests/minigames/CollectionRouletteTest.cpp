@@ -4,6 +4,8 @@
 
 #include <deque>
 
+#include "device/plugin/MakerPlugin.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "minigames/CollectionRoulette.h"
 #include "minigames/CollectionRouletteScreen.h"
@@ -104,6 +106,16 @@ TEST_F(CollectionRouletteTest, ATweetOpensTheFallbackBoardOnceADay) {
   ASSERT_TRUE(StepUntil([&] { return !roulette->activeFalseObject->activeSelf(); }, 120));
   roulette->TwitterSuccsess();
   EXPECT_FALSE(roulette->activeFalseObject->activeSelf()) << "today's tweet board was opened";
+}
+
+TEST_F(CollectionRouletteTest, TheTweetButtonPostsThroughTheTwitterLink) {
+  engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+  roulette->tweetButton->text = "collection";
+  roulette->tweetButton->OnClick();  // the tap, once the board group shows
+  const auto opened = device::plugin::MakerPlugin::log().Last("UrlScheme.open");
+  ASSERT_FALSE(opened.empty()) << "the scene has a link opener";
+  EXPECT_EQ(opened[0], "twitter://post?message=collection");
+  EXPECT_EQ(opened[2], "TwitterSuccsess");
 }
 
 }  // namespace
