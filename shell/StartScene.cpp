@@ -24,6 +24,9 @@
 #include "shell/SoundSources.h"
 #include "shell/StartManager.h"
 #include "toolkit/Debug.h"
+#include "toolkit/android/bridgeplugin/AndroidManager.h"
+#include "toolkit/android/bridgeplugin/AndroidMenuButton.h"
+#include "toolkit/android/bridgeplugin/DialogManager.h"
 #include "toolkit/json/JsonManager.h"
 #include "toolkit/singleton/DontDestroyGameObject.h"
 #include "ui/Button.h"
@@ -37,6 +40,19 @@ std::shared_ptr<engine::TextAsset> Database(const std::string& name) {
   auto asset = engine::Assets::Load<engine::TextAsset>("db/" + name);
   if (!asset) Debug::LogError("Start: the shipped database \"" + name + "\" is missing");
   return asset;
+}
+
+// The bridge plug-in's manager, kept for the whole run: it keeps the phone's screen awake, and the
+// Menu key asks through its native dialog whether to quit the app.
+void BuildAndroidManager() {
+  engine::GameObject* android = engine::GameObject::Create("AndroidManager");
+  android->AddComponent<Quillmarsh::Android::AndroidManager>();
+  android->AddComponent<Quillmarsh::Android::Dialog::DialogManager>();
+  auto* exit = android->AddComponent<Quillmarsh::Android::AndroidMenuButton>();
+  exit->positiveGameObject = android;
+  exit->positiveMethod = "Positive";
+  exit->negativeGameObject = android;
+  exit->negativeMethod = "Negative";
 }
 
 template <class Holder>
@@ -194,5 +210,6 @@ void StartScene::Build() {
   engine::GameObject::Create("LocalNotificationController")
       ->AddComponent<Ravelwick::LocalNotification::LocalNotificationController>();
   BuildNewAdManager();
+  BuildAndroidManager();
   engine::GameObject::Create("StartManager")->AddComponent<StartManager>();
 }

@@ -1,12 +1,13 @@
 // The title screen played through the whole game by touch and keys: applying for the deletion of
-// the account from the transfer window, a pending deletion shown instead of the game, and the
-// back key's quit confirmation.
+// the account from the transfer window, a pending deletion shown instead of the game, the back
+// key's quit confirmation and the Menu key's exit confirmation.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "device/plugin/MakerPlugin.h"
+#include "engine/Input.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -119,6 +120,19 @@ TEST_F(TitleGameRun, TheBackKeyAsksToQuitAndYesQuitsWithTheStatusUpload) {
   EXPECT_TRUE(game.session().quitting());
   ASSERT_TRUE(game.StepUntilNetworkQuiet());
   EXPECT_EQ(Posts("/user/updateUserStatus"), uploads + 1) << "quitting uploads the status";
+}
+
+TEST_F(TitleGameRun, TheMenuKeyAsksToExitThroughTheBridgeDialogAndTheScreenStaysAwake) {
+  EXPECT_EQ(engine::Screen::sleepTimeout(), -1) << "the phone's screen never sleeps while the game runs";
+  const size_t before = device::plugin::MakerPlugin::dialogs().size();
+  game.Key(engine::KeyCode::Menu);
+  ASSERT_EQ(device::plugin::MakerPlugin::dialogs().size(), before + 1);
+  const device::plugin::ShownDialog& dialog = device::plugin::MakerPlugin::dialogs().back();
+  EXPECT_EQ(dialog.className, "DialogManager");  // the bridge plug-in's dialog, not the phone's alert
+  EXPECT_EQ(dialog.title, "終了しますか？");
+  ASSERT_TRUE(device::plugin::MakerPlugin::PressDialogButton(0));
+  game.Step(2);
+  EXPECT_TRUE(game.session().quitting());
 }
 
 }  // namespace
