@@ -112,6 +112,10 @@ void CageManager::Start() {
   InitDust();
   messageWindowList.clear();
   for (MessageWindow* window : engine::FindObjectsOfType<MessageWindow>(true)) messageWindowList.push_back(window);
+  // The server's notices for the cage level (once per run).
+  if (MainManager* main = MainManager::instance.get()) {
+    main->OpenInformationDialog(static_cast<int32_t>(MainManager::IncentiveParamsType::TrainingLevelUp));
+  }
   InitPlayground();
   SetDressLock();
   InitTutorial();

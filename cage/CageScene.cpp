@@ -3,6 +3,7 @@
 #include "online/RankingScene.h"
 #include "online/GuildPrefab.h"
 
+#include <memory>
 #include <string>
 
 #include "cage/BedManager.h"
@@ -28,6 +29,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "engine/media/AnimatorController.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
 #include "puzzle/stages/UnlockManager.h"
@@ -47,6 +49,7 @@
 #include "shops/BuyCheckWindow.h"
 #include "shops/BuyDiamondWindow.h"
 #include "shops/ShopPrefabs.h"
+#include "toolkit/android/UrlScheme.h"
 #include "toolkit/touch/TouchEventCamera.h"
 #include "ui/Button.h"
 #include "ui/Input.h"
@@ -100,6 +103,17 @@ StationaryMove* Movable(FurnitureManager* piece, CageManager* cage, engine::Came
   move->throwFlag = throwable;
   piece->stationaryMove = move;
   return move;
+}
+
+// The hurdle jump every hamster of the cage plays: the run-up frames take its first 0.25 s, the
+// hamster then hangs on its last frame, stands on the bar and lands beyond it at the end.
+std::shared_ptr<const engine::AnimatorController> HurdleJumpAnimation() {
+  auto jump = std::make_shared<engine::AnimatorController>("Cage/HurdleJump");
+  engine::AnimatorState state;
+  state.name = "Jump";
+  state.length = 1.85f;
+  jump->states.push_back(state);
+  return jump;
 }
 
 CatManager* TemplateHamster(GameObject* cage, CageManager* controller, engine::Camera* camera,
@@ -250,7 +264,12 @@ TrainingLevelManager* BuildCageLevel(GameObject* ui, CageManager* c) {
   level->particlePos->SetActive(false);
   level->staminaParticle = level->particlePos->AddComponent<engine::ParticleSystem>();
   level->strokeFreeSprite = Sprite(stamina, "StrokeFree", 40, 40, "ham_stroke_free")->gameObject();
+  // A tap on the stamina bar tells how stamina comes back (and, out of lives, offers lives); the
+  // plus button beside it is drawn, and so tapped, over the bar's end.
+  Box(level->trainingLife->gameObject(), 120, 40);
+  level->trainingLife->gameObject()->AddComponent<ui::Button>()->onClick.Add(c->gameObject(), "OpenUserTiredWindow");
   level->staminaPlusButton = Button(stamina, "StaminaPlus", {80, 0, 0}, go, "OpenRecoveryWindow");
+  level->staminaPlusButton->FindChild("Background")->GetComponent<ui::Sprite>()->SetDepth(1);
   level->staminaPlusButton->SetActive(false);
   auto* recovery = go->AddComponent<BuyDiamondButton>();
   recovery->itemType = BuyDiamondButton::ItemType::TrainingStamina;
@@ -354,8 +373,20 @@ void BuildAchievements(GameObject* ui) {
   achievements->achieveWindow = window;
   achievements->getItemWindow = Window(ui, "AchieveGetItemWindow");
   achievements->getItemSprite = Sprite(achievements->getItemWindow->gameObject(), "Item", 60, 60);
+  // Eleven ladders and more do not fit in one screen: the rows lie in a clipped list that a drag
+  // on a row, its get button or between rows scrolls, between the title and the window's foot.
+  window->gameObject()->FindChild("Frame")->GetComponent<ui::Sprite>()->SetDimensions(460, 640);
+  window->gameObject()->FindChild("CloseButton")->transform().SetLocalPosition({190, 290, 0});
   GameObject* panelObject = GameObject::Create("AchievePanel", window->gameObject());
   achievements->panel = panelObject->AddComponent<ui::Panel>();
+  achievements->panel->clipping = ui::Clipping::SoftClip;
+  achievements->panel->baseClipRegion = {{0, -5}, {440, 530}};
+  auto* scroll = panelObject->AddComponent<ui::ScrollView>();
+  scroll->movement = ui::ScrollView::Movement::Vertical;
+  GameObject* dragArea = GameObject::Create("AchieveDragArea", window->gameObject());
+  dragArea->transform().SetLocalPosition({0, -5, 0.5f});
+  Box(dragArea, 440, 530);
+  dragArea->AddComponent<ui::DragScrollView>()->scrollView = scroll;
   achievements->limitTop = GameObject::Create("LimitTop", window->gameObject());
   achievements->limitTop->transform().SetLocalPosition({0, 260, 0});
   achievements->limitBottom = GameObject::Create("LimitBottom", window->gameObject());
@@ -369,7 +400,8 @@ void BuildAchievements(GameObject* ui) {
   row->clearLabel = Label(rowObject, "Clear", {150, 0, 0});
   row->conditionLabel = Label(rowObject, "Condition", {0, 20, 0});
   row->conditionNumLabel = Label(rowObject, "ConditionNum", {0, -20, 0});
-  row->getButton = Button(rowObject, "GetButton", {150, 0, 0}, rowObject, "GetItem");
+  row->getButton = Button(rowObject, "GetButton", {150, 0, -1}, rowObject, "GetItem");
+  row->getButton->AddComponent<ui::DragScrollView>();
   row->getButtonLabel = Label(row->getButton.get(), "Label");
   row->achieveManager = achievements;
   achievements->achieveBase = row;
@@ -416,7 +448,10 @@ void BuildWindows(GameObject* ui, CageManager* c) {
   c->userTiredWindow = Window(ui, "UserTiredWindow");
   MessageWindow* tiredMax = Window(ui, "UserTiredMaxWindow");
   c->userTiredMaxWindow = tiredMax;
-  c->buyLifeLabel = Label(tiredMax->gameObject(), "BuyLife", {0, -100, 0});
+  // Out of lives: the window's button opens the life purchase.
+  GameObject* buyLife = Button(tiredMax->gameObject(), "BuyLifeButton", {0, -100, 0}, tiredMax->gameObject(), "Close");
+  buyLife->AddComponent<BuyDiamondButton>()->itemType = BuyDiamondButton::ItemType::LifeUp;
+  c->buyLifeLabel = Label(buyLife, "BuyLife");
   ui::Label* dressText = nullptr;
   c->dressUpWindow = Window(ui, "DressUpWindow", &dressText);
   c->dressUpLabel = dressText;
@@ -427,7 +462,12 @@ void BuildWindows(GameObject* ui, CageManager* c) {
   Button(bar, "MenuButton", {-180, 0, 0}, controller, "OpenMenuWindow");
   Button(bar, "CatSelectButton", {-60, 0, 0}, controller, "OpenCatSelectWindow");
   GameObject* dressUp = Button(bar, "DressUpButton", {60, 0, 0}, controller, "SetDressUpScene");
-  c->dressUpLock = Sprite(dressUp, "Lock", 40, 40, "ham_lock")->gameObject();
+  // While dress-up is locked, its lock covers the button and tells when it opens.
+  GameObject* lock = Sprite(dressUp, "Lock", 120, 60, "ham_lock")->gameObject();
+  lock->transform().SetLocalPosition({0, 0, -1});
+  Box(lock, 120, 60);
+  lock->AddComponent<ui::Button>()->onClick.Add(controller, "CheckTrainingLevel");
+  c->dressUpLock = lock;
   c->nomalCageObjectList.push_back(bar);
   c->strokeNumSprite = Sprite(ui, "StrokeNum", 120, 50, "ham_stroke_num");
   c->strokeNumSprite->transform().SetLocalPosition({-150, 250, 0});
@@ -514,6 +554,8 @@ void Build() {
   // Loads refused while the scene change ran are allowed again before anything here starts: the
   // dress-up view's help opens on its first frame.
   GameObject::Create("Resources")->AddComponent<ResourcesManager>();
+  // The link opener the scene's tweet and share buttons post through.
+  GameObject::Create("Android")->AddComponent<Quill::Android::UrlScheme>();
   GameObject* camObject = GameObject::Create("CatCamera");
   camObject->transform().SetLocalPosition({0, 0, kCageCameraZ});
   auto* camera = camObject->AddComponent<engine::Camera>();
@@ -537,6 +579,7 @@ void Build() {
   cage->transform().SetLocalPosition({0, 0, kCageLayerZ});
   auto* controller = GameObject::Create("CageManager")->AddComponent<CageManager>();
   controller->catCamera = camera;
+  controller->hurdleAnimator = HurdleJumpAnimation();
 
   BuyDiamondWindow* purchase = BuildPurchaseWindow(uiRoot);
   TrainingLevelManager* level = BuildCageLevel(uiRoot, controller);

@@ -11,7 +11,10 @@
 #include "cage/CatSkillSelectWindow.h"
 #include "cage/CatSkillUnlockWindow.h"
 #include "ui/Button.h"
+#include "ui/DragScrollView.h"
 #include "ui/Panel.h"
+#include "ui/ScrollView.h"
+#include "ui/Sprite.h"
 
 namespace cagescene {
 namespace {
@@ -26,6 +29,7 @@ CatIcon* SkillIcon(engine::GameObject* parent, CatSkillUnlockWindow* unlock, Cag
   icon->catSkillUnlockWindow = unlock;
   Box(go, 400, 130);
   go->AddComponent<ui::Button>()->onClick.Add(go, "SelectCatSkill");
+  icon->dragContents = go->AddComponent<ui::DragScrollView>();
   CatManager* picture = HamsterPicture(go, "Cat", {}, cage, camera);
   picture->transform().SetLocalPosition({-140, 0, 0});
   icon->catManager = picture;
@@ -67,8 +71,20 @@ void BuildSkillWindows(engine::GameObject* uiRoot, CageManager* cage, engine::Ca
   select->restTimeLabel = Label(group, "RestTime", {0, -60, 0});
   MessageWindow* list = Window(uiRoot, "CatSkillSelectWindowPopup");
   select->catSelectWindow = list;
+  // More love-full hamsters than the window shows: the list is clipped to the window and a drag on
+  // an entry or between entries scrolls it.
+  list->gameObject()->FindChild("Frame")->GetComponent<ui::Sprite>()->SetDimensions(460, 600);
+  list->gameObject()->FindChild("CloseButton")->transform().SetLocalPosition({190, 270, 0});
   engine::GameObject* panel = engine::GameObject::Create("CatSkillPanel", list->gameObject());
-  panel->AddComponent<ui::Panel>()->baseClipRegion = {{0, 0}, {420, 420}};
+  auto* clip = panel->AddComponent<ui::Panel>();
+  clip->clipping = ui::Clipping::SoftClip;
+  clip->baseClipRegion = {{0, -30}, {440, 500}};
+  auto* scroll = panel->AddComponent<ui::ScrollView>();
+  scroll->movement = ui::ScrollView::Movement::Vertical;
+  engine::GameObject* dragArea = engine::GameObject::Create("CatSkillDragArea", list->gameObject());
+  dragArea->transform().SetLocalPosition({0, -30, 0.5f});
+  Box(dragArea, 440, 500);
+  dragArea->AddComponent<ui::DragScrollView>()->scrollView = scroll;
 
   engine::GameObject* unlockObject = engine::GameObject::Create("CatSkillUnlockWindow", uiRoot);
   auto* unlock = unlockObject->AddComponent<CatSkillUnlockWindow>();

@@ -179,6 +179,7 @@ void CatManager::UpdateHurdle() {
     animeFlag = false;
     const auto& frames = CatMotion()[static_cast<size_t>(M::Hurdle)].spriteNameList;
     spriteIndex = static_cast<int32_t>(frames.size()) - 1;
+    RedrawFrame();  // the frames are stopped: the held frame is drawn here or not at all
   } else if (n < 0.7f) {
     animeFlag = false;
     transform().SetLocalPosition({q.x, q.y - 1, z});

@@ -552,7 +552,7 @@ void CatIcon::SetNewSprite() {
 }
 
 void CatIcon::Update() {
-  if (dragContents) dragContents->SetEnabled((cageManager && !StatusOpen(cageManager.get())) || catSkillSelectWindow);
+  if (dragContents) dragContents->SetEnabled((cageManager && !StatusOpen(cageManager.get())) || skill);
   if (catSkillSelectWindow) UpdateSkill();
   if (pressed && catManager && !Locked() && !StatusOpen(cageManager.get())) catManager->TouchEventStationary();
   if (heartSprite && heartSprite->gameObject()->activeSelf() && catSelectWindow) {

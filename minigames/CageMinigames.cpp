@@ -1,9 +1,12 @@
 #include "minigames/CageMinigames.h"
 
+#include "cage/CageManager.h"
+#include "cage/TrainingLevelManager.h"
 #include "minigames/BonusRoulette.h"
 #include "minigames/CollectionAlbum.h"
 #include "minigames/CollectionRouletteScreen.h"
 #include "minigames/GachaWindow.h"
+#include "minigames/RouletteManager.h"
 #include "minigames/WheelGameScreen.h"
 
 namespace minigames {
@@ -11,7 +14,10 @@ namespace minigames {
 void BuildCageMinigames(engine::GameObject* uiRoot, Header& header, CageManager& cage) {
   BuildGachaScreen(uiRoot, header, cage);
   BuildCollectionAlbum(uiRoot, &header);
-  BuildBonusRoulette(uiRoot);
+  // While the bonus roulette's button shows, the stroke badge and the coin counter beside it stay hidden.
+  RouletteManager* roulette = BuildBonusRoulette(uiRoot);
+  cage.rouletteButton = roulette->rouletteButtonObject;
+  if (cage.trainingLevelManager) cage.trainingLevelManager->rouletteButton = roulette->rouletteButtonObject;
   BuildCollectionRoulette(uiRoot);
   BuildWheelGame(uiRoot, cage);
 }

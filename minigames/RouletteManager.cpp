@@ -23,11 +23,6 @@ ENGINE_STATIC_RESET(&RouletteManager::ResetStatics);
 // Captions are refreshed every frame: a view of the table's text, not a copy.
 std::string_view TextView(const char* key) { return LocalizationCustom::GetView(key, LocalizationCustom::LocalizeType::Normal); }
 
-bool LateCategory(shops::Category category) {
-  const auto n = static_cast<int32_t>(category);
-  return n >= 31 && n <= 69;
-}
-
 }  // namespace
 
 int32_t RouletteManager::RouletteBonusCount() { return engine::Prefs::GetInt(RouletteBonusCountKey, 0); }
@@ -122,6 +117,9 @@ void RouletteManager::EnterItem() {
   const Category& segment = categoryList[static_cast<size_t>(targetNo)];
   if (getItemSprite) BuyDiamondWindow::SetSpriteName(*getItemSprite, segment.category, segment.itemId, false);
   if (getItemNumLabel) getItemNumLabel->SetText("x" + std::to_string(segment.itemNum));
+  for (auto& button : extraBoardButtonList) {
+    if (button) button->SetActive(RouletteBonusCount() > 0);
+  }
   if (getItemWindow) getItemWindow->Open();
   GetItem(false);
 }
@@ -130,9 +128,11 @@ void RouletteManager::GetItem(bool sceneLoadFlag) {
   if (targetNo < 0 || static_cast<size_t>(targetNo) >= categoryList.size()) return;
   const Category& segment = categoryList[static_cast<size_t>(targetNo)];
   // Every prize is granted and saved at the stop, so closing the app before the close animation
-  // loses nothing; a prize that reloads the scene reloads it when the board has closed.
+  // loses nothing; a hamster, furniture or stage unlock reloads the scene when the board has closed.
   if (sceneLoadFlag) {
-    if (LateCategory(segment.category)) SceneManager2::Load(engine::SceneManager::GetActiveScene().name);
+    if (BuyDiamondWindow::GrantReloadsScene(segment.category)) {
+      SceneManager2::Load(engine::SceneManager::GetActiveScene().name);
+    }
     return;
   }
   const int32_t n = BuyDiamondWindow::GetItem(segment.category, segment.itemId, segment.itemNum, 0, false);

@@ -64,6 +64,8 @@ class RouletteManager : public RouletteBoard {
   engine::Ref<ui::Sprite> rouletteButtonSprite;
   engine::Ref<engine::GameObject> movieIcon;
   engine::Ref<MessageWindow> rewardsuccessWindow;
+  // The prize window's tweet and video buttons that open boards 2 and 3: shown while a spin is left.
+  std::vector<engine::Ref<engine::GameObject>> extraBoardButtonList;
   std::vector<Category> categoryList;
 
   void Start() override;

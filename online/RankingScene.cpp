@@ -8,14 +8,18 @@
 #include "shell/ResourcesManager.h"
 #include "ui/Button.h"
 #include "ui/DragScrollView.h"
+#include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
+#include "ui/Sprite.h"
 
 namespace onlinescene {
 namespace {
 
 constexpr int kRankingSceneListTop = 150;
 constexpr int kRankingSceneListHeight = 460;
+// The loading and error message's drawing order within the window: over every other widget.
+constexpr int kMessageDepth = 40;
 
 void BuildList(RankingManager& ranking, engine::GameObject* frame) {
   engine::GameObject* list = mapscene::Place("List", frame, {0, 0, -1});
@@ -84,14 +88,25 @@ RankingManager* BuildRankingWindow(engine::GameObject* root) {
   ranking->selfRankGameObject = mapscene::Hidden(mapscene::Place("SelfRank", frame, {0, -330, -1}));
   ranking->selfRankLabel = mapscene::MakeLabel("SelfRankLabel", ranking->selfRankGameObject.get(), {-60, 0, 0}, 20);
   ranking->selfScoreLabel = mapscene::MakeLabel("SelfScore", frame, {160, -330, -1}, 22);
-  mapscene::MakeButton("CloseButton", frame, {200, 355, -1}, "button_close", 56, 56, window->gameObject(), "Close");
+  // Closing the leaderboard takes a waiting message with it, so the next open is not refused.
+  mapscene::MakeButton("CloseButton", frame, {200, 355, -1}, "button_close", 56, 56, window->gameObject(), "Close")
+      ->sendObjects.emplace_back(ranking->gameObject(), "CloseMessageWindow", "");
   BuildRankingTabs(*ranking, frame);
   BuildList(*ranking, frame);
   BuildStrokeControls(*ranking, frame);
-  ranking->messageWindow = mapscene::Hidden(mapscene::Place("MessagePopup", frame, {0, 0, -5}));
-  mapscene::MakeSprite("Frame", ranking->messageWindow.get(), {}, "window_text", 300, 120);
+  // Within the UI camera's touch range (z −10 to 10) with the window at −8, and drawn over the
+  // window's widgets, so that the loading message's filter really holds the taps behind it.
+  ranking->messageWindow = mapscene::Hidden(mapscene::Place("MessagePopup", frame, {0, 0, -1}));
+  mapscene::MakeSprite("Frame", ranking->messageWindow.get(), {}, "window_text", 300, 120)->SetDepth(kMessageDepth + 1);
   ranking->messageText = mapscene::MakeLabel("Text", ranking->messageWindow.get(), {0, 0, -1}, 22);
+  ranking->messageText->SetDepth(kMessageDepth + 2);
+  // A "Network error" is closed by hand; the boards can then be opened again.
+  mapscene::MakeButton("CloseButton", ranking->messageWindow.get(), {130, 40, -0.5f}, "button_close", 48, 48,
+                       ranking->gameObject(), "CloseMessageWindow")
+      ->GetComponent<ui::Sprite>()
+      ->SetDepth(kMessageDepth + 3);
   ui::Sprite* filter = mapscene::MakeSprite("TouchFillter", ranking->messageWindow.get(), {0, 0, 1}, "filter_black", 480, 800);
+  filter->SetDepth(kMessageDepth);
   filter->SetAlpha(0.01f);
   filter->gameObject()->AddComponent<engine::BoxCollider>()->size = {480, 800, 0};
   ranking->touchFillter = filter->gameObject();

@@ -47,7 +47,7 @@ CREATE TABLE IF NOT EXISTS incentive (
 -- The version check names the current version (304), so no update notice shows; the welcome news
 -- is switched off (activeFlg 0) until an operator turns it on; after the fifth stage a thank-you
 -- prompt pays one hammer once; the rate prompt comes after the tenth stage on every fifth login
--- until answered.
+-- until answered; a cage that has reached level 2 is thanked once with three diamonds.
 INSERT OR IGNORE INTO incentive (id, language, dispType, intervalType, intervalVolume, textCode, isOneTimeOnly,
     incentiveType, incentiveVolume, title, message, textOk, textNg, url) VALUES
   (1, 'ja', 3, 304, 0, 0, 0, 0, 0, 'アップデートのお知らせ', '新しいバージョンが公開されました。ストアから更新してください。', '更新する', 'あとで',
@@ -59,7 +59,9 @@ INSERT OR IGNORE INTO incentive (id, language, dispType, intervalType, intervalV
   (3, 'en', 0, 10, 5, 0, -1, 0, 0, 'Enjoying the game?', 'If you like Hamster Cage & Puzzle, please rate it in the store.', 'Rate it', 'Later',
    'market://details?id=com.quillmarsh.hamstercage'),
   (4, 'ja', 2, 5, 0, 1, -1, 2, 1, 'いつもありがとう', 'たくさん遊んでくれてありがとう！ハンマーを1つプレゼント。', '受け取る', '', ''),
-  (4, 'en', 2, 5, 0, 1, -1, 2, 1, 'Thank you!', 'Thanks for playing so many stages! Here is a hammer for you.', 'Receive', '', '');
+  (4, 'en', 2, 5, 0, 1, -1, 2, 1, 'Thank you!', 'Thanks for playing so many stages! Here is a hammer for you.', 'Receive', '', ''),
+  (5, 'ja', 5, 1, 0, 1, -1, 21, 3, 'ケージレベルアップ！', 'ハムスターたちのお世話をありがとう！お祝いにダイヤを3つプレゼント。', '受け取る', '', ''),
+  (5, 'en', 5, 1, 0, 1, -1, 21, 3, 'Cage level up!', 'Thank you for taking such good care of your hamsters! Here are 3 diamonds to celebrate.', 'Receive', '', '');
 INSERT OR IGNORE INTO incentive (id, language, activeFlg, dispType, intervalType, intervalVolume, textCode,
     isOneTimeOnly, incentiveType, incentiveVolume, title, message, textOk, textNg, url) VALUES
   (2, 'ja', 0, 4, 305, 0, 1, -1, 0, 0, 'ようこそ！', 'ハムスターケージ＆パズルへようこそ！パズルをクリアしてハムスターたちをお迎えしよう。', 'OK', '', ''),

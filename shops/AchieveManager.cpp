@@ -227,25 +227,32 @@ void AchieveManager::CreateAchieve() {
   achieveAllDirect.clear();
   clearNotGetNum = 0;
   frameListCount = static_cast<int32_t>(achieveFrameList.size());
-  for (int32_t t = 0; t < kTypeCount; ++t) {
-    const auto type = static_cast<T>(t);
-    const int32_t progress = GetAchieveSaveId(type);
-    const int32_t count = GetAchieveConditionNum(type);
-    const auto pass = [&](auto accept) {
+  // Three passes over all twelve ladders: the rewards waiting first, then the rungs still to
+  // reach, then the rewards taken. Each ladder is seen up to its next rung.
+  const auto pass = [&](AchieveState state) {
+    for (int32_t t = 0; t < kTypeCount; ++t) {
+      const auto type = static_cast<T>(t);
+      const int32_t progress = GetAchieveSaveId(type);
+      const int32_t count = GetAchieveConditionNum(type);
       for (const Achieve& rung : AchieveAll()[static_cast<size_t>(t)]) {
         if (rung.id > progress) break;
-        if (accept(rung)) Accept(rung);
+        const bool reached = count >= rung.conditionNum;
+        bool accepted = false;
+        switch (state) {
+          case AchieveState::Clear: accepted = rung.id >= progress && reached; break;
+          case AchieveState::Visible: accepted = !reached; break;
+          case AchieveState::Get: accepted = rung.id < progress && reached; break;
+        }
+        if (!accepted) continue;
+        if (state == AchieveState::Clear) ++clearNotGetNum;
+        Accept(rung);
       }
-    };
-    pass([&](const Achieve& r) {
-      const bool waiting = r.id >= progress && count >= r.conditionNum;
-      if (waiting) ++clearNotGetNum;
-      return waiting;
-    });
-    pass([&](const Achieve& r) { return count < r.conditionNum; });
-    pass([&](const Achieve& r) { return r.id < progress && count >= r.conditionNum; });
-    ShowWaitingBadges();
-  }
+      ShowWaitingBadges();
+    }
+  };
+  pass(AchieveState::Clear);
+  pass(AchieveState::Visible);
+  pass(AchieveState::Get);
   if (achieveBase) achieveBase->gameObject()->SetActive(false);
   frameListCount = static_cast<int32_t>(achieveFrameList.size());
   Switch(true);

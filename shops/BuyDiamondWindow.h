@@ -57,6 +57,8 @@ class BuyDiamondWindow : public engine::Component {
   // or number and scale the new hamster's size; reloadScene reloads the active scene after a stage
   // unlock or an owned object.
   static int32_t GetItem(Category category, int32_t itemId, int32_t itemNum, int32_t scale, bool reloadScene);
+  // The grants after which GetItem reloads the scene: stage unlocks, hamsters and furniture.
+  static bool GrantReloadsScene(Category category);
   // Posts one currency-use record to "/history/insertUserItems"; the reply is ignored.
   static void SendUserItemsData(int32_t itemCategory, int32_t itemId, int32_t stageNumber, int32_t itemNum,
                                 int32_t itemBefore, int32_t itemAfter, int32_t diamondValue, int32_t diamondBefore,

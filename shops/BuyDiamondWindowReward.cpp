@@ -87,6 +87,10 @@ void GrantOwnedCopy(int32_t categoryType, int32_t itemNo, int32_t scale) {
 
 }  // namespace
 
+bool BuyDiamondWindow::GrantReloadsScene(Category category) {
+  return category == Category::StageUnlock || category == Category::DifficultStageUnlock || IsOwnedObject(category);
+}
+
 int32_t BuyDiamondWindow::GetItem(Category category, int32_t itemId, int32_t itemNum, int32_t scale,
                                   bool reloadScene) {
   SaveData* save = SaveData::instance.get();
@@ -97,7 +101,6 @@ int32_t BuyDiamondWindow::GetItem(Category category, int32_t itemId, int32_t ite
   }
   SaveData::Data& data = save->data;
   int32_t result = 0;
-  bool reload = false;
   const auto add = [&](int32_t& counter) { result = counter += itemNum; };
   switch (category) {
     case Category::Coin: add(data.coinNum); break;
@@ -124,12 +127,10 @@ int32_t BuyDiamondWindow::GetItem(Category category, int32_t itemId, int32_t ite
       WorldManager::worldMode = WorldManager::Mode::Normal;
       RaiseStars(*save, data.stageStars, 0, itemId, itemNum);
       save->SetLevelFromStar(true);
-      reload = true;
       break;
     case Category::DifficultStageUnlock:
       WorldManager::worldMode = WorldManager::Mode::Difficult;
       RaiseStars(*save, save->stageStarsData.difficult, 1, itemId, itemNum);
-      reload = true;
       break;
     case Category::Collection:
       if (itemId >= 1 && itemId <= static_cast<int32_t>(save->collectionNumList.size())) {
@@ -153,7 +154,6 @@ int32_t BuyDiamondWindow::GetItem(Category category, int32_t itemId, int32_t ite
       if (IsOwnedObject(category)) {
         GrantOwnedCopy(CategoryNumber(category) - 40, itemId, scale);
         if (category == Category::Cat) save->LoadUserCat();
-        reload = true;
       } else if (category >= Category::CoinPack1 && category <= Category::CoinPack6) {
         if (const DiamondShop::DiamondInfo* pack = CoinShop::Pack(CategoryNumber(category))) {
           // A found coin pack is the one grant that leaves the saving to a later save.
@@ -162,7 +162,7 @@ int32_t BuyDiamondWindow::GetItem(Category category, int32_t itemId, int32_t ite
       }
       break;
   }
-  if (reload && reloadScene) SceneManager2::Load(engine::SceneManager::GetActiveScene().name);
+  if (reloadScene && GrantReloadsScene(category)) SceneManager2::Load(engine::SceneManager::GetActiveScene().name);
   save->Save();
   return result;
 }

@@ -12,7 +12,8 @@
 #include "shell/Setting.h"
 
 std::vector<engine::GameObject*> PlaceCagePromotions(engine::GameObject* uiRoot, Header& header) {
-  TouchMessage* more = mapscene::MakeButton("MoreAppsIcon", uiRoot, {40, -330, 0}, "", 72, 72, nullptr, "");
+  // The default picture shows until the promotion's own picture has arrived.
+  TouchMessage* more = mapscene::MakeButton("MoreAppsIcon", uiRoot, {40, -330, 0}, "more_apps", 72, 72, nullptr, "");
   engine::GameObject* icon = more->gameObject();
   auto* renderer = icon->AddComponent<engine::Renderer>();
   renderer->sharedMaterial = std::make_shared<engine::Material>(engine::Material{"MoreAppsIcon"});
@@ -33,6 +34,7 @@ std::vector<engine::GameObject*> PlaceCagePromotions(engine::GameObject* uiRoot,
   button->sendObjects.emplace_back(promotion->gameObject(), "Click", "");
 
   PlaceOldAdManager();
-  ChangeCat* cat = PlaceAdIcon(uiRoot, Quill::AdSetting::CageCatInterstitialIcon, false, {-40, -330, 0});
-  return {icon, button->gameObject(), cat->gameObject()};
+  // Beside the cage's own buttons, clear of the header's bottom row (the dress-up view's button).
+  PlaceAdIcon(uiRoot, Quill::AdSetting::CageCatInterstitialIcon, false, {195, -258, 0});
+  return {icon, button->gameObject()};
 }

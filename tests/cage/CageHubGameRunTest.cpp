@@ -18,8 +18,16 @@
 #include "tests/support/LoginBonusClose.h"
 #include "shell/TouchMessage.h"
 #include "shops/ShopItem.h"
+#include "shops/AchieveManager.h"
+#include "online/RankingManager.h"
+#include "shell/MainManager.h"
+#include "shell/LocalizedText.h"
+#include "playerdata/DiamondShop.h"
+#include "playerdata/SaveData.h"
+#include "cage/CatManager.h"
 #include "ui/Button.h"
 #include "ui/Panel.h"
+#include "ui/Sprite.h"
 #include "ui/events/UICamera.h"
 
 namespace {
@@ -129,6 +137,19 @@ TEST_F(CageHubGameRun, EveryButtonOfTheHubAndOfThePopupsItOpensTakesItsOwnTaps) 
   }
 }
 
+// Every button of the hub shows a picture: a sprite of its own, or one below it, names one.
+TEST_F(CageHubGameRun, EveryButtonOfTheHubShowsAPicture) {
+  std::vector<std::string> blank;
+  for (engine::GameObject* button : VisibleHubButtons(*uiRoot)) {
+    bool pictured = false;
+    for (const ui::Sprite* sprite : button->GetComponentsInChildren<ui::Sprite>()) {
+      pictured = pictured || (!sprite->spriteName().empty() && sprite->alpha() > 0);
+    }
+    if (!pictured) blank.push_back(HubObjectPath(button));
+  }
+  EXPECT_EQ(blank, std::vector<std::string>{});
+}
+
 TEST_F(CageHubGameRun, TheHamsterListScrollsToTheHamstersBelowItsFirstRows) {
   ASSERT_TRUE(game.TapObject("UI Root/CageButtons/CatSelectButton"));
   game.Step(40);
@@ -164,6 +185,104 @@ TEST_F(CageHubGameRun, TheFurnitureShopScrollsToTheItemsBelowItsFirstRows) {
   EXPECT_EQ(ui::UICamera::Raycast(*app::ScreenPointOf(*low)), low);
 }
 
+// Eight ladders with a reward waiting and three still to reach: the waiting rewards come first,
+// in ladder order, and the last of them lies below the window until a drag brings it up to be taken.
+TEST_F(CageHubGameRun, TheAchievementsListWaitingRewardsFirstAndScrollsToTheLastRow) {
+  using T = AchieveManager::AchieveType;
+  SaveData::Data& data = *SaveData::LiveData();
+  CatManager::StrokeNum = 10;
+  CatManager::EatNum = 3;
+  CatManager::LoveMaxNum = 1;
+  data.totalLoginDay = 3;
+  data.stageClearTotal = 50;
+  data.stageGameOverTotal = 30;
+  data.itemUseTotal = 5;
+  data.level = 10;
+  ASSERT_TRUE(game.TapObject("UI Root/Header/AchieveButton"));
+  ASSERT_TRUE(game.StepUntil([] { return engine::GameObject::Find("UI Root/AchieveWindow") != nullptr; }, 60));
+  game.Step(40);  // the opening tween
+  auto* achievements = engine::FindObjectOfType<AchieveManager>();
+  std::vector<T> order;
+  for (const AchieveManager::Achieve& rung : achievements->achieveAllDirect) order.push_back(rung.achieveType);
+  EXPECT_EQ(order, (std::vector<T>{T::Stroke, T::Eat, T::Love, T::LoginDay, T::StageClear, T::StageGameOver, T::ItemUse,
+                                   T::Level, T::CatNum, T::StageNum, T::PlayTime}));
+  ASSERT_GE(achievements->achieveFrameList.size(), 8u);
+  AchieveBase* last = achievements->achieveFrameList[7].get();
+  ASSERT_EQ(last->achieve->achieveType, T::Level);
+  engine::GameObject* get = last->getButton.get();
+  EXPECT_TRUE(VisibleHubButtons(*get).empty()) << "the eighth row starts below the window";
+  DragListUpFrom(*achievements->achieveFrameList[1]->gameObject());
+  game.Step(30);
+  ASSERT_EQ(VisibleHubButtons(*get).size(), 1u) << "scrolled into the window";
+  ASSERT_TRUE(game.TapObject(*get));
+  EXPECT_EQ(data.levelAchieveId, 1);
+  EXPECT_EQ(data.itemUseAchieveId, 0);
+}
+
+// With the server gone, the stroke board's load ends in "Network error"; its close button takes
+// the message away and the board can be asked for again.
+TEST_F(CageHubGameRun, AStrokeBoardsNetworkErrorClosesAndTheBoardOpensAgain) {
+  auto* ranking = engine::FindObjectOfType<RankingManager>();
+  ASSERT_NE(ranking, nullptr);
+  game.server()->Stop();
+  ASSERT_TRUE(game.TapObject("UI Root/Header/SideButtons/StrokeRankingButton"));
+  ASSERT_TRUE(game.StepUntil([&] { return ranking->messageText->text() == "Network error"; }, 600));
+  game.Step(40);  // the leaderboard window's opening
+  engine::GameObject* close = ranking->messageWindow->FindChild("CloseButton");
+  ASSERT_NE(close, nullptr);
+  const engine::GameObject* hit = ui::UICamera::Raycast(*app::ScreenPointOf(*close));
+  ASSERT_EQ(hit, close) << (hit ? HubObjectPath(hit) : "nothing");
+  ASSERT_TRUE(game.TapObject(*close));
+  EXPECT_FALSE(ranking->messageWindow->activeSelf());
+  // While a board loads, its filter holds the taps on the window behind the message.
+  engine::GameObject* windowClose = ranking->messageWindowPanel->window->FindChild("CloseButton");
+  ranking->OpenMessageWindow("Loading...", true);
+  game.Step();
+  EXPECT_EQ(ui::UICamera::Raycast(*app::ScreenPointOf(*windowClose)), ranking->touchFillter.get());
+  ranking->CloseMessageWindow();
+  game.Step();
+  ASSERT_TRUE(game.TapObject(*windowClose));
+  ASSERT_TRUE(game.StepUntil([&] { return !ranking->messageWindowPanel->openFlag(); }, 60));
+  game.Step(40);
+  ranking->messageText->SetText("");
+  ASSERT_TRUE(game.TapObject("UI Root/Header/SideButtons/StrokeRankingButton"));
+  EXPECT_TRUE(game.StepUntil([&] { return ranking->messageText->text() == "Network error"; }, 600))
+      << "the board was asked for again";
+}
+
+// The cage's small windows by touch: the stamina bar tells how stamina comes back, and, out of
+// lives, the first time offers lives; the dress-up lock tells when dress-up opens.
+TEST_F(CageHubGameRun, TheStaminaBarAndTheDressUpLockOpenTheirWindows) {
+  auto* cage = engine::FindObjectOfType<CageManager>();
+  ASSERT_NE(cage, nullptr);
+  EXPECT_EQ(cage->rouletteButton.get(), engine::GameObject::Find("UI Root/RouletteButton"));
+  ASSERT_TRUE(game.TapObject("UI Root/TrainingLevelManager/Stamina/Bar"));
+  ASSERT_TRUE(game.StepUntil([&] { return cage->userTiredWindow->openFlag(); }, 10));
+  EXPECT_EQ(cage->userTiredWindow->textMesh->text(), LocalizedText("307"));
+  game.Step(40);
+  ASSERT_TRUE(game.TapObject(*cage->userTiredWindow->gameObject()->FindChild("CloseButton")));
+  ASSERT_TRUE(game.StepUntil([&] { return !cage->userTiredWindow->gameObject()->activeSelf(); }, 60));
+
+  SaveData::LiveData()->chancePoint = 0;
+  ASSERT_TRUE(game.TapObject("UI Root/TrainingLevelManager/Stamina/Bar"));
+  ASSERT_TRUE(game.StepUntil([&] { return cage->userTiredMaxWindow->openFlag(); }, 10));
+  EXPECT_EQ(cage->userTiredMaxWindow->textMesh->text(), LocalizedText("308"));
+  game.Step(40);
+  ASSERT_TRUE(game.TapObject("UI Root/UserTiredMaxWindow/BuyLifeButton"));
+  EXPECT_TRUE(game.StepUntil([] { return engine::GameObject::Find("UI Root/BuyDiamondWindow") != nullptr; }, 60))
+      << "the life purchase opens";
+  ASSERT_TRUE(game.StepUntil([&] { return !cage->userTiredMaxWindow->gameObject()->activeSelf(); }, 60));
+  ASSERT_TRUE(game.TapObject("UI Root/BuyDiamondWindow/CloseButton"));
+  ASSERT_TRUE(game.StepUntil([] { return engine::GameObject::Find("UI Root/BuyDiamondWindow") == nullptr; }, 60));
+
+  ASSERT_TRUE(cage->dressUpLock->activeInHierarchy());  // a new player below the cage level
+  ASSERT_TRUE(game.TapObject("UI Root/CageButtons/DressUpButton"));
+  ASSERT_TRUE(game.StepUntil([&] { return cage->dressUpWindow->openFlag(); }, 10));
+  EXPECT_EQ(cage->dressUpLabel->text(), LocalizedText("640") + LocalizedText("344") +
+                                            std::to_string(DiamondShop::DressUpUnlockLevel.Get()) + LocalizedText("641"));
+  EXPECT_FALSE(CageManager::DressUpScene);
+}
+
 TEST_F(CageHubGameRun, TheHeadersScreenButtonsLeadToTheAchievementsAndTheDressUpViewAndBack) {
   ASSERT_TRUE(game.TapObject("UI Root/Header/AchieveButton"));
   EXPECT_TRUE(game.StepUntil([] { return engine::GameObject::Find("UI Root/AchieveWindow") != nullptr; }, 60));
@@ -186,6 +305,25 @@ TEST_F(CageHubGameRun, TheHeadersScreenButtonsLeadToTheAchievementsAndTheDressUp
   ASSERT_TRUE(game.StepUntil([] { return !CageManager::DressUpScene; }, 10));
   ASSERT_TRUE(game.RunUntilSceneSettled());
   EXPECT_NE(engine::GameObject::Find("UI Root/CageButtons/MenuButton"), nullptr);
+}
+
+// A cage that has reached level 2 is greeted by the server's cage-level notice when the cage
+// opens, over whatever else the cage opens with; its button pays the notice's diamonds.
+TEST(CageLevelNoticeGameRun, TheServersCageLevelNoticeShowsWhenTheCageOpens) {
+  testsupport::GameRun game;
+  ASSERT_TRUE(game.Start());
+  ASSERT_TRUE(game.RunUntilScene("Title"));
+  ASSERT_TRUE(game.StepUntilNetworkQuiet());
+  SaveData::LiveData()->trainingExp = 100000;
+  ASSERT_TRUE(game.EnterFromTitle("Cage"));
+  MainManager* main = MainManager::instance.get();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(game.StepUntil([&] { return main->informationDialog->openFlag(); }, 600));
+  EXPECT_EQ(main->informationDialogTitle->text(), "ケージレベルアップ！");
+  const int32_t diamonds = SaveData::LiveData()->diamondPoint;
+  game.Step(40);
+  ASSERT_TRUE(game.TapObject(*main->informationDialogPositiveObject));
+  EXPECT_EQ(SaveData::LiveData()->diamondPoint, diamonds + 3);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "cage/BedManager.h"
 #include "cage/BowlManager.h"
 #include "cage/WheelManager.h"
@@ -144,41 +147,65 @@ TEST_F(CageVisitTest, PanModeMovesThePanelsFourTimesTheDragWithinTheirLimits) {
 namespace cagetest {
 namespace {
 
-// The hurdle jump of the frame-animated hamster follows the jump animation's normalised time: it
-// holds the last frame, stands on the hurdle, then lands beyond it pleased.
-TEST_F(CageVisitTest, TheHurdleJumpFollowsItsAnimationsNormalisedTime) {
-  StartGame();
-  AddHamster(1, 0, 0);
-  AddFurniture(ORMAccess::CategoryType::Hurdle, 1, 0, -40, -100, 1);
-  data().catCapacityCurrent = 1;
-  OpenCage();
-  auto jump = std::make_shared<engine::AnimatorController>("HurdleJump");
-  engine::AnimatorState state;
-  state.name = "Jump";
-  state.length = 2.0f;
-  jump->states.push_back(state);
-  cage->hurdleAnimator = jump;
+class CageHurdleTest : public CageVisitTest {
+ protected:
+  void OpenCageWithHurdle() {
+    StartGame();
+    AddHamster(1, 0, 0);
+    AddFurniture(ORMAccess::CategoryType::Hurdle, 1, 0, -40, -100, 1);
+    data().catCapacityCurrent = 1;
+    OpenCage();
+  }
+  // Puts the hamster just right of the hurdle until it starts the jump.
+  bool StartHurdleJump(CatManager& cat) {
+    const FurnitureManager& hurdle = *cage->hurdle;
+    for (int tries = 0; tries < 200; ++tries) {
+      cat.transform().SetLocalPosition(hurdle.transform().localPosition() + engine::Vector3{40, 0, 0});
+      cat.ChangeMotion(CatManager::MotionType::None);
+      cat.motionTimer = cat.motionTime;
+      Frames(1);
+      if (cat.motionType == CatManager::MotionType::Hurdle) return true;
+    }
+    return false;
+  }
+};
+
+// The hurdle jump of the frame-animated hamster follows the scene's jump animation: it stands on
+// the hurdle, then lands beyond it pleased, and the hurdle can be dragged again.
+TEST_F(CageHurdleTest, TheJumpFollowsTheScenesAnimationAndFreesTheHurdle) {
+  OpenCageWithHurdle();
+  ASSERT_NE(cage->hurdleAnimator, nullptr);
   CatManager* cat = cage->catList[0].get();
   FurnitureManager* hurdle = cage->hurdle.get();
-  bool started = false;
-  for (int tries = 0; tries < 200 && !started; ++tries) {
-    cat->transform().SetLocalPosition(hurdle->transform().localPosition() + engine::Vector3{40, 0, 0});
-    cat->ChangeMotion(CatManager::MotionType::None);
-    cat->motionTimer = cat->motionTime;
-    Frames(1);
-    started = cat->motionType == CatManager::MotionType::Hurdle;
-  }
-  ASSERT_TRUE(started);
+  ASSERT_TRUE(StartHurdleJump(*cat));
   EXPECT_FALSE(hurdle->stationaryMove->enabled());  // no dragging during a jump
   const float y = hurdle->transform().localPosition().y;
-  Frames(64);  // n = 0.5: standing on the hurdle, frames stopped
+  const float length = cage->hurdleAnimator->states.front().length;
+  Frames(static_cast<int>(length * 0.55f * 64));  // standing on the hurdle, frames stopped
   EXPECT_FALSE(cat->animeFlag);
   EXPECT_FLOAT_EQ(cat->transform().localPosition().y, y - 1);
-  Frames(64 * 2);  // n >= 1: landed, pleased, beyond the hurdle
+  Frames(static_cast<int>(length * 0.5f * 64) + 2);  // landed, pleased, beyond the hurdle
   EXPECT_EQ(cat->motionType, CatManager::MotionType::Stroke);
   EXPECT_FALSE(cat->hurdleFlag);
   EXPECT_NEAR(cat->transform().localPosition().x, hurdle->transform().localPosition().x - 155, 0.5f);
   EXPECT_TRUE(hurdle->stationaryMove->enabled());
+}
+
+// A jump quicker than the run-up frames still shows the run-up's last frame while it hangs.
+TEST_F(CageHurdleTest, TheHangingPartOfAJumpShowsTheRowsLastFrame) {
+  OpenCageWithHurdle();
+  auto quick = std::make_shared<engine::AnimatorController>("QuickJump");
+  engine::AnimatorState state;
+  state.name = "Jump";
+  state.length = 0.5f;  // the hang starts at 0.068 s, before the first frame change
+  quick->states.push_back(state);
+  cage->hurdleAnimator = quick;
+  CatManager* cat = cage->catList[0].get();
+  ASSERT_TRUE(StartHurdleJump(*cat));
+  Frames(9);  // n = 0.28: hanging
+  EXPECT_FALSE(cat->animeFlag);
+  const auto& run = cat->CatMotion()[static_cast<size_t>(CatManager::MotionType::Hurdle)].spriteNameList;
+  EXPECT_EQ(cat->catSprite->spriteName(), std::string(CatManager::ImageName) + std::to_string(cat->catNo) + run.back());
 }
 
 }  // namespace

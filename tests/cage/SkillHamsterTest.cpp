@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "app/ScreenPoint.h"
 #include "cage/CatManager.h"
 #include "cage/CatSelectWindow.h"
 #include "cage/CatSkillUnlockWindow.h"
@@ -14,6 +15,7 @@
 #include "engine/Prefs.h"
 #include "tests/cage/CageServerFixture.h"
 #include "ui/Button.h"
+#include "ui/Panel.h"
 
 namespace cagetest {
 namespace {
@@ -128,6 +130,38 @@ TEST_F(SkillHamsterTest, AnUnlockForExactlyItsPriceLeavesNoCoinsAndTheHamsterIsC
   EXPECT_FALSE(Window().catSelectWindow->openFlag());
   EXPECT_EQ(engine::Prefs::GetInt(CatSkillSelectWindow::SaveSkillCatNoKey, -1), 1);
   EXPECT_TRUE(CatSkillUnlockWindow::SaveSkillCatTap());
+}
+
+// Six love-full hamsters fill more than the window: a drag on the list brings the last one into
+// it, where a tap chooses it.
+TEST_F(SkillHamsterTest, AListLongerThanTheWindowScrollsToItsLastHamster) {
+  StartGame();
+  for (int32_t kind = 1; kind <= 6; ++kind) {
+    access->InsertDataItem(kSkillCat, kind, 100000, 100000, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    access->UnlockSkill(kSkillCat, kind, 0);
+  }
+  save->LoadUserCat();
+  Cleared(10);
+  OpenCage();
+  Window().Open();
+  Frames(40);
+  ASSERT_EQ(Window().catIconList.size(), 6u);
+  engine::GameObject* last = Window().catIconList[5]->gameObject();
+  const ui::Panel* list = ui::Panel::Find(last);
+  ASSERT_NE(list, nullptr);
+  EXPECT_FALSE(list->IsVisible(last->transform().position())) << "the sixth hamster starts below the window";
+  // The point of the touch layer over an object's middle on the screen.
+  const auto over = [](const engine::GameObject& object) {
+    const engine::Vector2 at = *app::ScreenPointOf(object);
+    return engine::Vector3{at.x, at.y, 0} - engine::Vector3{Screen({}).x, Screen({}).y, 0};
+  };
+  const engine::Vector3 from = over(*Window().catIconList[1]->gameObject());
+  Drag(from, from + engine::Vector3{0, 500, 0}, 0, 20);
+  Frames(120);  // the drag's momentum and the spring back within the list
+  ASSERT_TRUE(list->IsVisible(last->transform().position())) << "scrolled into the window";
+  Tap(over(*last));
+  Frames(40);
+  EXPECT_EQ(Chosen(), (std::pair<int32_t, int32_t>{6, 0}));
 }
 
 }  // namespace

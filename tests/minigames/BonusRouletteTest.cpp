@@ -117,6 +117,24 @@ TEST_F(BonusRouletteTest, TwoSpinsADayWithAWaitBetweenThatAVideoCancels) {
   EXPECT_EQ(roulette->categoryList.size(), 4u);
 }
 
+// Every prize is paid at the stop; when the board has closed only a hamster, furniture or stage
+// unlock reloads the scene (here, without a scene loader, the dropped change is logged).
+TEST_F(BonusRouletteTest, OnlyHamsterFurnitureAndStageUnlockPrizesReloadTheSceneAtTheClose) {
+  using C = shops::Category;
+  const struct {
+    C category;
+    bool reloads;
+  } cases[] = {{C::Coin, false}, {C::EventContinueTicket, false}, {C::MovePlus, false}, {C::Skill, false},
+               {C::StageUnlock, true}, {C::Cat, true}, {C::Hurdle, true}, {C::Swing, true}};
+  for (const auto& c : cases) {
+    roulette->categoryList = {{1, 1, c.category, 1, 1, 100}};
+    roulette->targetNo = 0;
+    log.Clear();
+    roulette->EndFinish();
+    EXPECT_EQ(log.Contains("no live loader"), c.reloads) << static_cast<int>(c.category);
+  }
+}
+
 TEST_F(BonusRouletteTest, ABoardWithoutSegmentsTakesNoSpin) {
   RouletteManager::roulette_list = {{11, 1, "", 100, 1, -1, 100}};
   roulette->TwitterSuccsess();  // board 2 has no rows today

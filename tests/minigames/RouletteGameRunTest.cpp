@@ -71,6 +71,81 @@ TEST(RouletteGameRun, ATappedSpinPaysItsSegmentAndIsLogged) {
   EXPECT_EQ(log->Field("user_state03"), std::to_string(save->data.coinNum));
 }
 
+// The cage with the day's bonus closed and a board of coins on each of the three boards.
+class RouletteBoardsGameRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(game.Start());
+    ASSERT_NO_FATAL_FAILURE(EnterTheCage(game));
+    ASSERT_TRUE(testsupport::CloseLoginBonusBoards(game));
+    RouletteManager::roulette_list = {{31, 1, "", 100, 1, -1, 120}, {32, 2, "", 100, 1, -1, 80},
+                                      {33, 3, "", 100, 1, -1, 60}};
+    RouletteManager::RouletteTimer = 0;
+    roulette = engine::FindObjectOfType<RouletteManager>();
+    ASSERT_NE(roulette, nullptr);
+  }
+  void TearDown() override { RouletteManager::ResetStatics(); }
+
+  // The board dropped in, spun by its start button and stopped on its prize.
+  void SpinTheOpenBoard() {
+    ASSERT_TRUE(game.StepUntil([&] { return roulette->rouletteOkFlag; }, 400));
+    game.Step();
+    ASSERT_TRUE(game.TapObject(*roulette->startButtonCollider->gameObject()));
+    ASSERT_TRUE(game.StepUntil([&] { return !roulette->RouletteFlag; }, 1200));
+    game.Step(40);  // the prize window's opening
+  }
+  bool Board(int32_t number) const {
+    return !roulette->categoryList.empty() &&
+           std::all_of(roulette->categoryList.begin(), roulette->categoryList.end(),
+                       [&](const RouletteManager::Category& segment) { return segment.r_id == number; });
+  }
+
+  testsupport::GameRun game;
+  RouletteManager* roulette = nullptr;
+};
+
+// After a spin that leaves one over, the roulette button waits five hours; its message's video
+// cuts the wait and the board opens again.
+TEST_F(RouletteBoardsGameRun, AVideoFromTheWaitingMessageCutsTheWait) {
+  RouletteManager::SetRouletteBonusCount(2);
+  ASSERT_TRUE(game.TapObject("UI Root/RouletteButton"));
+  ASSERT_NO_FATAL_FAILURE(SpinTheOpenBoard());
+  ASSERT_GT(RouletteManager::RouletteTimer, 17990);
+  ASSERT_TRUE(game.TapObject("UI Root/RouletteManager/GetItemWindow/OkButton"));
+  ASSERT_TRUE(game.StepUntil([&] { return !roulette->activeFalseObject->activeSelf(); }, 120));
+  ASSERT_TRUE(game.TapObject("UI Root/RouletteButton"));
+  ASSERT_TRUE(game.StepUntil([&] { return roulette->loginWindow->openFlag(); }, 60));
+  game.Step(40);
+  ASSERT_TRUE(game.TapObject("UI Root/RouletteManager/LoginWindow/VideoButton"));
+  ASSERT_TRUE(game.StepUntil([] { return RouletteManager::RouletteTimer <= 0; }, 600));
+  EXPECT_TRUE(roulette->rewardsuccessWindow->openFlag());
+  EXPECT_EQ(RouletteManager::RouletteBonusCount(), 1);
+  ASSERT_TRUE(game.StepUntilNetworkQuiet());
+  const auto requests = game.ServerRequests();
+  EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [](const auto& entry) {
+    return entry.path == "/history/insertUserAction" && entry.Field("action_category") == "107";
+  }));
+}
+
+// Beside the prize, while spins are left, a tweet opens board 2 and a video board 3; the last
+// spin's prize window offers neither.
+TEST_F(RouletteBoardsGameRun, TheTweetAndTheVideoBesideThePrizeOpenBoardsTwoAndThree) {
+  RouletteManager::SetRouletteBonusCount(3);
+  ASSERT_TRUE(game.TapObject("UI Root/RouletteButton"));
+  ASSERT_NO_FATAL_FAILURE(SpinTheOpenBoard());
+  ASSERT_TRUE(Board(1));
+  ASSERT_TRUE(game.TapObject("UI Root/RouletteManager/GetItemWindow/TweetButton"));
+  ASSERT_TRUE(game.StepUntil([&] { return Board(2); }, 120));
+  EXPECT_FALSE(roulette->getItemWindow->openFlag());
+  ASSERT_NO_FATAL_FAILURE(SpinTheOpenBoard());
+  ASSERT_TRUE(game.TapObject("UI Root/RouletteManager/GetItemWindow/VideoButton"));
+  ASSERT_TRUE(game.StepUntil([&] { return Board(3); }, 600));
+  ASSERT_NO_FATAL_FAILURE(SpinTheOpenBoard());
+  EXPECT_EQ(RouletteManager::RouletteBonusCount(), 0);
+  EXPECT_EQ(engine::GameObject::Find("UI Root/RouletteManager/GetItemWindow/TweetButton"), nullptr);
+  EXPECT_EQ(engine::GameObject::Find("UI Root/RouletteManager/GetItemWindow/VideoButton"), nullptr);
+}
+
 TEST(RouletteGameRun, TheDaysBoardAndSpinsOutliveTheAppKilledTheSameDay) {
   struct ResetRoulette {
     ~ResetRoulette() { RouletteManager::ResetStatics(); }
