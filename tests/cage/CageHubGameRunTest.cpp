@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Prefs.h"
+#include "engine/physics/Camera.h"
 #include "engine/physics/Collider.h"
 #include "tests/support/GameRun.h"
 #include "tests/support/LoginBonusClose.h"
@@ -148,6 +149,21 @@ TEST_F(CageHubGameRun, EveryButtonOfTheHubShowsAPicture) {
     if (!pictured) blank.push_back(HubObjectPath(button));
   }
   EXPECT_EQ(blank, std::vector<std::string>{});
+}
+
+// Every touch area of the cage's screens, shown or not, lies between the UI camera's near and far
+// planes, where the ray of a finger reaches it.
+TEST_F(CageHubGameRun, EveryTouchAreaLiesWithinTheUiCamerasTouchRange) {
+  const auto* camera = uiRoot->GetComponent<engine::Camera>();
+  ASSERT_NE(camera, nullptr);
+  std::vector<std::string> outside;
+  for (const engine::Collider* area : uiRoot->GetComponentsInChildren<engine::Collider>(true)) {
+    const float z = area->transform().position().z - uiRoot->transform().position().z;
+    if (z < camera->nearClipPlane || z > camera->farClipPlane) {
+      outside.push_back(HubObjectPath(area->gameObject()) + " at z " + std::to_string(z));
+    }
+  }
+  EXPECT_EQ(outside, std::vector<std::string>{});
 }
 
 TEST_F(CageHubGameRun, TheHamsterListScrollsToTheHamstersBelowItsFirstRows) {
