@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/text/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -61,12 +63,15 @@ void Deliver(Sink& s, const LogLine& line) {
 
 }  // namespace
 
-void Log::Write(LogType type, std::string_view text, std::string_view stack) {
+void Log::Write(LogType type, std::string_view raw, std::string_view stack) {
   Sink& s = sink();
+  // Lines often quote outside text (a server reply, a stored value): invalid UTF-8 in it is
+  // replaced, so the log and its listeners only ever see valid text.
+  const std::string text = text::Utf8::Repaired(raw);
   if (s.echo) {
     std::fprintf(stderr, "[%s] %.*s\n", label(type), static_cast<int>(text.size()), text.data());
   }
-  LogLine line{type, std::string(text), std::string(stack)};
+  LogLine line{type, text, text::Utf8::Repaired(stack)};
   if (std::this_thread::get_id() != s.mainThread) {
     std::lock_guard lock(s.queueLock);
     s.queued.push_back(std::move(line));

@@ -170,8 +170,7 @@ bool WriteFileDurably(const fs::path& path, const std::string& contents) {
 // (one warning), so that writing the store can never fail on it.
 std::string ValidText(const std::string& text, std::string_view what) {
   if (text::Utf8::IsValid(text)) return text;
-  std::string valid;
-  for (std::size_t pos = 0; pos < text.size();) text::Utf8::Append(valid, text::Utf8::Next(text, pos));
+  std::string valid = text::Utf8::Repaired(text);
   Log::Warning("stored settings: a " + std::string(what) + " is not valid UTF-8; it is stored with replacement characters");
   return valid;
 }

@@ -2,6 +2,14 @@
 
 namespace engine::text {
 
+std::string Utf8::Repaired(std::string_view text) {
+  if (IsValid(text)) return std::string(text);
+  std::string valid;
+  valid.reserve(text.size() + 8);
+  for (std::size_t pos = 0; pos < text.size();) Append(valid, Next(text, pos));
+  return valid;
+}
+
 char32_t Utf8::Next(std::string_view text, std::size_t& pos) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(pos++);

@@ -20,6 +20,8 @@ class Utf8 {
   static constexpr char32_t kReplacement = 0xFFFD;
 
   static bool IsValid(std::string_view text);
+  // The text with each invalid sequence replaced by U+FFFD (the text itself when it is valid).
+  static std::string Repaired(std::string_view text);
   // Characters (code points).
   static std::size_t Length(std::string_view text);
   // UTF-16 code units: characters above U+FFFF count twice, as a UTF-16 string's length does.

@@ -31,3 +31,13 @@ TEST(Log, LinesFromOtherThreadsReachListenersOnTheMainThread) {
   engine::Log::DeliverQueued();
   EXPECT_EQ(capture.Count(engine::LogType::Warning, "from a worker"), 1);
 }
+
+TEST(Log, InvalidUtf8InALineIsReplacedSoEveryLineStaysValidText) {
+  testsupport::LogCapture capture;
+  const std::string reply = std::string("reply: {\"user_name\":\"") + "\xff\xfe" + "ab\xc3" + "\"}";
+  engine::Log::Warning(reply);
+  engine::Log::Exception("thrown", std::string("at \xed\xa0\x80"));
+  ASSERT_EQ(capture.lines().size(), 2u);
+  EXPECT_EQ(capture.lines()[0].text, "reply: {\"user_name\":\"\xEF\xBF\xBD\xEF\xBF\xBD" "ab\xEF\xBF\xBD\"}");
+  EXPECT_EQ(capture.lines()[1].stack, "at \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+}
