@@ -5,7 +5,9 @@
 #include "shell/LocalizationCustom.h"
 #include "shell/LocalizedText.h"
 #include "shell/SceneManager2.h"
+#include "toolkit/Debug.h"
 #include "toolkit/device/Global.h"
+#include "toolkit/json/qm/JsonBase.h"
 #include "toolkit/json/JsonManager.h"
 #include "toolkit/json/Post.h"
 #include "toolkit/json/URL.h"
@@ -53,7 +55,16 @@ void DeleteAccountController::ApplyDeleteAccount() {
   request->Start();
 }
 
-void DeleteAccountController::ApplyDeleteAccountSuccess(JsonOperation&) {
+void DeleteAccountController::ApplyDeleteAccountSuccess(JsonOperation& jo) {
+  // The server accepted the application only with a complete reply that names no error; anything
+  // else (a maintenance notice, an object without members) leaves the account as it is.
+  const auto reply = jo.GetJson<QM::Json::JsonBase>();
+  if (!reply || !reply->eof || !reply->error.empty()) {
+    Debug::LogWarning("DeleteAccountController: the server did not accept the deletion" +
+                      (reply && !reply->error.empty() ? ": " + reply->error.substr(0, 200) : std::string()));
+    OpenApplyFailDialog();
+    return;
+  }
   if (applyChekWindow) applyChekWindow->Close();
   if (smallDialog) {
     smallDialog->SetText(LocalizedText("713"));

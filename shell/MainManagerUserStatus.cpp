@@ -17,6 +17,7 @@
 #include "toolkit/Debug.h"
 #include "toolkit/device/Global.h"
 #include "toolkit/device/Utility.h"
+#include "toolkit/json/DeviceIdPosts.h"
 #include "toolkit/json/JsonManager.h"
 #include "toolkit/json/Post.h"
 #include "toolkit/json/URL.h"
@@ -88,6 +89,13 @@ void MainManager::SaveUserStatusFinish(JsonOperation& jo) {
   if (!reply) return;
   SaveData::Data* record = SaveData::LiveData();
   if (record == nullptr) return;
+  // Only a reply that names the account speaks for it: one without a device id (an error object,
+  // a maintenance notice) would otherwise store an empty identity and a blank badge count, and the
+  // next start would make a new account and orphan this one.
+  if (reply->deviceId.empty()) {
+    Debug::LogWarning("MainManager: the status reply carries no device id; the stored identity and record stay");
+    return;
+  }
   record->badgeNum = reply->user_state09;
   if (reply->isFirst == 1) {
     record->newUser = 1;
@@ -104,7 +112,7 @@ void MainManager::SaveUserStatusFinish(JsonOperation& jo) {
     SaveUserData(*reply);
     LoadDataForcing();
   }
-  if (!reply->deviceId.empty()) FirebaseManager::Initialize(reply->deviceId);
+  FirebaseManager::Initialize(reply->deviceId);
 }
 
 void MainManager::SaveUserStatusFailure(JsonOperation&) {}
@@ -122,6 +130,7 @@ void MainManager::SaveUserData(const UserStatus& userStatus) {
   saveData->data.userName = userStatus.user_name;
   Global::deviceId = userStatus.deviceId;
   saveData->Save();
+  Quillmarsh::Json::DeviceIdPosts::DeviceIdKnown();
 }
 
 void MainManager::UpdateCatStatus() {

@@ -148,6 +148,12 @@ void MainManager::LoadUserStatusSuccess(JsonOperation& jo) {
     if (!items->eof || saveData == nullptr || !saveData->oRMAccessMst || !saveData->oRMAccessMst->dbManager)
       return;
     if (!ItemsRead(*items, catFlag)) return;
+    // Replacing the local state needs a copy to replace it with: the server's copy always holds
+    // the user-items list, so a reply without one carries no copy and wipes nothing.
+    if (overwrite && items->userItems.empty()) {
+      Debug::LogWarning("MainManager: the server's copy carries no user items; the local state is not replaced");
+      return;
+    }
     ORMAccess* db = saveData->SaveDatabase();
     SaveData::Data& record = saveData->data;
     save = false;

@@ -92,9 +92,10 @@ void GiftIndex::GetGift() {
 
 void GiftIndex::GetGiftSuccess(Quillmarsh::Json::JsonOperation& request) {
   taking = false;
-  // The server counts a take only when it released the present: its reply names no error.
+  // The server counts a take only when it released the present: a complete reply that names no
+  // error (an object without members releases nothing).
   const auto reply = request.GetJson<QM::Json::JsonBase>();
-  if (!reply || !reply->error.empty()) {
+  if (!reply || !reply->eof || !reply->error.empty()) {
     Debug::LogWarning("GiftIndex: the server did not release present " + std::to_string(id) +
                       (reply ? ": " + reply->error.substr(0, 200) : std::string()));
     return;

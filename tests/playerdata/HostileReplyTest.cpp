@@ -1,0 +1,286 @@
+// Replies a hostile or broken server could send to every request whose reply writes the player's
+// identity or progress. Each case runs on a device that already holds an account and some play;
+// afterwards the stored record (every row of the save database, the stored states of the
+// download and the deletion, the device id in use) is what it was, except for what a valid reply
+// sets.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/net/ScriptedTransport.h"
+#include "engine/net/WebRequest.h"
+#include "engine/sql/Connection.h"
+#include "playerdata/DeleteAccountController.h"
+#include "playerdata/DeviceChangeCode.h"
+#include "playerdata/SaveRows.h"
+#include "playerdata/Service.h"
+#include "shell/MainManager.h"
+#include "shops/GiftIndex.h"
+#include "shops/ShopEnums.h"
+#include "tests/playerdata/PlayerDataFixture.h"
+#include "toolkit/device/Global.h"
+#include "toolkit/json/JsonManager.h"
+#include "toolkit/json/URL.h"
+
+namespace {
+
+using engine::net::ScriptedTransport;
+using Quillmarsh::Json::JsonOperation;
+using Quillmarsh::Json::URL;
+using Stored = std::map<std::string, std::string>;
+
+// The play time, the timers and the save moment move with the run's own clock at every save.
+const std::set<int32_t> kHostileClockRows = {2, 3, 4, 6, 7, 12, 13, 14, 15, 18};
+constexpr const char* kHostileHost = "game.example";
+constexpr const char* kHostileDevice = "0123456789abcdef0123456789abcdef";
+constexpr const char* kIssuedDevice = "fedcba9876543210fedcba9876543210";  // a new id the server issues
+
+struct HostileBody {
+  const char* name;
+  ScriptedTransport::Reply reply;
+};
+
+std::string HostileNesting(int depth) {
+  return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+}
+
+// The replies no request may take for a valid one.
+std::vector<HostileBody> HostileBodies() {
+  static constexpr char kNul[] = "{\"deviceId\":\"\0\0\",\"user_name\":\"\0\",\"eof\":true}";
+  const std::string nul(kNul, sizeof kNul - 1);
+  return {
+      {"an object without members", ScriptedTransport::Reply::Text("{}")},
+      {"members of the wrong type",
+       ScriptedTransport::Reply::Text(
+           R"({"deviceId":7,"user_id":"seven","user_name":[],"status":"yes","userItems":5,"isComplete":"1",)"
+           R"("eof":"true","error":0})")},
+      {"an error object", ScriptedTransport::Reply::Text(R"({"eof":true,"error":"maintenance"})")},
+      {"nesting 100000 deep", ScriptedTransport::Reply::Text("{\"a\":" + HostileNesting(100000) + "}")},
+      {"a 15 MB valid body",
+       ScriptedTransport::Reply::Text("{\"pad\":\"" + std::string(15u << 20, 'x') + "\"}")},
+      {"invalid UTF-8",
+       ScriptedTransport::Reply::Text("{\"deviceId\":\"\xff\xfe\",\"user_name\":\"\xc3\",\"eof\":true,\"error\":\"\"}")},
+      {"NUL bytes", ScriptedTransport::Reply::Text(nul)},
+      {"a cut body", ScriptedTransport::Reply::Text(std::string("{\"deviceId\":\"ffff") + "\",\"user_name\":\"Cut")},
+      {"a redirect loop", ScriptedTransport::Reply::TransportError("Maximum (5) redirects followed")},
+      {"a hang", ScriptedTransport::Reply::Never()},
+  };
+}
+
+// One request whose reply writes identity or progress: where its reply comes from, how it is
+// sent (true once it has finished), the reply a valid server gives and what that reply sets.
+struct HostileRequest {
+  const char* name;
+  std::string url;
+  std::function<std::string()> validBody;
+  std::function<bool()> send;
+  std::vector<std::string> validChanges;
+};
+
+class HostileReply : public playerdatatest::PlayerDataTest {
+ protected:
+  HostileReply() { URL::SetServerHost(kHostileHost); }
+  ~HostileReply() override { engine::WebRequest::ResetSettings(); }
+
+  // A device with an account, a name, badges, coins and stars, the first download long done.
+  void Played() {
+    if (save == nullptr) {
+      Start();
+    } else {
+      Restart();
+    }
+    save->data = SaveData::Data{};
+    access->DeleteStage();
+    SaveData::SetAccountDeleteStatus(0);
+    save->data.deviceId = kHostileDevice;
+    save->data.userName = "Mika";
+    save->data.user_id = 7;
+    save->data.resisteredId = "123456789";
+    save->data.badgeNum = 3;
+    save->data.coinNum = 261;
+    save->data.diamondPoint = 12;
+    save->data.stageStars = {3, 1};
+    save->StageSave(0, 1, 3);
+    save->StageSave(0, 2, 1);
+    ASSERT_TRUE(save->Save());
+    engine::Prefs::SetInt(MainManager::loadUserStatusPebble12Key, 1);
+    engine::Prefs::Save();
+  }
+
+  // A new run on the played device with the scripted server; the start-up's own requests have
+  // failed by the time this returns, so the script is the case's alone.
+  void Run() {
+    Restart();
+    transport = std::make_shared<ScriptedTransport>();
+    URL::SetServerHost(kHostileHost);  // a world reset forgets it
+    engine::WebRequest::SetTransport(transport);
+    engine::GameObject::Create("JsonManager")->AddComponent<Quillmarsh::Json::JsonManager>();
+    manager = engine::GameObject::Create("MainManager")->AddComponent<MainManager>();
+    save->mainManager = manager;
+    ASSERT_TRUE(StepUntil([this] { return transport->liveTransfers() == 0; }));
+    Step(3);
+    ASSERT_TRUE(save->Save());  // what the run counted itself (this start's login) is stored before
+    before = StoredRecord();
+  }
+
+  // Every row of the save database but the save moment, the stored states and the id in use.
+  Stored StoredRecord() {
+    Stored stored;
+    engine::sql::Connection db;
+    EXPECT_TRUE(db.Open(SaveFile(), {.create = false, .readOnly = true}));
+    for (const auto& row : db.Query<Tbl_Data_Int>("SELECT Id, Data FROM Tbl_Data_Int").rows)
+      stored["int " + std::to_string(row.Id)] = std::to_string(row.Data);
+    for (const auto& row : db.Query<Tbl_Data_Str>("SELECT Id, Data FROM Tbl_Data_Str").rows)
+      if (!kHostileClockRows.contains(row.Id)) stored["str " + std::to_string(row.Id)] = row.Data.value_or("(null)");
+    for (const auto& row : db.Query<Tbl_Stage>("SELECT * FROM Tbl_Stage").rows)
+      stored["stage " + std::to_string(row.Game_Mode) + "/" + std::to_string(row.Stage_Id)] =
+          std::to_string(row.Stage_Data);
+    stored["download state"] = std::to_string(engine::Prefs::GetInt(MainManager::loadUserStatusPebble12Key, -1));
+    stored["deletion state"] = std::to_string(SaveData::AccountDeleteStatus());
+    stored["device id in use"] = Global::deviceId;
+    return stored;
+  }
+
+  // What changed since the run began, as "key: before -> after".
+  std::vector<std::string> Changes() {
+    const Stored after = StoredRecord();
+    std::vector<std::string> changes;
+    for (const auto& [key, value] : after) {
+      const auto was = before.find(key);
+      const std::string old = was == before.end() ? "(none)" : was->second;
+      if (old != value) changes.push_back(key + ": " + old + " -> " + value);
+    }
+    for (const auto& [key, value] : before)
+      if (!after.contains(key)) changes.push_back(key + ": " + value + " -> (none)");
+    std::sort(changes.begin(), changes.end());
+    return changes;
+  }
+
+  // Steps frames, with short real pauses for a large reply's parse off the frame, until done.
+  bool WaitUntil(const std::function<bool()>& done) {
+    for (int frame = 0; frame < 100 * 60 && !done(); ++frame) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+
+  std::vector<HostileRequest> Requests() {
+    const auto upload = [this] {
+      bool done = false;
+      engine::Ref<MainManager> live(manager);
+      const bool sent = manager->SaveUserStatus(
+          [live, &done](JsonOperation& jo) {
+            if (live) live->SaveUserStatusFinish(jo);
+            done = true;
+          },
+          [&done](JsonOperation&) { done = true; });
+      return sent && WaitUntil([&] { return done; });
+    };
+    const auto download = [this](bool overwrite) {
+      return [this, overwrite] {
+        bool done = false;
+        manager->overwrite = overwrite;
+        engine::Ref<MainManager> live(manager);
+        auto request = Service::LoadUserStatusPebble12(
+            [live](JsonOperation& jo) { if (live) live->LoadUserStatusSuccess(jo); }, nullptr,
+            [&done](JsonOperation&) { done = true; }, Global::deviceId);
+        return request && WaitUntil([&] { return done; });
+      };
+    };
+    const auto transfer = [this] {
+      auto* change = engine::GameObject::Create("DeviceChangeCode")->AddComponent<DeviceChangeCode>();
+      auto input = [](const char* name) { return engine::GameObject::Create(name)->AddComponent<ui::Input>(); };
+      change->uiInputChangeCode = input("ChangeCodeInput");
+      change->uiInputInvitationCode = input("InvitationCodeInput");
+      change->errorWindow = engine::GameObject::Create("ErrorWindow")->AddComponent<MessageWindow>();
+      change->errorLabel = engine::GameObject::Create("Error")->AddComponent<ui::Label>();
+      Step();
+      change->uiInputInvitationCode->SetValue("987654321");
+      change->uiInputChangeCode->SetValue("123456789");
+      change->DeviceExecuteDeviceChange();
+      return change->execute && WaitUntil([&] { return !change->execute; });
+    };
+    const auto deletion = [this] {
+      auto* controller = engine::GameObject::Create("DeleteAccount")->AddComponent<DeleteAccountController>();
+      Step();
+      controller->ApplyDeleteAccount();
+      return controller->connectingServer && WaitUntil([&] { return !controller->connectingServer; });
+    };
+    const auto present = [this] {
+      auto* gift = engine::GameObject::Create("Gift")->AddComponent<GiftIndex>();
+      gift->id = 5;
+      gift->presentType = static_cast<int32_t>(shops::Category::Coin);
+      gift->elementVolume = 100;
+      Step();
+      gift->GetGift();
+      return gift->taking && WaitUntil([&] { return !gift->taking; });
+    };
+    return {
+        {"the status upload", URL::UpdateUserStatus(),
+         [] {
+           return std::string(R"({"user_id":7,"deviceId":")") + kIssuedDevice +
+                  R"(","user_name":"Mika","user_state09":4,"resistered_id":"123456789","delete_flg":0,)"
+                  R"("isFirst":0,"isSpAd":0,"eof":true,"error":""})";
+         },
+         upload,
+         {"device id in use: " + std::string(kHostileDevice) + " -> " + kIssuedDevice, "int 46: 3 -> 4",
+          "str 0: " + std::string(kHostileDevice) + " -> " + kIssuedDevice}},
+        {"the download and merge", URL::LoadUserStatusJoin(),
+         [] { return std::string(R"({"status":true,"eof":true,"error":"","userAchieve":"33"})"); },
+         download(false), {"int 17: 1 -> 2", "stage 0/2: 1 -> 3"}},
+        {"the download that replaces the local state", URL::LoadUserStatusJoin(),
+         [this] {
+           return R"({"status":true,"eof":true,"error":"","userAchieve":"2","userItems":")" + save->JoinUserItems() +
+                  R"("})";
+         },
+         download(true), {"stage 0/1: 3 -> 2", "stage 0/2: 1 -> (none)", "str 0: " + std::string(kHostileDevice) + " -> "}},
+        {"the transfer", URL::DeviceExecuteDeviceChange(),
+         [] { return std::string(R"({"isComplete":true,"errorCode":0,"eof":true})"); }, transfer,
+         {"download state: 1 -> 0"}},
+        {"the deletion", URL::ApplyDeleteAccount(),
+         [] { return std::string(R"({"eof":true,"error":""})"); }, deletion,
+         {"deletion state: 0 -> 1", "int 51: 1 -> 0", "int 52: 1 -> 0"}},
+        {"a present", URL::RequestPresentItem(),
+         [] { return std::string(R"({"eof":true,"error":"","present_id":5})"); }, present,
+         {"int 58: 261 -> 361"}},
+    };
+  }
+
+  std::shared_ptr<ScriptedTransport> transport;
+  MainManager* manager = nullptr;
+  Stored before;
+};
+
+TEST_F(HostileReply, OnlyAValidReplyChangesTheStoredIdentityOrProgress) {
+  Played();
+  for (const HostileRequest& request : Requests()) {
+    SCOPED_TRACE(request.name);
+    Run();
+    transport->Script(request.url, ScriptedTransport::Reply::Text(request.validBody()));
+    ASSERT_TRUE(request.send());
+    EXPECT_EQ(Changes(), request.validChanges) << "a valid reply";
+    // The next cases start from the record as it was.
+    Played();
+
+    for (const HostileBody& body : HostileBodies()) {
+      SCOPED_TRACE(body.name);
+      Run();
+      transport->Script(request.url, body.reply);
+      ASSERT_TRUE(request.send());
+      EXPECT_EQ(Changes(), std::vector<std::string>{});
+      EXPECT_EQ(Global::deviceId, kHostileDevice);
+    }
+  }
+}
+
+}  // namespace
