@@ -2,7 +2,30 @@
 // upload when the app goes to the background and the upload at quit.
 #include "shell/MainManager.h"
 
+#include "engine/Prefs.h"
+#include "playerdata/SaveData.h"
+#include "toolkit/Debug.h"
+
+namespace {
+
+// The save database holds the identity the server issued, which it does only after the first
+// download was applied.
+bool SavedIdentity() {
+  const SaveData::Data* record = SaveData::LiveData();
+  return record != nullptr && record->deviceId && !record->deviceId->empty();
+}
+
+}  // namespace
+
 void MainManager::InitUserStatus() {
+  // Stored settings that were lost (both generations damaged) forget that the first download was
+  // done; the save database's record is newer than the server's copy then, and a download would
+  // merge the older copy over it.
+  if (!engine::Prefs::HasKey(loadUserStatusPebble12Key) && SavedIdentity()) {
+    Debug::LogWarning("MainManager: the stored settings lost the download state; the save database holds an "
+                      "account, so its record stands and is uploaded");
+    LoadUserStatusFirst(false);
+  }
   if (LoadUserStatusFirst()) {
     LoadUserStatus();
     return;
