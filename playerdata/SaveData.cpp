@@ -14,6 +14,7 @@
 #include "toolkit/basic/data/Serialize.h"
 #include "toolkit/android/UserData.h"
 #include "toolkit/device/Global.h"
+#include "toolkit/json/DeviceIdPosts.h"
 
 SaveData& SaveData::Live() {
   SaveData* live = instance.get();
@@ -121,7 +122,10 @@ bool SaveData::Load() {
 
   WorldManager::LoadStageData();
   WorldManager::InitDebugDevice();
-  if (live.data.deviceId && !live.data.deviceId->empty()) Global::deviceId = *live.data.deviceId;
+  if (live.data.deviceId && !live.data.deviceId->empty()) {
+    Global::deviceId = *live.data.deviceId;
+    Quillmarsh::Json::DeviceIdPosts::DeviceIdKnown();
+  }
 
   live.SetLevelFromStar(false);
   if (ORMAccessMst* master = live.oRMAccessMst.get()) {

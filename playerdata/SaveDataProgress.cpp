@@ -10,7 +10,7 @@
 #include "playerdata/SaveData.h"
 #include "toolkit/Debug.h"
 #include "toolkit/device/Global.h"
-#include "toolkit/json/JsonManager.h"
+#include "toolkit/json/DeviceIdPosts.h"
 #include "toolkit/json/Post.h"
 #include "toolkit/json/URL.h"
 
@@ -61,13 +61,12 @@ void SaveData::AddPlayLockStage(PlayUnlockType playUnlockType) {
   if (playUnlockType == PlayUnlockType::Stroke) data.unlockStroke += 1;
 
   using Quillmarsh::Json::Post;
-  auto operation = Quillmarsh::Json::JsonManager::Create(
+  Quillmarsh::Json::DeviceIdPosts::Send(
       Quillmarsh::Json::URL::InsertUserAction(),
       {Post::DeviceID, Global::deviceId, Post::ActionCategory, "9", Post::ActionState01, std::to_string(old),
        Post::ActionState02, std::to_string(static_cast<int32_t>(playUnlockType)), Post::ActionState03,
        playUnlockType == PlayUnlockType::Stroke ? std::to_string(data.unlockStroke) : "0", Post::AppVerStr,
        Post::AppVer});
-  if (operation) operation->Start();
   live.Save();
 }
 

@@ -15,7 +15,7 @@
 #include "shops/CoinShop.h"
 #include "toolkit/Debug.h"
 #include "toolkit/device/Global.h"
-#include "toolkit/json/JsonManager.h"
+#include "toolkit/json/DeviceIdPosts.h"
 #include "toolkit/json/Post.h"
 #include "toolkit/json/URL.h"
 
@@ -172,13 +172,12 @@ void BuyDiamondWindow::SendUserItemsData(int32_t itemCategory, int32_t itemId, i
                                          int32_t diamondBefore, int32_t diamondAfter) {
   using Quillmarsh::Json::Post;
   const auto text = [](int32_t value) { return std::to_string(value); };
-  auto operation = Quillmarsh::Json::JsonManager::Create(
+  Quillmarsh::Json::DeviceIdPosts::Send(
       Quillmarsh::Json::URL::InsertUserItems(),
       {Post::DeviceID, Global::deviceId, Post::ItemCategory, text(itemCategory), Post::ItemId, text(itemId),
        Post::CoinType, text(stageNumber), Post::CoinUsage, text(diamondValue), Post::CoinBefore, text(diamondBefore),
        Post::CoinAfter, text(diamondAfter), Post::UserState1, text(itemNum), Post::UserState2, text(itemBefore),
        Post::UserState3, text(itemAfter), Post::AppVerStr, Post::AppVer});
-  if (operation) operation->Start();
 }
 
 std::string BuyDiamondWindow::GetItemPost(Category category) {

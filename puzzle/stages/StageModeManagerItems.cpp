@@ -19,6 +19,7 @@
 #include "shops/BuyDiamondWindow.h"
 #include "toolkit/Debug.h"
 #include "toolkit/device/Global.h"
+#include "toolkit/json/DeviceIdPosts.h"
 #include "toolkit/json/JsonManager.h"
 #include "toolkit/json/Post.h"
 #include "toolkit/json/URL.h"
@@ -108,8 +109,7 @@ void StageModeManager::SendItemUseRecord(int32_t category, int32_t count) const 
   add("user_state02", std::to_string(count + 1));
   add("user_state03", std::to_string(count));
   add(Post::AppVerStr, Post::AppVer);
-  auto operation = Quillmarsh::Json::JsonManager::Create(Quillmarsh::Json::URL::InsertUserItems(), pairs);
-  if (operation) operation->Start();
+  Quillmarsh::Json::DeviceIdPosts::Send(Quillmarsh::Json::URL::InsertUserItems(), pairs);
 }
 
 // ---- the hammer
@@ -268,7 +268,6 @@ void StageModeManager::HammerAnimeFinishMoveAnime() {
     }
   } else if (paid) {
     --save->data.hammerPoint;
-    save->Save();
   }
   if (paid) {
     if (engine::ParticleSystem* particle = hammerParticle.get()) {
@@ -279,6 +278,7 @@ void StageModeManager::HammerAnimeFinishMoveAnime() {
     board->swapBlockPrev = cell;
     cell->ReleaseTweenStart();
     ++save->data.itemUseTotal;
+    save->Save();  // the hammer and the use counter are stored with the use
   }
   SetUseHammerFlag(false);
   if (paid) {

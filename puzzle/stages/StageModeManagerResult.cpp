@@ -33,6 +33,7 @@
 #include "shell/MainManager.h"
 #include "toolkit/Debug.h"
 #include "toolkit/device/Global.h"
+#include "toolkit/json/DeviceIdPosts.h"
 #include "toolkit/json/JsonManager.h"
 #include "toolkit/json/Post.h"
 #include "toolkit/json/URL.h"
@@ -316,8 +317,7 @@ void StageModeManager::SendResultRecord(bool clear, int32_t resultScore) {
   add(Post::UserState3, std::to_string(resultScore));
   add(Post::UserState4, std::to_string(continueCount));
   add(Post::AppVerStr, Post::AppVer);
-  auto operation = Quillmarsh::Json::JsonManager::Create(Quillmarsh::Json::URL::InsertUserAction2_2(), pairs);
-  if (operation) operation->Start();
+  Quillmarsh::Json::DeviceIdPosts::Send(Quillmarsh::Json::URL::InsertUserAction2_2(), pairs);
 }
 
 std::vector<int32_t> StageModeManager::GetComparedList() const { return {starTotal, restTouch()}; }

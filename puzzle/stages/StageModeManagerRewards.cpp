@@ -26,6 +26,7 @@
 #include "shops/BuyDiamondWindow.h"
 #include "toolkit/Debug.h"
 #include "toolkit/device/Global.h"
+#include "toolkit/json/DeviceIdPosts.h"
 #include "toolkit/json/JsonManager.h"
 #include "toolkit/json/Post.h"
 #include "toolkit/json/URL.h"
@@ -465,8 +466,7 @@ void StageModeManager::AdCmGetCoin() {
       "user_state03",      std::to_string(save->data.diamondPoint),
       Post::ActionCategory, "2000",
       Post::AppVerStr,     Post::AppVer};
-  auto operation = Quillmarsh::Json::JsonManager::Create(Quillmarsh::Json::URL::InsertUserAction(), pairs);
-  if (operation) operation->Start();
+  Quillmarsh::Json::DeviceIdPosts::Send(Quillmarsh::Json::URL::InsertUserAction(), pairs);
 }
 
 void StageModeManager::PlayAdCmVideo() {

@@ -14,6 +14,8 @@
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "tests/cage/CageServerFixture.h"
+#include "toolkit/device/Global.h"
+#include "toolkit/json/DeviceIdPosts.h"
 #include "ui/Button.h"
 #include "ui/Panel.h"
 
@@ -114,9 +116,13 @@ TEST_F(SkillHamsterTest, AnUnlockForExactlyItsPriceLeavesNoCoinsAndTheHamsterIsC
   EXPECT_EQ(data().coinNum, 0);
   EXPECT_EQ(Row(Category::Cat, 1, 0)->state07, 1);
   EXPECT_FALSE(first.skillLockSprite->gameObject()->activeSelf());
+  // The unlock's item post names the player: it goes out once the device id is known.
+  Global::deviceId = "0000000000000000000000000000beef";
+  Quillmarsh::Json::DeviceIdPosts::DeviceIdKnown();
   ASSERT_TRUE(StepUntilReal([&] { return Logs("/history/insertUserItems").size() == 1; }));
   const auto log = Logs("/history/insertUserItems")[0];
   EXPECT_EQ(log.Field("item_category"), "38");
+  Global::deviceId.clear();
 
   Window().catSelectWindow->Open();
   Frames(40);

@@ -11,6 +11,8 @@
 #include "server/HistoryRoutes.h"
 #include "tests/playerdata/PlayerDataFixture.h"
 #include "tests/support/TestServer.h"
+#include "toolkit/device/Global.h"
+#include "toolkit/json/DeviceIdPosts.h"
 #include "toolkit/json/JsonManager.h"
 #include "toolkit/json/URL.h"
 
@@ -143,9 +145,17 @@ TEST_F(ActionLog, OpeningAPlayLockMovesItOnResetsTheWaitAndPostsTheOpening) {
   EXPECT_EQ(save->data.unlockStroke, 3);
   EXPECT_EQ(access->GetDataInt(static_cast<int32_t>(SaveData::tbl_data_int_index::playLockStage)).Data, 90);
 
-  ASSERT_TRUE(StepUntilReal([&] { return Logs("/history/insertUserAction").size() == 3; }));
+  // A fresh install: the openings wait for the device id the first status reply issues.
   const std::string path = "/history/insertUserAction";
-  EXPECT_EQ(LogWith(path, "action_state01", "35").fields, (Fields{{"device_id", ""},
+  Step(5);
+  EXPECT_TRUE(Logs(path).empty());
+  EXPECT_EQ(Quillmarsh::Json::DeviceIdPosts::Waiting(), 3u);
+  const std::string device = "0000000000000000000000000000c0de";
+  Global::deviceId = device;
+  Quillmarsh::Json::DeviceIdPosts::DeviceIdKnown();
+  ASSERT_TRUE(StepUntilReal([&] { return Logs(path).size() == 3; }));
+  EXPECT_EQ(Quillmarsh::Json::DeviceIdPosts::Waiting(), 0u);
+  EXPECT_EQ(LogWith(path, "action_state01", "35").fields, (Fields{{"device_id", device},
                                     {"action_category", "9"},
                                     {"action_state01", "35"},
                                     {"action_state02", "6"},
