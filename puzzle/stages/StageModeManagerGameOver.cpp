@@ -204,7 +204,11 @@ void StageModeManager::OpenGameOverWindow() {
     openPanel();
     if (panel != nullptr) panel->Open();
     SaveData* save = SaveData::instance.get();
-    if (save != nullptr && RecordedWorld()) ++save->data.stageGameOverTotal;
+    // The failure is counted and stored at once: a kill on the result or the map keeps it.
+    if (save != nullptr && RecordedWorld()) {
+      ++save->data.stageGameOverTotal;
+      save->Save();
+    }
     if (!forcing) SendResultRecord(false, StageScore());
     if (restTouch() <= 0 && !StageData::NotUpdateFlag && engine::Random::Range(0, 100) == 0) gameOverItemGet = true;
     if (!CheckEvent()) {

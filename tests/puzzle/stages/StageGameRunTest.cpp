@@ -249,6 +249,7 @@ TEST_F(StageGameRun, AGameOverIsContinuedForDiamondsThenRefusedAndRetriedForAnot
   EXPECT_FALSE(Stage()->lastStageClearWindow->openFlag());
   EXPECT_TRUE(StageSelectManager::ReadyWindowStartOpen);  // the map offers the stage again
   EXPECT_EQ(SaveData::instance->data.stageGameOverTotal, 1);
+  EXPECT_EQ(game.SaveInt(Index::stageGameOverTotal), 1);  // stored with the game over: a kill keeps it
   server::RequestJournal::Entry lost;
   ASSERT_TRUE(game.StepUntil([&] {
     for (const auto& entry : Posts("/history/insertUserAction2_2")) {
@@ -257,6 +258,11 @@ TEST_F(StageGameRun, AGameOverIsContinuedForDiamondsThenRefusedAndRetriedForAnot
     return !lost.path.empty();
   }));
   EXPECT_EQ(lost.Field("action_state02"), "0");  // no stars
+  // The stage was entered right after the first start: its result and item posts waited for the
+  // device id the first status reply issued.
+  for (const char* path : {"/history/insertUserAction2_2", "/history/insertUserItems"}) {
+    for (const auto& entry : Posts(path)) EXPECT_NE(entry.Field("device_id"), "") << path;
+  }
   EXPECT_FALSE(StarsOnDisk(1).has_value());
   const int32_t before = SaveData::instance->data.chancePoint;
   engine::GameObject* oldController = Stage()->gameObject();

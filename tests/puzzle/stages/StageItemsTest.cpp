@@ -57,6 +57,10 @@ TEST_F(StageItemsTest, AnOwnedHammerArmedByItsButtonBreaksTheTouchedBlockAndIsLo
   EXPECT_EQ(stage().hammerSprite->transform().localScale(), restScale);
   EXPECT_EQ(data().hammerPoint, 1);
   EXPECT_EQ(data().itemUseTotal, 1);
+  // Both are stored with the use, so a kill mid-stage keeps them.
+  ORMAccess& stored = *SaveData::instance->SaveDatabase();
+  EXPECT_EQ(stored.GetDataInt(static_cast<int32_t>(SaveData::tbl_data_int_index::hammerPoint)).Data, 1);
+  EXPECT_EQ(stored.GetDataInt(static_cast<int32_t>(SaveData::tbl_data_int_index::itemUseTotal)).Data, 1);
   EXPECT_FALSE(board().stopFlag);
   StepUntilRest();
   EXPECT_GT(stage().StageScore(), scoreBefore);  // the block was released as if matched
