@@ -4,6 +4,7 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "playerdata/SaveDatabaseRepair.h"
 #include "toolkit/store/AtomicFile.h"
 #include "toolkit/Debug.h"
 #include "toolkit/device/Utility.h"
@@ -109,6 +110,15 @@ bool SQLManager::Open(const fs::path& path) {
   options.create = false;
   options.trace = debugTrace;
   if (!db_.Open(path, options)) return false;
+  if (durable) {
+    // The save database is checked before any use: a damaged one is kept aside and replaced.
+    const std::string problem = playerdata::SaveDatabaseRepair::Problem(db_);
+    if (!problem.empty()) {
+      db_.Close();
+      if (!databaseFile || !playerdata::SaveDatabaseRepair::Repair(path, databaseFile->bytes(), problem)) return false;
+      if (!db_.Open(path, options)) return false;
+    }
+  }
   if (durable && !(db_.SetJournalMode(engine::sql::JournalMode::Wal) &&
                    db_.SetSynchronous(engine::sql::Synchronous::Full))) {
     db_.Close();

@@ -13,8 +13,10 @@
 //      copy exists (or always, with overwriteIfExistsEclipse);
 //   5. overwriteIfExists deletes the working copy; a missing working copy is written from the
 //      asset;
-//   6. the working copy is opened (statements traced with debugTrace; with durable, in WAL mode
-//      with synchronous=FULL, for the save database).
+//   6. the working copy is opened (statements traced with debugTrace). With durable (the save
+//      database) it is first checked, and a damaged copy is kept aside and replaced by a fresh one
+//      holding every row that still reads (playerdata/SaveDatabaseRepair.h); then it runs in WAL
+//      mode with synchronous=FULL.
 
 #include <filesystem>
 #include <memory>

@@ -113,8 +113,10 @@ TEST_F(DamagedSave, AValueRowThatDoesNotReadKeepsItsDefaultAndTheRestOfTheRecord
 TEST_F(DamagedSave, ARecordThatCannotBeLoadedIsNeverSavedOver) {
   Start();
   SaveCurrencies();
+  // The table goes while the game runs (a file damaged on open is repaired before any load).
   Damage("ALTER TABLE Tbl_Data_Int RENAME TO Tbl_Data_Int_Moved;");
-  Restart();
+  save->data = SaveData::Data{};
+  EXPECT_FALSE(save->Load());
   EXPECT_EQ(log.Count(engine::LogType::Error, "nothing is saved over it"), 1);
   EXPECT_EQ(save->data.coinNum, 0);  // a blank record in memory…
   // …that no save may mix into the stored one, even once the table reads again.
