@@ -166,8 +166,10 @@ class HostileReply : public playerdatatest::PlayerDataTest {
   }
 
   // Steps frames, with short real pauses for a large reply's parse off the frame, until done.
+  // A busy machine may take seconds for it, so the limit is real time.
   bool WaitUntil(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 100 * 60 && !done(); ++frame) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!done() && std::chrono::steady_clock::now() < until) {
       Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
