@@ -96,6 +96,7 @@ bool GameWindow::Pump(app::MouseFinger& finger) {
         if (e.button.button == SDL_BUTTON_LEFT) finger.Release(at(e.button.x, e.button.y));
         break;
       case SDL_MOUSEMOTION: finger.Move(at(e.motion.x, e.motion.y)); break;
+      case SDL_TEXTINPUT: engine::Input::QueueText(e.text.text); break;  // the keyboard typing, as UTF-8
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         const engine::KeyCode key = GameKey(e.key.keysym.sym);

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop window of a run (SDL2): shows each drawn frame, scaled to the window and kept in
 // the phone's proportions, and turns the window's events into the phone's input: the left mouse
-// button is the finger, Escape the back key (and the other keys the game reads, as themselves).
+// button is the finger, Escape the back key (and the other keys the game reads, as themselves),
+// and what the keyboard types is the phone keyboard's text.
 // Closing the window ends the run.
 
 #include <cstdint>

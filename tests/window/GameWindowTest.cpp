@@ -1,11 +1,12 @@
 // The desktop window on a display (the build runs it on a virtual one, Xvfb): it opens, a click
-// pushed through SDL's own event queue taps the title as a finger would, and the frame read back
-// from the window is the frame the screen stand-in drew.
+// pushed through SDL's own event queue taps the title as a finger would, typed text reaches the
+// game, and the frame read back from the window is the frame the screen stand-in drew.
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/MouseFinger.h"
@@ -81,6 +82,16 @@ TEST(GameWindow, OpensTakesTheTitlesTapFromSdlEventsAndShowsTheDrawnFrame) {
     left = game.ActiveScene() != "Title";
   }
   EXPECT_TRUE(left) << "the click did not tap the title";
+
+  // What the keyboard types reaches the game as the phone keyboard's text.
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  typed.text.windowID = shown.windowId();
+  std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "はむ");
+  SDL_PushEvent(&typed);
+  ASSERT_TRUE(shown.Pump(finger));
+  engine::Input::BeginFrame();
+  EXPECT_EQ(engine::Input::inputString(), "はむ");
 
   // Closing the window ends the run's loop.
   SDL_Event quit{};
