@@ -14,10 +14,7 @@ namespace {
 
 uint8_t CameraColourByte(float f) { return static_cast<uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-const engine::Camera* EnabledCameraOn(const engine::GameObject& object) {
-  const auto* camera = object.GetComponent<engine::Camera>();
-  return camera != nullptr && camera->enabled() && object.activeInHierarchy() ? camera : nullptr;
-}
+const engine::Camera* CameraOn(const engine::GameObject& object) { return object.GetComponent<engine::Camera>(); }
 
 }  // namespace
 
@@ -32,10 +29,10 @@ engine::Vector2 SceneRenderer::ToCanvas(const engine::Camera& camera, const engi
 const engine::Camera* SceneRenderer::CameraOf(const engine::GameObject& object) {
   auto found = cameraOf_.find(&object);
   if (found != cameraOf_.end()) return found->second;
-  const engine::Camera* camera = EnabledCameraOn(object);
+  const engine::Camera* camera = CameraOn(object);
   if (camera == nullptr) {
     for (const engine::GameObject* child : object.children()) {
-      if ((camera = EnabledCameraOn(*child)) != nullptr) break;
+      if ((camera = CameraOn(*child)) != nullptr) break;
     }
   }
   if (camera == nullptr) camera = object.parent() != nullptr ? CameraOf(*object.parent()) : worldCamera_;
@@ -93,8 +90,12 @@ std::vector<DrawItem> SceneRenderer::Collect(const Canvas& canvas) {
     if (!widget.enabled()) return;
     const float alpha = widget.finalAlpha();
     if (alpha <= 0.002f) return;
+    // A widget of a camera that is off, or that its camera's mask leaves out, is not seen.
     const engine::Camera* camera = CameraOf(*widget.gameObject());
-    if (camera == nullptr) return;
+    const auto shown = std::find(cameras_.begin(), cameras_.end(), camera);
+    if (shown == cameras_.end()) return;
+    const int layer = widget.gameObject()->layer();
+    if (layer >= 0 && layer < 32 && (camera->cullingMask & (1 << layer)) == 0) return;
     DrawItem item;
     item.widget = &widget;
     item.alpha = std::min(alpha, 1.0f);
@@ -102,7 +103,7 @@ std::vector<DrawItem> SceneRenderer::Collect(const Canvas& canvas) {
     if (item.clip.empty()) return;
     const auto world = widget.worldCorners();
     for (size_t i = 0; i < 4; ++i) item.corners[i] = ToCanvas(*camera, world[i], canvas);
-    item.cameraOrder = static_cast<int>(std::find(cameras_.begin(), cameras_.end(), camera) - cameras_.begin());
+    item.cameraOrder = static_cast<int>(shown - cameras_.begin());
     item.depth = widget.raycastDepth();
     item.order = order;
     items.push_back(item);

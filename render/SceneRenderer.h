@@ -7,7 +7,9 @@
 //
 // A widget belongs to the camera on its own object or an ancestor, or on a direct child of one
 // (a camera placed beside the content it looks at); widgets under no camera are seen by the
-// first camera without a UI camera (the world camera of a board or a cage). Drawing only reads
+// first camera without a UI camera (the world camera of a board or a cage). A camera that is off
+// (disabled, or on an inactive object) shows nothing, and none shows a widget whose layer its
+// culling mask leaves out. Drawing only reads
 // the scene: a run draws the same game whether anything is drawn or not.
 
 #include <array>

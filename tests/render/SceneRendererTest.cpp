@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/physics/Camera.h"
 #include "render/Canvas.h"
 #include "render/SceneRenderer.h"
 #include "tests/support/EngineTest.h"
@@ -114,6 +115,26 @@ TEST_F(SceneRendererTest, AFilledSpritePaintsItsFractionAndAnUnnamedSpriteNothin
   gauge->SetSpriteName("");
   Draw();
   EXPECT_TRUE(SameColour(Pixel(-20, 0), background));
+}
+
+TEST_F(SceneRendererTest, ACameraThatIsOffOrMasksTheLayerOutShowsNothingOfIt) {
+  ui::Sprite* tile = Square("tile_seen", screen.root(), {0, 0, 0}, 80, 0);
+  Draw();
+  const render::Rgba background = Pixel(-90, 0);
+  ASSERT_FALSE(SameColour(Pixel(0, 0), background));
+  auto* camera = screen.root()->GetComponent<engine::Camera>();
+
+  camera->cullingMask = ~(1 << 5);
+  tile->gameObject()->SetLayer(5);
+  Draw();
+  EXPECT_TRUE(SameColour(Pixel(0, 0), background)) << "layer 5 is masked out";
+  tile->gameObject()->SetLayer(0);
+
+  // A second camera keeps the screen drawn while the UI root's is off.
+  engine::GameObject::Create("Other")->AddComponent<engine::Camera>()->backgroundColor = {0, 0, 0, 1};
+  camera->SetEnabled(false);
+  Draw();
+  EXPECT_TRUE(SameColour(Pixel(0, 0), Pixel(-90, 0))) << "the UI root's widgets went to another camera";
 }
 
 }  // namespace rendertest
