@@ -163,6 +163,7 @@ Rgba ShadeFigure(const SpriteLook& look, float x, float y, float w, float h) {
       break;
     }
     case Figure::Plain: out = base; break;
+    case Figure::Digit: break;  // printed in the screen font, not shaded
     case Figure::Panel: {
       Rimmed(out, RoundBox(p, half, std::min(m * 0.08f, 18.0f)), Mixed(base, kWhite, 0.1f * up), 3.0f, 0.8f);
       break;

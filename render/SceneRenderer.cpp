@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/Input.h"
 #include "engine/World.h"
@@ -12,7 +13,7 @@
 namespace render {
 namespace {
 
-uint8_t CameraColourByte(float f) { return static_cast<uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t SceneColourByte(float f) { return static_cast<uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 const engine::Camera* CameraOn(const engine::GameObject& object) { return object.GetComponent<engine::Camera>(); }
 
@@ -119,7 +120,7 @@ std::vector<DrawItem> SceneRenderer::Collect(const Canvas& canvas) {
 void SceneRenderer::Draw(Canvas& canvas) {
   const std::vector<DrawItem> items = Collect(canvas);
   const engine::Color back = cameras_.empty() ? engine::Color::black() : cameras_.front()->backgroundColor;
-  canvas.Clear({CameraColourByte(back.r), CameraColourByte(back.g), CameraColourByte(back.b), 255});
+  canvas.Clear({SceneColourByte(back.r), SceneColourByte(back.g), SceneColourByte(back.b), 255});
   for (const DrawItem& item : items) {
     if (const auto* sprite = dynamic_cast<const ui::Sprite*>(item.widget)) {
       PaintSprite(canvas, item, *sprite);
@@ -134,6 +135,12 @@ void SceneRenderer::Draw(Canvas& canvas) {
 void SceneRenderer::PaintSprite(Canvas& canvas, const DrawItem& item, const ui::Sprite& sprite) {
   QuadStyle style;
   style.look = LookOfSprite(sprite.atlas().name(), sprite.spriteName());
+  if (style.look.figure == Figure::Digit) {
+    const engine::Color& tint = sprite.color();
+    PaintCaption(canvas, font_, std::string(1, static_cast<char>('0' + style.look.kind)), item.corners, item.clip,
+                 {SceneColourByte(tint.r), SceneColourByte(tint.g), SceneColourByte(tint.b), SceneColourByte(item.alpha)});
+    return;
+  }
   style.tint = sprite.color();
   style.tint.a = item.alpha;
   style.flip = sprite.flip;

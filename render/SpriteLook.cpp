@@ -73,7 +73,11 @@ SpriteLook LookOfSprite(std::string_view atlas, std::string_view sprite) {
   const std::string name = LowerName(sprite);
   const std::string sheet = LowerName(atlas);
   const std::string full = sheet + "/" + name;
-  if (Has(name, "filter") || Has(name, "fade") || Has(name, "mask") || Has(name, "blocker")) {
+  if (name.size() == 5 && name.rfind("num_", 0) == 0 && std::isdigit(static_cast<unsigned char>(name[4]))) {
+    look.figure = Figure::Digit;
+    look.kind = name[4] - '0';
+    look.colour = {255, 255, 255, 255};
+  } else if (Has(name, "filter") || Has(name, "fade") || Has(name, "mask") || Has(name, "blocker")) {
     look.figure = Figure::Plain;
     look.colour = Has(name, "black") ? Rgba{0, 0, 0, 255} : Rgba{255, 255, 255, 255};
   } else if (Has(name, "block_")) {

@@ -1,7 +1,7 @@
 #pragma once
 // How a sprite looks on the stand-in screen: a figure and a colour chosen from its atlas and
 // picture names alone, the same every run. Names that say what they show get a figure of it
-// (blocks by kind, hamsters, hearts, stars, coins, diamonds, buttons, gauges, frames, the flat
+// (number pictures as their digit, blocks by kind, hamsters, hearts, stars, coins, diamonds, buttons, gauges, frames, the flat
 // filters that dim the screen behind a window); any other
 // picture is a rounded tile in a colour of its own name.
 
@@ -12,12 +12,13 @@
 
 namespace render {
 
-enum class Figure : int32_t { Tile, Plain, Panel, Button, Bar, Block, Hamster, Heart, Star, Coin, Diamond, Circle };
+enum class Figure : int32_t { Tile, Plain, Panel, Button, Bar, Block, Hamster, Heart, Star, Coin, Diamond, Circle,
+                            Digit };
 
 struct SpriteLook {
   Figure figure = Figure::Tile;
   Rgba colour;
-  int kind = 0;  // a block's kind (the first number of "block_<kind>_<n>"), else 0
+  int kind = 0;  // a block's kind (the first number of "block_<kind>_<n>"), a digit's value, else 0
   bool operator==(const SpriteLook&) const = default;
 };
 

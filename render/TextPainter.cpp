@@ -34,6 +34,22 @@ void BlitGlyph(Canvas& canvas, const Glyph& glyph, int penX, int baseline, Rgba 
   }
 }
 
+// One line from the pen position at a baseline; light text gets a soft shadow first.
+void PrintLine(Canvas& canvas, Font& font, std::string_view line, float pen, int baseline, int pixels, float spacing,
+               Rgba colour, bool shadowed, const PixelRect& bounds) {
+  const Rgba shadow{0, 0, 0, static_cast<uint8_t>(colour.a * 45 / 100)};
+  int count = 0;
+  for (size_t pos = 0; pos < line.size();) {
+    const char32_t c = engine::text::Utf8::Next(line, pos);
+    const Glyph& glyph = font.GlyphFor(c, pixels);
+    if (count++ > 0) pen += spacing;
+    const int penX = static_cast<int>(std::lround(pen));
+    if (shadowed) BlitGlyph(canvas, glyph, penX + 1, baseline + 1, shadow, bounds);
+    BlitGlyph(canvas, glyph, penX, baseline, colour, bounds);
+    pen += glyph.advance;
+  }
+}
+
 }  // namespace
 
 float LineWidth(Font& font, std::string_view line, int pixels, float spacing) {
@@ -76,25 +92,31 @@ void PaintLabel(Canvas& canvas, Font& font, const ui::Label& label, const std::a
   const engine::Color& tint = label.color();
   const Rgba colour{ColourByte(tint.r), ColourByte(tint.g), ColourByte(tint.b), ColourByte(alpha)};
   const bool light = 0.3f * tint.r + 0.59f * tint.g + 0.11f * tint.b > 0.6f;
-  const Rgba shadow{0, 0, 0, ColourByte(alpha * 0.45f)};
   const PixelRect bounds = clip.Intersect(canvas.bounds());
   const float ascent = font.Ascent(pixels);
   for (std::string_view line : lines) {
     const float width = LineWidth(font, line, pixels, spacing);
-    float pen = left + (right - left - width) * pivot.x;
     const int baseline = static_cast<int>(std::lround(lineTop + ascent));
-    int count = 0;
-    for (size_t pos = 0; pos < line.size();) {
-      const char32_t c = engine::text::Utf8::Next(line, pos);
-      const Glyph& glyph = font.GlyphFor(c, pixels);
-      if (count++ > 0) pen += spacing;
-      const int penX = static_cast<int>(std::lround(pen));
-      if (light) BlitGlyph(canvas, glyph, penX + 1, baseline + 1, shadow, bounds);
-      BlitGlyph(canvas, glyph, penX, baseline, colour, bounds);
-      pen += glyph.advance;
-    }
+    PrintLine(canvas, font, line, left + (right - left - width) * pivot.x, baseline, pixels, spacing, colour, light, bounds);
     lineTop += lineHeight + gap;
   }
+}
+
+void PaintCaption(Canvas& canvas, Font& font, std::string_view text, const std::array<engine::Vector2, 4>& corners,
+                  const PixelRect& clip, Rgba colour) {
+  if (!font.loaded() || text.empty()) return;
+  float left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
+  for (const auto& c : corners) {
+    left = std::min(left, c.x), right = std::max(right, c.x);
+    top = std::min(top, c.y), bottom = std::max(bottom, c.y);
+  }
+  const int pixels = static_cast<int>(std::lround((bottom - top) * 0.9f));
+  if (pixels < 2) return;
+  const float width = LineWidth(font, text, pixels, 0);
+  const float lineTop = top + (bottom - top - static_cast<float>(pixels)) * 0.5f;
+  const int baseline = static_cast<int>(std::lround(lineTop + font.Ascent(pixels)));
+  PrintLine(canvas, font, text, (left + right - width) * 0.5f, baseline, pixels, 0, colour, true,
+            clip.Intersect(canvas.bounds()));
 }
 
 }  // namespace render

@@ -6,6 +6,7 @@
 // gets a soft shadow so it reads on light pictures.
 
 #include <array>
+#include <string_view>
 
 #include "engine/Math.h"
 #include "render/Canvas.h"
@@ -17,6 +18,11 @@ namespace render {
 // corners: bottom-left, top-left, top-right, bottom-right of the label, in canvas pixels.
 void PaintLabel(Canvas& canvas, Font& font, const ui::Label& label, const std::array<engine::Vector2, 4>& corners,
                 const PixelRect& clip, float alpha);
+
+// One line of text centred in a quad, its glyphs nine tenths of the quad's height (a picture of
+// a number or a word, drawn as the text it shows).
+void PaintCaption(Canvas& canvas, Font& font, std::string_view text, const std::array<engine::Vector2, 4>& corners,
+                  const PixelRect& clip, Rgba colour);
 
 // The width in pixels the face gives one printed line at a size, with extra spacing between
 // characters.

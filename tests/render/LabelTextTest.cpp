@@ -13,6 +13,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/UiScreen.h"
 #include "ui/Label.h"
+#include "ui/Sprite.h"
 
 namespace rendertest {
 
@@ -78,6 +79,21 @@ TEST_F(LabelTextTest, JapaneseAndLatinTextDrawTheirOwnGlyphsNotBoxes) {
   }
   EXPECT_TRUE(render::Font::Default().HasGlyph(U'ハ'));
   EXPECT_FALSE(render::Font::Default().HasGlyph(U'\xE000'));
+}
+
+TEST_F(LabelTextTest, ANumberPictureIsDrawnAsItsDigit) {
+  auto* go = engine::GameObject::Create("Digit", screen.root());
+  auto* digit = go->AddComponent<ui::Sprite>();
+  digit->SetDimensions(60, 80);
+  std::vector<std::vector<bool>> drawn;
+  for (const char* name : {"num_3", "num_8", "num_1"}) {
+    digit->SetSpriteName(name);
+    const std::vector<bool> ink = Ink();
+    EXPECT_GT(Count(ink), 60) << name;
+    EXPECT_LT(Count(ink), 60 * 80 / 2) << name << " is painted as a tile, not a digit";
+    for (const auto& other : drawn) EXPECT_NE(ink, other) << name;
+    drawn.push_back(ink);
+  }
 }
 
 TEST_F(LabelTextTest, ThePivotAlignsTheLinesLeftCentreOrRight) {
