@@ -17,14 +17,15 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* AppUsage() {
-  return "usage: hamster [--headless] [--frames N] [--seed S] [--data-dir D] [--server URL] [--input FILE]\n"
-         "               [--clock \"yyyy-MM-dd HH:mm:ss\"] [--dev] [--autoplay] [--window]\n"
+  return "usage: hamster [--headless] [--frames N] [--seed S] [--data-dir D] [--server URL [--ca-file FILE]]\n"
+         "               [--input FILE] [--clock \"yyyy-MM-dd HH:mm:ss\"] [--dev] [--autoplay] [--window]\n"
          "               [--shot FRAME:FILE.png]... [--shot-scale N] [--help]\n"
          "  --headless     no window; every frame is 1/60 s and the wall clock follows the frames\n"
          "  --frames N     stop after N frames (0, the default: run until the game quits)\n"
          "  --seed S       seed of the random source: any 32-bit value (-2147483648 to 4294967295)\n"
          "  --data-dir D   the app data folder (settings in D/files, databases in D/DB, the local server in D/server)\n"
          "  --server URL   the game server; without it a local server is started on loopback\n"
+         "  --ca-file FILE with --server: trust the CA in FILE (the one hamster-server prints) for its certificate\n"
          "  --input FILE   touches, drags, keys, pause and resume at frame numbers\n"
          "  --clock TIME   headless: the local wall-clock time the run starts at\n"
          "  --dev          a development build's logging\n"
@@ -102,6 +103,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       if (!text("a folder", o.dataDir)) return std::nullopt;
     } else if (a == "--server") {
       if (!text("a server address", o.server)) return std::nullopt;
+    } else if (a == "--ca-file") {
+      if (!text("a file", o.caFile)) return std::nullopt;
     } else if (a == "--input") {
       if (!text("a file", o.input)) return std::nullopt;
     } else if (a == "--clock") {
@@ -118,6 +121,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
   }
   if (o.window && o.headless) {
     error = "--window and --headless exclude each other";
+    return std::nullopt;
+  }
+  if (!o.caFile.empty() && o.server.empty()) {
+    error = "--ca-file needs --server: the local server's own CA is trusted without it";
     return std::nullopt;
   }
   return o;

@@ -21,6 +21,7 @@ struct AppOptions {
   uint32_t seed = 1;
   std::string dataDir;        // the app data folder; empty keeps the default
   std::string server;         // the game server ("host:port", with or without a scheme); empty starts one
+  std::string caFile;         // with a server: the CA file its certificate is checked against
   std::string input;          // a file of inputs at frame numbers
   std::string clock;          // headless: the local date and time the wall clock starts at
   bool dev = false;           // a development build's logging

@@ -65,6 +65,15 @@ bool GameSession::Start(const SessionOptions& options, std::string& error) {
     }
   } else {
     host_ = HostOf(options.server);
+    if (!options.caFile.empty()) {
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(options.caFile, ec)) {
+        error = "the CA file " + options.caFile + " cannot be read";
+        return false;
+      }
+      engine::WebRequest::SetCaFile(options.caFile);
+      ownsWebSettings_ = true;
+    }
   }
   if (!Quillmarsh::Json::URL::SetServerHost(host_)) {
     error = "not a server address: " + options.server;
@@ -104,6 +113,7 @@ void GameSession::Stop() {
   stopped_ = true;
   // The run's objects go before the server and the engine's own statics do.
   engine::World::Reset();
+  if (ownsWebSettings_ && !server_) engine::WebRequest::ResetSettings();
   if (server_) {
     engine::WebRequest::ResetSettings();
     server_->Stop();

@@ -22,6 +22,7 @@ namespace app {
 struct SessionOptions {
   std::string dataDir;  // the app data folder's parent: settings in files/, databases in DB/, the server in server/
   std::string server;   // "host:port" (a scheme is dropped); empty starts the local server
+  std::string caFile;   // with a server: the CA file its certificate is checked against; empty: the system's
   bool serverTestRoutes = false;
   uint32_t seed = 1;
   bool dev = false;
@@ -83,6 +84,7 @@ class GameSession {
   AutoPlayer player_;
   bool autoplay_ = false;
   bool stopped_ = false;
+  bool ownsWebSettings_ = false;  // a CA file of its own was set for an outside server
   bool serverFollowsClock_ = false;
   std::time_t serverClockStart_ = 0;  // the server's time when the game's clock stood at clockStart_
   engine::DateTime clockStart_;

@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
   app::SessionOptions sessionOptions;
   sessionOptions.dataDir = options->dataDir;
   sessionOptions.server = options->server;
+  sessionOptions.caFile = options->caFile;
   sessionOptions.seed = options->seed;
   sessionOptions.dev = options->dev;
   sessionOptions.autoplay = options->autoplay;

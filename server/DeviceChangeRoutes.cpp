@@ -2,10 +2,10 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <ctime>
 #include <string>
 
+#include "server/ServerTime.h"
 #include "server/SqlStatement.h"
 #include "server/UserAccounts.h"
 
@@ -23,18 +23,8 @@ CREATE TABLE IF NOT EXISTS device_change_code (
 
 enum ErrorCode : int32_t { Done = 0, NoDevice = 1, Expired = 2, NoMatch = 3, Deleting = 4 };
 
-int64_t Now() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-std::string LocalText(int64_t seconds) {
-  const std::time_t time = static_cast<std::time_t>(seconds);
-  std::tm local{};
-  localtime_r(&time, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-  return text;
-}
+// Codes are dated by the server's clock, as everything else it dates.
+int64_t Now() { return static_cast<int64_t>(ServerTime::Now()); }
 
 Reply LoadChangeCode(ServerDatabase& db, const Request& request) {
   return db.With([&](sqlite3* handle) {
@@ -48,7 +38,7 @@ Reply LoadChangeCode(ServerDatabase& db, const Request& request) {
       SqlStatement insert(handle, "INSERT OR IGNORE INTO device_change_code (code, user_id, expires_at) VALUES (?, ?, ?)");
       if (!insert || !insert.Bind(1, code).Bind(2, account->userId).Bind(3, expires).Run()) break;
       if (sqlite3_changes(handle) == 1)
-        return Reply::Json({{"newDeviceChangeCode", code}, {"expirationDatetime", LocalText(expires)}, {"eof", true}});
+        return Reply::Json({{"newDeviceChangeCode", code}, {"expirationDatetime", ServerTime::Text(static_cast<std::time_t>(expires))}, {"eof", true}});
     }
     return Reply::Json({{"eof", true}, {"error", "no code could be issued"}});
   });
@@ -73,7 +63,8 @@ Reply ExecuteDeviceChange(ServerDatabase& db, const Request& request) {
     if (!account) return Result(NoMatch);
     if (account->deleteStatus > 0) return Result(Deleting);
     if (account->deviceId == device) return Result(NoDevice);
-    if (sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return Result(NoMatch);
+    SqlSavepoint part(handle);
+    if (!part) return Result(NoMatch);
     bool done = true;
     if (auto current = UserAccounts::ByDevice(handle, device)) done = UserAccounts::Retire(handle, *current);
     done = done && UserAccounts::RememberMoved(handle, account->deviceId, account->userId);
@@ -81,8 +72,7 @@ Reply ExecuteDeviceChange(ServerDatabase& db, const Request& request) {
     done = done && UserAccounts::Store(handle, *account);
     SqlStatement spend(handle, "UPDATE device_change_code SET used = 1 WHERE code = ?");
     done = done && spend && spend.Bind(1, change).Run();
-    sqlite3_exec(handle, done ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
-    return Result(done ? Done : NoMatch);
+    return Result(done && part.Release() ? Done : NoMatch);
   });
 }
 

@@ -1,6 +1,8 @@
 #include "server/GameServer.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include "server/GameRoutes.h"
 #include "server/ServerCertificates.h"
 #include "engine/Log.h"
+#include "engine/text/Utf8.h"
 #include "server/TestRoutes.h"
 
 namespace server {
@@ -18,19 +21,24 @@ namespace {
 
 constexpr const char* kFormType = "application/x-www-form-urlencoded";
 
+// Outside text is made valid UTF-8 here, before any handler stores or echoes it: each invalid
+// sequence becomes U+FFFD.
+void addRepairedFields(const engine::WebForm& parsed, engine::WebForm& form) {
+  for (const auto& field : parsed.fields()) {
+    form.AddField(engine::text::Utf8::Repaired(field.name), engine::text::Utf8::Repaired(field.value));
+  }
+}
+
 Request toRequest(const httplib::Request& in) {
   Request request;
   request.method = in.method;
-  request.path = in.path;
+  request.path = engine::text::Utf8::Repaired(in.path);
   request.contentType = in.get_header_value("Content-Type");
   // Fields keep the order they were sent in: parsed from the raw query and body, since the
   // library's own parameter map sorts them by name.
   std::size_t query = in.target.find('?');
-  if (query != std::string::npos) request.form = engine::WebForm::Parse(std::string_view(in.target).substr(query + 1));
-  if (request.contentType.starts_with(kFormType)) {
-    engine::WebForm body = engine::WebForm::Parse(in.body);
-    for (const auto& field : body.fields()) request.form.AddField(field.name, field.value);
-  }
+  if (query != std::string::npos) addRepairedFields(engine::WebForm::Parse(std::string_view(in.target).substr(query + 1)), request.form);
+  if (request.contentType.starts_with(kFormType)) addRepairedFields(engine::WebForm::Parse(in.body), request.form);
   return request;
 }
 
@@ -83,6 +91,11 @@ void GameServer::AddRoute(std::string path, RouteTable::Handler handler) {
   extraRoutes_.emplace_back(std::move(path), std::move(handler));
 }
 
+std::size_t GameServer::WorkerCount() {
+  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  return std::clamp<std::size_t>(4 * cores, 16, 128);
+}
+
 int GameServer::Fail() {
   http_.reset();
   db_.Close();
@@ -126,16 +139,27 @@ int GameServer::Start(const GameServerOptions& options) {
   for (const auto& [path, handler] : extraRoutes_) routes_.Add(path, handler);
   stop_.Reset();
 
-  // Short keep-alive: Stop waits for idle connections to time out.
+  // Time limits, so that no client holds a worker for long: a kept-alive connection is closed
+  // after 1 s without a request or after its 5th, and each read or write waits at most 5 s.
   http_->set_keep_alive_timeout(1);
+  http_->set_keep_alive_max_count(5);
   http_->set_read_timeout(5);
   http_->set_write_timeout(5);
   http_->set_payload_max_length(options.maxBodyBytes);
+  // Replies go out in several writes (headers, body): without this each waits for a delayed ACK.
+  http_->set_tcp_nodelay(true);
+  const std::size_t workers = WorkerCount();
+  http_->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
   // The library's default also sets SO_REUSEPORT, which would let a second server share the port
-  // unnoticed; a port in use must fail the start instead.
-  http_->set_socket_options([](socket_t sock) {
+  // unnoticed; a port in use must fail the start instead. A connection that sends nothing is not
+  // accepted (so takes no worker) until its first bytes come or kIdleAcceptSeconds pass.
+  listenSocket_ = -1;
+  http_->set_socket_options([this](socket_t sock) {
     int yes = 1;
     setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    int idle = kIdleAcceptSeconds;
+    setsockopt(sock, IPPROTO_TCP, TCP_DEFER_ACCEPT, &idle, sizeof idle);
+    listenSocket_ = sock;
   });
   auto serve = [this](const httplib::Request& in, httplib::Response& out) {
     Request request = toRequest(in);
@@ -153,6 +177,8 @@ int GameServer::Start(const GameServerOptions& options) {
     engine::Log::Error("server: cannot listen on " + options.host + ":" + std::to_string(options.port));
     return Fail();
   }
+  // The library listens with a backlog of 5: a burst of clients would wait out SYN retries.
+  if (listenSocket_ >= 0) ::listen(listenSocket_, kBacklog);
   port_ = port;
   thread_ = std::thread([http = http_.get()] { http->listen_after_bind(); });
   // Stop only ends a loop that has begun: wait for it (the socket already takes connections).

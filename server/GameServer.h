@@ -2,7 +2,8 @@
 // The local game server: plays the maker's server on loopback for tests and offline play. HTTPS
 // (or plain HTTP when asked) with a certificate made at first start, its own SQLite database, and
 // the route table of GameRoutes (plus TestRoutes when asked). Its accept loop and handlers run on
-// threads of its own; Start and Stop are called from one thread, the owner's.
+// threads of its own, a pool of WorkerCount() workers; Start and Stop are called from one thread,
+// the owner's.
 
 #include <filesystem>
 #include <memory>
@@ -56,6 +57,11 @@ class GameServer {
   // The latest requests the server was sent (every path, answered or not).
   RequestJournal& journal() { return journal_; }
 
+  // Workers that serve connections: four a core, at least 16 and at most 128.
+  static std::size_t WorkerCount();
+  static constexpr int kIdleAcceptSeconds = 30;
+  static constexpr int kBacklog = 512;
+
  private:
   int Fail();
 
@@ -69,6 +75,7 @@ class GameServer {
   GameServerOptions options_;
   std::filesystem::path caFile_;
   int port_ = 0;
+  int listenSocket_ = -1;  // set while binding
 };
 
 }  // namespace server

@@ -46,8 +46,8 @@ nlohmann::json DefaultCampaigns() {
 
 bool Store(sqlite3* handle, const nlohmann::json& campaigns) {
   if (!campaigns.is_array()) return false;
-  SqlStatement begin(handle, "BEGIN");
-  if (!begin.Run()) return false;
+  SqlSavepoint part(handle);
+  if (!part) return false;
   SqlStatement clear(handle, "DELETE FROM sale_campaign");
   bool stored = clear.Run();
   for (const nlohmann::json& campaign : campaigns) {
@@ -60,8 +60,7 @@ bool Store(sqlite3* handle, const nlohmann::json& campaigns) {
     SqlStatement insert(handle, "INSERT INTO sale_campaign (id, record) VALUES (?, ?)");
     stored = insert.Bind(1, id->get<int64_t>()).Bind(2, campaign.dump()).Run();
   }
-  SqlStatement end(handle, stored ? "COMMIT" : "ROLLBACK");
-  return end.Run() && stored;
+  return stored && part.Release();
 }
 
 Reply LoadMstSale(ServerDatabase& db, const Request& request) {

@@ -8,7 +8,43 @@
 
 namespace server {
 
+namespace {
+
+bool runTransactionStatement(sqlite3* db, const char* sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &error) == SQLITE_OK) return true;
+  engine::Log::Error(std::string("server: ") + sql + " failed: " + (error != nullptr ? error : sqlite3_errmsg(db)));
+  sqlite3_free(error);
+  return false;
+}
+
+}  // namespace
+
+SqlSavepoint::SqlSavepoint(sqlite3* db) : db_(db) { open_ = db_ != nullptr && runTransactionStatement(db_, "SAVEPOINT part"); }
+
+SqlSavepoint::~SqlSavepoint() {
+  if (open_) runTransactionStatement(db_, "ROLLBACK TO part; RELEASE part");
+}
+
+bool SqlSavepoint::Release() {
+  if (!open_) return false;
+  open_ = false;
+  if (runTransactionStatement(db_, "RELEASE part")) return true;
+  runTransactionStatement(db_, "ROLLBACK TO part; RELEASE part");
+  return false;
+}
+
 ServerDatabase::~ServerDatabase() { Close(); }
+
+bool ServerDatabase::Begin() { return db_ != nullptr && runTransactionStatement(db_, "BEGIN"); }
+
+bool ServerDatabase::End(bool began, bool commit) {
+  if (!began) return true;
+  if (commit && runTransactionStatement(db_, "COMMIT")) return true;
+  // A failed COMMIT leaves the transaction open: it is rolled back, so the next use starts clean.
+  if (sqlite3_get_autocommit(db_) == 0) runTransactionStatement(db_, "ROLLBACK");
+  return false;
+}
 
 bool ServerDatabase::Open(const std::filesystem::path& file) {
   std::lock_guard lock(mutex_);

@@ -161,11 +161,18 @@ Reply UpdateUserStatus(ServerDatabase& db, const Request& request) {
       UserAccounts::Store(handle, *account);
       return Reply::Json(Identity(*account, false, ""));
     }
-    std::optional<Account> account = UserAccounts::ByDevice(handle, device);
-    // The phone an account was transferred from keeps its old id: it is not made a new account.
-    if (!account && UserAccounts::HasMoved(handle, device)) return Failure("the account moved to another device", 409);
-    const bool created = !account;
-    if (created) account = UserAccounts::Create(handle, request.FieldOr("user_name", ""), request.FieldOr("country_code", ""));
+    // A first start sends no device id and is given a new account; an id the server never issued
+    // (or freed) is refused, so a stray upload never makes one.
+    const bool created = device.empty();
+    std::optional<Account> account;
+    if (created) {
+      account = UserAccounts::Create(handle, request.FieldOr("user_name", ""), request.FieldOr("country_code", ""));
+    } else {
+      account = UserAccounts::ByDevice(handle, device);
+      // The phone an account was transferred from keeps its old id: it is not made a new account.
+      if (!account && UserAccounts::HasMoved(handle, device)) return Failure("the account moved to another device", 409);
+      if (!account) return Failure("unknown device", 400);
+    }
     if (!account) return Failure("the account could not be made", 500);
     if (!StatusValid(request)) return Reply::Json(Identity(*account, created, "the status does not read"));
     account->status = Fields(request);

@@ -1,11 +1,13 @@
 // hamster-server: the local game server on its own, until interrupted.
 //   hamster-server [--data DIR] [--host HOST] [--port N] [--http] [--test-routes]
-// It prints the base URL and the CA file a client must trust.
+// It prints the base URL and the CA file a client must trust (hamster --server URL --ca-file FILE).
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <string_view>
 #include <thread>
 
@@ -49,6 +51,10 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Printed paths hold from any folder: a client started elsewhere takes the CA file as printed.
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(options.dataDir, ec);
+  if (!ec) options.dataDir = absolute;
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
   server::GameServer gameServer;

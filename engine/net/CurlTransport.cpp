@@ -43,6 +43,9 @@ class CurlTransfer : public Transfer {
 namespace {
 
 CURLM* multiOf(void* multi) { return static_cast<CURLM*>(multi); }
+CURLSH* shareOf(void* share) { return static_cast<CURLSH*>(share); }
+
+constexpr long kCaStoreKeptSeconds = 24 * 60 * 60;
 
 }  // namespace
 
@@ -72,7 +75,15 @@ CurlTransfer::CurlTransfer(std::shared_ptr<CurlTransport> transport, const Trans
   curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxReplyBytes));
   curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+  // The CA store comes from one file (the system's bundle unless a file is set) and no folder: only
+  // then does libcurl keep the loaded store for every later connection of the transport instead
+  // of reading and parsing the bundle again for each one.
   if (!request.caFile.empty()) curl_easy_setopt(easy_, CURLOPT_CAINFO, request.caFile.c_str());
+  curl_easy_setopt(easy_, CURLOPT_CAPATH, nullptr);
+  curl_easy_setopt(easy_, CURLOPT_CA_CACHE_TIMEOUT, kCaStoreKeptSeconds);
+  // TLS sessions and name look-ups are shared by the transport's transfers, so a new connection
+  // to a server resumes the session an earlier one made.
+  if (transport_->share_ != nullptr) curl_easy_setopt(easy_, CURLOPT_SHARE, transport_->share_);
   curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBody);
   curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
   curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlTransfer::OnHeader);
@@ -185,10 +196,18 @@ CurlTransport::CurlTransport() {
   if (!initialised) Log::Error("web requests: libcurl could not be initialised");
   multi_ = curl_multi_init();
   if (multi_ == nullptr) Log::Error("web requests: libcurl could not create a transfer group");
+  // Main thread only, like the transfers: the share needs no lock callbacks.
+  share_ = curl_share_init();
+  if (share_ != nullptr) {
+    curl_share_setopt(shareOf(share_), CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    curl_share_setopt(shareOf(share_), CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+  }
 }
 
 CurlTransport::~CurlTransport() {
   if (multi_ != nullptr) curl_multi_cleanup(multiOf(multi_));
+  // After the transfer group: every transfer that used the share has ended by now.
+  if (share_ != nullptr) curl_share_cleanup(shareOf(share_));
 }
 
 std::unique_ptr<Transfer> CurlTransport::Begin(const TransferRequest& request) {

@@ -1,7 +1,8 @@
 #pragma once
 // The real transport: libcurl's multi interface, advanced by Poll on the main thread. No thread of
-// ours and no blocking call; certificate checks are always on. Create it with std::make_shared:
-// its transfers keep it alive until they end.
+// ours and no blocking call; certificate checks are always on. Its transfers reuse connections,
+// share TLS sessions and keep the loaded CA store. Create it with std::make_shared: its transfers
+// keep it alive until they end.
 
 #include <memory>
 
@@ -20,6 +21,7 @@ class CurlTransport : public Transport, public std::enable_shared_from_this<Curl
  private:
   friend class CurlTransfer;
   void* multi_ = nullptr;  // CURLM*, kept out of the header
+  void* share_ = nullptr;  // CURLSH*: TLS sessions and name look-ups
 };
 
 }  // namespace engine::net

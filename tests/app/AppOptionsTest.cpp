@@ -9,8 +9,8 @@ namespace {
 TEST(AppOptions, ReadEveryOption) {
   std::string error;
   auto o = app::ParseAppOptions({"--headless", "--frames", "90", "--seed", "7", "--data-dir", "/tmp/h", "--server",
-                                 "https://127.0.0.1:9", "--input", "in.txt", "--clock", "2026-02-03 04:05:06", "--dev",
-                                 "--autoplay"},
+                                 "https://127.0.0.1:9", "--ca-file", "/tmp/h/ca.pem", "--input", "in.txt", "--clock",
+                                 "2026-02-03 04:05:06", "--dev", "--autoplay"},
                                 error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless && o->dev && o->autoplay);
@@ -18,6 +18,7 @@ TEST(AppOptions, ReadEveryOption) {
   EXPECT_EQ(o->seed, 7u);
   EXPECT_EQ(o->dataDir, "/tmp/h");
   EXPECT_EQ(o->server, "https://127.0.0.1:9");
+  EXPECT_EQ(o->caFile, "/tmp/h/ca.pem");
   EXPECT_EQ(o->input, "in.txt");
 
   auto shots = app::ParseAppOptions({"--shot", "120:title.png", "--shot", "0:a:b.png", "--shot-scale", "4", "--window"},
@@ -62,6 +63,7 @@ TEST(AppOptions, RefuseBadOptionsWithOneReason) {
       {{"--shot", "-1:a.png"}, "--shot needs a frame and a file"},
       {{"--shot-scale", "9"}, "--shot-scale needs a factor from 1 to 8, not \"9\""},
       {{"--window", "--headless"}, "--window and --headless exclude each other"},
+      {{"--ca-file", "/tmp/ca.pem"}, "--ca-file needs --server"},
   };
   for (const auto& c : cases) {
     std::string error;

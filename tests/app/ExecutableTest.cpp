@@ -42,7 +42,8 @@ TEST(Executable, RefusesBadCommandLinesWithOneLineAndStatusTwo) {
 TEST(Executable, HelpListsTheOptions) {
   const Outcome outcome = RunHamster("--help");
   EXPECT_EQ(outcome.status, 0);
-  for (const char* option : {"--headless", "--frames", "--seed", "--data-dir", "--server", "--input", "--dev", "--autoplay"})
+  for (const char* option :
+       {"--headless", "--frames", "--seed", "--data-dir", "--server", "--ca-file", "--input", "--dev", "--autoplay"})
     EXPECT_NE(outcome.output.find(option), std::string::npos) << option;
 }
 

@@ -72,6 +72,7 @@ bool GameRun::Launch() {
   app::SessionOptions session;
   session.dataDir = folder_.path().string();
   session.server = server_ ? server_->BaseHost() : options_.server;
+  if (!server_) session.caFile = options_.caFile;
   session.seed = options_.seed;
   session.dev = true;
   session.autoplay = options_.autoplay;

@@ -49,6 +49,8 @@ class GameRun {
   struct Options {
     // The game server the app is pointed at; empty: this run's local server.
     std::string server;
+    // With `server`: the CA file its certificate is checked against; empty: the system's store.
+    std::string caFile;
     bool autoplay = false;
     uint32_t seed = 1;
     engine::DateTime clockStart = engine::DateTime::FromCivil(2026, 1, 1, 9, 0, 0);

@@ -16,6 +16,14 @@ TestServer::~TestServer() {
   server_.Stop();
 }
 
+TestServer::Answer TestServer::Post(std::string_view path, const std::vector<std::pair<std::string, std::string>>& fields) {
+  engine::WebForm form;
+  for (const auto& [name, value] : fields) form.AddField(name, value);
+  engine::WebRequest request(Url(path), form);
+  if (!PollUntilDone(request)) return {};
+  return {request.responseCode(), request.text()};
+}
+
 bool PollUntilDone(engine::WebRequest& request, std::chrono::milliseconds limit) {
   auto until = std::chrono::steady_clock::now() + limit;
   while (!request.isDone() && std::chrono::steady_clock::now() < until) {

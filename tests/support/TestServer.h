@@ -6,6 +6,8 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/net/WebRequest.h"
 #include "server/GameServer.h"
@@ -23,6 +25,13 @@ class TestServer {
   server::GameServer& server() { return server_; }
   const std::filesystem::path& folder() const { return folder_.path(); }
   std::string Url(std::string_view path) const { return server_.BaseUrl() + std::string(path); }
+
+  struct Answer {
+    long status = 0;  // 0: no reply in time
+    std::string text;
+  };
+  // A form POST to `path`, waited for.
+  Answer Post(std::string_view path, const std::vector<std::pair<std::string, std::string>>& fields);
 
  private:
   testsupport::TempDir folder_;

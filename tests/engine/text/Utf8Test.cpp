@@ -46,8 +46,11 @@ TEST(Utf8, InvalidSequencesCountAsOneCharacterEachAndConvertToReplacement) {
     const std::string back = Utf8::FromUtf16Le(Utf8::ToUtf16Le(c.text));
     EXPECT_TRUE(Utf8::IsValid(back));
     EXPECT_EQ(Utf8::Length(back), c.length);
+    EXPECT_EQ(Utf8::Repaired(c.text), back);
   }
   EXPECT_EQ(Utf8::FromUtf16Le(Utf8::ToUtf16Le("\xE3\x83" "a")), "\xEF\xBF\xBD" "a");
+  EXPECT_EQ(Utf8::Repaired("a\xE3\x83" "b" + kHamster), "a\xEF\xBF\xBD" "b" + kHamster);
+  EXPECT_EQ(Utf8::Repaired(std::string("\0x\xEF\xBF\xBD", 5)), std::string("\0x\xEF\xBF\xBD", 5));
   EXPECT_TRUE(Utf8::IsValid("\xEF\xBF\xBD" + kHamster + kEmoji));
 }
 
