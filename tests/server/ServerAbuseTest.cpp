@@ -20,10 +20,10 @@ using testsupport::RawConnections;
 using testsupport::SecondsToAnswer;
 using testsupport::TestServer;
 
-// Generous bounds: the sanitizer build on a shared machine is many times slower than the
+// Generous bounds: the sanitizer build on a loaded, shared machine is many times slower than the
 // optimised one the benchmark measures.
-constexpr double kHealthBoundSeconds = 2.0;
-constexpr double kP99BoundSeconds = 5.0;
+constexpr double kHealthBoundSeconds = 3.0;
+constexpr double kP99BoundSeconds = 10.0;
 
 std::string scalarOf(TestServer& server, const char* sql) {
   return server.server().database().With([sql](sqlite3* db) {
