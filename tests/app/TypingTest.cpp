@@ -6,36 +6,22 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "shell/SceneManager2.h"
-#include "shell/Setting.h"
-#include "tween/Tween.h"
 #include "playerdata/SaveData.h"
+#include "shell/Setting.h"
+#include "tests/support/CageWelcome.h"
 #include "tests/support/GameRun.h"
 #include "tests/support/LoginBonusClose.h"
+#include "tween/Tween.h"
 #include "ui/Input.h"
 
 namespace {
-
-bool ShownInGame(const char* path) {
-  const engine::GameObject* object = engine::GameObject::Find(path);
-  return object != nullptr && object->activeInHierarchy();
-}
 
 TEST(Typing, TheHomeIsNamedByTappingTheFieldAndTyping) {
   testsupport::GameRun game;
   ASSERT_TRUE(game.Start());
   ASSERT_TRUE(game.RunUntilScene("Title"));
   ASSERT_TRUE(game.EnterFromTitle("Cage"));
-  // The welcome before the naming: the first wallpaper and the help book.
-  ASSERT_TRUE(game.StepUntil([] { return ShownInGame("UI Root/FirstWallPaper"); }, 240));
-  game.Step(30);
-  ASSERT_TRUE(game.TapObject("UI Root/FirstWallPaper"));
-  ASSERT_TRUE(game.StepUntil([] { return engine::GameObject::Find("UI Root/FirstWallPaper") == nullptr; }, 240));
-  ASSERT_TRUE(game.TapObject("UI Root/CatHelpManager/Paper/Tab0"));
-  for (int page = 1; page < 4; ++page) ASSERT_TRUE(game.TapObject("UI Root/CatHelpManager/Paper/NextButton"));
-  ASSERT_TRUE(game.TapObject("UI Root/CatHelpManager/Paper/EndButton"));
-  ASSERT_TRUE(game.StepUntil([] { return ShownInGame("UI Root/NameInputWindowPopup/OkButton"); }, 240));
-  game.Step(40);
+  ASSERT_TRUE(testsupport::PlayCageWelcomeToTheNaming(game));
 
   const char* field = "UI Root/NameInputWindowPopup/InputName";
   auto* input = engine::GameObject::Find(field)->GetComponent<ui::Input>();
@@ -63,11 +49,7 @@ TEST(Typing, TheContactFormTakesTheTypedGmailAccount) {
   testsupport::GameRun game;
   ASSERT_TRUE(game.Start());
   ASSERT_TRUE(game.RunUntilScene("Title"));
-  ASSERT_TRUE(game.TapObject("TouchToStart"));
-  ASSERT_TRUE(game.RunUntilScene("Cage"));
-  SceneManager2::Load("StageSelect000");
-  ASSERT_TRUE(game.RunUntilScene("StageSelect000"));
-  ASSERT_TRUE(game.RunUntilSceneSettled());
+  ASSERT_TRUE(game.EnterFromTitle("StageSelect000"));
   ASSERT_TRUE(game.StepUntilNetworkQuiet());
   const Setting* setting = engine::GameObject::Find("UI Root/Setting")->GetComponent<Setting>();
   ASSERT_TRUE(game.TapObject("UI Root/Header/SettingButton"));

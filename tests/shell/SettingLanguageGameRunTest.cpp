@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "shell/SceneManager2.h"
 #include "shell/Setting.h"
 #include "tests/support/GameRun.h"
 #include "tween/Tween.h"
@@ -20,12 +19,7 @@ class SettingLanguageGameRun : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(game.Start());
     ASSERT_TRUE(game.RunUntilScene("Title"));
-    ASSERT_TRUE(game.RunUntilSceneSettled());
-    ASSERT_TRUE(game.TapObject("TouchToStart"));
-    ASSERT_TRUE(game.RunUntilScene("Cage"));
-    SceneManager2::Load("StageSelect000");
-    ASSERT_TRUE(game.RunUntilScene("StageSelect000"));
-    ASSERT_TRUE(game.RunUntilSceneSettled());
+    ASSERT_TRUE(game.EnterFromTitle("StageSelect000"));
     setting = engine::GameObject::Find("UI Root/Setting")->GetComponent<Setting>();
     Open();
   }

@@ -5,12 +5,17 @@
 
 namespace testsupport {
 
-bool PlayCageWelcome(GameRun& game) {
-  const auto shown = [](const char* path) {
-    const engine::GameObject* object = engine::GameObject::Find(path);
-    return object != nullptr && object->activeInHierarchy();
-  };
-  if (!game.StepUntil([&] { return shown("UI Root/FirstWallPaper"); }, 240)) return false;
+namespace {
+
+bool ShownInTheCage(const char* path) {
+  const engine::GameObject* object = engine::GameObject::Find(path);
+  return object != nullptr && object->activeInHierarchy();
+}
+
+}  // namespace
+
+bool PlayCageWelcomeToTheNaming(GameRun& game) {
+  if (!game.StepUntil([&] { return ShownInTheCage("UI Root/FirstWallPaper"); }, 240)) return false;
   game.Step(30);
   if (!game.TapObject("UI Root/FirstWallPaper")) return false;
   if (!game.StepUntil([] { return engine::GameObject::Find("UI Root/FirstWallPaper") == nullptr; }, 240)) return false;
@@ -19,8 +24,13 @@ bool PlayCageWelcome(GameRun& game) {
     if (!game.TapObject("UI Root/CatHelpManager/Paper/NextButton")) return false;
   }
   if (!game.TapObject("UI Root/CatHelpManager/Paper/EndButton")) return false;
-  if (!game.StepUntil([&] { return shown("UI Root/NameInputWindowPopup/RandomButton"); }, 240)) return false;
+  if (!game.StepUntil([&] { return ShownInTheCage("UI Root/NameInputWindowPopup/RandomButton"); }, 240)) return false;
   game.Step(40);
+  return true;
+}
+
+bool PlayCageWelcome(GameRun& game) {
+  if (!PlayCageWelcomeToTheNaming(game)) return false;
   if (!game.TapObject("UI Root/NameInputWindowPopup/RandomButton")) return false;
   if (!game.TapObject("UI Root/NameInputWindowPopup/OkButton")) return false;
   if (!game.StepUntil([] { return engine::GameObject::Find("UI Root/NameInputWindowPopup") == nullptr; }, 240)) return false;

@@ -10,5 +10,8 @@ namespace testsupport {
 // From the cage's first frames: taps through the welcome with a random home name and closes the
 // login-bonus boards; false when a step did not come in time.
 bool PlayCageWelcome(GameRun& game);
+// The welcome's first steps, the first wallpaper and the help book, until the naming of the home
+// is ready for a tap; false when a step did not come in time.
+bool PlayCageWelcomeToTheNaming(GameRun& game);
 
 }  // namespace testsupport
