@@ -7,6 +7,10 @@
 #include "cage/VisitUserButton.h"
 #include "shell/Header.h"
 #include "ui/Button.h"
+#include "ui/DragScrollView.h"
+#include "ui/Panel.h"
+#include "ui/ScrollView.h"
+#include "ui/Sprite.h"
 
 namespace cagescene {
 namespace {
@@ -22,14 +26,29 @@ void BuildList(VisitManager& visit, GameObject* ui, CageManager* cage, engine::C
   MessageWindow* window = Window(ui, "VisitWindow");
   visit.visitWindow = window;
   GameObject* frame = window->gameObject();
-  visit.visitWindowTitle = Label(frame, "Title", {0, 150, 0});
-  visit.visitWindowNotes = Label(frame, "Notes", {0, 120, 0});
-  GameObject* entry = GameObject::Create("VisitUserButton", frame);
-  entry->transform().SetLocalPosition({0, 40, 0});
+  // Up to ten cages, two a row: the entries lie in a clipped list below the title that a drag on
+  // an entry or between entries scrolls.
+  frame->FindChild("Frame")->GetComponent<ui::Sprite>()->SetDimensions(460, 640);
+  frame->FindChild("CloseButton")->transform().SetLocalPosition({190, 290, 0});
+  visit.visitWindowTitle = Label(frame, "Title", {0, 280, 0});
+  visit.visitWindowNotes = Label(frame, "Notes", {0, 245, 0});
+  GameObject* list = GameObject::Create("VisitUserPanel", frame);
+  auto* clip = list->AddComponent<ui::Panel>();
+  clip->clipping = ui::Clipping::SoftClip;
+  clip->baseClipRegion = {{0, -50}, {440, 500}};
+  auto* scroll = list->AddComponent<ui::ScrollView>();
+  scroll->movement = ui::ScrollView::Movement::Vertical;
+  GameObject* dragArea = GameObject::Create("VisitUserDragArea", frame);
+  dragArea->transform().SetLocalPosition({0, -50, 0.5f});
+  Box(dragArea, 440, 500);
+  dragArea->AddComponent<ui::DragScrollView>()->scrollView = scroll;
+  GameObject* entry = GameObject::Create("VisitUserButton", list);
+  entry->transform().SetLocalPosition({0, 110, 0});
   entry->SetActive(false);  // the template the list is copied from
   Box(entry, 200, 170);
   auto* button = entry->AddComponent<VisitUserButton>();
   entry->AddComponent<ui::Button>();  // the UI camera's tap reaches the entry's own handler
+  entry->AddComponent<ui::DragScrollView>();
   button->visitManager = &visit;
   button->bed = Sprite(entry, "Bed", 90, 70);
   button->bed->transform().SetLocalPosition({30, -10, 0});

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "app/ScreenPoint.h"
+#include "cage/VisitUserButton.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/json/JsonMapper.h"
@@ -19,6 +21,7 @@
 #include "tests/cage/CageServerFixture.h"
 #include "toolkit/device/Global.h"
 #include "ui/Button.h"
+#include "ui/Panel.h"
 #include "ui/events/UICamera.h"
 
 namespace cagetest {
@@ -61,7 +64,7 @@ class Visit : public CageServerTest {
     Frames(40);
     Click(cage->menuWindow->gameObject()->FindChild("Visit"));
     ASSERT_TRUE(StepUntilReal([&] { return Manager()->visitWindow->openFlag(); }));
-    engine::GameObject* entry = Manager()->visitWindow->gameObject()->FindChild("VisitUserButton 0");
+    engine::GameObject* entry = Manager()->visitWindow->gameObject()->FindChild("VisitUserPanel/VisitUserButton 0");
     ASSERT_NE(entry, nullptr);
     Click(entry);
     ASSERT_TRUE(StepUntilReal([&] { return VisitManager::VisitMode && Manager() && Manager()->friendHeader->activeSelf(); }));
@@ -134,6 +137,41 @@ TEST_F(Visit, ADressUpVisitReturnsToThePlayground) {
   Manager()->SetVisitReturnCage();
   EXPECT_TRUE(CageManager::DressUpScene);
   EXPECT_FALSE(VisitManager::VisitMode);
+}
+
+// Seven cages to visit fill four rows, more than the window shows: a drag on the list brings the
+// last one into it, where a tap visits it.
+TEST_F(Visit, AListLongerThanTheWindowScrollsToItsLastCage) {
+  server.server().database().With([](sqlite3* db) {
+    for (const char* name : {"Kinako", "Azuki", "Momo", "Sora", "Hana", "Yuzu"}) {
+      server::UserAccounts::Account a = server::UserAccounts::Create(db, name, "jp").value();
+      a.ouchi = {{"cats", "2_100_-1_-1"}, {"house", "1_0_0"}};
+      server::UserAccounts::Store(db, a);
+    }
+    return true;
+  });
+  cage->OpenMenuWindow();
+  Frames(40);
+  Click(cage->menuWindow->gameObject()->FindChild("Visit"));
+  ASSERT_TRUE(StepUntilReal([&] { return Manager()->visitWindow->openFlag(); }));
+  Frames(40);
+  engine::GameObject* last = Manager()->visitWindow->gameObject()->FindChild("VisitUserPanel/VisitUserButton 6");
+  ASSERT_NE(last, nullptr);
+  const ui::Panel* list = ui::Panel::Find(last);
+  EXPECT_FALSE(list->IsVisible(last->transform().position())) << "the fourth row starts below the window";
+  // The point of the touch layer over an object's middle on the screen.
+  const auto over = [](const engine::GameObject& object) {
+    const engine::Vector2 at = *app::ScreenPointOf(object);
+    return engine::Vector3{at.x - Screen({}).x, at.y - Screen({}).y, 0};
+  };
+  const engine::Vector3 from = over(*Manager()->visitWindow->gameObject()->FindChild("VisitUserPanel/VisitUserButton 2"));
+  Drag(from, from + engine::Vector3{0, 500, 0}, 0, 20);
+  Frames(120);  // the drag's momentum and the spring back within the list
+  ASSERT_TRUE(list->IsVisible(last->transform().position())) << "scrolled into the window";
+  EXPECT_EQ(last->GetComponent<VisitUserButton>()->userName->text(), "Mochi");  // the longest unchanged
+  Tap(over(*last));
+  ASSERT_TRUE(StepUntilReal([&] { return VisitManager::VisitMode && Manager() && Manager()->friendHeader->activeSelf(); }));
+  EXPECT_EQ(VisitManager::UserId, friendId);
 }
 
 TEST_F(Visit, AnEmptyListOrAMissingCageShowsTheErrorAndStaysHome) {
