@@ -19,6 +19,7 @@
 #include "tests/support/LoginBonusClose.h"
 #include "shell/TouchMessage.h"
 #include "shops/ShopItem.h"
+#include "services/promotion/ChangeCat.h"
 #include "shops/AchieveManager.h"
 #include "online/RankingManager.h"
 #include "shell/MainManager.h"
@@ -164,6 +165,15 @@ TEST_F(CageHubGameRun, EveryTouchAreaLiesWithinTheUiCamerasTouchRange) {
     }
   }
   EXPECT_EQ(outside, std::vector<std::string>{});
+}
+
+// The ad slot's icon, shown when the slot is switched on, lies clear of the hub's own buttons.
+TEST_F(CageHubGameRun, TheAdIconShownTakesItsOwnTapsAndLeavesTheOthersTheirs) {
+  const std::vector<ChangeCat*> icons = uiRoot->GetComponentsInChildren<ChangeCat>(true);
+  ASSERT_EQ(icons.size(), 1u);
+  icons.front()->gameObject()->SetActive(true);  // as a switched-on slot shows it
+  game.Step();
+  EXPECT_EQ(CoveredHubButtons(*uiRoot), std::vector<std::string>{});
 }
 
 TEST_F(CageHubGameRun, TheHamsterListScrollsToTheHamstersBelowItsFirstRows) {
