@@ -96,6 +96,7 @@ int World::creationSceneHandle() const {
 void World::Attached(Component& c) {
   c.worldIndex_ = components_.size();
   components_.push_back(&c);  // the frame's lists take it when it starts
+  IndexAttached(c);
   GameObject& go = *c.owner_;
   if (!go.sceneWakePending_ && go.activeInHierarchy_) Wake(go);
 }
@@ -194,6 +195,45 @@ void World::DestroySceneObjects(int sceneHandle) {
 
 void World::MoveToScene(GameObject& root, int sceneHandle) { root.sceneHandle_ = sceneHandle; }
 
+// ---------------------------------------------------------------- searches by kind
+
+namespace {
+
+// The world's order of components: objects are numbered as they are made and kept in that order,
+// and an object's components in the order they were attached, each numbered as it was made.
+bool ComesBefore(const Component* a, const Component* b) {
+  const int32_t ownerA = a->gameObject()->GetInstanceID(), ownerB = b->gameObject()->GetInstanceID();
+  return ownerA != ownerB ? ownerA < ownerB : a->GetInstanceID() < b->GetInstanceID();
+}
+
+}  // namespace
+
+const World::KindIndex& World::IndexOf(std::type_index kind, bool (*isKind)(const Component&)) const {
+  const auto found = kinds_.find(kind);
+  if (found != kinds_.end()) return found->second;
+  KindIndex& index = kinds_[kind];
+  index.isKind = isKind;
+  for (const auto& go : objects_) {
+    if (!go || !go->IsAlive()) continue;
+    for (const auto& c : go->components_) {
+      if (c->IsAlive() && isKind(*c)) index.members.push_back(c.get());
+    }
+  }
+  return index;
+}
+
+void World::IndexAttached(Component& c) {
+  for (auto& [kind, index] : kinds_) {
+    if (!index.isKind(c)) continue;
+    auto& members = index.members;
+    members.insert(std::upper_bound(members.begin(), members.end(), &c, ComesBefore), &c);
+  }
+}
+
+void World::UnindexFreed() {
+  for (auto& [kind, index] : kinds_) std::erase_if(index.members, [](const Component* c) { return !c->IsAlive(); });
+}
+
 // ---------------------------------------------------------------- destruction
 
 void World::ScheduleDestroy(Object* target, float delay) {
@@ -274,6 +314,7 @@ void World::Compact() {
   // freed (with its object or alone).
   std::erase_if(pendingStart_, [](Component* c) { return !c->IsAlive() || !c->owner_->IsAlive(); });
   for (auto& list : phaseLists_) std::erase_if(list, [](Component* c) { return c == nullptr || !c->IsAlive(); });
+  UnindexFreed();
   for (auto& go : objects_) {
     if (!go || !go->IsAlive()) continue;
     for (size_t i = 0; i < go->components_.size();) {

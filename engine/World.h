@@ -11,6 +11,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -56,7 +59,10 @@ class World {
   int AddHook(FramePhase phase, std::function<void()> hook);
   void RemoveHook(int id);
 
-  // Every live object in creation order.
+  // Every live object in creation order. The searches by kind below keep, for each kind searched
+  // for, the list of its components in the same order, taken at the first search and kept up to
+  // date as components are attached and freed, so a search that runs every frame walks only the
+  // components of its kind.
   template <class F> void ForEachObject(F&& f) const {
     for (const auto& go : objects_) if (go && go->IsAlive()) f(*go);
   }
@@ -134,6 +140,16 @@ class World {
   bool WaitOver(const RoutineWait& w, bool endOfFrame) const;
   template <class F> void ForEachLiveComponent(PhaseList list, unsigned char idleBit, F&& f);
 
+  // The components of one kind (those isKind accepts), in the world's order: their objects'
+  // creation order, then their own.
+  struct KindIndex {
+    bool (*isKind)(const Component&);
+    std::vector<Component*> members;
+  };
+  const KindIndex& IndexOf(std::type_index kind, bool (*isKind)(const Component&)) const;
+  void IndexAttached(Component& c);
+  void UnindexFreed();
+
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; null once destroyed
   std::vector<Component*> pendingStart_;
@@ -145,6 +161,7 @@ class World {
   int hookRunDepth_ = 0;
   bool hooksRemoved_ = false;
   std::vector<Component*> phaseLists_[kPhaseListCount];
+  mutable std::unordered_map<std::type_index, KindIndex> kinds_;  // node-based: an entry stays put
   std::vector<GameObject*> builtObjects_;
   std::vector<std::pair<size_t, int>> buildStack_;  // where each open build began, and the scene before it
   int nextHookId_ = 1;
@@ -160,11 +177,9 @@ class World {
 
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
-  for (const auto& go : objects_) {
-    if (!go || !go->IsAlive() || (!includeInactive && !go->activeInHierarchy())) continue;
-    if (T* t = go->GetComponent<T>()) return t;
-  }
-  return nullptr;
+  T* found = nullptr;
+  ForEachObjectOfType<T>([&found](T& t) { found = found != nullptr ? found : &t; }, includeInactive);
+  return found;
 }
 
 template <class T>
@@ -176,11 +191,16 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
 
 template <class T, class F>
 void World::ForEachObjectOfType(F&& visit, bool includeInactive) const {
-  for (const auto& go : objects_) {
-    if (!go || !go->IsAlive() || (!includeInactive && !go->activeInHierarchy())) continue;
-    for (const auto& c : go->components()) {
-      if (!c->IsAlive()) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) visit(*t);
+  const KindIndex& index =
+      IndexOf(typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+  for (size_t i = 0; i < index.members.size(); ++i) {
+    Component* c = index.members[i];
+    const GameObject* go = c->gameObject();
+    if (!c->IsAlive() || !go->IsAlive() || (!includeInactive && !go->activeInHierarchy())) continue;
+    if constexpr (std::is_base_of_v<Component, T>) {
+      visit(*static_cast<T*>(c));
+    } else {
+      visit(*dynamic_cast<T*>(c));
     }
   }
 }

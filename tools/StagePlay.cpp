@@ -24,9 +24,13 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-StageModeManager* Controller() {
+// The stage's controller, looked up by name only until it is found and again once it is gone or
+// hidden (a search by name walks every object of the scene).
+StageModeManager* Controller(engine::Ref<StageModeManager>& kept) {
+  if (kept && kept->gameObject()->activeInHierarchy()) return kept.get();
   engine::GameObject* object = engine::GameObject::Find("StageModeManager");
-  return object != nullptr ? object->GetComponent<StageModeManager>() : nullptr;
+  kept = object != nullptr ? object->GetComponent<StageModeManager>() : nullptr;
+  return kept.get();
 }
 
 // Where the player touches a lesson's note that holds every cell of the board, if one is open.
@@ -71,8 +75,9 @@ PlayResult PlayStage(int32_t world, int32_t stage, uint32_t seed, int32_t maxFra
   engine::Vector2 end;  // where it ends
   int rest = 0;
   engine::World& w = engine::World::Current();
+  engine::Ref<StageModeManager> kept;
   for (; result.frames < maxFrames; ++result.frames) {
-    StageModeManager* controller = Controller();
+    StageModeManager* controller = Controller(kept);
     if (controller != nullptr && controller->restTouchInit) {
       BlockManager& board = *controller->blockManager;
       if (controller->endFlag) {
