@@ -1,5 +1,6 @@
 // hamster: runs the game. Headless runs step a fixed 1/60 s frame with a wall clock that follows
-// the frames, so a seed and an input file replay a run exactly.
+// the frames, so a seed and an input file replay a run exactly, as fast as the machine allows
+// except while a request waits for the server.
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -13,8 +14,10 @@
 #include "app/ScreenShots.h"
 #include "engine/Clock.h"
 #include "engine/Input.h"
+#include "engine/net/WebRequest.h"
 #include "render/Canvas.h"
 #include "render/SceneRenderer.h"
+#include "services/ads/Admob.h"
 #ifdef HAMSTER_WINDOW
 #include "window/GameWindow.h"
 #endif
@@ -106,8 +109,12 @@ int main(int argc, char** argv) {
     if (options->headless) {
       session.Step(kFrame);
       shots.AfterFrame(session.frame(), Print);
-      // Server replies take real time: a millisecond a frame keeps the run from outrunning them.
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      // Server replies take real time, and so does the ads' start-up wait: while a request waits
+      // for its reply or the ads wait to start, a millisecond a frame keeps the run from
+      // outrunning them. Otherwise nothing waits on the real clock.
+      if (engine::WebRequest::Unfinished() > 0 || Admob::StartWaitRunning()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
       continue;
     }
 #ifdef HAMSTER_WINDOW

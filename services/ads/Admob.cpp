@@ -24,22 +24,27 @@ class ReadyTimer {
  public:
   void Start(std::chrono::milliseconds wait) {
     Stop();
-    thread_ = std::jthread([wait](std::stop_token stop) {
+    waiting_ = true;
+    thread_ = std::jthread([this, wait](std::stop_token stop) {
       std::mutex lock;
       std::condition_variable_any wake;
       std::unique_lock held(lock);
       wake.wait_for(held, stop, wait, [] { return false; });
       if (!stop.stop_requested()) Admob::AdmobInitializedCount = 999;
+      waiting_ = false;
     });
   }
   void Stop() {
     if (!thread_.joinable()) return;
     thread_.request_stop();
     thread_.join();
+    waiting_ = false;
   }
+  bool waiting() const { return waiting_.load(); }
   ~ReadyTimer() { Stop(); }
 
  private:
+  std::atomic<bool> waiting_{false};
   std::jthread thread_;
 };
 
@@ -60,6 +65,8 @@ void OnMain(std::function<void()> work) {
 }
 
 }  // namespace
+
+bool Admob::StartWaitRunning() { return readyTimer().waiting(); }
 
 void Admob::Reset() {
   readyTimer().Stop();

@@ -49,6 +49,9 @@ class Admob : public AdBase {
 
   // More than two adapters reported, or the start's wait is over.
   static bool IsAdmobInitialized() { return AdmobInitializedCount.load() > 2; }
+  // Whether the start's wait is still counting its real time (a headless run keeps a real-time
+  // pace until it is over, so the ads come up at the same point of the run as they always did).
+  static bool StartWaitRunning();
 
   void LoadAll() override {}
   void BannerShow() override;
