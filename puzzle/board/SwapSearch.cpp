@@ -9,7 +9,7 @@ bool ListHolds(const std::vector<int32_t>& list, int32_t kind) {
   return std::find(list.begin(), list.end(), kind) != list.end();
 }
 
-// What a kind's record contributes to a cell's flags, and a mark for "not worked out yet".
+// A mark for a kind's flags not worked out yet.
 constexpr uint16_t kUnknownKind = 0x100;
 
 }  // namespace
@@ -32,8 +32,7 @@ SwapSearch::SwapSearch(const BlockManager& board)
     slots_ = heap_.data();
   }
   Kept& kept = board.keptSearch;
-  if (!kept.valid_ || kept.changes_ != WatchedChanges::count || kept.width_ != width_ || kept.height_ != height_ ||
-      kept.runLength_ != runLength_) {
+  if (!kept.valid_ || kept.width_ != width_ || kept.height_ != height_ || kept.runLength_ != runLength_) {
     kept.slots_.resize(count);
     kept.hasRun_ = Take(kept.slots_.data(), count);
     kept.changes_ = WatchedChanges::count;
@@ -41,19 +40,21 @@ SwapSearch::SwapSearch(const BlockManager& board)
     kept.height_ = height_;
     kept.runLength_ = runLength_;
     kept.valid_ = true;
+  } else if (kept.changes_ != WatchedChanges::count) {
+    kept.hasRun_ = Refresh(kept.slots_.data(), kept.hasRun_);
+    kept.changes_ = WatchedChanges::count;
   }
   std::copy(kept.slots_.begin(), kept.slots_.end(), slots_);
   boardHasRun_ = kept.hasRun_;
 }
 
-bool SwapSearch::Take(Slot* slots, size_t count) const {
-  std::fill(slots, slots + count, Slot{kNoMatch, 0, -1, 0, {0, 0, 0, 0}});
-  // The kind's share of the flags, worked out once per kind met.
-  std::array<uint16_t, 64> kindFlags;
-  kindFlags.fill(kUnknownKind);
-  auto flagsOfKind = [&](int32_t kind) -> uint8_t {
-    const bool cached = kind >= 0 && static_cast<size_t>(kind) < kindFlags.size();
-    if (cached && kindFlags[static_cast<size_t>(kind)] != kUnknownKind) return static_cast<uint8_t>(kindFlags[static_cast<size_t>(kind)]);
+// A kind's share of a cell's flags, worked out once per kind met.
+class SwapSearch::KindFlags {
+ public:
+  explicit KindFlags(const BlockManager& board) : board_(board) { flags_.fill(kUnknownKind); }
+  uint8_t Of(int32_t kind) {
+    const bool cached = kind >= 0 && static_cast<size_t>(kind) < flags_.size();
+    if (cached && flags_[static_cast<size_t>(kind)] != kUnknownKind) return static_cast<uint8_t>(flags_[static_cast<size_t>(kind)]);
     const BlockAttribute& a = board_.Attribute(kind);
     uint8_t f = 0;
     if (a.swapPossible) f |= kCanSwap;
@@ -61,50 +62,79 @@ bool SwapSearch::Take(Slot* slots, size_t count) const {
     if (a.swapSuccess) f |= kSwapSuccess;
     if (a.swapPossibleAllFlag) f |= kSwapAll;
     if (!a.swapPossibleTypeList.empty()) f |= kListed;
-    if (cached) kindFlags[static_cast<size_t>(kind)] = f;
+    if (cached) flags_[static_cast<size_t>(kind)] = f;
     return f;
-  };
+  }
 
+ private:
+  const BlockManager& board_;
+  std::array<uint16_t, 64> flags_;
+};
+
+SwapSearch::Slot SwapSearch::SlotOf(const Block* cell, KindFlags& kinds) {
+  if (cell == nullptr) return kEmptySlot;
+  const int32_t kind = cell->type;
+  const int32_t color = cell->blockColor;
+  uint8_t f = kinds.Of(kind);
+  if (!cell->swapPossibleCustom) f &= static_cast<uint8_t>(~kCanSwap);
+  if (cell->status() != Block::Status::Wait || cell->releaseFlag) f &= static_cast<uint8_t>(~kContentMatches);
+  if (cell->sameCheckFlagStop) f |= kPlaceStops;
+  if (cell->lock2Flag()) f |= kLock2;
+  if (cell->lock2IsXFlag()) f |= kLock2X;
+  return Slot{(f & kContentMatches) && !(f & kPlaceStops) ? color : kNoMatch, color, kind, f, {0, 0, 0, 0}};
+}
+
+template <class F>
+void SwapSearch::ForEachCell(F visit) const {
   const size_t rows = std::min(board_.blocks.size(), static_cast<size_t>(height_));
   for (size_t y = 0; y < rows; ++y) {
     const auto& row = board_.blocks[y];
     const size_t columns = std::min(row.size(), static_cast<size_t>(width_));
-    Slot* out = slots + Framed(0, static_cast<int32_t>(y));
-    for (size_t x = 0; x < columns; ++x) {
-      const Block* cell = row[x].get();
-      if (cell == nullptr) continue;
-      const int32_t kind = cell->type;
-      const int32_t color = cell->blockColor;
-      uint8_t f = flagsOfKind(kind);
-      if (!cell->swapPossibleCustom) f &= static_cast<uint8_t>(~kCanSwap);
-      if (cell->status() != Block::Status::Wait || cell->releaseFlag) f &= static_cast<uint8_t>(~kContentMatches);
-      if (cell->sameCheckFlagStop) f |= kPlaceStops;
-      if (cell->lock2Flag()) f |= kLock2;
-      if (cell->lock2IsXFlag()) f |= kLock2X;
-      out[x] = Slot{(f & kContentMatches) && !(f & kPlaceStops) ? color : kNoMatch, color, kind, f, {0, 0, 0, 0}};
-    }
+    for (size_t x = 0; x < columns; ++x) visit(static_cast<int32_t>(x), static_cast<int32_t>(y), row[x].get());
   }
-  CountStreaks(slots);
+}
+
+bool SwapSearch::Take(Slot* slots, size_t count) const {
+  std::fill(slots, slots + count, kEmptySlot);
+  KindFlags kinds(board_);
+  ForEachCell([&](int32_t x, int32_t y, const Block* cell) { slots[Framed(x, y)] = SlotOf(cell, kinds); });
+  for (int32_t y = 0; y < height_; ++y) CountStreaksAlong(slots, Framed(0, y), 1, width_, kLeft, kRight);
+  for (int32_t x = 0; x < width_; ++x) CountStreaksAlong(slots, Framed(x, 0), stride_, height_, kUp, kDown);
   return runLength_ < 2 || HoldsRun(slots);
 }
 
-void SwapSearch::CountStreaks(Slot* s) const {
-  // Each side's streak from the neighbour's on that side, walking away from that side.
-  auto follow = [&](int32_t at, Side side) {
-    const Slot& next = s[at + step_[side]];
-    s[at].streak[side] = s[at].match != kNoMatch && next.match == s[at].match ? static_cast<int16_t>(next.streak[side] + 1) : 0;
-  };
+bool SwapSearch::Refresh(Slot* slots, bool hadRun) const {
+  // Rows and columns are marked in 64-bit masks; a larger board is taken whole.
+  if (width_ > 64 || height_ > 64) return Take(slots, static_cast<size_t>(stride_) * static_cast<size_t>(height_ + 2));
+  KindFlags kinds(board_);
+  uint64_t rows = 0, columns = 0;
+  ForEachCell([&](int32_t x, int32_t y, const Block* cell) {
+    Slot& kept = slots[Framed(x, y)];
+    const Slot now = SlotOf(cell, kinds);
+    if (now.match == kept.match && now.color == kept.color && now.kind == kept.kind && now.flags == kept.flags) return;
+    kept = now;
+    rows |= uint64_t{1} << y;
+    columns |= uint64_t{1} << x;
+  });
+  if (rows == 0) return hadRun;
+  // A streak runs along its row or column, so only the lines through a changed cell count again.
   for (int32_t y = 0; y < height_; ++y) {
-    for (int32_t x = 0; x < width_; ++x) {
-      follow(Framed(x, y), kLeft);
-      follow(Framed(x, y), kUp);
-    }
+    if ((rows >> y) & 1) CountStreaksAlong(slots, Framed(0, y), 1, width_, kLeft, kRight);
   }
-  for (int32_t y = height_ - 1; y >= 0; --y) {
-    for (int32_t x = width_ - 1; x >= 0; --x) {
-      follow(Framed(x, y), kRight);
-      follow(Framed(x, y), kDown);
-    }
+  for (int32_t x = 0; x < width_; ++x) {
+    if ((columns >> x) & 1) CountStreaksAlong(slots, Framed(x, 0), stride_, height_, kUp, kDown);
+  }
+  return runLength_ < 2 || HoldsRun(slots);
+}
+
+void SwapSearch::CountStreaksAlong(Slot* s, int32_t first, int32_t step, int32_t length, Side back, Side ahead) {
+  for (int32_t i = 0, at = first; i < length; ++i, at += step) {
+    const Slot& previous = s[at - step];
+    s[at].streak[back] = s[at].match != kNoMatch && previous.match == s[at].match ? static_cast<int16_t>(previous.streak[back] + 1) : 0;
+  }
+  for (int32_t i = length - 1, at = first + step * (length - 1); i >= 0; --i, at -= step) {
+    const Slot& next = s[at + step];
+    s[at].streak[ahead] = s[at].match != kNoMatch && next.match == s[at].match ? static_cast<int16_t>(next.streak[ahead] + 1) : 0;
   }
 }
 

@@ -12,8 +12,9 @@
 // run through each cell is its new colour's neighbours plus their streaks: a few reads per pair.
 // With a run already on the board every exchange walks the board's windows instead.
 //
-// The board keeps the copy (BlockManager::keptSearch) and takes it again only after a cell field
-// the rules read has changed (Watched), so repeated searches of a board at rest read flat arrays.
+// The board keeps the copy (BlockManager::keptSearch) and, after a cell field the rules read has
+// changed (Watched), takes again only the cells that differ and the streaks of their rows and
+// columns, so the search after a move reads the board once and counts few streaks.
 
 #include <algorithm>
 #include <array>
@@ -21,6 +22,7 @@
 #include <limits>
 #include <vector>
 
+class Block;
 class BlockManager;
 
 class SwapSearch {
@@ -94,14 +96,25 @@ class SwapSearch {
 
   // Index in the framed copy of board cell (x, y).
   int32_t Framed(int32_t x, int32_t y) const { return x + stride_ * (y + 1); }
+  class KindFlags;
+  static constexpr Slot kEmptySlot{kNoMatch, 0, -1, 0, {0, 0, 0, 0}};
+  static Slot SlotOf(const Block* cell, KindFlags& kinds);
+  // Calls visit(x, y, cell) for each cell of the board (a cell may be null).
+  template <class F>
+  void ForEachCell(F visit) const;
   // Fills slots (count of them) from the board's cells and tells whether the board holds a run.
   bool Take(Slot* slots, size_t count) const;
+  // Takes again only the cells that changed since slots were filled, and the streaks along their
+  // rows and columns; tells whether the board holds a run (hadRun: whether it did).
+  bool Refresh(Slot* slots, bool hadRun) const;
+  // The streaks of the line of `length` cells from `first`, `step` apart: towards `back` (the
+  // side before first) and towards `ahead`.
+  static void CountStreaksAlong(Slot* slots, int32_t first, int32_t step, int32_t length, Side back, Side ahead);
   // Whether the exchange of a with b (on side partnerOfA of a; kLeft..kDown, or -1 when they are
   // not neighbours) stands.
   template <int32_t partnerOfA>
   bool StandsAt(int32_t a, int32_t b, bool sameColumn, bool sameRow);
   bool Listed(const Slot& a, const Slot& b) const;
-  void CountStreaks(Slot* slots) const;
   bool HoldsRun(const Slot* slots) const;
   // Cells of `color` in a line beside at on `side`: the neighbour and its streak.
   int32_t Beyond(int32_t at, Side side, int32_t color) const;

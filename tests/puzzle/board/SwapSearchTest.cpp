@@ -11,6 +11,7 @@
 
 #include "puzzle/board/SwapSearch.h"
 #include "tests/puzzle/board/BoardFixture.h"
+#include "tests/puzzle/board/EveryKindLayout.h"
 
 namespace boardtest {
 namespace {
@@ -90,6 +91,26 @@ TEST_F(SwapSearchTest, TheKeptCopyIsTakenAgainAfterAnyCellChange) {
     EXPECT_TRUE(after.empty() || after.front() != before.front()) << name;
     b.keptSearch = SwapSearch::Kept();
     EXPECT_EQ(after, Standing(b)) << name;
+  }
+}
+
+// After each change the kept copy takes again only the cells that changed and the streaks of
+// their lines: played move after move on plain and every-kind boards, at rest and in the middle of
+// the chain, it answers as a fresh copy.
+TEST_F(SwapSearchTest, TheCopyRefreshedAfterEachMoveAnswersAsAFreshOne) {
+  for (const std::string& layout : {std::string(99, '0'), std::string(kEveryKindLayout)}) {
+    ASSERT_TRUE(harness.Build(layout, 5));
+    BlockManager& b = harness.board();
+    for (int move = 0; move < 12; ++move) {
+      for (const int frames : {6, 3000}) {
+        if (frames == 3000) ASSERT_GE(harness.StepUntilRest(frames), 0);
+        else harness.Step(frames);
+        const Pairs refreshed = Standing(b);
+        b.keptSearch = SwapSearch::Kept();
+        ASSERT_EQ(refreshed, Standing(b)) << harness.KindText() << "move " << move << ", after " << frames << " frames";
+      }
+      if (!harness.PlayFirstMove()) break;
+    }
   }
 }
 
