@@ -7,7 +7,9 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <memory>
 
+#include "bench/ShortMode.h"
 #include "bench/AllocationCounter.h"
 #include "bench/BoardBench.h"
 
@@ -36,15 +38,27 @@ void BM_AllocationsPerFrameAtRest(benchmark::State& state) {
 }
 BENCHMARK(BM_AllocationsPerFrameAtRest);
 
+// A board whose effect pools have had their first fill: prepared over its first frames, then one
+// whole move played to rest, none of it counted.
+std::unique_ptr<boardtest::BoardHarness> FilledBoard(uint32_t seed) {
+  auto board = FreshBoard(seed);
+  board->Step(120);
+  if (board->PlayFirstMove()) board->StepUntilRest();
+  return board;
+}
+
 void BM_AllocationsPerFrameDuringChain(benchmark::State& state) {
-  auto board = FreshBoard(5);
+  auto board = FilledBoard(5);
   board->PlayFirstMove();
   long long counted = 0;
   long long frames = 0;
   for (auto _ : state) {
     if (board->AtRest()) {
       state.PauseTiming();
-      if (!board->PlayFirstMove()) board = FreshBoard(static_cast<uint32_t>(frames) + 11);
+      if (!board->PlayFirstMove()) {
+        board = FilledBoard(static_cast<uint32_t>(frames) + 11);
+        board->PlayFirstMove();
+      }
       state.ResumeTiming();
     }
     const long long before = allocations.load();
@@ -63,7 +77,7 @@ void BM_MemoryOverAMillionFrames(benchmark::State& state) {
     auto board = FreshBoard(9);
     long long start = 0;
     uint32_t seed = 100;
-    for (int frame = 0; frame < 1'000'000; ++frame) {
+    for (int64_t frame = 0, frames = benchshort::Count(1'000'000, 3'000); frame < frames; ++frame) {
       if (board->AtRest() && !board->PlayFirstMove()) {
         board.reset();
         board = FreshBoard(seed++);

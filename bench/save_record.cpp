@@ -1,6 +1,6 @@
 // A full save and a full load of the save record on real files (WAL, synchronous=FULL), beside a
 // baseline that upserts the same 90 + 19 rows with raw prepared statements in one transaction on
-// an identical file. The save should cost at most 1.5 times the baseline.
+// an identical file. The save should cost at most 1.2 times the baseline.
 // links: game_playerdata
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

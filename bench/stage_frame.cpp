@@ -1,5 +1,6 @@
 // The stage scene: one whole frame (board, controller, HUD, time gauge, star gauge, tweens) while
-// a chain plays, with p50 and p99 over the chain frames of many moves (goal: p99 at most 1.5 ms);
+// a chain plays, with p50 and p99 of each frame's CPU time over the chain frames of many moves
+// (goal: p99 at most 100 µs);
 // and one stage played from its start to its result by the automatic player, the unit of the
 // stage check tool's run.
 // links: stage_tools
@@ -7,9 +8,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <vector>
 
+#include "bench/ShortMode.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -52,25 +54,33 @@ StageModeManager* EnterStage(uint32_t seed) {
   return Controller();
 }
 
+// The CPU time this thread has used, in microseconds: the machine's other load does not count.
+double ThreadCpuMicros() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 void BM_StageFrameDuringChain(benchmark::State& state) {
-  StageModeManager* stage = EnterStage(3);
+  engine::Ref<StageModeManager> stage = EnterStage(3);  // empty once its world is gone
   StageAutoPlayer chooser(3);
   std::vector<double> frames;
-  engine::World& world = engine::World::Current();
   for (auto _ : state) {
     state.PauseTiming();
-    // Wait for rest, then drag a standing swap; the frames after it play its chain.
-    while (stage != nullptr && !StageAutoPlayer::WaitsForMove(*stage)) {
-      if (stage->resultFlag) stage = EnterStage(static_cast<uint32_t>(frames.size()));
-      else world.StepFrames(1, kFrame);
+    // Wait for rest, then drag a standing swap; the frames after it play its chain. A stage that
+    // ended gives way to a fresh one (in a fresh world).
+    while (stage == nullptr || !StageAutoPlayer::WaitsForMove(*stage)) {
+      if (stage == nullptr || stage->resultFlag) stage = EnterStage(static_cast<uint32_t>(frames.size() + 1));
+      else engine::World::Current().StepFrames(1, kFrame);
     }
     BlockManager& board = *stage->blockManager;
     StageAutoPlayer::Move move;
     if (!chooser.ChooseMove(board, move)) {
-      stage = EnterStage(static_cast<uint32_t>(frames.size() + 1));
+      stage = EnterStage(static_cast<uint32_t>(frames.size() + 2));
       state.ResumeTiming();
       continue;
     }
+    engine::World& world = engine::World::Current();
     const auto at = [&](int32_t x, int32_t y) { return StageAutoPlayer::ScreenOf(board, x, y); };
     engine::Input::QueueTouches({engine::Touch{0, at(move.x1, move.y1), {}, engine::TouchPhase::Began, 1}});
     world.StepFrames(1, kFrame);
@@ -80,9 +90,9 @@ void BM_StageFrameDuringChain(benchmark::State& state) {
     state.ResumeTiming();
     // The chain's frames, each timed on its own.
     for (int i = 0; i < 60; ++i) {
-      const auto start = std::chrono::steady_clock::now();
+      const double start = ThreadCpuMicros();
       world.StepFrames(1, kFrame);
-      frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+      frames.push_back(ThreadCpuMicros() - start);
     }
   }
   std::sort(frames.begin(), frames.end());
@@ -92,7 +102,7 @@ void BM_StageFrameDuringChain(benchmark::State& state) {
   }
   engine::World::Reset();
 }
-BENCHMARK(BM_StageFrameDuringChain)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageFrameDuringChain)->Iterations(benchshort::Count(200, 3))->Unit(benchmark::kMillisecond);
 
 void BM_PlayStageToResult(benchmark::State& state) {
   engine::Log::SetEcho(false);
@@ -102,7 +112,7 @@ void BM_PlayStageToResult(benchmark::State& state) {
     benchmark::DoNotOptimize(result.score);
   }
 }
-BENCHMARK(BM_PlayStageToResult)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayStageToResult)->Iterations(benchshort::Count(5, 1))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/ShortMode.h"
 #include "app/GameSession.h"
 #include "engine/Application.h"
 #include "engine/Assets.h"
@@ -52,7 +53,7 @@ void BM_StartUpToTheTitle(benchmark::State& state) {
   }
   ResetProcessState();
 }
-BENCHMARK(BM_StartUpToTheTitle)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartUpToTheTitle)->Unit(benchmark::kMillisecond)->Iterations(benchshort::Count(20, 2));
 
 }  // namespace
 
