@@ -81,6 +81,12 @@ const Glyph& Font::GlyphFor(char32_t c, int pixels) {
   } else {
     glyph.width = glyph.height = 0;
   }
+  const size_t size = glyph.coverage.size() + sizeof(Glyph);
+  if (cachedBytes_ + size > kMaxCachedBytes) {
+    glyphs_.clear();
+    cachedBytes_ = 0;
+  }
+  cachedBytes_ += size;
   return glyphs_.emplace(key, std::move(glyph)).first->second;
 }
 

@@ -40,12 +40,16 @@ class Font {
   const Glyph& GlyphFor(char32_t c, int pixels);
   // The distance from a line's top to its baseline at that size.
   float Ascent(int pixels) const;
+  // What the kept glyphs' bitmaps take.
+  size_t cachedBytes() const { return cachedBytes_; }
+  static constexpr size_t kMaxCachedBytes = size_t{16} << 20;
 
  private:
   struct FaceInfo;
   std::vector<unsigned char> bytes_;
   std::unique_ptr<FaceInfo> info_;
   std::unordered_map<uint64_t, Glyph> glyphs_;
+  size_t cachedBytes_ = 0;
   Glyph empty_;
 };
 

@@ -111,6 +111,20 @@ TEST_F(LabelTextTest, ThePivotAlignsTheLinesLeftCentreOrRight) {
   EXPECT_NEAR(leftEnd - left, rightEnd - right, 2) << "the same line, moved";
 }
 
+// A popup's scale tween asks for its labels' glyphs at a new size every frame: what is kept stays
+// bounded however long the game runs.
+TEST_F(LabelTextTest, TheKeptGlyphsStayBoundedOverManySizes) {
+  render::Font& font = render::Font::Default();
+  ASSERT_TRUE(font.loaded());
+  for (int pixels = 8; pixels < 400; ++pixels) {
+    for (char32_t c : {U'ハ', U'ム', U'ス', U'タ', U'ー', U'W'}) {
+      const render::Glyph& glyph = font.GlyphFor(c, pixels);
+      ASSERT_GT(glyph.advance, 0) << pixels;
+    }
+    ASSERT_LE(font.cachedBytes(), render::Font::kMaxCachedBytes);
+  }
+}
+
 TEST_F(LabelTextTest, AFontFileThatIsNotThereLeavesLabelsUndrawnWithALogLine) {
   render::Font missing("/nonexistent/font.ttc");
   EXPECT_FALSE(missing.loaded());
