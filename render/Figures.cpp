@@ -164,6 +164,14 @@ Rgba ShadeFigure(const SpriteLook& look, float x, float y, float w, float h) {
     }
     case Figure::Plain: out = base; break;
     case Figure::Digit: break;  // printed in the screen font, not shaded
+    case Figure::Padlock: {
+      const float ring = std::fabs(Circle(p, {0, m * 0.1f}, m * 0.24f)) - m * 0.06f;
+      out.Over({0.55f, 0.55f, 0.6f, 1}, Inside(std::max(ring, -(p.y - m * 0.05f))));
+      Rimmed(out, RoundBox({p.x, p.y + m * 0.14f}, {m * 0.36f, m * 0.26f}, m * 0.07f), Mixed(base, kWhite, 0.2f * up), 1.5f,
+             0.72f);
+      out.Over(kInk, Inside(Circle(p, {0, -m * 0.1f}, m * 0.06f)));
+      break;
+    }
     case Figure::Panel: {
       Rimmed(out, RoundBox(p, half, std::min(m * 0.08f, 18.0f)), Mixed(base, kWhite, 0.1f * up), 3.0f, 0.8f);
       break;

@@ -85,6 +85,9 @@ SpriteLook LookOfSprite(std::string_view atlas, std::string_view sprite) {
     look.kind = NumberAfter(name, "block_");
     const bool colourBlock = look.kind >= 1 && look.kind <= static_cast<int>(kBlockColours.size());
     look.colour = colourBlock ? kBlockColours[static_cast<size_t>(look.kind - 1)] : NameColour(full, 0.35f, 0.7f);
+  } else if (Has(name, "lock")) {
+    look.figure = Figure::Padlock;
+    look.colour = {214, 170, 64, 255};
   } else if (Has(name, "hamster") || name.rfind("ham_", 0) == 0 || (Has(sheet, "cat") && !Has(name, "tx"))) {
     look.figure = Figure::Hamster;
     // Hamster coats: sand, cream, grey and brown tones.

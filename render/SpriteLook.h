@@ -1,7 +1,7 @@
 #pragma once
 // How a sprite looks on the stand-in screen: a figure and a colour chosen from its atlas and
 // picture names alone, the same every run. Names that say what they show get a figure of it
-// (number pictures as their digit, blocks by kind, hamsters, hearts, stars, coins, diamonds, buttons, gauges, frames, the flat
+// (number pictures as their digit, blocks by kind, padlocks, hamsters, hearts, stars, coins, diamonds, buttons, gauges, frames, the flat
 // filters that dim the screen behind a window); any other
 // picture is a rounded tile in a colour of its own name.
 
@@ -13,7 +13,7 @@
 namespace render {
 
 enum class Figure : int32_t { Tile, Plain, Panel, Button, Bar, Block, Hamster, Heart, Star, Coin, Diamond, Circle,
-                            Digit };
+                            Digit, Padlock };
 
 struct SpriteLook {
   Figure figure = Figure::Tile;
