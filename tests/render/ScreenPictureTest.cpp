@@ -1,5 +1,7 @@
 // The whole game on the stand-in screen: the title, the map, the store over the map and a stage
-// at its start, each drawn on a fixed seed's run and compared with its reference picture.
+// at its start, each drawn on a fixed seed's run and compared with its reference picture. The
+// suite is one of the whole-game tests every landing runs, so a change of these screens shows
+// here first; a deliberate one is accepted as tests/render/ReferencePicture.h says.
 
 #include <gtest/gtest.h>
 
@@ -31,9 +33,9 @@ bool PictureWindowStands(const MessageWindow* window) {
   return window != nullptr && window->GetWindowActiveInHierarchy() && !tween::Tween::IsTweening(window->window.get());
 }
 
-class ScreenPicture : public ::testing::Test {
+class ScreenPictureGameRun : public ::testing::Test {
  protected:
-  ScreenPicture() : game(Seeded()), canvas(640, 1136) {}
+  ScreenPictureGameRun() : game(Seeded()), canvas(640, 1136) {}
   static testsupport::GameRun::Options Seeded() {
     testsupport::GameRun::Options options;
     options.seed = 11;
@@ -48,7 +50,7 @@ class ScreenPicture : public ::testing::Test {
   render::Canvas canvas;
 };
 
-TEST_F(ScreenPicture, TheTitleTheMapTheStoreAndAStageMatchTheirReferences) {
+TEST_F(ScreenPictureGameRun, TheTitleTheMapTheStoreAndAStageMatchTheirReferences) {
   ASSERT_TRUE(game.Start());
   ASSERT_TRUE(game.RunUntilScene("Title"));
   ASSERT_TRUE(game.RunUntilSceneSettled());
