@@ -1,6 +1,6 @@
 // What a request costs to set up over HTTPS: batches of eight requests at once to the local
 // server, so that connections are opened again and again (the server keeps one alive for at most
-// five requests). The CA file is watched with inotify: "ca_loads" counts how often it was opened.
+// five requests). The CA file is watched: "ca_loads" counts how often it was opened.
 // Goal: one CA load for the whole run, however many connections; the time is a batch's.
 // With the system's store (as for a server other than the local one) the local server's
 // certificate is refused, so every request makes a connection of its own and loads the system's
@@ -9,14 +9,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
 #include <memory>
 #include <vector>
 
 #include "bench/QuietMain.h"
 #include "engine/net/WebRequest.h"
+#include "tests/support/FileOpenCounter.h"
 #include "tests/support/TestServer.h"
 
 namespace {
@@ -24,25 +22,10 @@ namespace {
 // The system's CA bundle that libcurl is built to load.
 constexpr const char* kSystemBundle = "/etc/ssl/certs/ca-certificates.crt";
 
-int caFileOpensSince(int watch) {
-  int opens = 0;
-  alignas(inotify_event) char buffer[4096];
-  for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
-    for (char* at = buffer; at < buffer + got;) {
-      const auto* event = reinterpret_cast<const inotify_event*>(at);
-      if (event->mask & IN_OPEN) ++opens;
-      at += sizeof(inotify_event) + event->len;
-    }
-  }
-  return opens;
-}
-
 void runBatches(benchmark::State& state, bool systemStore) {
   testsupport::TestServer server;
   if (systemStore) engine::WebRequest::SetCaFile("");
-  const int watch = inotify_init1(IN_NONBLOCK);
-  // Opens and closes alternate, so that inotify does not fold repeated opens into one event.
-  inotify_add_watch(watch, systemStore ? kSystemBundle : server.server().CaFile().c_str(), IN_OPEN | IN_CLOSE_NOWRITE);
+  testsupport::FileOpenCounter caLoads(systemStore ? std::filesystem::path(kSystemBundle) : server.server().CaFile());
   int requests = 0;
   for (auto _ : state) {
     std::vector<std::unique_ptr<engine::WebRequest>> batch;
@@ -53,9 +36,8 @@ void runBatches(benchmark::State& state, bool systemStore) {
     }
     requests += 8;
   }
-  state.counters["ca_loads"] = caFileOpensSince(watch);
+  state.counters["ca_loads"] = caLoads.Opens();
   state.counters["requests"] = requests;
-  ::close(watch);
 }
 
 void BM_HttpsRequestSetUpWithTheCaStoreKept(benchmark::State& state) { runBatches(state, false); }

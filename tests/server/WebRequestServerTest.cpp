@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/net/WebRequest.h"
 #include "server/ServerCertificates.h"
+#include "tests/support/FileOpenCounter.h"
 #include "tests/support/TestServer.h"
 
 using engine::WebForm;
@@ -203,4 +208,31 @@ TEST(WebRequestServer, CertificateIsRejectedUnlessTheServersCaIsTrusted) {
   }
   ASSERT_TRUE(PollUntilDone(byName));
   EXPECT_EQ(byName.error(), "");
+}
+
+// Every new connection used to read and parse its CA file again, on the main thread. Twelve
+// requests at once make twelve connections; the CA store is read once for them all, from the
+// server's CA file or, for a server other than the local one, from the system's bundle (whose
+// check of the local server's certificate fails, so each of those requests needs a connection).
+TEST(WebRequestServer, NewConnectionsReuseTheLoadedCaStore) {
+  struct Case {
+    bool systemStore;
+    long status;
+  };
+  for (const Case c : {Case{false, 200}, Case{true, 0}}) {
+    TestServer server;
+    if (c.systemStore) WebRequest::SetCaFile("");
+    testsupport::FileOpenCounter caLoads(c.systemStore ? std::filesystem::path("/etc/ssl/certs/ca-certificates.crt")
+                                                       : server.server().CaFile());
+    ASSERT_EQ(caLoads.Opens(), 0);
+    for (int round = 0; round < 2; ++round) {
+      std::vector<std::unique_ptr<WebRequest>> batch;
+      for (int i = 0; i < 12; ++i) batch.push_back(std::make_unique<WebRequest>(server.Url("/health")));
+      for (auto& request : batch) {
+        ASSERT_TRUE(PollUntilDone(*request));
+        EXPECT_EQ(request->responseCode(), c.status);
+      }
+    }
+    EXPECT_EQ(caLoads.Opens(), 1) << (c.systemStore ? "the system's bundle" : "the server's CA file");
+  }
 }
