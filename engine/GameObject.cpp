@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/DroppedCalls.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -274,9 +275,13 @@ bool GameObject::Deliver(const std::string& method, const MessageValue& value) {
 
 void GameObject::SendMessage(const std::string& method, MessageValue value, SendMessageOptions options) {
   const bool received = activeInHierarchy_ && Deliver(method, value);
-  if (!received && options == SendMessageOptions::RequireReceiver) {
-    Log::Error("SendMessage " + method + " has no receiver!");
-  }
+  if (received) return;
+  DroppedCalls::Note(this, method, activeInHierarchy_ ? DroppedCall::Reason::NoReceiver : DroppedCall::Reason::InactiveTarget);
+  if (options == SendMessageOptions::RequireReceiver) Log::Error("SendMessage " + method + " has no receiver!");
+}
+
+void GameObject::SendNotice(const std::string& method, MessageValue value) {
+  if (activeInHierarchy_) Deliver(method, value);
 }
 
 void GameObject::BroadcastMessage(const std::string& method, MessageValue value, SendMessageOptions options) {
@@ -288,9 +293,9 @@ void GameObject::BroadcastMessage(const std::string& method, MessageValue value,
     for (GameObject* child : children) visit(*child);
   };
   visit(*this);
-  if (!received && options == SendMessageOptions::RequireReceiver) {
-    Log::Error("BroadcastMessage " + method + " has no receiver!");
-  }
+  if (received) return;
+  DroppedCalls::Note(this, method, activeInHierarchy_ ? DroppedCall::Reason::NoReceiver : DroppedCall::Reason::InactiveTarget);
+  if (options == SendMessageOptions::RequireReceiver) Log::Error("BroadcastMessage " + method + " has no receiver!");
 }
 
 void GameObject::SendMessageUpwards(const std::string& method, MessageValue value, SendMessageOptions options) {
@@ -298,9 +303,9 @@ void GameObject::SendMessageUpwards(const std::string& method, MessageValue valu
   for (GameObject* go = this; go != nullptr; go = go->parent_) {
     if (go->activeInHierarchy_) received = go->Deliver(method, value) || received;
   }
-  if (!received && options == SendMessageOptions::RequireReceiver) {
-    Log::Error("SendMessageUpwards " + method + " has no receiver!");
-  }
+  if (received) return;
+  DroppedCalls::Note(this, method, activeInHierarchy_ ? DroppedCall::Reason::NoReceiver : DroppedCall::Reason::InactiveTarget);
+  if (options == SendMessageOptions::RequireReceiver) Log::Error("SendMessageUpwards " + method + " has no receiver!");
 }
 
 void GameObject::ForEachInTree(const std::function<void(GameObject&)>& visit) {

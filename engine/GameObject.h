@@ -80,6 +80,10 @@ class GameObject : public Object {
   // This object and each parent up to the root.
   void SendMessageUpwards(const std::string& method, MessageValue value = {},
                           SendMessageOptions options = SendMessageOptions::DontRequireReceiver);
+  // An event the engine tells whoever may listen (a touch, the end of an animation state, a
+  // trigger contact): delivered like SendMessage, but never noted as a dropped call when no
+  // component answers it or the object is inactive (engine/DroppedCalls.h).
+  void SendNotice(const std::string& method, MessageValue value = {});
 
   // Depth-first walk of this object and everything below it.
   void ForEachInTree(const std::function<void(GameObject&)>& visit);

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/Clock.h"
+#include "engine/DroppedCalls.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -521,6 +522,7 @@ void World::RunDelayedCalls() {
     if (host == nullptr) continue;
     const MessageTable::Handler* handler = host->Messages().Find(method);
     if (handler == nullptr) {
+      DroppedCalls::Note(host->gameObject(), method, DroppedCall::Reason::NoReceiver);
       Log::Warning("Trying to Invoke method: " + method + " couldn't be called.");
       continue;
     }

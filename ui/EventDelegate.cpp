@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/DroppedCalls.h"
 #include "engine/Log.h"
 
 namespace ui {
@@ -23,7 +24,11 @@ bool EventDelegate::Execute() const {
     return true;
   }
   engine::GameObject* go = target.get();
-  if (go == nullptr || methodName.empty()) return false;
+  if (methodName.empty()) return false;
+  if (go == nullptr) {
+    engine::DroppedCalls::Note(nullptr, methodName, engine::DroppedCall::Reason::MissingTarget);
+    return false;
+  }
   go->SendMessage(methodName, parameter, engine::SendMessageOptions::DontRequireReceiver);
   return true;
 }

@@ -184,7 +184,7 @@ void Animator::Advance(float dt) {
   if (!state->loop && !finishNoticed_ && ((rate > 0 && n >= 1) || (rate < 0 && n <= 0))) {
     finishNoticed_ = true;
     Note("Finished ", state->name);
-    gameObject()->SendMessage("OnStateFinished", state->name);
+    gameObject()->SendNotice("OnStateFinished", state->name);
     if (!self || state_ != state) return;
   }
   TakeTransition();

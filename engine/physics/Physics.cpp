@@ -100,7 +100,7 @@ ContactKey KeyOf(const Collider& a, const Collider& b) {
 void Tell(const Ref<Collider>& receiver, const Ref<Collider>& other, const char* message) {
   Collider* r = receiver.get();
   if (r == nullptr || r->gameObject() == nullptr || !r->gameObject()->activeInHierarchy()) return;
-  r->gameObject()->SendMessage(message, Ref<Object>(static_cast<Object*>(other.get())));
+  r->gameObject()->SendNotice(message, Ref<Object>(static_cast<Object*>(other.get())));
 }
 
 }  // namespace

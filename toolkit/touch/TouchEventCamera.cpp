@@ -25,7 +25,7 @@ void TouchEventCamera::Update() {
   event = GetEvent();
   if (event == Event::None || event == Event::Wait) return;
   if (engine::GameObject* target = hit.gameObject()) {
-    target->SendMessage(std::string(MethodName) + EventName(event));
+    target->SendNotice(std::string(MethodName) + EventName(event));
   }
 }
 

@@ -348,9 +348,9 @@ engine::GameObject* UICamera::Raycast(engine::Vector2 screen) {
 
 void UICamera::Notify(engine::GameObject* target, const std::string& event, engine::MessageValue value) {
   const Ref<GameObject> handler = genericEventHandler;
-  if (target != nullptr && target->IsAlive() && target->activeInHierarchy()) target->SendMessage(event, value);
+  if (target != nullptr && target->IsAlive() && target->activeInHierarchy()) target->SendNotice(event, value);
   GameObject* generic = handler.get();
-  if (generic != nullptr && generic != target && generic->activeInHierarchy()) generic->SendMessage(event, value);
+  if (generic != nullptr && generic != target && generic->activeInHierarchy()) generic->SendNotice(event, value);
 }
 
 bool UICamera::IsPressed(const engine::GameObject* go) {

@@ -1,0 +1,25 @@
+// What the crawl allows: widgets that take taps and rightly show nothing when tapped once, and
+// by-name calls that are sent to whoever may answer, each with its reason.
+#include "tests/crawl/Crawler.h"
+
+namespace crawl {
+
+const std::vector<QuietButton>& QuietButtons() {
+  static const std::vector<QuietButton> quiet = {
+      {"ChangeWindow/Execute", "the transfer runs once both codes are typed; with an empty field it does nothing"},
+      {"Language/Japanese", "the language already chosen: choosing it again changes nothing"},
+      {"ButtonLanguage/Japanese", "the language already chosen: choosing it again changes nothing"},
+      {"TabPanel/Bed", "the tab already shown: the furniture shop opens on its beds"},
+      {"GiftWindow/Panel/GiftTab", "the tab already shown: the present box opens on its gifts"},
+  };
+  return quiet;
+}
+
+const std::vector<OpenCall>& OpenCalls() {
+  static const std::vector<OpenCall> open = {
+      {"OnLocalize", "a change of language is broadcast to every UI root; only the trees with localized labels answer it"},
+  };
+  return open;
+}
+
+}  // namespace crawl

@@ -1,0 +1,398 @@
+#include "tests/crawl/Crawler.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+#include <map>
+
+#include "engine/DroppedCalls.h"
+#include "engine/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Camera.h"
+#include "engine/physics/Collider.h"
+#include "ui/Button.h"
+#include "ui/Panel.h"
+#include "ui/ScrollView.h"
+#include "ui/events/UICamera.h"
+
+namespace crawl {
+namespace {
+
+// Frames a tap is given to show its effect: a window's opening tween takes half a second.
+constexpr int kTapFrames = 40;
+
+bool CrawlUnder(const std::string& path, const std::vector<std::string>& scope) {
+  if (scope.empty()) return true;
+  return std::any_of(scope.begin(), scope.end(), [&](const std::string& top) {
+    return path == top || (path.size() > top.size() && path.compare(0, top.size(), top) == 0 && path[top.size()] == '/');
+  });
+}
+
+const engine::Camera* CrawlCameraOf(const engine::GameObject& go) {
+  for (const engine::GameObject* at = &go; at; at = at->parent()) {
+    if (auto* camera = at->GetComponent<engine::Camera>()) return camera;
+  }
+  return engine::World::Current().FindObjectOfType<engine::Camera>();
+}
+
+engine::Vector3 CrawlCentre(const engine::GameObject& go) {
+  if (auto* box = go.GetComponent<engine::BoxCollider>()) return box->WorldBox().centre;
+  return go.transform().position();
+}
+
+// A popup's blocker: a collider that takes taps and does nothing with them, or one that covers
+// nearly the whole screen.
+bool CrawlIsBlocker(const engine::GameObject& go) {
+  if (!TakesTaps(go)) return true;
+  auto* box = go.GetComponent<engine::BoxCollider>();
+  const engine::Camera* camera = CrawlCameraOf(go);
+  if (box == nullptr || camera == nullptr) return false;
+  const engine::OrientedBox world = box->WorldBox();
+  const engine::Vector3 low = camera->WorldToScreenPoint(world.centre - world.halfExtents);
+  const engine::Vector3 high = camera->WorldToScreenPoint(world.centre + world.halfExtents);
+  return std::abs(high.x - low.x) >= 0.9f * static_cast<float>(engine::Screen::width()) &&
+         std::abs(high.y - low.y) >= 0.9f * static_cast<float>(engine::Screen::height());
+}
+
+bool CrawlInScrollList(const engine::GameObject& go) {
+  for (const engine::GameObject* at = go.parent(); at; at = at->parent()) {
+    if (at->GetComponent<ui::ScrollView>()) return true;
+  }
+  return false;
+}
+
+// The active object at that path; `nth` counts the earlier active objects of the same path.
+engine::GameObject* CrawlObjectAt(const std::string& path, int nth) {
+  engine::GameObject* found = nullptr;
+  int seen = 0;
+  engine::World::Current().ForEachObject([&](engine::GameObject& go) {
+    if (found || !go.activeInHierarchy() || go.name().empty() || path.find(go.name()) == std::string::npos) return;
+    if (engine::DroppedCalls::PathOf(go) != path) return;
+    if (seen++ == nth) found = &go;
+  });
+  return found;
+}
+
+bool CrawlHasTappable(const std::vector<std::string>& scope) {
+  bool any = false;
+  engine::World::Current().ForEachObject([&](engine::GameObject& go) {
+    any = any || (go.activeInHierarchy() && TakesTaps(go) && CrawlUnder(engine::DroppedCalls::PathOf(go), scope));
+  });
+  return any;
+}
+
+// The lines a web request writes of itself (its address, fields and reply), which repeat with
+// every request of the same kind.
+bool CrawlIsTransferEcho(const std::string& line) {
+  return line.empty() || line[0] == '{' || line[0] == '[' || line.rfind("http", 0) == 0 || line.rfind("server:", 0) == 0 ||
+         line.find(" : ") != std::string::npos;
+}
+
+std::string CrawlCut(std::string text, size_t most = 160) {
+  if (text.size() > most) text = text.substr(0, most) + "…";
+  return text;
+}
+
+}  // namespace
+
+int CloseRank(const std::string& name) {
+  // Closing words first; the words that also confirm something last.
+  static const std::vector<std::string> kinds = {"close", "batsu", "back", "cancel", "no", "exit", "return", "end", "ok", "yes"};
+  std::string lower = name;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    if (lower.find(kinds[i]) != std::string::npos) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+Crawler::Crawler(std::string area, Reach reach) : area_(std::move(area)), reach_(std::move(reach)) {}
+
+Crawler::~Crawler() {
+  game_.reset();
+  engine::DroppedCalls::SetWatching(false);
+}
+
+Snapshot Crawler::Now() const { return Snapshot::Take(game_->ServerPaths()); }
+
+void Crawler::Add(Check check, std::string subject, std::string text) {
+  Finding f{check, game_ ? game_->ActiveScene() : std::string{}, std::move(subject), std::move(text)};
+  const std::string key = std::string(CheckName(check)) + "|" + f.scene + "|" + f.subject;
+  if (!reported_.insert(key).second) return;
+  std::cout << "crawl " << area_ << ": finding " << f.Line() << "\n";
+  findings_.push_back(std::move(f));
+}
+
+void Crawler::TakeDroppedCalls(const std::string& during) {
+  for (const engine::DroppedCall& call : engine::DroppedCalls::Take()) {
+    const bool open = std::any_of(OpenCalls().begin(), OpenCalls().end(), [&](const OpenCall& o) {
+      return call.method == o.method && call.reason == engine::DroppedCall::Reason::NoReceiver;
+    });
+    if (open) continue;
+    Add(Check::ByName, (call.target.empty() ? std::string("(no target)") : call.target) + "." + call.method,
+        std::string(engine::ReasonText(call.reason)) + ", " + during);
+  }
+}
+
+void Crawler::TakeLogLines(const std::string& during) {
+  const auto& lines = game_->log.lines();
+  for (; logSeen_ < lines.size(); ++logSeen_) {
+    const engine::LogLine& line = lines[logSeen_];
+    if (line.type == engine::LogType::Log) continue;
+    Add(Check::LogLine, CrawlCut(line.text), std::string(line.type == engine::LogType::Warning ? "a warning" : "an error") + ", " + during);
+  }
+}
+
+bool Crawler::Reached(bool fresh) {
+  if (fresh) {
+    game_ = std::make_unique<testsupport::GameRun>();
+    engine::DroppedCalls::SetWatching(true);
+    logSeen_ = 0;
+    if (!game_->Start()) return false;
+  } else {
+    game_->Pause();  // the player leaves the app, which saves the record, and starts it again
+    if (!game_->Restart()) return false;
+  }
+  const bool reached = reach_(*game_, fresh);
+  TakeDroppedCalls(fresh ? "on the way to the area" : "on the way back to the area");
+  TakeLogLines(fresh ? "on the way to the area" : "on the way back to the area");
+  return reached;
+}
+
+bool Crawler::Rebuild(const std::vector<std::string>& route) {
+  std::cout << "crawl " << area_ << ": restart, then " << route.size() << " tap(s) back\n";
+  if (!Reached(false)) {
+    Add(Check::Effect, area_, "the area could not be reached again after a restart");
+    return false;
+  }
+  for (const std::string& path : route) {
+    Settled(30);
+    engine::GameObject* object = CrawlObjectAt(path, 0);
+    const engine::Camera* camera = object ? CrawlCameraOf(*object) : nullptr;
+    if (camera == nullptr) {
+      std::cout << "crawl " << area_ << ": the route's " << path << " is not there after the restart\n";
+      return false;
+    }
+    const engine::Vector3 at = camera->WorldToScreenPoint(CrawlCentre(*object));
+    game_->Tap({at.x, at.y});
+    Settled(kTapFrames);
+  }
+  TakeDroppedCalls("replaying a route");
+  TakeLogLines("replaying a route");
+  return true;
+}
+
+void Crawler::Settled(int frames) {
+  game_->StepUntilNetworkQuiet(5, 600);
+  game_->Step(frames);
+}
+
+void Crawler::Settle() {
+  Settled(20);
+  const Snapshot a = Now();
+  game_->Step(45);
+  drift_.Add(Drift::Between(a, Now()));
+}
+
+bool Crawler::SameShown(const Snapshot& a, const Snapshot& b) const {
+  return a.scene == b.scene && a.tappable == b.tappable;
+}
+
+void Crawler::VisitScene() {
+  const std::string scene = game_->ActiveScene();
+  if (scenes_.insert(scene).second) std::cout << "crawl " << area_ << ": scene " << scene << "\n";
+}
+
+std::vector<Crawler::Tappable> Crawler::Survey(const std::vector<std::string>& scope) {
+  std::vector<Tappable> out;
+  std::vector<engine::GameObject*> candidates;
+  engine::World::Current().ForEachObject([&](engine::GameObject& go) {
+    if (go.activeInHierarchy() && TakesTaps(go)) candidates.push_back(&go);
+  });
+  const float width = static_cast<float>(engine::Screen::width());
+  const float height = static_cast<float>(engine::Screen::height());
+  for (engine::GameObject* go : candidates) {
+    const std::string path = engine::DroppedCalls::PathOf(*go);
+    if (!CrawlUnder(path, scope)) continue;
+    const engine::Camera* camera = CrawlCameraOf(*go);
+    if (camera == nullptr) continue;
+    const engine::Vector3 world = CrawlCentre(*go);
+    const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    const bool inList = CrawlInScrollList(*go);
+    const ui::Panel* panel = ui::Panel::Find(go);
+    const bool clipped = panel != nullptr && !panel->IsVisible(world);
+    const bool onScreen = screen.x >= 0 && screen.x <= width && screen.y >= 0 && screen.y <= height;
+    if (!onScreen || clipped) {
+      if (!inList) {
+        Add(Check::Reach, path,
+            std::string(clipped ? "is clipped away by its panel" : "lies off the screen") + " at (" +
+                std::to_string(static_cast<int>(screen.x)) + ", " + std::to_string(static_cast<int>(screen.y)) +
+                ") and no list scrolls it there");
+      }
+      continue;
+    }
+    const engine::GameObject* hit = ui::UICamera::Raycast({screen.x, screen.y});
+    if (hit != go) {
+      if (hit != nullptr && CrawlIsBlocker(*hit)) continue;  // behind a popup's blocker
+      Add(Check::Reach, path,
+          "a tap at its centre reaches " + (hit ? engine::DroppedCalls::PathOf(*hit) : std::string("nothing")));
+      continue;
+    }
+    out.push_back({path, {screen.x, screen.y}});
+  }
+  return out;
+}
+
+Effect Crawler::TapAndSee(const Tappable& button, const Drift& drift) {
+  const Snapshot before = Now();
+  const size_t logFrom = game_->log.lines().size();
+  game_->Tap(button.at);
+  ++taps_;
+  Settled(kTapFrames);
+  const Snapshot after = Now();
+  Effect effect = Compare(before, after, drift);
+  // A picture that changes away from the button is an animation running on its own; the
+  // button's own pictures and those of its neighbours (tabs, toggles) show its effect.
+  const std::string near = button.path.substr(0, button.path.rfind('/'));
+  std::erase_if(effect.looksChanged, [&](const std::string& key) {
+    return key.rfind("sprite:", 0) == 0 && !CrawlUnder(key.substr(7), {near});
+  });
+  const std::string during = "tapping " + button.path;
+
+  // A scene change starts many components, which may each ask for the same file; a tap's own
+  // handlers run once.
+  if (!effect.sceneChanged) {
+    for (size_t i = 1; i < effect.requests.size(); ++i) {
+      if (effect.requests[i] == effect.requests[i - 1]) Add(Check::Effect, button.path, "one tap sent " + effect.requests[i] + " twice");
+    }
+    std::map<std::string, int> lineCounts;
+    const auto& lines = game_->log.lines();
+    for (size_t i = logFrom; i < lines.size(); ++i) {
+      if (CrawlIsTransferEcho(lines[i].text)) continue;
+      if (++lineCounts[lines[i].text] == 2) Add(Check::Effect, button.path, "one tap logged \"" + CrawlCut(lines[i].text, 80) + "\" twice");
+    }
+  }
+  TakeDroppedCalls(during);
+  TakeLogLines(during);
+
+  const bool quiet = std::any_of(QuietButtons().begin(), QuietButtons().end(), [&](const QuietButton& q) {
+    const std::string suffix = q.suffix;
+    return button.path.size() >= suffix.size() && button.path.compare(button.path.size() - suffix.size(), suffix.size(), suffix) == 0;
+  });
+  if (effect.empty() && !quiet) Add(Check::Effect, button.path, "a tap shows no effect");
+  std::cout << "crawl " << area_ << ": tap " << button.path << ": " << effect.Describe() << "\n";
+  return effect;
+}
+
+bool Crawler::Close(const std::vector<std::string>& window, const Snapshot& before, const std::string& openedBy, bool judge) {
+  const std::vector<Tappable> inside = Survey(window);
+  auto close = inside.end();
+  int best = -1;
+  for (auto it = inside.begin(); it != inside.end(); ++it) {
+    const int rank = CloseRank(it->path.substr(it->path.rfind('/') + 1));
+    if (rank >= 0 && (best < 0 || rank < best)) {
+      best = rank;
+      close = it;
+    }
+  }
+  if (close == inside.end()) {
+    if (judge) Add(Check::Closes, window.front(), "no button of the window (opened by " + openedBy + ") closes it");
+    return false;
+  }
+  game_->Tap(close->at);
+  ++taps_;
+  Settled(kTapFrames);
+  TakeDroppedCalls("closing " + window.front());
+  TakeLogLines("closing " + window.front());
+  const Snapshot after = Now();
+  std::cout << "crawl " << area_ << ": close " << window.front() << " by " << close->path << "\n";
+  if (SameShown(before, after)) return true;
+  if (judge && after.scene == before.scene) {
+    Add(Check::Closes, window.front(),
+        "closing it by " + close->path + " leaves the scene changed: " + Compare(before, after, drift_).Describe());
+  }
+  return false;
+}
+
+void Crawler::CrawlState(const std::vector<std::string>& route, const std::vector<std::string>& scope, int level) {
+  Settle();
+  const Drift& drift = drift_;
+  Snapshot base = Now();
+  const std::vector<Tappable> buttons = Survey(scope);
+  std::map<std::string, int> occurrences;
+  for (const Tappable& listed : buttons) {
+    const int nth = occurrences[listed.path]++;
+    const std::string key = base.scene + "|" + listed.path + "|" + std::to_string(nth);
+    if (!tapped_.insert(key).second) continue;
+    if (!SameShown(base, Now())) {
+      if (!Rebuild(route)) return;
+      Settle();
+      base = Now();
+    }
+    engine::GameObject* object = CrawlObjectAt(listed.path, nth);
+    if (object == nullptr || !TakesTaps(*object)) continue;  // gone with the state it belonged to
+    const engine::Vector3 at = CrawlCameraOf(*object)->WorldToScreenPoint(CrawlCentre(*object));
+    const Tappable button{listed.path, {at.x, at.y}};
+    if (ui::UICamera::Raycast(button.at) != object) {
+      std::cout << "crawl " << area_ << ": " << listed.path << " is covered after the way back; not tapped\n";
+      continue;
+    }
+    const Snapshot before = Now();
+    const Effect effect = TapAndSee(button, drift);
+    if (effect.sceneChanged) {
+      VisitScene();
+      continue;
+    }
+    std::vector<std::string> window;
+    if (effect.disappeared.empty()) {
+      for (const std::string& top : effect.appeared) {
+        if (CrawlHasTappable({top})) window.push_back(top);
+      }
+    }
+    if (window.empty()) continue;
+    ++windows_;
+    std::vector<std::string> inner = route;
+    inner.push_back(button.path);
+    if (onWindowVisited) onWindowVisited({area_, base.scene, window.front(), inner});
+    std::cout << "crawl " << area_ << ": window " << window.front() << "\n";
+    const bool deeper = level + 1 < depth;
+    if (!deeper) Survey(window);  // its widgets are checked for reach even where the crawl goes no deeper
+    // First the window is closed as it opened, which must leave the scene as it was; then it is
+    // opened again and looked into.
+    if (!Close(window, before, button.path, true) || !deeper) continue;
+    game_->Tap(button.at);
+    Settled(kTapFrames);
+    if (CrawlObjectAt(window.front(), 0) == nullptr && !Rebuild(inner)) continue;
+    CrawlState(inner, window, level + 1);
+    if (CrawlObjectAt(window.front(), 0) != nullptr) Close(window, before, button.path, false);
+  }
+  if (!SameShown(base, Now())) Rebuild(route);  // leave the state as it was found
+}
+
+bool Crawler::Run() {
+  if (!Reached(true)) {
+    ADD_FAILURE() << "the crawl of " << area_ << " could not reach its start";
+    return false;
+  }
+  VisitScene();
+  CrawlState({}, {}, 0);
+  TakeDroppedCalls("at the end of the crawl");
+  TakeLogLines("at the end of the crawl");
+  return true;
+}
+
+void Crawler::ExpectKnownFindingsOnly() const {
+  const Verdict verdict = Judge(area_, findings_);
+  std::cout << "crawl " << area_ << ": visited " << scenesVisited() << " scene(s), " << windowsVisited() << " window(s), "
+            << buttonsTapped() << " tap(s); " << verdict.known.size() << " known finding(s), " << verdict.unexpected.size()
+            << " new\n";
+  for (const Finding& f : verdict.unexpected) ADD_FAILURE() << "new finding " << f.Line();
+  for (const KnownFinding& k : verdict.stale) {
+    ADD_FAILURE() << "the known finding [" << CheckName(k.check) << "] " << k.subject << " (" << k.item
+                  << ") no longer shows: remove its line from tests/crawl/ExpectedFindings.cpp";
+  }
+}
+
+}  // namespace crawl

@@ -1,0 +1,118 @@
+#pragma once
+// A crawl of one area of the game by touch: from a fresh data folder it reaches the area's scene,
+// then taps every widget that takes taps, one at a time, and every widget of each window a tap
+// opens, down to a few windows deep. For each it checks that the widget lies on the screen and a
+// tap at its centre reaches it, that the tap shows an effect (once), that a window it opens closes
+// by its button and leaves the scene as it was, that no unexpected warning or error is logged,
+// that the scene's fields are set, and that no by-name call is dropped. After a tap that changes
+// more than a window, the run is started again and the route to the window replayed, so what one
+// tap did never hides what the next one does.
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Input.h"
+#include "tests/crawl/Findings.h"
+#include "tests/crawl/Snapshot.h"
+#include "tests/support/GameRun.h"
+
+namespace crawl {
+
+// A window the crawl opened and looked into: the one place visits are told (pictures of each
+// window hook in here).
+struct VisitedWindow {
+  std::string area;
+  std::string scene;
+  std::string window;    // the path of the window's topmost object
+  std::vector<std::string> route;  // the taps that opened it, from the area's start
+};
+
+class Crawler {
+ public:
+  // Brings the run to the area's start: `fresh` the first time (a new data folder), else after a
+  // restart of the app with the data the crawl left. False when it did not get there.
+  using Reach = std::function<bool(testsupport::GameRun& game, bool fresh)>;
+
+  Crawler(std::string area, Reach reach);
+  ~Crawler();
+
+  // Windows are looked into this many taps deep from the area's start.
+  int depth = 2;
+  // Taps whose effect leaves the crawl (another scene) are checked, but the crawl does not follow.
+  std::function<void(const VisitedWindow&)> onWindowVisited;
+
+  // Crawls the area; false when it could not be reached at all.
+  bool Run();
+
+  const std::vector<Finding>& findings() const { return findings_; }
+  // Every finding against the known table: prints the visit's counts and fails the test on a
+  // new finding or a known one that did not show.
+  void ExpectKnownFindingsOnly() const;
+
+  int scenesVisited() const { return static_cast<int>(scenes_.size()); }
+  int windowsVisited() const { return windows_; }
+  int buttonsTapped() const { return taps_; }
+
+ private:
+  struct Tappable {
+    std::string path;
+    engine::Vector2 at;
+  };
+
+  bool Reached(bool fresh);
+  // Back to the state the route leads to, from a restart; false when a tap of the route failed.
+  bool Rebuild(const std::vector<std::string>& route);
+  void CrawlState(const std::vector<std::string>& route, const std::vector<std::string>& scope, int level);
+  // The widgets within the scope (tops of windows; the whole scene when empty) that take taps;
+  // those that cannot be reached are findings.
+  std::vector<Tappable> Survey(const std::vector<std::string>& scope);
+  // A tap and what it showed, with the checks that look at one tap.
+  Effect TapAndSee(const Tappable& button, const Drift& drift);
+  // Taps the window's close button; true when the scene then is as `before`. Only when judged
+  // is a window that does not close so a finding.
+  bool Close(const std::vector<std::string>& window, const Snapshot& before, const std::string& openedBy, bool judge);
+  // Lets the state come to rest and learns what changes on its own meanwhile.
+  void Settle();
+  void Settled(int frames);
+  void TakeDroppedCalls(const std::string& during);
+  void TakeLogLines(const std::string& during);
+  void VisitScene();
+  void Add(Check check, std::string subject, std::string text);
+  Snapshot Now() const;
+  // The same scene with the same widgets to tap.
+  bool SameShown(const Snapshot& a, const Snapshot& b) const;
+
+  std::string area_;
+  Reach reach_;
+  std::unique_ptr<testsupport::GameRun> game_;
+  std::vector<Finding> findings_;
+  Drift drift_;  // what changes by itself, learnt over the whole crawl
+  std::set<std::string> scenes_;
+  std::set<std::string> tapped_;   // scene + path of each widget already tapped
+  std::set<std::string> reported_; // findings already told, so a repeated check adds none
+  size_t logSeen_ = 0;
+  int windows_ = 0;
+  int taps_ = 0;
+};
+
+// Allowed to show nothing when tapped: the widget's path ends with `suffix`.
+struct QuietButton {
+  const char* suffix;
+  const char* reason;
+};
+const std::vector<QuietButton>& QuietButtons();
+
+// By-name calls sent to whoever may answer: a tree where nobody answers `method` is no fault.
+struct OpenCall {
+  const char* method;
+  const char* reason;
+};
+const std::vector<OpenCall>& OpenCalls();
+
+// How well a button's name says that it closes a window: 0 best, -1 not at all.
+int CloseRank(const std::string& name);
+
+}  // namespace crawl
