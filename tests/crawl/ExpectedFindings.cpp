@@ -6,7 +6,6 @@ namespace crawl {
 
 namespace {
 constexpr const char* kExitDialogs = "title: the back key does nothing and no scene holds the quit confirmation";
-constexpr const char* kDeletion = "account deletion: its by-name messages go to the inactive deletion window";
 constexpr const char* kRoulette = "bonus roulette: the start button has no active collider, so the board never closes";
 constexpr const char* kOrderIds =
     "beyond the list: the purchase stand-in numbers its orders afresh at every start of the app, so a purchase "
@@ -19,8 +18,6 @@ constexpr const char* kJumpPanel = "beyond the list: the map's jump panel places
 const std::vector<KnownFinding>& KnownFindings() {
   static const std::vector<KnownFinding> known = {
       {"Title", Check::ByName, "Title UI Root/QuitWindow.Open", kExitDialogs},
-      {"Title", Check::ByName, "Title UI Root/DeleteAccountWindow.AskReallyDeleteAccount", kDeletion},
-      {"Title", Check::Effect, "Title UI Root/ChangeWindow/DeleteAccount", kDeletion},
       {"Cage", Check::Closes, "UI Root/RouletteManager/Roulette/*", kRoulette},
       {"Cage", Check::LogLine, "MainManager: the purchase GPA.3300-1 of diamond2 was granted before*", kOrderIds},
       {"Cage", Check::Effect, "UI Root/DiamondShop/DiamondShopWindow/Panel/List/DiamondShopItem_2", kOrderIds},
