@@ -5,6 +5,7 @@
 #include "device/DeviceProfile.h"
 #include "device/MainThread.h"
 #include "device/StaticState.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
@@ -73,7 +74,10 @@ void DeliverToListener(std::function<void(StoreListener&)> fn) {
 StoreProduct MakeTransaction(const StoreProduct& product, bool withReceipt) {
   PurchaseServiceState& s = purchaseServiceState();
   StoreProduct bought = product;
-  bought.transactionID = "GPA.3300-" + std::to_string(s.nextTransaction++);
+  // A store's order ids never repeat on a device, also after the app started again (which
+  // starts this count afresh): the time of the order makes them unique.
+  bought.transactionID = "GPA.3300-" + std::to_string(engine::Clocks::UtcNow().ticks / 10'000) + "-" +
+                         std::to_string(s.nextTransaction++);
   bought.receipt = withReceipt ? R"({"Store":"GooglePlay","TransactionID":")" + bought.transactionID +
                                      R"(","Payload":"{\"productId\":\")" + bought.storeSpecificId + R"(\"}"})"
                                : "";

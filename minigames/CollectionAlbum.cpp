@@ -65,7 +65,12 @@ CollectionWindow* BuildCollectionAlbum(engine::GameObject* uiRoot, Header* heade
   std::string milestones;
   for (const auto& info : manager->itemGetInfoList) milestones += (milestones.empty() ? "" : " / ") + std::to_string(info.collectionNum);
   help->textMesh->SetText(milestones + LocalizationCustom::Get("643", LocalizationCustom::LocalizeType::Normal));
-  manager->helpButton = MakeButton(panel, "HelpButton", {160, -310, 0}, "button_help", help->gameObject(), "Open");
+  // The help window starts hidden, where a message sent by name would not reach it: its button
+  // opens it through the window itself.
+  manager->helpButton = MakeButton(panel, "HelpButton", {160, -310, 0}, "button_help", nullptr, "");
+  manager->helpButton->GetComponent<ui::Button>()->onClick.Add([window = engine::Ref<MessageWindow>(help)] {
+    if (MessageWindow* shown = window.get()) shown->Open();
+  });
   MessageWindow* milestone = MakeWindow(root, "CollectionItemGetWindow", 380, 300);
   milestone->titleLabel = MakeLabel(milestone->gameObject(), "Title", {0, 110, 0}, 22);
   manager->itemGetWindow = milestone;

@@ -115,7 +115,7 @@ Crawler::~Crawler() {
   engine::DroppedCalls::SetWatching(false);
 }
 
-Snapshot Crawler::Now() const { return Snapshot::Take(game_->ServerPaths()); }
+Snapshot Crawler::Now() const { return Snapshot::Take(game_->server() ? game_->server()->journal().total() : 0); }
 
 void Crawler::Add(Check check, std::string subject, std::string text) {
   Finding f{check, game_ ? game_->ActiveScene() : std::string{}, std::move(subject), std::move(text)};
@@ -263,9 +263,15 @@ Effect Crawler::TapAndSee(const Tappable& button, const Drift& drift) {
 
   // A scene change starts many components, which may each ask for the same file; a tap's own
   // handlers run once.
+  // Files (pictures, links) are fetched by whoever shows them; a posted request is the handler's.
+  std::vector<server::RequestJournal::Entry> sent = game_->ServerRequests();
+  sent.erase(sent.begin(), sent.end() - static_cast<std::ptrdiff_t>(std::min(sent.size(), effect.requestCount)));
+  for (const auto& entry : sent) effect.requests.push_back(entry.path);
   if (!effect.sceneChanged) {
-    for (size_t i = 1; i < effect.requests.size(); ++i) {
-      if (effect.requests[i] == effect.requests[i - 1]) Add(Check::Effect, button.path, "one tap sent " + effect.requests[i] + " twice");
+    for (size_t i = 1; i < sent.size(); ++i) {
+      if (!sent[i].fields.empty() && sent[i].path == sent[i - 1].path && sent[i].fields == sent[i - 1].fields) {
+        Add(Check::Effect, button.path, "one tap sent " + sent[i].path + " twice");
+      }
     }
     std::map<std::string, int> lineCounts;
     const auto& lines = game_->log.lines();

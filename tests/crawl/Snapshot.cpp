@@ -53,7 +53,7 @@ bool TakesTaps(const engine::GameObject& go) {
   return collider && answers;
 }
 
-Snapshot Snapshot::Take(const std::vector<std::string>& serverPaths) {
+Snapshot Snapshot::Take(size_t serverRequests) {
   Snapshot s;
   s.scene = engine::SceneManager::GetActiveScene().name;
   engine::World::Current().ForEachObject([&](const engine::GameObject& go) {
@@ -67,7 +67,7 @@ Snapshot Snapshot::Take(const std::vector<std::string>& serverPaths) {
       if (auto* sprite = dynamic_cast<const ui::Sprite*>(c.get())) s.looks["sprite:" + path] = sprite->spriteName();
     }
   });
-  s.requests = serverPaths;
+  s.requests = serverRequests;
   s.deviceCalls = device::JavaBridge::calls().size() + engine::Application::openedUrls().size();
   return s;
 }
@@ -85,6 +85,7 @@ std::string Effect::Describe() const {
   add("hides", disappeared);
   add("changes", looksChanged);
   add("sends", requests);
+  if (requests.empty() && requestCount > 0) out += (out.empty() ? "" : "; ") + std::to_string(requestCount) + " request(s)";
   if (deviceCalls > 0) out += (out.empty() ? "" : "; ") + std::to_string(deviceCalls) + " call(s) to the phone (links, the Java side)";
   return out.empty() ? "nothing" : out;
 }
@@ -134,9 +135,7 @@ Effect Compare(const Snapshot& before, const Snapshot& after, const Drift& drift
     auto it = before.looks.find(key);
     if (it != before.looks.end() && it->second != look) e.looksChanged.push_back(key);
   }
-  if (after.requests.size() > before.requests.size()) {
-    e.requests.assign(after.requests.begin() + static_cast<std::ptrdiff_t>(before.requests.size()), after.requests.end());
-  }
+  e.requestCount = after.requests > before.requests ? after.requests - before.requests : 0;
   e.deviceCalls = after.deviceCalls > before.deviceCalls ? after.deviceCalls - before.deviceCalls : 0;
   return e;
 }

@@ -25,10 +25,10 @@ struct Snapshot {
   std::map<std::string, int> shown;                 // path of each active widget, panel or collider → how many share it
   std::multiset<std::string> tappable;              // paths of the widgets that take taps
   std::map<std::string, std::string> looks;         // "label:path" / "sprite:path" → text or picture
-  std::vector<std::string> requests;                // server paths, in the order they were sent
+  size_t requests = 0;                              // requests the server was sent since it started
   size_t deviceCalls = 0;                           // calls to the Java side and links opened
 
-  static Snapshot Take(const std::vector<std::string>& serverPaths);
+  static Snapshot Take(size_t serverRequests);
 };
 
 // What changed from one snapshot to the next, leaving out the keys that change by themselves.
@@ -37,11 +37,12 @@ struct Effect {
   std::vector<std::string> appeared;     // objects that began to show (topmost of each new tree)
   std::vector<std::string> disappeared;  // objects that stopped showing (topmost of each tree)
   std::vector<std::string> looksChanged;
-  std::vector<std::string> requests;     // sent between the two
+  size_t requestCount = 0;               // requests sent between the two
+  std::vector<std::string> requests;     // their paths, where the caller read them from the server
   size_t deviceCalls = 0;
 
   bool empty() const {
-    return !sceneChanged && appeared.empty() && disappeared.empty() && looksChanged.empty() && requests.empty() &&
+    return !sceneChanged && appeared.empty() && disappeared.empty() && looksChanged.empty() && requestCount == 0 &&
            deviceCalls == 0;
   }
   std::string Describe() const;
