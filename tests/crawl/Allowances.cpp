@@ -11,6 +11,9 @@ const std::vector<QuietButton>& QuietButtons() {
       {"ButtonLanguage/Japanese", "the language already chosen: choosing it again changes nothing"},
       {"TabPanel/Bed", "the tab already shown: the furniture shop opens on its beds"},
       {"GiftWindow/Panel/GiftTab", "the tab already shown: the present box opens on its gifts"},
+      {"RankingWindow/Panel/TabOffset/StarTab", "the tab already shown: the leaderboards open on the star board"},
+      {"UI Root/StarRankingButton", "the board already shown: the leaderboards open on the star board"},
+      {"UI Root/Bottom/ClearButton", "the stage editor opens empty: there is nothing to clear yet"},
   };
   return quiet;
 }

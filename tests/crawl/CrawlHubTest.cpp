@@ -1,4 +1,5 @@
-// The crawl of the hub scenes a player reaches first: the title, the cage and the map.
+// The crawl of the hub scenes a player reaches first: the title, the cage and the map, with the
+// scenes the map's buttons lead to.
 #include <gtest/gtest.h>
 
 #include "shell/SceneManager2.h"
@@ -30,6 +31,7 @@ TEST(CrawlMap, EveryButtonAndWindowOfTheMap) {
     return game.RunUntilScene("Title") && game.EnterFromTitle("StageSelect000") &&
            testsupport::CloseLoginBonusBoards(game);
   });
+  crawler.follow = {"Ranking", "CreateStage"};  // reached from the map's buttons only
   ASSERT_TRUE(crawler.Run());
   crawler.ExpectKnownFindingsOnly();
 }

@@ -99,7 +99,7 @@ std::string CrawlCut(std::string text, size_t most = 160) {
 
 int CloseRank(const std::string& name) {
   // Closing words first; the words that also confirm something last.
-  static const std::vector<std::string> kinds = {"close", "batsu", "back", "cancel", "no", "exit", "return", "end", "ok", "yes"};
+  static const std::vector<std::string> kinds = {"close", "batsu", "resume", "cancel", "no", "back", "exit", "return", "end", "ok", "yes"};
   std::string lower = name;
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
   for (size_t i = 0; i < kinds.size(); ++i) {
@@ -234,6 +234,8 @@ std::vector<Crawler::Tappable> Crawler::Survey(const std::vector<std::string>& s
       continue;
     }
     const engine::GameObject* hit = ui::UICamera::Raycast({screen.x, screen.y});
+    // A widget of its own (a lock mark, a badge) may take the button's tap.
+    if (hit != nullptr && CrawlUnder(engine::DroppedCalls::PathOf(*hit), {path})) hit = go;
     if (hit != go) {
       if (hit != nullptr && CrawlIsBlocker(*hit)) continue;  // behind a popup's blocker
       Add(Check::Reach, path,
@@ -304,7 +306,8 @@ bool Crawler::Close(const std::vector<std::string>& window, const Snapshot& befo
     }
   }
   if (close == inside.end()) {
-    if (judge) Add(Check::Closes, window.front(), "no button of the window (opened by " + openedBy + ") closes it");
+    // Widgets that came in several places at once are a change of page, which closes by no button.
+    if (judge && window.size() == 1) Add(Check::Closes, window.front(), "no button of the window (opened by " + openedBy + ") closes it");
     return false;
   }
   game_->Tap(close->at);
@@ -348,7 +351,13 @@ void Crawler::CrawlState(const std::vector<std::string>& route, const std::vecto
     const Snapshot before = Now();
     const Effect effect = TapAndSee(button, drift);
     if (effect.sceneChanged) {
+      const std::string scene = game_->ActiveScene();
       VisitScene();
+      if (follow.count(scene) && followed_.insert(scene).second) {
+        std::vector<std::string> into = route;
+        into.push_back(button.path);
+        CrawlState(into, {}, 0);
+      }
       continue;
     }
     std::vector<std::string> window;

@@ -41,7 +41,10 @@ class Crawler {
 
   // Windows are looked into this many taps deep from the area's start.
   int depth = 2;
-  // Taps whose effect leaves the crawl (another scene) are checked, but the crawl does not follow.
+  // A tap that loads another scene is checked; the crawl goes on in that scene only when it is
+  // one of these (once), and else stays in its area.
+  std::set<std::string> follow;
+  // Told of each window the crawl opens.
   std::function<void(const VisitedWindow&)> onWindowVisited;
 
   // Crawls the area; false when it could not be reached at all.
@@ -91,6 +94,7 @@ class Crawler {
   std::vector<Finding> findings_;
   Drift drift_;  // what changes by itself, learnt over the whole crawl
   std::set<std::string> scenes_;
+  std::set<std::string> followed_;
   std::set<std::string> tapped_;   // scene + path of each widget already tapped
   std::set<std::string> reported_; // findings already told, so a repeated check adds none
   size_t logSeen_ = 0;
