@@ -44,18 +44,34 @@ std::string Quoted(std::string_view name) {
   return quoted + "\"";
 }
 
-// The column names of a table in the given schema; empty when it is missing or does not read.
-std::vector<std::string> ColumnsOf(engine::sql::Connection& db, const std::string& table, std::string_view schema) {
-  std::vector<std::string> names;
-  std::string error;
+// The column names of a table in the given schema (none when it is missing); false, with the
+// error, when they could not be read.
+bool ReadColumns(engine::sql::Connection& db, const std::string& table, std::string_view schema,
+                 std::vector<std::string>& names, std::string& error) {
+  names.clear();
   const std::array<engine::sql::Param, 2> params{std::string_view(table), schema};
   const engine::sql::Connection::RowSink sink{&names, [](void* context, const engine::sql::Row& row, std::string&) {
                                                 static_cast<std::vector<std::string>*>(context)->emplace_back(
                                                     row.Text(0));
                                                 return engine::sql::Connection::RowStep::Continue;
                                               }};
-  if (!db.Run("SELECT name FROM pragma_table_info(?, ?)", params, sink, nullptr, error)) names.clear();
+  if (db.Run("SELECT name FROM pragma_table_info(?, ?)", params, sink, nullptr, error)) return true;
+  names.clear();
+  return false;
+}
+
+// The column names, or none when they do not read.
+std::vector<std::string> ColumnsOf(engine::sql::Connection& db, const std::string& table, std::string_view schema) {
+  std::vector<std::string> names;
+  std::string error;
+  ReadColumns(db, table, schema, names, error);
   return names;
+}
+
+// Only an error that says the file itself is broken makes it damaged; a busy or locked file, or
+// one the system cannot read just now, is left as it is.
+bool SaysDamaged(const std::string& error) {
+  return error.find("malformed") != std::string::npos || error.find("not a database") != std::string::npos;
 }
 
 // The rowids of a damaged table that can still be listed: a read that breaks off at a damaged
@@ -169,14 +185,27 @@ bool MoveDatabase(const fs::path& from, const fs::path& to, std::error_code& ec)
 }  // namespace
 
 std::string SaveDatabaseRepair::Problem(engine::sql::Connection& db) {
+  const auto unchecked = [](const std::string& error) {
+    Debug::LogWarning("SaveDatabase: the save database could not be checked (" + error.substr(0, 200) +
+                      "); it is used as it is");
+    return std::string();
+  };
   const engine::sql::IntegrityResult integrity = db.IntegrityCheck();
   if (!integrity.ok) {
-    if (!integrity.error.empty()) return "it does not read (" + integrity.error.substr(0, 200) + ")";
+    if (!integrity.error.empty()) {
+      if (!SaysDamaged(integrity.error)) return unchecked(integrity.error);
+      return "it does not read (" + integrity.error.substr(0, 200) + ")";
+    }
     return "the integrity check failed (" +
            (integrity.problems.empty() ? std::string("no result") : integrity.problems.front().substr(0, 200)) + ")";
   }
   for (const NeededTable& table : NeededTables()) {
-    const std::vector<std::string> present = ColumnsOf(db, table.name, "main");
+    std::vector<std::string> present;
+    std::string error;
+    if (!ReadColumns(db, table.name, "main", present, error)) {
+      if (!SaysDamaged(error)) return unchecked(error);
+      return "the table " + table.name + " does not read (" + error.substr(0, 200) + ")";
+    }
     if (present.empty()) return "the table " + table.name + " is missing";
     for (const std::string& column : table.columns) {
       if (std::find(present.begin(), present.end(), column) == present.end())
