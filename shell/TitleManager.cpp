@@ -60,19 +60,29 @@ void TitleManager::Positive() {
 
 void TitleManager::CheckAccountDeleteStatus() {
   if (deleteAccountProcedureLevel) deleteAccountProcedureLevel->gameObject()->SetActive(true);
+  if (checkingDeleteStatus) return;
   engine::Ref<TitleManager> self(this);
   auto op = Quillmarsh::Json::JsonManager::Create(
       Quillmarsh::Json::URL::GetDeleteAccountStatus(),
       [self](Quillmarsh::Json::JsonOperation& jo) {
         const auto status = jo.GetJson<AccountStatus>();
-        if (!status) return;
-        SaveData::SetAccountDeleteStatus(status->delete_account);
+        if (!status || !status->delete_account) {
+          Debug::LogWarning("TitleManager: the deletion status reply carries no status; the stored one stays");
+          return;
+        }
+        SaveData::SetAccountDeleteStatus(*status->delete_account);
         if (!self) return;
-        self->deleteStatus = status->delete_account;
+        self->deleteStatus = *status->delete_account;
         self->OpenDeleteWindow(self->deleteStatus);
       },
-      nullptr, nullptr, {Quillmarsh::Json::Post::DeviceID, Global::deviceId});
-  if (op) op->Start();
+      nullptr,
+      [self](Quillmarsh::Json::JsonOperation&) {
+        if (self) self->checkingDeleteStatus = false;
+      },
+      {Quillmarsh::Json::Post::DeviceID, Global::deviceId});
+  if (!op) return;
+  checkingDeleteStatus = true;
+  op->Start();
 }
 
 void TitleManager::OpenDeleteWindow(int32_t status) {

@@ -6,6 +6,7 @@
 // settings).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,14 +22,16 @@ class TitleManager : public engine::Component {
  public:
   enum class BramblesnugType : int32_t { VideoWindow = 0, VideoButton = 1, AdWindow = 2, Button = 3 };
 
-  // The deletion-status reply of "/user/GetDeleteAccountStatus".
+  // The deletion-status reply of "/user/GetDeleteAccountStatus"; a reply without the status
+  // (an error object, an object without members) tells nothing.
   struct AccountStatus {
-    int32_t delete_account = 0;
+    std::optional<int32_t> delete_account;
   };
 
   // Scene-set: the deletion procedure, opened with the deletion status.
   engine::Ref<DeleteAccountController> deleteAccountProcedureLevel;
   int32_t deleteStatus = -100;  // the status last received; -100 until asked in this visit
+  bool checkingDeleteStatus = false;  // the status request is running (a second tap sends none)
   static inline bool SceneChangeFlag = false;  // the player has tapped to start in this run
   engine::Ref<engine::GameObject> takeoverButtonObj;
 

@@ -24,6 +24,7 @@
 #include "playerdata/SaveRows.h"
 #include "playerdata/Service.h"
 #include "shell/MainManager.h"
+#include "shell/TitleManager.h"
 #include "shops/GiftIndex.h"
 #include "shops/ShopEnums.h"
 #include "tests/playerdata/PlayerDataFixture.h"
@@ -84,6 +85,7 @@ struct HostileRequest {
   std::function<std::string()> validBody;
   std::function<bool()> send;
   std::vector<std::string> validChanges;
+  std::function<void()> prepare = [] {};  // the stored state the request acts on
 };
 
 class HostileReply : public playerdatatest::PlayerDataTest {
@@ -118,7 +120,7 @@ class HostileReply : public playerdatatest::PlayerDataTest {
 
   // A new run on the played device with the scripted server; the start-up's own requests have
   // failed by the time this returns, so the script is the case's alone.
-  void Run() {
+  void Run(const std::function<void()>& prepare) {
     Restart();
     transport = std::make_shared<ScriptedTransport>();
     URL::SetServerHost(kHostileHost);  // a world reset forgets it
@@ -128,6 +130,7 @@ class HostileReply : public playerdatatest::PlayerDataTest {
     save->mainManager = manager;
     ASSERT_TRUE(StepUntil([this] { return transport->liveTransfers() == 0; }));
     Step(3);
+    prepare();
     ASSERT_TRUE(save->Save());  // what the run counted itself (this start's login) is stored before
     before = StoredRecord();
   }
@@ -218,6 +221,12 @@ class HostileReply : public playerdatatest::PlayerDataTest {
       controller->ApplyDeleteAccount();
       return controller->connectingServer && WaitUntil([&] { return !controller->connectingServer; });
     };
+    const auto deletionStatus = [this] {
+      auto* title = engine::GameObject::Create("TitleManager")->AddComponent<TitleManager>();
+      Step();
+      title->CheckAccountDeleteStatus();
+      return title->checkingDeleteStatus && WaitUntil([&] { return !title->checkingDeleteStatus; });
+    };
     const auto present = [this] {
       auto* gift = engine::GameObject::Create("Gift")->AddComponent<GiftIndex>();
       gift->id = 5;
@@ -252,7 +261,10 @@ class HostileReply : public playerdatatest::PlayerDataTest {
         {"the deletion", URL::ApplyDeleteAccount(),
          [] { return std::string(R"({"eof":true,"error":""})"); }, deletion,
          {"deletion state: 0 -> 1", "int 51: 1 -> 0", "int 52: 1 -> 0"}},
-        {"a present", URL::RequestPresentItem(),
+        {"the deletion status check", URL::GetDeleteAccountStatus(),
+       [] { return std::string(R"({"delete_account":0,"eof":true,"error":""})"); }, deletionStatus,
+       {"deletion state: 1 -> 0"}, [] { SaveData::SetAccountDeleteStatus(1); }},
+      {"a present", URL::RequestPresentItem(),
          [] { return std::string(R"({"eof":true,"error":"","present_id":5})"); }, present,
          {"int 58: 261 -> 361"}},
     };
@@ -267,7 +279,7 @@ TEST_F(HostileReply, OnlyAValidReplyChangesTheStoredIdentityOrProgress) {
   Played();
   for (const HostileRequest& request : Requests()) {
     SCOPED_TRACE(request.name);
-    Run();
+    Run(request.prepare);
     transport->Script(request.url, ScriptedTransport::Reply::Text(request.validBody()));
     ASSERT_TRUE(request.send());
     EXPECT_EQ(Changes(), request.validChanges) << "a valid reply";
@@ -276,7 +288,7 @@ TEST_F(HostileReply, OnlyAValidReplyChangesTheStoredIdentityOrProgress) {
 
     for (const HostileBody& body : HostileBodies()) {
       SCOPED_TRACE(body.name);
-      Run();
+      Run(request.prepare);
       transport->Script(request.url, body.reply);
       ASSERT_TRUE(request.send());
       EXPECT_EQ(Changes(), std::vector<std::string>{});
