@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/sql/Connection.h"
 #include "playerdata/ServerItemStrings.h"
 #include "tests/playerdata/PlayerDataFixture.h"
@@ -128,6 +130,26 @@ TEST_F(DamagedSave, ARecordThatCannotBeLoadedIsNeverSavedOver) {
   Restart();
   ExpectCurrencies();
   ExpectIntact();
+}
+
+TEST_F(DamagedSave, ASaveDatabaseLockedByAnotherProgramIsNeitherRepairedNorMovedAside) {
+  Start();
+  SaveCurrencies();
+  engine::sql::Connection holder;
+  Options options;
+  options.sceneStart = [&] {
+    ASSERT_TRUE(holder.Open(SaveFile()));
+    ASSERT_TRUE(holder.ExecuteScript("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                     "UPDATE Tbl_Data_Int SET Data = Data WHERE Id = 0;").ok);
+  };
+  Restart(options);
+  EXPECT_EQ(log.Count(engine::LogType::Error, "it is kept as"), 0);
+  for (const auto& entry : std::filesystem::directory_iterator(DatabaseFolder()))
+    EXPECT_FALSE(entry.path().filename().string().starts_with("save.bytes.damaged-"));
+  holder.Rollback();
+  holder.Close();
+  Restart();
+  ExpectCurrencies();
 }
 
 TEST_F(DamagedSave, WritesThatFailReportIt) {
