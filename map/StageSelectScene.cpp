@@ -16,6 +16,9 @@
 #include "services/ads/VidoraButton.h"
 #include "services/ads/VidoraButtonPrefab.h"
 #include "services/purchase/BillingControllerCustom.h"
+#include "services/share/LineSendMessageButtonCustom.h"
+#include "services/share/SharePrefabs.h"
+#include "services/share/TweetButtonCustom.h"
 #include "shell/ResourcesManager.h"
 #include "shell/Setting.h"
 #include "shell/TouchParticle.h"
@@ -206,8 +209,9 @@ void BuildNoLifeWindow(StageSelectManager& manager, engine::GameObject* root) {
   window->lifePointBuyButton = manager.lifePointBuyButton;
   window->titleLabel = mapscene::MakeLabel("Title", panel, {0, 190, 0}, 24);
   mapscene::MakeButton("LifeButton", panel, {0, 40, 0}, "button_life", 240, 70, popup->gameObject(), "Life");
-  window->facebookButtonLabel = mapscene::MakeLabel("FacebookLabel", panel, {0, -50, 0}, 20);
-  window->tweetButtonLabel = mapscene::MakeLabel("TweetLabel", panel, {0, -110, 0}, 20);
+  const ShareAppButtons share = PlaceShareAppButtons(root, panel, {0, -50, 0}, {0, -110, 0});
+  window->facebookButtonLabel = share.line->buttonLabel;
+  window->tweetButtonLabel = share.tweet->buttonLabel;
   window->moreObject = mapscene::Hidden(mapscene::Place("More", panel, {0, -170, 0}));
   window->appButton = mapscene::Hidden(mapscene::Place("AppButton", panel, {150, -170, 0}));
   window->adIcon = mapscene::Hidden(mapscene::MakeSprite("AdIcon", panel, {150, 40, -1}, "ad_icon", 40, 40)->gameObject());

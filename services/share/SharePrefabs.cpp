@@ -1,11 +1,16 @@
 #include "services/share/SharePrefabs.h"
 
+#include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "map/MapSceneParts.h"
 #include "services/share/InviteShareButton.h"
+#include "services/share/LineSendMessageButtonCustom.h"
 #include "services/share/ScreenShotButton.h"
 #include "services/share/ScreenShotShareButton.h"
+#include "services/share/ShareText.h"
 #include "services/share/StageShareButton.h"
+#include "services/share/TweetButtonCustom.h"
+#include "toolkit/android/UrlScheme.h"
 #include "ui/Button.h"
 #include "ui/Panel.h"
 #include "ui/Sprite.h"
@@ -57,4 +62,37 @@ StageShareButton* BuildStageShareButton(engine::GameObject* object) {
 InviteShareButton* PlaceInviteShareButton(engine::GameObject* parent, engine::Vector3 position) {
   TouchMessage* button = mapscene::MakeButton("InviteShareButton", parent, position, "button_invite_share", 80, 56, nullptr, "");
   return button->gameObject()->AddComponent<InviteShareButton>();
+}
+
+ShareAppButtons PlaceShareAppButtons(engine::GameObject* uiRoot, engine::GameObject* panel, engine::Vector3 linePosition,
+                                     engine::Vector3 tweetPosition) {
+  if (engine::FindObjectOfType<Quill::Android::UrlScheme>() == nullptr) {
+    engine::GameObject::Create("UrlScheme")->AddComponent<Quill::Android::UrlScheme>();
+  }
+  MessageWindow* error = mapscene::MakeWindow("ShareErrorWindow", uiRoot, {0, 0, -8}, "window_small", 360, 220);
+  engine::GameObject* errorPanel = mapscene::Panel(*error);
+  errorPanel->AddComponent<ui::Panel>()->SetDepth(kSharePrefabsWindowDepth);
+  ui::Label* errorLabel = mapscene::MakeLabel("Text", errorPanel, {0, 30, 0}, 22);
+  mapscene::MakeButton("OkButton", errorPanel, {0, -60, 0}, "button_ok", 160, 60, error->gameObject(), "Close");
+
+  // The Japanese text; the Twitter button posts its English text to players of other languages,
+  // and the LINE button is offered to Japanese players only.
+  const std::string text = ShareText::Line1() + "\n\n" + ShareText::Line2() +
+                           ShareText::LinkBlocks(ShareText::AndroidStoreURL, ShareText::IosStoreURL);
+  ShareAppButtons buttons;
+  TouchMessage* line = mapscene::MakeButton("LineButton", panel, linePosition, "button_line", 240, 52, nullptr, "");
+  buttons.line = line->gameObject()->AddComponent<LineSendMessageButtonCustom>();
+  buttons.line->text = text;
+  buttons.line->method = "LineResult";
+  buttons.line->buttonLabel = mapscene::MakeLabel("Label", line->gameObject(), {0, 0, -1}, 20);
+  buttons.line->errorWindow = error;
+  buttons.line->errorLabel = errorLabel;
+  TouchMessage* tweet = mapscene::MakeButton("TweetButton", panel, tweetPosition, "button_tweet", 240, 52, nullptr, "");
+  buttons.tweet = tweet->gameObject()->AddComponent<TweetButtonCustom>();
+  buttons.tweet->text = text;
+  buttons.tweet->method = "TweetResult";
+  buttons.tweet->buttonLabel = mapscene::MakeLabel("Label", tweet->gameObject(), {0, 0, -1}, 20);
+  buttons.tweet->errorWindow = error;
+  buttons.tweet->errorLabel = errorLabel;
+  return buttons;
 }
