@@ -6,9 +6,9 @@
 #include "minigames/RouletteBoardScreen.h"
 #include "minigames/RouletteManager.h"
 #include "services/ads/VidoraButton.h"
+#include "services/share/NormalTweetButton.h"
 #include "shell/LocalizedText.h"
 #include "shell/TouchMessage.h"
-#include "toolkit/android/share/TweetButton.h"
 #include "ui/Label.h"
 #include "ui/Sprite.h"
 
@@ -55,10 +55,17 @@ RouletteManager* BuildBonusRoulette(engine::GameObject* uiRoot) {
   roulette->getItemWindowfirst = roulette->getItemWindow;
   engine::GameObject* prize = roulette->getItemWindow->gameObject();
   engine::GameObject* tweet = MakeButton(prize, "TweetButton", {-130, -100, 0}, "button_tweet", nullptr, "");
-  auto* share = tweet->AddComponent<Quill::Android::TweetButton>();
+  // Posted through Twitter only; once it is, the roulette hears "TwitterSuccsess". Without the
+  // app the player is told so and no board opens.
+  auto* share = tweet->AddComponent<NormalTweetButton>();
+  share->InputFlag = false;
+  share->twitterOnly = true;
   share->target = root;
-  share->method = "TwitterSuccsess";
+  share->methodName = "TwitterSuccsess";
   share->text = LocalizedText("329") + "\n\n#tuftmoor_game";
+  MessageWindow* missing = MakeWindow(root, "TweetErrorWindow", 400, 240);
+  share->errorWindow = missing;
+  share->errorLabel = missing->textMesh;
   roulette->extraBoardButtonList.push_back(tweet);
   roulette->extraBoardButtonList.push_back(RouletteVideoButton(prize, {130, -100, 0}, root, "ReVideoSuccsess"));
   return roulette;

@@ -4,14 +4,18 @@
 
 #include <algorithm>
 
+#include "device/DeviceProfile.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
 #include "minigames/RouletteManager.h"
 #include "playerdata/SaveData.h"
+#include "shell/LocalizedText.h"
 #include "shell/SceneManager2.h"
 #include "tests/support/GameRun.h"
 #include "tests/support/LoginBonusClose.h"
+#include "toolkit/android/UrlScheme.h"
 
 namespace {
 
@@ -134,7 +138,11 @@ TEST_F(RouletteBoardsGameRun, TheTweetAndTheVideoBesideThePrizeOpenBoardsTwoAndT
   ASSERT_TRUE(game.TapObject("UI Root/RouletteButton"));
   ASSERT_NO_FATAL_FAILURE(SpinTheOpenBoard());
   ASSERT_TRUE(Board(1));
+  device::Device::Edit().installedApps = {{"com.twitter.android", "Twitter"}};
   ASSERT_TRUE(game.TapObject("UI Root/RouletteManager/GetItemWindow/TweetButton"));
+  ASSERT_FALSE(engine::Application::openedUrls().empty());
+  EXPECT_EQ(engine::Application::openedUrls().back(),
+            "twitter://post?message=" + Quill::Android::UrlScheme::Escape(LocalizedText("329") + "\n\n#tuftmoor_game"));
   ASSERT_TRUE(game.StepUntil([&] { return Board(2); }, 120));
   EXPECT_FALSE(roulette->getItemWindow->openFlag());
   ASSERT_NO_FATAL_FAILURE(SpinTheOpenBoard());
