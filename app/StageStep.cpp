@@ -7,6 +7,7 @@
 #include "puzzle/stages/StageAutoPlayer.h"
 #include "puzzle/stages/StageModeManager.h"
 #include "puzzle/stages/Tutorial.h"
+#include "puzzle/stages/UnlockManager.h"
 #include "tween/Tween.h"
 
 namespace app {
@@ -39,17 +40,28 @@ void StageStep(AutoPlayer::Hands& hands) {
   static StageAutoPlayer chooser(1);
   StageModeManager* stage = Stage();
   if (stage == nullptr || !stage->restTouchInit) return;
-  if (hands.state() == kReported) return;
+  // A notice over the result (a hamster won, a booster unlocked) holds the taps until it is closed.
+  if (const UnlockManager* notice = stage->unlockManager.get();
+      notice != nullptr && WindowOpen(notice->unlockWindow) && notice->okButton) {
+    hands.TapObject(*notice->okButton);
+    return;
+  }
   if (stage->endFlag) {
-    const int32_t score = stage->StageScore();
-    hands.Report(stage->gameOver ? "stage " + std::to_string(stage->stageNo) + " over with score " + std::to_string(score)
-                                 : "stage " + std::to_string(stage->stageNo) + " cleared with " +
-                                       std::to_string(stage->starTotal) + " stars, score " + std::to_string(score));
-    hands.state() = kReported;
-    hands.Wait(60);
+    if (hands.state() != kReported) {
+      const int32_t score = stage->StageScore();
+      hands.Report(stage->gameOver
+                       ? "stage " + std::to_string(stage->stageNo) + " over with score " + std::to_string(score)
+                       : "stage " + std::to_string(stage->stageNo) + " cleared with " +
+                             std::to_string(stage->starTotal) + " stars, score " + std::to_string(score));
+      hands.state() = kReported;
+      hands.Wait(60);
+    } else {
+      hands.Wait(120);  // a tap the scene is still answering (its fade to the map) needs no second
+    }
     hands.TapObject("UI Root/ResultWindow/Window/BackButton");
     return;
   }
+  if (hands.state() == kReported) return;
   // A level reached by the result waits for its window to be closed before the result ends.
   if (stage->levelUpManager && WindowOpen(stage->levelUpManager->levelUpWindow)) {
     hands.TapObject("UI Root/LevelUpManager/LevelUpWindow/Window/CloseButton");

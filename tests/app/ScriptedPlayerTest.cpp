@@ -55,4 +55,21 @@ TEST(ScriptedPlayer, ANewPlayerIsWelcomedInTheCageAndGoesOnToTheMap) {
   }
 }
 
+// The README's main job: the same player on through the map into stages 1 to 3 and back, however
+// many notices a result brings (a won hamster's notice holds the result's buttons until closed).
+TEST(ScriptedPlayer, PlaysStagesOneToThreeAndComesBackToTheMapEachTime) {
+  testsupport::GameRun::Options options;
+  options.autoplay = true;
+  testsupport::GameRun game(options);
+  ASSERT_TRUE(game.Start());
+  std::vector<std::string> reports;
+  game.session().report = [&](const std::string& line) { reports.push_back(line); };
+  auto reported = [&](const std::string& line) { return std::find(reports.begin(), reports.end(), line) != reports.end(); };
+  ASSERT_TRUE(game.StepUntil([&] { return reported("map: stages 1 to 3 have results"); }, 9000)) << game.ActiveScene();
+  const auto stageLines = std::count_if(reports.begin(), reports.end(), [](const std::string& line) {
+    return line.rfind("stage ", 0) == 0 && line.find(" cleared with ") != std::string::npos;
+  });
+  EXPECT_EQ(stageLines, 3);
+}
+
 }  // namespace
