@@ -1,4 +1,5 @@
 #include "tests/crawl/Crawler.h"
+#include "tests/crawl/WindowPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,8 @@ int CloseRank(const std::string& name) {
   return -1;
 }
 
-Crawler::Crawler(std::string area, Reach reach) : area_(std::move(area)), reach_(std::move(reach)) {}
+Crawler::Crawler(std::string area, Reach reach)
+    : onWindowVisited(WindowPicturesFromEnvironment()), area_(std::move(area)), reach_(std::move(reach)) {}
 
 Crawler::~Crawler() {
   game_.reset();
