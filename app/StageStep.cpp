@@ -46,7 +46,8 @@ void StageStep(AutoPlayer::Hands& hands) {
     hands.TapObject(*notice->okButton);
     return;
   }
-  if (stage->endFlag) {
+  // A clear ends with its star and level sequence (endFlag), a game over with its result's end step.
+  if (stage->endFlag || stage->allEndDone) {
     if (hands.state() != kReported) {
       const int32_t score = stage->StageScore();
       hands.Report(stage->gameOver

@@ -80,7 +80,9 @@ PlayResult PlayStage(int32_t world, int32_t stage, uint32_t seed, int32_t maxFra
     StageModeManager* controller = Controller(kept);
     if (controller != nullptr && controller->restTouchInit) {
       BlockManager& board = *controller->blockManager;
-      if (controller->endFlag) {
+      // A clear ends with its star and level sequence (endFlag), a game over with its result's end
+      // step, which comes without that sequence.
+      if (controller->endFlag || controller->allEndDone) {
         result.finished = true;
         result.cleared = !controller->gameOver;
         result.stars = result.cleared ? controller->starTotal : 0;
