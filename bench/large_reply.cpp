@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/LongestFrame.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -81,15 +82,7 @@ void BM_LongestFrameOfALargeReply(benchmark::State& state) {
         },
         nullptr, [&finished](Quillmarsh::Json::JsonOperation&) { finished = true; })
         ->Start();
-    double longest = 0;
-    frames = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!finished && std::chrono::steady_clock::now() < deadline) {
-      const auto begin = std::chrono::steady_clock::now();
-      engine::World::Current().StepFrames(1, 1.0f / 60.0f);
-      longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
-      ++frames;
-    }
+    const double longest = bench::LongestFrameUntil(finished, std::chrono::seconds(10), frames);
     if (!finished) state.SkipWithError("the request did not finish");
     state.SetIterationTime(longest);
   }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench/QuietMain.h"
+#include "bench/LongestFrame.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -68,15 +69,7 @@ void longestFrame(benchmark::State& state, const std::string& body, server::Repl
         gameServer.BaseUrl() + "/hostile", [](Quillmarsh::Json::JsonOperation& done) { done.GetJson<UserStatusReply>(); },
         nullptr, [&finished](Quillmarsh::Json::JsonOperation&) { finished = true; })
         ->Start();
-    double longest = 0;
-    frames = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!finished && std::chrono::steady_clock::now() < deadline) {
-      const auto begin = std::chrono::steady_clock::now();
-      engine::World::Current().StepFrames(1, 1.0f / 60.0f);
-      longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
-      ++frames;
-    }
+    const double longest = bench::LongestFrameUntil(finished, std::chrono::seconds(20), frames);
     if (!finished) state.SkipWithError("the request did not finish");
     state.SetIterationTime(longest);
   }

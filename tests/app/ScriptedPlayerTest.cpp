@@ -32,14 +32,29 @@ std::vector<std::string> SelfRelayingButtons() {
   return found;
 }
 
-TEST(ScriptedPlayer, ANewPlayerIsWelcomedInTheCageAndGoesOnToTheMap) {
-  testsupport::GameRun::Options options;
-  options.autoplay = true;
-  testsupport::GameRun game(options);
-  ASSERT_TRUE(game.Start());
+// The whole game with the scripted player, from a fresh data folder, keeping its report lines.
+struct ScriptedRun {
+  ScriptedRun() : game(Autoplay()) {}
+  bool Start() {
+    if (!game.Start()) return false;
+    game.session().report = [this](const std::string& line) { reports.push_back(line); };
+    return true;
+  }
+  static testsupport::GameRun::Options Autoplay() {
+    testsupport::GameRun::Options options;
+    options.autoplay = true;
+    return options;
+  }
+  bool Reported(const std::string& line) const { return std::find(reports.begin(), reports.end(), line) != reports.end(); }
+
+  testsupport::GameRun game;
   std::vector<std::string> reports;
-  game.session().report = [&](const std::string& line) { reports.push_back(line); };
-  auto reported = [&](const std::string& line) { return std::find(reports.begin(), reports.end(), line) != reports.end(); };
+};
+
+TEST(ScriptedPlayer, ANewPlayerIsWelcomedInTheCageAndGoesOnToTheMap) {
+  ScriptedRun run;
+  testsupport::GameRun& game = run.game;
+  ASSERT_TRUE(run.Start());
   ASSERT_TRUE(game.RunUntilScene("Cage", 1200)) << game.ActiveScene();
   EXPECT_EQ(SelfRelayingButtons(), std::vector<std::string>{});
   ASSERT_TRUE(game.RunUntilScene("StageSelect000", 2400)) << game.ActiveScene();
@@ -51,22 +66,18 @@ TEST(ScriptedPlayer, ANewPlayerIsWelcomedInTheCageAndGoesOnToTheMap) {
   EXPECT_EQ(CageManager::catNum, 1);
   for (const char* step : {"cage: first wallpaper", "cage: help book read", "login bonus board closed",
                            "cage: the first hamster put in", "cage: hamster stroked"}) {
-    EXPECT_TRUE(reported(step)) << step;
+    EXPECT_TRUE(run.Reported(step)) << step;
   }
 }
 
 // The README's main job: the same player on through the map into stages 1 to 3 and back, however
 // many notices a result brings (a won hamster's notice holds the result's buttons until closed).
 TEST(ScriptedPlayer, PlaysStagesOneToThreeAndComesBackToTheMapEachTime) {
-  testsupport::GameRun::Options options;
-  options.autoplay = true;
-  testsupport::GameRun game(options);
-  ASSERT_TRUE(game.Start());
-  std::vector<std::string> reports;
-  game.session().report = [&](const std::string& line) { reports.push_back(line); };
-  auto reported = [&](const std::string& line) { return std::find(reports.begin(), reports.end(), line) != reports.end(); };
-  ASSERT_TRUE(game.StepUntil([&] { return reported("map: stages 1 to 3 have results"); }, 9000)) << game.ActiveScene();
-  const auto stageLines = std::count_if(reports.begin(), reports.end(), [](const std::string& line) {
+  ScriptedRun run;
+  testsupport::GameRun& game = run.game;
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(game.StepUntil([&] { return run.Reported("map: stages 1 to 3 have results"); }, 9000)) << game.ActiveScene();
+  const auto stageLines = std::count_if(run.reports.begin(), run.reports.end(), [](const std::string& line) {
     return line.rfind("stage ", 0) == 0 && line.find(" cleared with ") != std::string::npos;
   });
   EXPECT_EQ(stageLines, 3);
