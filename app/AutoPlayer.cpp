@@ -6,6 +6,7 @@
 #include "app/MapAutoPlay.h"
 #include "app/ScreenPoint.h"
 #include "app/StageStep.h"
+#include "device/PurchaseService.h"
 #include "engine/net/WebRequest.h"
 #include "shell/MainManager.h"
 #include "shell/SceneManager2.h"
@@ -62,6 +63,12 @@ void AutoPlayer::Frame(int frame, const std::string& scene, InputQueue& inputs,
     ++sceneFrames_;
   }
   if (frame < busyUntil_ || inputs.Pending(frame) || SceneChangeUnderWay()) return;
+  // The phone's purchase sheet over any scene: the player confirms the purchase it chose.
+  if (const std::string product = device::PurchaseService::purchaseSheet(); !product.empty()) {
+    report("purchase of " + product + " confirmed");
+    device::PurchaseService::ConfirmPurchaseSheet();
+    return;
+  }
   auto it = steps_.find(scene);
   if (it == steps_.end()) return;
   Hands hands;

@@ -1,6 +1,8 @@
 #include "device/PurchaseService.h"
 
 #include <algorithm>
+#include <deque>
+#include <utility>
 
 #include "device/DeviceProfile.h"
 #include "device/MainThread.h"
@@ -32,6 +34,8 @@ struct PurchaseServiceState {
   std::vector<StoreProduct> unconfirmed;                      // delivered, not yet confirmed
   std::vector<std::string> confirmed;
   std::vector<std::string> heldPayments;  // product ids
+  // The purchase sheets asked for and not yet answered, the one on screen first: store, product.
+  std::deque<std::pair<StoreController*, std::string>> sheets;
   ExtensionProvider extensions;
   std::function<void(const StoreProduct&)> deferredListener;
   bool earlierPurchasesSeeded = false;
@@ -43,6 +47,7 @@ struct PurchaseServiceState {
     unconfirmed.clear();
     confirmed.clear();
     heldPayments.clear();
+    sheets.clear();
     deferredListener = nullptr;
     earlierPurchasesSeeded = false;
     nextTransaction = 1;
@@ -129,6 +134,13 @@ void StoreController::InitiatePurchase(const std::string& id) {
     DeliverToListener([this, known](StoreListener& l) { l.OnPurchaseFailed(WithID(known), PurchaseFailureReason::ProductUnavailable); });
     return;
   }
+  // The phone's purchase sheet: nothing is bought until the player confirms it.
+  s.sheets.emplace_back(this, product->id);
+  s.log.Add("ShowPurchaseSheet", {product->id});
+}
+
+void StoreController::Pay(StoreProduct* product) {
+  PurchaseServiceState& s = purchaseServiceState();
   const PurchaseProfile& p = Device::profile().purchase;
   auto it = p.outcomes.find(product->id);
   const std::string outcome = it != p.outcomes.end() ? it->second : p.outcome;
@@ -224,6 +236,34 @@ void PurchaseService::RestoreTransactions(std::function<void(bool)> done) {
   }
   MainThread::Deliver(Device::profile().purchase.delivery,
                       [done = std::move(done), restored = c != nullptr] { if (done) done(restored); });
+}
+
+std::string PurchaseService::purchaseSheet() {
+  const PurchaseServiceState& s = purchaseServiceState();
+  return s.sheets.empty() ? std::string() : s.sheets.front().second;
+}
+
+bool PurchaseService::ConfirmPurchaseSheet() {
+  PurchaseServiceState& s = purchaseServiceState();
+  if (s.sheets.empty()) return false;
+  const auto [controller, productId] = s.sheets.front();
+  s.sheets.pop_front();
+  s.log.Add("ConfirmPurchaseSheet", {productId});
+  if (StoreProduct* product = controller->WithID(productId)) controller->Pay(product);
+  return true;
+}
+
+bool PurchaseService::CancelPurchaseSheet() {
+  PurchaseServiceState& s = purchaseServiceState();
+  if (s.sheets.empty()) return false;
+  StoreController* controller = s.sheets.front().first;
+  const std::string productId = s.sheets.front().second;
+  s.sheets.pop_front();
+  s.log.Add("CancelPurchaseSheet", {productId});
+  DeliverToListener([controller, productId](StoreListener& l) {
+    l.OnPurchaseFailed(controller->WithID(productId), PurchaseFailureReason::UserCancelled);
+  });
+  return true;
 }
 
 bool PurchaseService::CompletePendingPayment(const std::string& productId) {

@@ -1,10 +1,11 @@
 #pragma once
 // The in-app purchase service. A configuration lists the products (name, kind, ids per store);
 // Initialize answers the listener in a later frame with OnInitialized(controller) or
-// OnInitializeFailed(reason), as the profile says. Through the controller a purchase starts; the
-// store answers with ProcessPurchase(product) (success: a transaction id and a receipt; an
-// empty receipt when the profile says so), OnPurchaseFailed(product, reason), a payment left
-// pending until the test completes it, or nothing. A delivered purchase stays unconfirmed until
+// OnInitializeFailed(reason), as the profile says. Through the controller a purchase starts: the
+// store shows its purchase sheet and, once the player confirms it, answers with
+// ProcessPurchase(product) (success: a transaction id and a receipt; an empty receipt when the
+// profile says so), OnPurchaseFailed(product, reason), a payment left pending until the test
+// completes it, or nothing; a cancelled sheet fails as UserCancelled. A delivered purchase stays unconfirmed until
 // the listener answers Complete or calls ConfirmPendingPurchase; unconfirmed purchases are
 // delivered again after every later initialisation, like those the profile lists as bought
 // earlier. A listener that is an engine object is not called once it is destroyed.
@@ -71,10 +72,17 @@ class StoreController {
   explicit StoreController(std::vector<StoreProduct> products) : products_(std::move(products)) {}
   StoreProduct* WithID(const std::string& id);
   const std::vector<StoreProduct>& all() const { return products_; }
+  // Shows the purchase sheet of the product; the store answers once the player confirms it
+  // (PurchaseService::ConfirmPurchaseSheet) or cancels it. Sheets asked for while one shows come
+  // after it, in order.
   void InitiatePurchase(const std::string& id);
   void ConfirmPendingPurchase(const StoreProduct& product);
 
  private:
+  friend class PurchaseService;
+  // The sheet was confirmed: the payment goes as the profile says.
+  void Pay(StoreProduct* product);
+
   std::vector<StoreProduct> products_;  // fixed once made, so handed-out pointers stay valid
 };
 
@@ -119,6 +127,13 @@ class PurchaseService {
   // The store restores earlier transactions: every purchase not yet confirmed is delivered again
   // and `done` answers true in a later frame; false before an initialisation.
   static void RestoreTransactions(std::function<void(bool)> done);
+
+  // The purchase sheet on screen: the product it offers (empty when none shows). The player's
+  // confirm pays as the profile says; the cancel fails the purchase as UserCancelled. Each answers
+  // the sheet on screen and is false when none shows.
+  static std::string purchaseSheet();
+  static bool ConfirmPurchaseSheet();
+  static bool CancelPurchaseSheet();
 
   // Test controls and records.
   static bool CompletePendingPayment(const std::string& productId);  // a held payment goes through

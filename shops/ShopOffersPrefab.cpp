@@ -83,11 +83,14 @@ engine::GameObject* MakeStoreList(engine::GameObject* board) {
   return list;
 }
 
-// A real-money store row: tapping it starts the purchase of its product.
+// A real-money store row: its buy button starts the purchase of its product; a drag on the button
+// scrolls the list like one on the row.
 DiamondShopItem* MakeStoreRow(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                               const std::string& icon) {
-  TouchMessage* buy = mapscene::MakeButton(name, parent, position, "button_store", 340, 80, nullptr, "");
-  DiamondShopItem* row = AddStoreRowParts(buy->gameObject(), icon);
+  engine::GameObject* rowObject = mapscene::MakeSprite(name, parent, position, "button_store", 340, 80)->gameObject();
+  DiamondShopItem* row = AddStoreRowParts(rowObject, icon);
+  TouchMessage* buy = mapscene::MakeButton("BuyButton", rowObject, {110, -24, -1}, "button_buy", 90, 30, nullptr, "");
+  buy->gameObject()->AddComponent<ui::DragScrollView>();
   SellThrough(*row, *buy);
   return row;
 }

@@ -61,7 +61,18 @@ TEST_F(PurchaseServiceTest, APurchaseIsDeliveredInALaterFrameAndStaysOpenUntilCo
   EXPECT_EQ(Take(), (Lines{"initialized"}));
   ASSERT_NE(listener->controller, nullptr);
   EXPECT_EQ(listener->controller->all().size(), 3u);
+  // The purchase sheet waits for the player: a cancel fails the purchase, a confirm pays.
   listener->controller->InitiatePurchase("diamond1");
+  EXPECT_EQ(PurchaseService::purchaseSheet(), "diamond1");
+  Step(3);
+  EXPECT_TRUE(Take().empty());
+  ASSERT_TRUE(PurchaseService::CancelPurchaseSheet());
+  Step();
+  EXPECT_EQ(Take(), (Lines{"failed diamond1 UserCancelled"}));
+  EXPECT_FALSE(PurchaseService::ConfirmPurchaseSheet());  // no sheet shows
+  listener->controller->InitiatePurchase("diamond1");
+  ASSERT_TRUE(PurchaseService::ConfirmPurchaseSheet());
+  EXPECT_TRUE(PurchaseService::purchaseSheet().empty());
   EXPECT_TRUE(Take().empty());
   Step();
   EXPECT_EQ(Take(), (Lines{"bought diamond1 with receipt"}));
@@ -84,9 +95,12 @@ TEST_F(PurchaseServiceTest, OutcomesFollowTheProfilePerProduct) {
   c.InitiatePurchase("diamond2");
   c.InitiatePurchase("starterpack");
   c.InitiatePurchase("diamond9");
+  while (PurchaseService::ConfirmPurchaseSheet()) {
+  }
   Step();
-  EXPECT_EQ(Take(), (Lines{"failed diamond1 UserCancelled", "bought diamond2 without receipt",
-                           "failed none ProductUnavailable"}));
+  // The unknown product fails at once; the others answer as their sheets are confirmed.
+  EXPECT_EQ(Take(), (Lines{"failed none ProductUnavailable", "failed diamond1 UserCancelled",
+                           "bought diamond2 without receipt"}));
   EXPECT_TRUE(PurchaseService::CompletePendingPayment("starterpack"));
   EXPECT_FALSE(PurchaseService::CompletePendingPayment("starterpack"));
   Step();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cage/CatManager.h"
+#include "device/PurchaseService.h"
 #include "map/StageIcon.h"
 #include "map/WorldManager.h"
 #include "shell/LocalizationCustom.h"
@@ -40,6 +41,7 @@ TEST_F(PlayLock, TheStoreUnlockBuysTheGateInTheStoreAndOpensIt) {
   ASSERT_TRUE(StepUntil([&] { return select().playLockWindow->window->activeInHierarchy(); }, 60));
   Step(30);
   TapOnUi(*select().buyLockStageButton);
+  ASSERT_TRUE(StepUntilReal([] { return device::PurchaseService::ConfirmPurchaseSheet(); }));  // on the phone's sheet
   // The store's purchase goes through the app-wide listener, which grants the gate.
   ASSERT_TRUE(StepUntilReal([&] { return save->data.playLockStage == 60; }));
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ScreenPoint.h"
+#include "device/PurchaseService.h"
 #include "engine/GameObject.h"
 #include "playerdata/DiamondShop.h"
 #include "playerdata/SaveData.h"
@@ -24,6 +25,9 @@
 #include "toolkit/device/Global.h"
 
 namespace {
+
+// The player confirms the phone's purchase sheet once it shows.
+bool ConfirmsThePurchaseSheet() { return device::PurchaseService::ConfirmPurchaseSheet(); }
 
 DiamondShop* Store() {
   engine::GameObject* holder = engine::GameObject::Find("UI Root/DiamondShop");
@@ -94,7 +98,8 @@ TEST(DiamondShopWindowGameRun, TheHeaderButtonOpensTheServersPacksARowBuysItsPac
             static_cast<std::ptrdiff_t>(fetches));
 
   const int32_t diamonds = SaveData::LiveData()->diamondPoint;
-  ASSERT_TRUE(game.TapObject(*first->gameObject()));
+  ASSERT_TRUE(game.TapObject(*first->gameObject()->FindChild("BuyButton")));
+  ASSERT_TRUE(game.StepUntil(ConfirmsThePurchaseSheet, 600));
   EXPECT_TRUE(game.StepUntil([&] { return SaveData::LiveData()->diamondPoint == diamonds + 10; }, 900));
 
   // The monthly pass is bought through its buy button, which gives way to the bought mark while the
@@ -104,6 +109,7 @@ TEST(DiamondShopWindowGameRun, TheHeaderButtonOpensTheServersPacksARowBuysItsPac
   ASSERT_TRUE(store->yesButton->activeInHierarchy());
   EXPECT_FALSE(store->boughtLabel->activeSelf());
   ASSERT_TRUE(game.TapObject(*store->yesButton));
+  ASSERT_TRUE(game.StepUntil(ConfirmsThePurchaseSheet, 600));
   ASSERT_TRUE(game.StepUntil([&] { return SaveData::instance->monthlyBonusRestDay == 30; }, 900));
   game.Step(2);
   EXPECT_FALSE(store->yesButton->activeSelf());
@@ -162,7 +168,8 @@ TEST(DiamondShopWindowGameRun, BelowThePassAndTheOfferWallRowTheLastPackIsDragge
   EXPECT_GT(app::ScreenPointOf(last)->y, 0.0f) << "on the screen";
 
   const int32_t added = DiamondShop::diamondInfoList.back().num;
-  ASSERT_TRUE(game.TapObject(last));
+  ASSERT_TRUE(game.TapObject(*last.FindChild("BuyButton")));
+  ASSERT_TRUE(game.StepUntil(ConfirmsThePurchaseSheet, 600));
   EXPECT_TRUE(game.StepUntil([&] { return data.diamondPoint == diamonds + added; }, 900));
 }
 

@@ -77,8 +77,13 @@ class PurchaseManagerTest : public servicestest::ServerFixture {
     return listener.Take();
   }
   void Ready() { ASSERT_EQ(InitializeAndWait(), Lines{"OnInitializeSeccess(14)"}); }
-  Lines PurchaseAndWait(int position) {
+  // Buys as a player does: the purchase, then the confirm on the phone's purchase sheet.
+  static void Buy(int position) {
     PurchaseManager::Purchase(position);
+    device::PurchaseService::ConfirmPurchaseSheet();
+  }
+  Lines PurchaseAndWait(int position) {
+    Buy(position);
     EXPECT_TRUE(StepUntilReal([&] { return !PurchaseManager::IsLoading; }));
     Step();  // a second report of the same failure arrives in the same frame
     return listener.Take();
@@ -207,7 +212,7 @@ TEST_F(PurchaseManagerTest, RefusalsLeaveTheRunningWorkAlone) {
 
   // While a payment is held in the store, neither a new set-up nor a second purchase starts.
   device::Device::Edit().purchase.outcome = "pending";
-  PurchaseManager::Purchase(kDiamond1);
+  Buy(kDiamond1);
   ASSERT_TRUE(PurchaseManager::IsLoading);
   PurchaseManager::Initialize(&listener, "QM-DESKTOP-0001");
   PurchaseManager::Purchase(kDiamond2);
@@ -246,7 +251,7 @@ TEST_F(PurchaseManagerTest, OnMacAndIPhoneARestoreAsksTheStoreAndReportsItsAnswe
   // A payment held for approval is deferred: the listener hears of it, and the purchase arrives
   // when the payment goes through.
   device::Device::Edit().purchase.outcome = "pending";
-  PurchaseManager::Purchase(kDiamond1);
+  Buy(kDiamond1);
   ASSERT_TRUE(StepUntilReal([&] { return !listener.calls.empty(); }));
   EXPECT_EQ(listener.Take(), Lines{"OnRegisterPurchaseDeferred(diamond1)"});
   EXPECT_TRUE(log.Contains("OnRegisterPurchaseDeferred(Product product : diamond1)"));
@@ -312,7 +317,7 @@ TEST_F(PurchaseManagerTest, AListenerThatThrowsIsLoggedAndTheModuleStaysUsable) 
 
   // Without a listener nobody grants a delivery, so it is not confirmed either.
   PurchaseManager::Initialize(nullptr, "QM-DESKTOP-0001");
-  PurchaseManager::Purchase(kDiamond3);
+  Buy(kDiamond3);
   ASSERT_TRUE(StepUntilReal([&] { return !PurchaseManager::IsLoading; }));
   EXPECT_EQ(device::PurchaseService::confirmedTransactions().size(), 1u);
   Ready();

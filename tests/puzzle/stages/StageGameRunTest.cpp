@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "device/MobileAds.h"
+#include "device/PurchaseService.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Camera.h"
 #include "engine/sql/Connection.h"
@@ -329,7 +330,17 @@ TEST_F(StageGameRun, TheFootersDiamondButtonOpensTheStoreWhoseRowBuysItsPack) {
   EXPECT_EQ(top->buyButtonController->productIdentifier, "diamond1");
   EXPECT_TRUE(Stage()->blockManager->stopFlag) << "play waits while the player shops";
   const int32_t diamonds = SaveData::instance->data.diamondPoint;
-  ASSERT_TRUE(game.TapObject(*top->gameObject()));
+  // A tap on the row beside its buy button buys nothing; the buy button shows the phone's purchase
+  // sheet, and the pack comes once the player confirms it there.
+  ASSERT_TRUE(game.TapObject(*top->itemSprite->gameObject()));
+  game.StepUntilNetworkQuiet();
+  EXPECT_TRUE(device::PurchaseService::purchaseSheet().empty());
+  EXPECT_EQ(SaveData::instance->data.diamondPoint, diamonds);
+  ASSERT_TRUE(game.TapObject(*top->gameObject()->FindChild("BuyButton")));
+  ASSERT_TRUE(game.StepUntil([] { return device::PurchaseService::purchaseSheet() == "diamond1"; }, 600));
+  game.Step(30);
+  EXPECT_EQ(SaveData::instance->data.diamondPoint, diamonds);
+  ASSERT_TRUE(device::PurchaseService::ConfirmPurchaseSheet());
   EXPECT_TRUE(game.StepUntil([&] { return SaveData::instance->data.diamondPoint == diamonds + 10; }, 900));
   EXPECT_EQ(game.SaveInt(Index::diamondPoint), diamonds + 10);
   store.messageWindow->Close();
@@ -365,7 +376,8 @@ TEST_F(StageGameRun, TheFootersCoinButtonOpensTheCoinShopWhoseShortageLeadsToThe
   ASSERT_TRUE(game.StepUntil([&] { return Stands(store.messageWindow.get()); }, 600));
   DiamondShopItem* top = TopPackRow(store);
   ASSERT_NE(top, nullptr);
-  ASSERT_TRUE(game.TapObject(*top->gameObject()));
+  ASSERT_TRUE(game.TapObject(*top->gameObject()->FindChild("BuyButton")));
+  ASSERT_TRUE(game.StepUntil([] { return device::PurchaseService::ConfirmPurchaseSheet(); }, 600));
   ASSERT_TRUE(game.StepUntil([&] { return data.diamondPoint == 10; }, 900));
   // Back through the store's and the dialog's close buttons: play still waits for the coin shop.
   ASSERT_TRUE(game.TapObject(*store.messageWindow->window->FindChild("CloseButton")));
