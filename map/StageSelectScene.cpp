@@ -19,12 +19,14 @@
 #include "services/share/LineSendMessageButtonCustom.h"
 #include "services/share/SharePrefabs.h"
 #include "services/share/TweetButtonCustom.h"
+#include "shell/PopupLayers.h"
 #include "shell/ResourcesManager.h"
 #include "shell/Setting.h"
 #include "shell/TouchParticle.h"
 #include "shops/BuyCheckWindow.h"
 #include "puzzle/stages/UnlockManager.h"
 #include "shops/BuyDiamondWindow.h"
+#include "ui/Button.h"
 #include "ui/Grid.h"
 #include "ui/PropertyTweens.h"
 #include "shops/ShopPrefabs.h"
@@ -344,6 +346,12 @@ void BuildStageSelect() {
   BuildPlayLockWindow(*manager, root);
   BuildLives(*manager, root);
   BuildNoLifeWindow(*manager, root);
+  header->noLifeWindow = manager->noLifeWindow;  // an event window asked for over it is dropped
+  // In the event world the bar's back button leads back to the world played before (its map loads).
+  if (auto* back = header->eventMapBackButton ? header->eventMapBackButton->GetComponent<ui::Button>() : nullptr) {
+    back->onClick.Clear();
+    back->onClick.Add(manager->gameObject(), "SetNormalMap");
+  }
   BuildUnlockNotice(*manager, root);
   manager->readyWindowList = {manager->readyWindow->window, manager->playLockWindow->window,
                               manager->playLockTextWindow->window, purchase->window->window, check->messageWindow->window,
@@ -356,6 +364,9 @@ void BuildStageSelect() {
   }
   BuildUserStages(*manager, root);
   BuildTouchSparkles(root);
+  // Each window above the map and its buttons, the last opened on top; a tap beside one reaches
+  // neither the map's buttons nor its stages.
+  PopupLayers::Install(*root);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/Input.h"
+#include "engine/SceneManager.h"
+#include "map/NoLifeWindow.h"
+#include "online/WeeklyEventRankingManager.h"
+#include "shell/Header.h"
+#include "shell/SceneManager2.h"
 #include "map/StageIcon.h"
 #include "map/WorldManager.h"
 #include "puzzle/board/BlockManager.h"
@@ -68,6 +73,45 @@ TEST_F(MapSceneTest, AHeaderButtonPlaysItsPressAnimationAndThenItsReleaseAnimati
   ASSERT_NE(animation->anim->runtimeAnimatorController(), nullptr);
   EXPECT_EQ(animation->anim->runtimeAnimatorController()->name(), "ButtonTapAnimation");
   EXPECT_FALSE(animation->tapEnable);  // the release followed the press
+}
+
+// A map window takes the taps beside its buttons: the bar's shop button beside the ready window
+// opens nothing, and the window stays.
+TEST_F(MapSceneTest, ATapBesideAMapWindowReachesNothingBehindIt) {
+  OpenMap();
+  save->data.chancePoint = 5;
+  TapStage(1);
+  TapOnUi(*engine::GameObject::Find("UI Root/Header/ShopButton"));
+  Step(30);
+  EXPECT_FALSE(Header::instance->shopWindow->openFlag());
+  EXPECT_TRUE(ReadyWindowOpen());
+}
+
+// The out-of-lives window keeps the weekly event's window a stage asked for from opening over it:
+// the request is dropped.
+TEST_F(MapSceneTest, AnEventWindowAskedForOverTheOutOfLivesWindowIsDropped) {
+  OpenMap();
+  Header& header = *Header::instance;
+  ASSERT_EQ(header.noLifeWindow.get(), select().noLifeWindow.get());
+  select().noLifeWindow->noLifeWindow->Open();
+  ASSERT_TRUE(StepUntil([&] { return select().noLifeWindow->Shown(); }, 60));
+  WeeklyEventRankingManager::EventId = 7;
+  Header::WeeklyEventWindowStartOpen = true;
+  Step(2);
+  EXPECT_FALSE(Header::WeeklyEventWindowStartOpen);
+  EXPECT_FALSE(header.weeklyEventRankingManager->eventWindow->openFlag());
+}
+
+// In the event world the bar's back button leads back to the world played before.
+TEST_F(MapSceneTest, TheEventMapsBackButtonReturnsToTheNormalMap) {
+  OpenMap();
+  WorldManager::SetWorld(WorldManager::Mode::Event1);
+  ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name == "StageSelect000" && Header::instance &&
+                                    Header::instance->eventMapBackButton->activeInHierarchy() &&
+                                    SceneManager2::instance->nextSceneName.empty(); }, 300));
+  Step(30);
+  TapOnUi(*Header::instance->eventMapBackButton);
+  ASSERT_TRUE(StepUntil([] { return WorldManager::worldMode == WorldManager::Mode::Normal; }, 300));
 }
 
 }  // namespace
