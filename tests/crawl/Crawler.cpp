@@ -8,6 +8,7 @@
 #include <iostream>
 #include <map>
 
+#include "device/PurchaseService.h"
 #include "engine/DroppedCalls.h"
 #include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -91,6 +92,11 @@ bool CrawlIsTransferEcho(const std::string& line) {
          line.find(" : ") != std::string::npos;
 }
 
+// The store's error line for a purchase sheet the crawl itself cancelled.
+bool CrawlIsCancelledSheet(const std::string& line) {
+  return line.rfind("PurchaseManager.OnPurchaseFailed(", 0) == 0 && line.find("PurchaseFailureReason:UserCancelled") != std::string::npos;
+}
+
 std::string CrawlCut(std::string text, size_t most = 160) {
   if (text.size() > most) text = text.substr(0, most) + "…";
   return text;
@@ -142,7 +148,7 @@ void Crawler::TakeLogLines(const std::string& during) {
   const auto& lines = game_->log.lines();
   for (; logSeen_ < lines.size(); ++logSeen_) {
     const engine::LogLine& line = lines[logSeen_];
-    if (line.type == engine::LogType::Log) continue;
+    if (line.type == engine::LogType::Log || CrawlIsCancelledSheet(line.text)) continue;
     Add(Check::LogLine, CrawlCut(line.text), std::string(line.type == engine::LogType::Warning ? "a warning" : "an error") + ", " + during);
   }
 }
@@ -255,8 +261,16 @@ Effect Crawler::TapAndSee(const Tappable& button, const Drift& drift) {
   game_->Tap(button.at);
   ++taps_;
   Settled(kTapFrames);
+  // The phone's purchase sheet a buy button shows is the button's effect; the crawl cancels it,
+  // as a player who only looks would.
+  const std::string sheet = device::PurchaseService::purchaseSheet();
+  if (!sheet.empty()) {
+    device::PurchaseService::CancelPurchaseSheet();
+    Settled(kTapFrames);
+  }
   const Snapshot after = Now();
   Effect effect = Compare(before, after, drift);
+  if (!sheet.empty()) ++effect.deviceCalls;
   // A picture that changes away from the button is an animation running on its own; the
   // button's own pictures and those of its neighbours (tabs, toggles) show its effect.
   const std::string near = button.path.substr(0, button.path.rfind('/'));
