@@ -8,6 +8,7 @@
 #include "shell/TouchMessage.h"
 #include "toolkit/device/Global.h"
 #include "tests/map/MapSceneFixture.h"
+#include "tween/Tween.h"
 
 namespace {
 
@@ -108,8 +109,12 @@ TEST_F(PlayLock, DiamondsReservedForBoostersCannotOpenAGate) {
   select().StageUnlockDiamondButton();
   EXPECT_EQ(save->data.diamondPoint, 12);
   EXPECT_EQ(save->data.playLockStage, 35);
-  EXPECT_TRUE(select().buyCheckWindow->messageWindow->openFlag());
+  MessageWindow& check = *select().buyCheckWindow->messageWindow;
+  EXPECT_TRUE(check.openFlag());
 
+  ASSERT_TRUE(StepUntil([&] { return !tween::Tween::IsTweening(check.window.get()); }, 120));
+  TapOnUi(*check.window->FindChild("Close"));  // the message takes every tap until it is closed
+  ASSERT_TRUE(StepUntil([&] { return !check.window->activeInHierarchy(); }, 120));
   TapOnUi(*Slot(&StageSelectManager::bombBlock).gameObject());  // freed again
   save->data.diamondPoint = 10;
   select().StageUnlockDiamondButton();
