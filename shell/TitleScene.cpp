@@ -66,23 +66,26 @@ void TitleScene::Build() {
   ButtonOf(start)->onClick.Add(title->gameObject(), "TouchToStart");
   SceneUi::CreateLabel(root, "TouchToStartLabel", "Title_TouchToStart", {0, -250, 0});
 
-  // Quit, with its confirmation: "Yes" quits the app through the app-wide manager.
+  // Quit, with its confirmation: "Yes" quits the app through the app-wide manager. The window's
+  // own object stays active so that the quit button's "Open" reaches it; its panel is what shows.
   GameObject* quitWindowObject = GameObject::Create("QuitWindow", root);
   auto* quitWindow = quitWindowObject->AddComponent<MessageWindow>();
+  GameObject* quitPanel = GameObject::Create("Window", quitWindowObject);
+  quitWindow->window = quitPanel;
   quitWindow->openTweenType = MessageWindow::TweenType::Scale;
   quitWindow->closeTweenType = MessageWindow::TweenType::Scale;
-  quitWindow->textMesh = SceneUi::CreateLabel(quitWindowObject, "Text", "Title_QuitConfirm", {0, 60, 0})->GetComponent<ui::Label>();
+  quitWindow->textMesh = SceneUi::CreateLabel(quitPanel, "Text", "Title_QuitConfirm", {0, 60, 0})->GetComponent<ui::Label>();
   GameObject* blocker = SceneUi::CreateButton(root, "QuitFillter", {0, 0, 0}, {SceneUi::kWidth, SceneUi::kHeight});
   SetDepth(blocker, 15);
   blocker->SetActive(false);
   quitWindow->fillter = blocker;
-  GameObject* yes = SceneUi::CreateButton(quitWindowObject, "Yes", {-120, -100, 0}, {200, 90}, "Title_Yes");
+  GameObject* yes = SceneUi::CreateButton(quitPanel, "Yes", {-120, -100, 0}, {200, 90}, "Title_Yes");
   SetDepth(yes, 20);
   ButtonOf(yes)->onClick.Add(title->gameObject(), "Positive");
-  GameObject* no = SceneUi::CreateButton(quitWindowObject, "No", {120, -100, 0}, {200, 90}, "Title_No");
+  GameObject* no = SceneUi::CreateButton(quitPanel, "No", {120, -100, 0}, {200, 90}, "Title_No");
   SetDepth(no, 20);
   ButtonOf(no)->onClick.Add(quitWindowObject, "Close");
-  quitWindowObject->SetActive(false);
+  quitPanel->SetActive(false);
   GameObject* quit = SceneUi::CreateButton(root, "QuitButton", {250, -500, 0}, {120, 80}, "Title_Quit");
   SetDepth(quit, 10);
   ButtonOf(quit)->onClick.Add(quitWindowObject, "Open");

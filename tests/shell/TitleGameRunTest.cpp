@@ -1,6 +1,6 @@
 // The title screen played through the whole game by touch and keys: applying for the deletion of
-// the account from the transfer window, a pending deletion shown instead of the game, the back
-// key's quit confirmation and the Menu key's exit confirmation.
+// the account from the transfer window, a pending deletion shown instead of the game, the quit
+// button's and the back key's quit confirmations and the Menu key's exit confirmation.
 
 #include <gtest/gtest.h>
 
@@ -40,8 +40,9 @@ class TitleGameRun : public ::testing::Test {
   // under the finger yet).
   bool Opened(const std::string& name) {
     MessageWindow* window = Window(name);
-    return window != nullptr &&
-           game.StepUntil([&] { return window->openFlag() && !tween::Tween::IsTweening(window->gameObject()); }, 120);
+    if (window == nullptr) return false;
+    engine::GameObject* shown = window->window ? window->window.get() : window->gameObject();
+    return game.StepUntil([&] { return window->openFlag() && !tween::Tween::IsTweening(shown); }, 120);
   }
   static std::string TextOf(const std::string& window) { return Window(window)->text(); }
 
@@ -120,6 +121,20 @@ TEST_F(TitleGameRun, TheBackKeyAsksToQuitAndYesQuitsWithTheStatusUpload) {
   EXPECT_TRUE(game.session().quitting());
   ASSERT_TRUE(game.StepUntilNetworkQuiet());
   EXPECT_EQ(Posts("/user/updateUserStatus"), uploads + 1) << "quitting uploads the status";
+}
+
+TEST_F(TitleGameRun, TheQuitButtonOpensItsConfirmationWhereNoStaysAndYesQuits) {
+  ASSERT_TRUE(game.TapObject(std::string(kRoot) + "QuitButton"));
+  ASSERT_TRUE(Opened("QuitWindow"));
+  ASSERT_TRUE(game.TapObject(std::string(kRoot) + "QuitWindow/Window/No"));
+  ASSERT_TRUE(game.StepUntil([] { return !Window("QuitWindow")->GetWindowActiveInHierarchy(); }, 120));
+  EXPECT_FALSE(game.session().quitting());
+
+  ASSERT_TRUE(game.TapObject(std::string(kRoot) + "QuitButton"));
+  ASSERT_TRUE(Opened("QuitWindow"));
+  ASSERT_TRUE(game.TapObject(std::string(kRoot) + "QuitWindow/Window/Yes"));
+  game.Step(2);
+  EXPECT_TRUE(game.session().quitting());
 }
 
 TEST_F(TitleGameRun, TheMenuKeyAsksToExitThroughTheBridgeDialogAndTheScreenStaysAwake) {
