@@ -60,7 +60,10 @@ void BuildRankingTabs(RankingManager& ranking, engine::GameObject* frame) {
 
 void BuildStrokeControls(RankingManager& ranking, engine::GameObject* frame) {
   engine::GameObject* self = ranking.gameObject();
-  ranking.strokeRankingButton = mapscene::Hidden(mapscene::Place("StrokeControls", frame, {0, 250, -1}));
+  // The stroke and eat buttons take the tabs' place: on a stroke board the tabs move down by the
+  // board's tab offset to make room for them.
+  constexpr float kStrokeControlsY = 300;
+  ranking.strokeRankingButton = mapscene::Hidden(mapscene::Place("StrokeControls", frame, {0, kStrokeControlsY, -1}));
   engine::GameObject* controls = ranking.strokeRankingButton.get();
   TouchMessage* stroke = mapscene::MakeButton("StrokeButton", controls, {-100, 0, 0}, "tab_stroke", 160, 44, self, "ChangeStrokeTypeStroke");
   ranking.strokeButtonBackground = stroke->GetComponent<ui::Sprite>();
@@ -70,9 +73,9 @@ void BuildStrokeControls(RankingManager& ranking, engine::GameObject* frame) {
   ranking.eatButtonBackground = eat->GetComponent<ui::Sprite>();
   ranking.eatButtonLabel = mapscene::MakeLabel("Label", eat->gameObject(), {0, 0, -1}, 18);
   ranking.eatButtonLabel->SetText("ごはん");
-  TouchMessage* prev = mapscene::MakeButton("PrevButton", controls, {-170, -300 - 250, 0}, "button_prev", 80, 44, self, "SetRankingPrev");
+  TouchMessage* prev = mapscene::MakeButton("PrevButton", controls, {-170, -300 - kStrokeControlsY, 0}, "button_prev", 80, 44, self, "SetRankingPrev");
   ranking.prevLabel = mapscene::MakeLabel("Label", prev->gameObject(), {0, 0, -1}, 16);
-  TouchMessage* next = mapscene::MakeButton("NextButton", controls, {170, -300 - 250, 0}, "button_next", 80, 44, self, "SetRankingNext");
+  TouchMessage* next = mapscene::MakeButton("NextButton", controls, {170, -300 - kStrokeControlsY, 0}, "button_next", 80, 44, self, "SetRankingNext");
   ranking.nextLabel = mapscene::MakeLabel("Label", next->gameObject(), {0, 0, -1}, 16);
 }
 
