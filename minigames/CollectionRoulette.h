@@ -16,7 +16,7 @@
 #include "shops/BuyDiamondButton.h"
 #include "shops/BuyDiamondWindow.h"
 #include "shops/ShopEnums.h"
-#include "toolkit/android/share/TweetButton.h"
+#include "services/share/NormalTweetButton.h"
 
 namespace Quillmarsh::Json {
 class JsonOperation;
@@ -67,7 +67,7 @@ class CollectionRoulette : public RouletteBoard {
 
   // ---- the component
   int32_t pieceListNo = 0;
-  engine::Ref<Quill::Android::TweetButton> tweetButton;
+  engine::Ref<NormalTweetButton> tweetButton;
   engine::Ref<ui::Label> priceLabel;
   engine::Ref<ui::Label> coinNum;
   engine::Ref<ui::Sprite> payItemSprite;

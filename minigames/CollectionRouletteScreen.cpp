@@ -31,10 +31,16 @@ CollectionRoulette* BuildCollectionRoulette(engine::GameObject* uiRoot) {
   engine::GameObject* group = roulette->activeFalseObject.get();
   roulette->coinNum = MakeLabel(group, "CoinNum", {140, 300, 0}, 18);
   engine::GameObject* tweet = MakeButton(group, "TweetButton", {-180, -320, 0}, "button_tweet", nullptr, "");
-  roulette->tweetButton = tweet->AddComponent<Quill::Android::TweetButton>();
+  // Posted through Twitter only, by the scene's link opener; once it is, the roulette hears
+  // "TwitterSuccsess". Without the app the player is told so and no board opens.
+  roulette->tweetButton = tweet->AddComponent<NormalTweetButton>();
+  roulette->tweetButton->InputFlag = false;
+  roulette->tweetButton->twitterOnly = true;
   roulette->tweetButton->target = root;
-  roulette->tweetButton->method = "TwitterSuccsess";
-  // The tweet goes out through the Twitter app's link, opened by the scene's link opener.
+  roulette->tweetButton->methodName = "TwitterSuccsess";
+  MessageWindow* missing = MakeWindow(root, "TweetErrorWindow", 400, 240);
+  roulette->tweetButton->errorWindow = missing;
+  roulette->tweetButton->errorLabel = missing->textMesh;
   if (engine::FindObjectOfType<Quill::Android::UrlScheme>() == nullptr) {
     engine::GameObject::Create("UrlScheme")->AddComponent<Quill::Android::UrlScheme>();
   }

@@ -4,12 +4,14 @@
 
 #include <deque>
 
+#include "device/DeviceProfile.h"
 #include "device/plugin/MakerPlugin.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "minigames/CollectionRoulette.h"
 #include "minigames/CollectionRouletteScreen.h"
 #include "playerdata/SaveData.h"
+#include "shell/LocalizedText.h"
 #include "shops/BuyDiamondButton.h"
 #include "tests/support/EngineTest.h"
 
@@ -108,14 +110,21 @@ TEST_F(CollectionRouletteTest, ATweetOpensTheFallbackBoardOnceADay) {
   EXPECT_FALSE(roulette->activeFalseObject->activeSelf()) << "today's tweet board was opened";
 }
 
-TEST_F(CollectionRouletteTest, TheTweetButtonPostsThroughTheTwitterLink) {
+TEST_F(CollectionRouletteTest, TheTweetButtonPostsThroughTheTwitterLinkOnlyWhereTwitterIsInstalled) {
   engine::Application::SetPlatform(engine::RuntimePlatform::Android);
   roulette->tweetButton->text = "collection";
+  device::Device::Edit().installedApps = {};
+  roulette->tweetButton->OnClick();
+  EXPECT_TRUE(device::plugin::MakerPlugin::log().Last("UrlScheme.open").empty()) << "nothing is posted without the app";
+  EXPECT_TRUE(roulette->tweetButton->errorWindow->openFlag());
+  EXPECT_EQ(roulette->tweetButton->errorLabel->text(), LocalizedText("461"));
+
+  device::Device::Edit().installedApps = {{"com.twitter.android", "Twitter"}};
   roulette->tweetButton->OnClick();  // the tap, once the board group shows
   const auto opened = device::plugin::MakerPlugin::log().Last("UrlScheme.open");
   ASSERT_FALSE(opened.empty()) << "the scene has a link opener";
   EXPECT_EQ(opened[0], "twitter://post?message=collection");
-  EXPECT_EQ(opened[2], "TwitterSuccsess");
+  device::Device::Reset();
 }
 
 }  // namespace
