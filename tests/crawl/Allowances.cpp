@@ -1,5 +1,6 @@
-// What the crawl allows: widgets that take taps and rightly show nothing when tapped once, and
-// by-name calls that are sent to whoever may answer, each with its reason.
+// What the crawl allows: widgets that take taps and rightly show nothing when tapped once, by-name
+// calls that are sent to whoever may answer, and windows that close by steps rather than by a
+// button of their own, each with its reason.
 #include "tests/crawl/Crawler.h"
 
 namespace crawl {
@@ -23,6 +24,18 @@ const std::vector<OpenCall>& OpenCalls() {
       {"OnLocalize", "a change of language is broadcast to every UI root; only the trees with localized labels answer it"},
   };
   return open;
+}
+
+const std::vector<ClosingSteps>& WindowsClosedBySteps() {
+  static const std::vector<ClosingSteps> closing = {
+      {"UI Root/RouletteManager/Roulette/",
+       {"UI Root/RouletteManager/Roulette/StartButton", "UI Root/RouletteManager/GetItemWindow/OkButton"},
+       "the bonus roulette's board has no close button: it is spun, and its prize window's OK closes both"},
+      {"UI Root/CollectionRoulette/Roulette/",
+       {"UI Root/CollectionRoulette/Roulette/StartButton", "UI Root/CollectionRoulette/GetItemWindow/OkButton"},
+       "the collection roulette's board has no close button: it is spun, and its prize window's OK closes both"},
+  };
+  return closing;
 }
 
 }  // namespace crawl

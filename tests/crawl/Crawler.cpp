@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
 #include "engine/physics/Collider.h"
+#include "tween/Tween.h"
 #include "ui/Button.h"
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
@@ -105,14 +106,30 @@ std::string CrawlCut(std::string text, size_t most = 160) {
 }  // namespace
 
 int CloseRank(const std::string& name) {
-  // Closing words first; the words that also confirm something last.
+  // Closing words first; the words that also confirm something last. A word of the name counts,
+  // not a part of one ("StrokeButton" holds no "ok").
   static const std::vector<std::string> kinds = {"close", "batsu", "resume", "cancel", "no", "back", "exit", "return", "end", "ok", "yes"};
-  std::string lower = name;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
-  for (size_t i = 0; i < kinds.size(); ++i) {
-    if (lower.find(kinds[i]) != std::string::npos) return static_cast<int>(i);
+  std::vector<std::string> words(1);
+  for (size_t i = 0; i < name.size(); ++i) {
+    const unsigned char ch = static_cast<unsigned char>(name[i]);
+    const bool afterLower = i > 0 && std::islower(static_cast<unsigned char>(name[i - 1]));
+    const bool endsCapitals = i > 0 && std::isupper(static_cast<unsigned char>(name[i - 1])) && i + 1 < name.size() &&
+                              std::islower(static_cast<unsigned char>(name[i + 1]));
+    const bool startsWord = std::isupper(ch) && (afterLower || endsCapitals);
+    if (!std::isalpha(ch) || startsWord) words.emplace_back();
+    if (std::isalpha(ch)) words.back() += static_cast<char>(std::tolower(ch));
   }
-  return -1;
+  int best = -1;
+  for (std::string word : words) {
+    for (const char* suffix : {"button", "btn"}) {
+      const std::string end = suffix;
+      if (word.size() > end.size() && word.compare(word.size() - end.size(), end.size(), end) == 0) word.resize(word.size() - end.size());
+    }
+    const auto kind = std::find(kinds.begin(), kinds.end(), word);
+    const int rank = kind == kinds.end() ? -1 : static_cast<int>(kind - kinds.begin());
+    if (rank >= 0 && (best < 0 || rank < best)) best = rank;
+  }
+  return best;
 }
 
 Crawler::Crawler(std::string area, Reach reach)
@@ -205,7 +222,7 @@ void Crawler::Settle() {
 }
 
 bool Crawler::SameShown(const Snapshot& a, const Snapshot& b) const {
-  return a.scene == b.scene && a.tappable == b.tappable;
+  return a.scene == b.scene && a.tappable == b.tappable && a.quitting == b.quitting;
 }
 
 void Crawler::VisitScene() {
@@ -310,33 +327,66 @@ Effect Crawler::TapAndSee(const Tappable& button, const Drift& drift) {
   return effect;
 }
 
-bool Crawler::Close(const std::vector<std::string>& window, const Snapshot& before, const std::string& openedBy, bool judge) {
-  const std::vector<Tappable> inside = Survey(window);
-  auto close = inside.end();
-  int best = -1;
-  for (auto it = inside.begin(); it != inside.end(); ++it) {
-    const int rank = CloseRank(it->path.substr(it->path.rfind('/') + 1));
-    if (rank >= 0 && (best < 0 || rank < best)) {
-      best = rank;
-      close = it;
+bool Crawler::CloseBySteps(const ClosingSteps& closing) {
+  for (const char* step : closing.steps) {
+    engine::GameObject* object = nullptr;
+    engine::Vector3 at;
+    const bool ready = game_->StepUntil([&] {
+      object = CrawlObjectAt(step, 0);
+      if (object == nullptr || !TakesTaps(*object)) return false;
+      for (const engine::GameObject* up = object; up; up = up->parent()) {
+        if (tween::Tween::IsTweening(up)) return false;  // a window still opening takes no close
+      }
+      at = CrawlCameraOf(*object)->WorldToScreenPoint(CrawlCentre(*object));
+      return ui::UICamera::Raycast({at.x, at.y}) == object;
+    }, 1200);
+    if (!ready) {
+      Add(Check::Closes, closing.under, std::string("its closing step ") + step + " never came to take taps");
+      return false;
     }
+    game_->Tap({at.x, at.y});
+    ++taps_;
   }
-  if (close == inside.end()) {
-    // Widgets that came in several places at once are a change of page, which closes by no button.
-    if (judge && window.size() == 1) Add(Check::Closes, window.front(), "no button of the window (opened by " + openedBy + ") closes it");
-    return false;
+  return true;
+}
+
+bool Crawler::Close(const std::vector<std::string>& window, const Snapshot& before, const std::string& openedBy, bool judge) {
+  std::string how;
+  const auto steps = std::find_if(WindowsClosedBySteps().begin(), WindowsClosedBySteps().end(), [&](const ClosingSteps& c) {
+    return window.front().rfind(c.under, 0) == 0;
+  });
+  if (steps != WindowsClosedBySteps().end()) {
+    if (!CloseBySteps(*steps)) return false;
+    game_->StepUntil([&] { return CrawlObjectAt(window.front(), 0) == nullptr; }, 600);
+    how = "its steps";
+  } else {
+    const std::vector<Tappable> inside = Survey(window);
+    auto close = inside.end();
+    int best = -1;
+    for (auto it = inside.begin(); it != inside.end(); ++it) {
+      const int rank = CloseRank(it->path.substr(it->path.rfind('/') + 1));
+      if (rank >= 0 && (best < 0 || rank < best)) {
+        best = rank;
+        close = it;
+      }
+    }
+    if (close == inside.end()) {
+      // Widgets that came in several places at once are a change of page, which closes by no button.
+      if (judge && window.size() == 1) Add(Check::Closes, window.front(), "no button of the window (opened by " + openedBy + ") closes it");
+      return false;
+    }
+    game_->Tap(close->at);
+    ++taps_;
+    how = close->path;
   }
-  game_->Tap(close->at);
-  ++taps_;
   Settled(kTapFrames);
   TakeDroppedCalls("closing " + window.front());
   TakeLogLines("closing " + window.front());
   const Snapshot after = Now();
-  std::cout << "crawl " << area_ << ": close " << window.front() << " by " << close->path << "\n";
+  std::cout << "crawl " << area_ << ": close " << window.front() << " by " << how << "\n";
   if (SameShown(before, after)) return true;
   if (judge && after.scene == before.scene) {
-    Add(Check::Closes, window.front(),
-        "closing it by " + close->path + " leaves the scene changed: " + Compare(before, after, drift_).Describe());
+    Add(Check::Closes, window.front(), "closing it by " + how + " leaves the scene changed: " + Compare(before, after, drift_).Describe());
   }
   return false;
 }

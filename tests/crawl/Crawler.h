@@ -30,6 +30,15 @@ struct VisitedWindow {
   std::vector<std::string> route;  // the taps that opened it, from the area's start
 };
 
+// A window that no button closes by itself: it closes after the taps of `steps` (full paths),
+// each tapped once it takes taps, for the window whose path begins with `under`.
+struct ClosingSteps {
+  const char* under;
+  std::vector<const char*> steps;
+  const char* reason;
+};
+const std::vector<ClosingSteps>& WindowsClosedBySteps();
+
 class Crawler {
  public:
   // Brings the run to the area's start: `fresh` the first time (a new data folder), else after a
@@ -77,6 +86,8 @@ class Crawler {
   // Taps the window's close button; true when the scene then is as `before`. Only when judged
   // is a window that does not close so a finding.
   bool Close(const std::vector<std::string>& window, const Snapshot& before, const std::string& openedBy, bool judge);
+  // Taps the steps that close the window; false when one of them never came to take taps.
+  bool CloseBySteps(const ClosingSteps& closing);
   // Lets the state come to rest and learns what changes on its own meanwhile.
   void Settle();
   void Settled(int frames);

@@ -5,8 +5,6 @@
 namespace crawl {
 
 namespace {
-constexpr const char* kExitDialogs = "title: the back key does nothing and no scene holds the quit confirmation";
-constexpr const char* kRoulette = "bonus roulette: the start button has no active collider, so the board never closes";
 constexpr const char* kJumpPanel = "beyond the list: the map's jump panel places a jump button off the right edge";
 constexpr const char* kStageInformation =
     "beyond the list: the stage asks the app-wide manager by name for its information dialog of kind 1, a message "
@@ -16,17 +14,11 @@ constexpr const char* kShareText =
     "names the stage";
 constexpr const char* kPauseAfterEnd =
     "beyond the list: after a game over the pause button still takes taps beside the result and does nothing";
-constexpr const char* kStrokeControls =
-    "beyond the list: the leaderboards' stroke and eat buttons lie under the star and world tabs, which take their taps";
 }  // namespace
 
 const std::vector<KnownFinding>& KnownFindings() {
   static const std::vector<KnownFinding> known = {
-      {"Title", Check::ByName, "Title UI Root/QuitWindow.Open", kExitDialogs},
-      {"Cage", Check::Closes, "UI Root/RouletteManager/Roulette/*", kRoulette},
       {"Map", Check::Reach, "MapJumpRoot/JumpPanel/JumpButton(Clone)", kJumpPanel},
-      {"Map", Check::Reach, "UI Root/RankingWindow/Panel/StrokeControls/StrokeButton", kStrokeControls},
-      {"Map", Check::Reach, "UI Root/RankingWindow/Panel/StrokeControls/EatButton", kStrokeControls},
       {"Stage", Check::ByName, "MainManager.OpenInformationDialog", kStageInformation},
       {"Stage", Check::ByName, "UI Root/ResultWindow/Window/StageShareButton.SetBodyText", kShareText},
       {"GameOver", Check::ByName, "MainManager.OpenInformationDialog", kStageInformation},

@@ -69,6 +69,7 @@ Snapshot Snapshot::Take(size_t serverRequests) {
   });
   s.requests = serverRequests;
   s.deviceCalls = device::JavaBridge::calls().size() + engine::Application::openedUrls().size();
+  s.quitting = engine::World::Current().quitting();
   return s;
 }
 
@@ -81,6 +82,7 @@ std::string Effect::Describe() const {
     if (items.size() > 3) out += " and " + std::to_string(items.size() - 3) + " more";
   };
   if (sceneChanged) out = "the scene changed";
+  if (quit) out = "the app quits";
   add("shows", appeared);
   add("hides", disappeared);
   add("changes", looksChanged);
@@ -117,6 +119,7 @@ void Drift::Add(const Drift& other) {
 Effect Compare(const Snapshot& before, const Snapshot& after, const Drift& drift) {
   Effect e;
   e.sceneChanged = before.scene != after.scene;
+  e.quit = !before.quitting && after.quitting;
   std::vector<std::string> appeared, disappeared;
   for (const auto& [path, n] : after.shown) {
     if (drift.shown.count(path)) continue;

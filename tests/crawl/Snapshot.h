@@ -27,6 +27,7 @@ struct Snapshot {
   std::map<std::string, std::string> looks;         // "label:path" / "sprite:path" → text or picture
   size_t requests = 0;                              // requests the server was sent since it started
   size_t deviceCalls = 0;                           // calls to the Java side and links opened
+  bool quitting = false;                            // the app has been asked to quit
 
   static Snapshot Take(size_t serverRequests);
 };
@@ -40,9 +41,10 @@ struct Effect {
   size_t requestCount = 0;               // requests sent between the two
   std::vector<std::string> requests;     // their paths, where the caller read them from the server
   size_t deviceCalls = 0;
+  bool quit = false;  // the app began to quit
 
   bool empty() const {
-    return !sceneChanged && appeared.empty() && disappeared.empty() && looksChanged.empty() && requestCount == 0 &&
+    return !sceneChanged && !quit && appeared.empty() && disappeared.empty() && looksChanged.empty() && requestCount == 0 &&
            deviceCalls == 0;
   }
   std::string Describe() const;
