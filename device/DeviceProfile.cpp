@@ -10,26 +10,52 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/json/JsonMapper.h"
 
 namespace device {
+
+// The file's members and sections are the profile's own fields, read through these declarations;
+// the network and the callback threads, which the file writes as words, are read by hand.
+HAMSTER_RECORD(InstalledApp, packageName, applicationName)
+HAMSTER_RECORD(PluginProfile, installed, referrerMode, referrer, urlSchemeResult, adLoad, adShow)
+HAMSTER_RECORD(PurchaseProfile, initialize, initializeFailure, outcome, outcomes, failure, unknownProducts,
+               unavailableProducts, unconfirmed)
+HAMSTER_RECORD(AdsProfile, initialize, adapters, bannerLoads, interstitialLoads, rewardedLoads, autoClose, density)
+HAMSTER_RECORD(ConsentProfile, status, updateError, formError, privacyFormError, tracking)
+HAMSTER_RECORD(AnalyticsProfile, dependencyStatus)
+HAMSTER_RECORD(CaptureProfile, width, height, frames)
+HAMSTER_RECORD(DeviceProfile, platform, deviceId, macAddress, deviceUniqueIdentifier, model, operatingSystem, packageName,
+               productName, countryCode, simCountryCode, apiLevel, versionCode, versionName, systemLanguage,
+               databasesDirectory, safeAreaWidth, installedApps, plugin, purchase, ads, consent, analytics, capture)
+
 namespace {
 
 using nlohmann::json;
 
-template <class T>
-void Read(const json& j, const char* key, T& out) {
-  if (j.contains(key)) out = j.at(key).get<T>();
-}
-
-void ReadDelivery(const json& j, Delivery& out) {
-  if (!j.contains("callbackThread")) return;
-  const std::string v = j.at("callbackThread").get<std::string>();
+// The file writes each service's callback thread as a word; a section without one keeps its default.
+void ReadDelivery(const json& file, const char* section, Delivery& out) {
+  if (!file.contains(section) || !file.at(section).contains("callbackThread")) return;
+  const std::string v = file.at(section).at("callbackThread").get<std::string>();
   if (v == "main") {
     out = Delivery::MainThread;
   } else if (v == "worker") {
     out = Delivery::Worker;
   } else {
     throw std::runtime_error("callbackThread must be \"main\" or \"worker\"");
+  }
+}
+
+void ReadNetwork(const json& file, Reachability& out) {
+  if (!file.contains("network")) return;
+  const std::string n = file.at("network").get<std::string>();
+  if (n == "none") {
+    out = Reachability::NotReachable;
+  } else if (n == "carrier") {
+    out = Reachability::ViaCarrierDataNetwork;
+  } else if (n == "wifi") {
+    out = Reachability::ViaLocalAreaNetwork;
+  } else {
+    throw std::runtime_error("network must be \"none\", \"carrier\" or \"wifi\"");
   }
 }
 
@@ -52,98 +78,16 @@ DeviceProfileState& deviceProfileState() {
 
 std::optional<DeviceProfile> DeviceProfile::FromJson(const std::string& text, std::string& error) {
   try {
-    const json j = json::parse(text);
-    if (!j.is_object()) throw std::runtime_error("the profile is not a JSON object");
-    DeviceProfile p;
-    Read(j, "platform", p.platform);
-    Read(j, "deviceId", p.deviceId);
-    Read(j, "macAddress", p.macAddress);
-    Read(j, "deviceUniqueIdentifier", p.deviceUniqueIdentifier);
-    Read(j, "model", p.model);
-    Read(j, "operatingSystem", p.operatingSystem);
-    Read(j, "packageName", p.packageName);
-    Read(j, "productName", p.productName);
-    Read(j, "countryCode", p.countryCode);
-    Read(j, "simCountryCode", p.simCountryCode);
-    Read(j, "apiLevel", p.apiLevel);
-    Read(j, "versionCode", p.versionCode);
-    Read(j, "versionName", p.versionName);
-    Read(j, "systemLanguage", p.systemLanguage);
-    Read(j, "databasesDirectory", p.databasesDirectory);
-    Read(j, "safeAreaWidth", p.safeAreaWidth);
-    if (j.contains("installedApps")) {
-      for (const json& app : j.at("installedApps")) {
-        InstalledApp a;
-        Read(app, "packageName", a.packageName);
-        Read(app, "applicationName", a.applicationName);
-        p.installedApps.push_back(a);
-      }
-    }
-    if (j.contains("network")) {
-      const std::string n = j.at("network").get<std::string>();
-      if (n == "none") {
-        p.network = Reachability::NotReachable;
-      } else if (n == "carrier") {
-        p.network = Reachability::ViaCarrierDataNetwork;
-      } else if (n == "wifi") {
-        p.network = Reachability::ViaLocalAreaNetwork;
-      } else {
-        throw std::runtime_error("network must be \"none\", \"carrier\" or \"wifi\"");
-      }
-    }
-    if (j.contains("plugin")) {
-      const json& s = j.at("plugin");
-      Read(s, "installed", p.plugin.installed);
-      Read(s, "referrerMode", p.plugin.referrerMode);
-      Read(s, "referrer", p.plugin.referrer);
-      Read(s, "urlSchemeResult", p.plugin.urlSchemeResult);
-      Read(s, "adLoad", p.plugin.adLoad);
-      Read(s, "adShow", p.plugin.adShow);
-    }
-    if (j.contains("purchase")) {
-      const json& s = j.at("purchase");
-      Read(s, "initialize", p.purchase.initialize);
-      Read(s, "initializeFailure", p.purchase.initializeFailure);
-      Read(s, "outcome", p.purchase.outcome);
-      Read(s, "outcomes", p.purchase.outcomes);
-      Read(s, "failure", p.purchase.failure);
-      Read(s, "unknownProducts", p.purchase.unknownProducts);
-      Read(s, "unavailableProducts", p.purchase.unavailableProducts);
-      Read(s, "unconfirmed", p.purchase.unconfirmed);
-      ReadDelivery(s, p.purchase.delivery);
-    }
-    if (j.contains("ads")) {
-      const json& s = j.at("ads");
-      Read(s, "initialize", p.ads.initialize);
-      Read(s, "adapters", p.ads.adapters);
-      Read(s, "bannerLoads", p.ads.bannerLoads);
-      Read(s, "interstitialLoads", p.ads.interstitialLoads);
-      Read(s, "rewardedLoads", p.ads.rewardedLoads);
-      Read(s, "autoClose", p.ads.autoClose);
-      Read(s, "density", p.ads.density);
-      ReadDelivery(s, p.ads.delivery);
-    }
-    if (j.contains("consent")) {
-      const json& s = j.at("consent");
-      Read(s, "status", p.consent.status);
-      Read(s, "updateError", p.consent.updateError);
-      Read(s, "formError", p.consent.formError);
-      Read(s, "privacyFormError", p.consent.privacyFormError);
-      Read(s, "tracking", p.consent.tracking);
-      ReadDelivery(s, p.consent.delivery);
-    }
-    if (j.contains("capture")) {
-      const json& s = j.at("capture");
-      Read(s, "width", p.capture.width);
-      Read(s, "height", p.capture.height);
-      Read(s, "frames", p.capture.frames);
-    }
-    if (j.contains("analytics")) {
-      const json& s = j.at("analytics");
-      Read(s, "dependencyStatus", p.analytics.dependencyStatus);
-      ReadDelivery(s, p.analytics.delivery);
-    }
-    return p;
+    const json file = json::parse(text);
+    engine::json::Result<DeviceProfile> mapped = engine::json::FromJsonValue<DeviceProfile>(file);
+    if (!mapped) throw std::runtime_error(mapped.error);
+    DeviceProfile& p = mapped.value;
+    ReadNetwork(file, p.network);
+    ReadDelivery(file, "purchase", p.purchase.delivery);
+    ReadDelivery(file, "ads", p.ads.delivery);
+    ReadDelivery(file, "consent", p.consent.delivery);
+    ReadDelivery(file, "analytics", p.analytics.delivery);
+    return std::move(p);
   } catch (const std::exception& e) {
     error = e.what();
     return std::nullopt;

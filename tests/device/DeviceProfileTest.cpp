@@ -57,12 +57,13 @@ TEST_F(DeviceProfileTest, AFileOverridesSomeMembersAndKeepsTheOtherDefaults) {
 TEST_F(DeviceProfileTest, BrokenFilesAreRejectedWholeAndTheProfileInForceStays) {
   Device::Edit().model = "kept";
   for (const char* text : {"{not json", R"({"apiLevel": "thirty"})", R"({"network": "satellite"})", "[1, 2]",
-                           R"({"consent": {"callbackThread": "gui"}})"}) {
+                           R"({"consent": {"callbackThread": "gui"}})", R"({"plugin": true})",
+                           R"({"installedApps": [{"packageName": 7}]})"}) {
     EXPECT_FALSE(Device::Load(Write("bad.json", text))) << text;
   }
   EXPECT_FALSE(Device::Load((appDir.path() / "missing.json").string()));
   EXPECT_EQ(Device::profile().model, "kept");
-  EXPECT_EQ(log.Count(engine::LogType::Warning, "is rejected"), 5);
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "is rejected"), 7);
   EXPECT_EQ(log.Count(engine::LogType::Warning, "cannot be read"), 1);
 }
 
