@@ -5,10 +5,10 @@
 #include "engine/GameObject.h"
 #include "playerdata/SaveData.h"
 #include "shell/Header.h"
-#include "shell/SceneManager2.h"
 #include "shell/Setting.h"
 #include "shops/BuyDiamondWindow.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/WalkIn.h"
 #include "ui/Label.h"
 
 namespace {
@@ -16,15 +16,9 @@ namespace {
 TEST(HubHeader, TheMapShowsTheRecordAndTheSettingsWindowOpensAndCloses) {
   testsupport::GameRun game;
   ASSERT_TRUE(game.Start());
-  ASSERT_TRUE(game.RunUntilScene("Title"));
-  ASSERT_TRUE(game.RunUntilSceneSettled());
-  ASSERT_TRUE(game.TapObject("TouchToStart"));
   // A new player starts in the cage, with the first hamster the server's welcome gives; the map is
   // a scene change away.
-  ASSERT_TRUE(game.RunUntilScene("Cage"));
-  SceneManager2::Load("StageSelect000");
-  ASSERT_TRUE(game.RunUntilScene("StageSelect000"));
-  ASSERT_TRUE(game.RunUntilSceneSettled());
+  ASSERT_TRUE(testsupport::EnterMapAsNewPlayer(game));
 
   Header* header = Header::instance.get();
   ASSERT_NE(header, nullptr);

@@ -11,6 +11,7 @@
 #include "tests/support/CageWelcome.h"
 #include "tests/support/GameRun.h"
 #include "tests/support/LoginBonusClose.h"
+#include "tests/support/WalkIn.h"
 #include "tween/Tween.h"
 #include "ui/Input.h"
 
@@ -48,8 +49,7 @@ TEST(Typing, TheHomeIsNamedByTappingTheFieldAndTyping) {
 TEST(Typing, TheContactFormTakesTheTypedGmailAccount) {
   testsupport::GameRun game;
   ASSERT_TRUE(game.Start());
-  ASSERT_TRUE(game.RunUntilScene("Title"));
-  ASSERT_TRUE(game.EnterFromTitle("StageSelect000"));
+  ASSERT_TRUE(testsupport::EnterMapAsNewPlayer(game));
   ASSERT_TRUE(game.StepUntilNetworkQuiet());
   const Setting* setting = engine::GameObject::Find("UI Root/Setting")->GetComponent<Setting>();
   ASSERT_TRUE(game.TapObject("UI Root/Header/SettingButton"));

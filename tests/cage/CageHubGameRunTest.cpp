@@ -27,6 +27,7 @@
 #include "playerdata/DiamondShop.h"
 #include "playerdata/SaveData.h"
 #include "cage/CatManager.h"
+#include "tests/support/WalkIn.h"
 #include "ui/Button.h"
 #include "ui/Panel.h"
 #include "ui/Sprite.h"
@@ -82,13 +83,7 @@ class CageHubGameRun : public ::testing::Test {
     ASSERT_TRUE(game.StepUntilNetworkQuiet());
     engine::Prefs::SetInt("CatTutorialFlagKey", 1);
     engine::Prefs::SetInt("HelpFlagKey", 1);
-    ASSERT_TRUE(game.EnterFromTitle("Cage"));
-    if (engine::GameObject::Find("UI Root/NameInputWindowPopup") != nullptr) {
-      ASSERT_TRUE(game.TapObject("UI Root/NameInputWindowPopup/RandomButton"));
-      ASSERT_TRUE(game.TapObject("UI Root/NameInputWindowPopup/OkButton"));
-      game.Step(40);
-    }
-    ASSERT_TRUE(testsupport::CloseLoginBonusBoards(game));
+    ASSERT_TRUE(testsupport::EnterCageAfterWelcome(game));
     game.Step(30);
     uiRoot = engine::GameObject::Find("UI Root");
     ASSERT_NE(uiRoot, nullptr);

@@ -8,8 +8,8 @@
 #include "map/StageMapManager.h"
 #include "map/StageSelectManager.h"
 #include "playerdata/SaveData.h"
-#include "shell/SceneManager2.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/WalkIn.h"
 
 namespace {
 
@@ -18,13 +18,7 @@ TEST(MapGameRun, TheScriptedPlayerGoesFromTheTitleThroughTheReadyWindowToTheStag
   options.autoplay = true;
   testsupport::GameRun game(options);
   ASSERT_TRUE(game.Start());
-  ASSERT_TRUE(game.RunUntilScene("Title"));
-  ASSERT_TRUE(game.TapObject("TouchToStart"));
-  game.StepUntil([&] { return game.ActiveScene() != "Title"; });
-  ASSERT_TRUE(game.RunUntilSceneSettled());
-  // A player whose record starts in the cage takes the cage's stage button.
-  if (game.ActiveScene() != "StageSelect000") SceneManager2::Load("StageSelect000");
-  ASSERT_TRUE(game.RunUntilScene("StageSelect000")) << game.ActiveScene();
+  ASSERT_TRUE(testsupport::EnterMapAsNewPlayer(game)) << game.ActiveScene();
   ASSERT_TRUE(game.StepUntil([] { return StageMapManager::stageSelectManager && StageSelectManager::ReadyActive; }, 600));
   StageSelectManager& select = *StageMapManager::stageSelectManager;
   EXPECT_EQ(select.stageNumLabel->text(), "STAGE:1");

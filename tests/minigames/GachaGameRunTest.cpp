@@ -12,10 +12,9 @@
 #include "minigames/CollectionWindow.h"
 #include "minigames/GachaTest.h"
 #include "playerdata/SaveData.h"
-#include "shell/SceneManager2.h"
+#include "tests/support/WalkIn.h"
 #include "ui/Label.h"
 #include "tests/support/GameRun.h"
-#include "tests/support/LoginBonusClose.h"
 
 namespace {
 
@@ -28,20 +27,9 @@ TEST(GachaGameRun, APaidCollectionDrawTakesTheCoinsCountsThePieceAndIsLogged) {
   EXPECT_NE(GachaTest::roulette_list.size(), GachaTest::BuiltInRouletteList().size());
   engine::Prefs::SetInt("CatTutorialFlagKey", 1);
   engine::Prefs::SetInt("HelpFlagKey", 1);  // the cage help of a first visit has been read
-  ASSERT_TRUE(game.TapObject("TouchToStart"));
-  game.StepUntil([&] { return game.ActiveScene() != "Title"; });
-  ASSERT_TRUE(game.RunUntilSceneSettled());
-  if (game.ActiveScene() != "Cage") SceneManager2::Load("Cage");
-  ASSERT_TRUE(game.RunUntilScene("Cage"));
-  ASSERT_TRUE(game.RunUntilSceneSettled());
+  ASSERT_TRUE(testsupport::EnterCageAfterWelcome(game));
   SaveData* save = SaveData::instance.get();
   ASSERT_NE(save, nullptr);
-  if (engine::GameObject::Find("UI Root/NameInputWindowPopup") != nullptr) {
-    ASSERT_TRUE(game.TapObject("UI Root/NameInputWindowPopup/RandomButton"));
-    ASSERT_TRUE(game.TapObject("UI Root/NameInputWindowPopup/OkButton"));
-    game.Step(40);
-  }
-  ASSERT_TRUE(testsupport::CloseLoginBonusBoards(game));  // the day's first start shows its bonus
   save->data.coinNum = 500;
   save->data.gachaFree = 1;
   const std::vector<int32_t> before = save->collectionNumList;

@@ -14,9 +14,8 @@
 #include "playerdata/DiamondShop.h"
 #include "playerdata/SaveData.h"
 #include "shell/MessageWindow.h"
-#include "shell/SceneManager2.h"
 #include "tests/support/GameRun.h"
-#include "tests/support/LoginBonusClose.h"
+#include "tests/support/WalkIn.h"
 
 namespace {
 
@@ -38,18 +37,7 @@ TEST(RaceGameRun, ARaceStartedFromTheDressUpViewIsRunByPressesToItsResultAndBest
   engine::Prefs::SetInt("DressHelpFlagKey", 1);  // the dress-up help of a first visit has been read
   DiamondShop::RaceButtonActive = true;
   CageManager::DressUpScene = true;
-  ASSERT_TRUE(game.TapObject("TouchToStart"));
-  game.StepUntil([&] { return game.ActiveScene() != "Title"; });
-  ASSERT_TRUE(game.RunUntilSceneSettled());
-  if (game.ActiveScene() != "Cage") SceneManager2::Load("Cage");
-  ASSERT_TRUE(game.RunUntilScene("Cage"));
-  ASSERT_TRUE(game.RunUntilSceneSettled());
-  if (engine::GameObject::Find("UI Root/NameInputWindowPopup") != nullptr) {
-    ASSERT_TRUE(game.TapObject("UI Root/NameInputWindowPopup/RandomButton"));
-    ASSERT_TRUE(game.TapObject("UI Root/NameInputWindowPopup/OkButton"));
-    game.Step(40);
-  }
-  ASSERT_TRUE(testsupport::CloseLoginBonusBoards(game));  // the day's first start shows its bonus
+  ASSERT_TRUE(testsupport::EnterCageAfterWelcome(game));
 
   ASSERT_TRUE(game.TapObject("UI Root/RaceButton"));
   auto* entry = engine::FindObjectOfType<RaceRankingManager>();

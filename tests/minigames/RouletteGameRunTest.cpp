@@ -12,29 +12,19 @@
 #include "minigames/RouletteManager.h"
 #include "playerdata/SaveData.h"
 #include "shell/LocalizedText.h"
-#include "shell/SceneManager2.h"
 #include "tests/support/GameRun.h"
-#include "tests/support/LoginBonusClose.h"
+#include "tests/support/WalkIn.h"
 #include "toolkit/android/UrlScheme.h"
 
 namespace {
 
-// From the title to the cage, as a player goes: the title tapped, a first name taken at random.
+// From the title to the cage, as a player goes, with the cage's tutorial done and its help read: the
+// title tapped, a first name taken at random, the day's bonus boards closed.
 void EnterTheCage(testsupport::GameRun& game) {
   ASSERT_TRUE(game.RunUntilScene("Title"));
   engine::Prefs::SetInt("CatTutorialFlagKey", 1);
   engine::Prefs::SetInt("HelpFlagKey", 1);  // the cage help of a first visit has been read
-  ASSERT_TRUE(game.TapObject("TouchToStart"));
-  game.StepUntil([&] { return game.ActiveScene() != "Title"; });
-  ASSERT_TRUE(game.RunUntilSceneSettled());
-  if (game.ActiveScene() != "Cage") SceneManager2::Load("Cage");
-  ASSERT_TRUE(game.RunUntilScene("Cage"));
-  ASSERT_TRUE(game.RunUntilSceneSettled());
-  if (engine::GameObject::Find("UI Root/NameInputWindowPopup") != nullptr) {
-    ASSERT_TRUE(game.TapObject("UI Root/NameInputWindowPopup/RandomButton"));
-    ASSERT_TRUE(game.TapObject("UI Root/NameInputWindowPopup/OkButton"));
-    game.Step(40);
-  }
+  ASSERT_TRUE(testsupport::EnterCageAfterWelcome(game));
 }
 
 TEST(RouletteGameRun, ATappedSpinPaysItsSegmentAndIsLogged) {
@@ -46,7 +36,6 @@ TEST(RouletteGameRun, ATappedSpinPaysItsSegmentAndIsLogged) {
   ASSERT_NO_FATAL_FAILURE(EnterTheCage(game));
   SaveData* save = SaveData::instance.get();
   ASSERT_NE(save, nullptr);
-  ASSERT_TRUE(testsupport::CloseLoginBonusBoards(game));  // the day's first start shows its bonus
   // The day's grant, replaced by a board of coins only: two spins.
   RouletteManager::roulette_list = {{31, 1, "", 60, 1, -1, 120}, {32, 1, "", 40, 1, -1, 80}};
   RouletteManager::SetRouletteBonusCount(2);
@@ -81,7 +70,6 @@ class RouletteBoardsGameRun : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(game.Start());
     ASSERT_NO_FATAL_FAILURE(EnterTheCage(game));
-    ASSERT_TRUE(testsupport::CloseLoginBonusBoards(game));
     RouletteManager::roulette_list = {{31, 1, "", 100, 1, -1, 120}, {32, 2, "", 100, 1, -1, 80},
                                       {33, 3, "", 100, 1, -1, 60}};
     RouletteManager::RouletteTimer = 0;
@@ -161,7 +149,6 @@ TEST(RouletteGameRun, TheDaysBoardAndSpinsOutliveTheAppKilledTheSameDay) {
   testsupport::GameRun game;
   ASSERT_TRUE(game.Start());
   ASSERT_NO_FATAL_FAILURE(EnterTheCage(game));
-  ASSERT_TRUE(testsupport::CloseLoginBonusBoards(game));
   // The day's grant from the server: its board and two spins, the button open.
   const auto granted = RouletteManager::roulette_list;
   ASSERT_FALSE(granted.empty());
@@ -174,7 +161,6 @@ TEST(RouletteGameRun, TheDaysBoardAndSpinsOutliveTheAppKilledTheSameDay) {
   ASSERT_TRUE(game.Restart());
   EXPECT_TRUE(RouletteManager::roulette_list.empty()) << "a new run starts without the board";
   ASSERT_NO_FATAL_FAILURE(EnterTheCage(game));
-  ASSERT_TRUE(testsupport::CloseLoginBonusBoards(game));
   ASSERT_TRUE(game.StepUntilNetworkQuiet());
   EXPECT_EQ(RouletteManager::RouletteBonusCount(), 2);
   ASSERT_EQ(RouletteManager::roulette_list.size(), granted.size());

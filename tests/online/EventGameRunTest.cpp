@@ -16,6 +16,7 @@
 #include "shell/Header.h"
 #include "shell/SceneManager2.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/WalkIn.h"
 #include "tween/Tween.h"
 
 namespace {
@@ -24,8 +25,7 @@ class EventGameRun : public ::testing::Test {
  protected:
   void ToMap() {
     ASSERT_TRUE(game.Start());
-    ASSERT_TRUE(game.RunUntilScene("Title"));
-    ASSERT_TRUE(game.EnterFromTitle("StageSelect000"));
+    ASSERT_TRUE(testsupport::EnterMapAsNewPlayer(game));
   }
   Header* header() { return engine::FindObjectOfType<Header>(); }
   int Uploads(const std::string& path) {

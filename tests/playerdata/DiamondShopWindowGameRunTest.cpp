@@ -20,6 +20,7 @@
 #include "shell/SceneManager2.h"
 #include "shops/LoginBonus.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/WalkIn.h"
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
 #include "toolkit/device/Global.h"
@@ -37,13 +38,7 @@ DiamondShop* Store() {
 TEST(DiamondShopWindowGameRun, TheHeaderButtonOpensTheServersPacksARowBuysItsPackAndThePassSellsOnce) {
   testsupport::GameRun game;
   ASSERT_TRUE(game.Start());
-  ASSERT_TRUE(game.RunUntilScene("Title"));
-  ASSERT_TRUE(game.RunUntilSceneSettled());
-  ASSERT_TRUE(game.TapObject("TouchToStart"));
-  ASSERT_TRUE(game.RunUntilScene("Cage"));
-  SceneManager2::Load("StageSelect000");
-  ASSERT_TRUE(game.RunUntilScene("StageSelect000"));
-  ASSERT_TRUE(game.RunUntilSceneSettled());
+  ASSERT_TRUE(testsupport::EnterMapAsNewPlayer(game));
   ASSERT_TRUE(game.StepUntilNetworkQuiet());
 
   DiamondShop* store = Store();

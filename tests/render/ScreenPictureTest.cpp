@@ -19,6 +19,7 @@
 #include "tests/render/ReferencePicture.h"
 #include "tests/support/GameRun.h"
 #include "tests/support/LoginBonusClose.h"
+#include "tests/support/WalkIn.h"
 #include "tween/Tween.h"
 
 namespace rendertest {
@@ -57,11 +58,7 @@ TEST_F(ScreenPictureGameRun, TheTitleTheMapTheStoreAndAStageMatchTheirReferences
   ASSERT_TRUE(game.StepUntilNetworkQuiet());
   EXPECT_TRUE(MatchesReference(Screen(), "title"));
 
-  ASSERT_TRUE(game.TapObject("TouchToStart"));
-  ASSERT_TRUE(game.RunUntilScene("Cage"));
-  SceneManager2::Load("StageSelect000");
-  ASSERT_TRUE(game.RunUntilScene("StageSelect000"));
-  ASSERT_TRUE(game.RunUntilSceneSettled());
+  ASSERT_TRUE(testsupport::EnterMapAsNewPlayer(game));
   ASSERT_TRUE(testsupport::CloseLoginBonusBoards(game));
   ASSERT_TRUE(game.StepUntilNetworkQuiet());
   ASSERT_TRUE(game.StepUntil([] { return StageMapManager::stageSelectManager != nullptr; }));

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "shell/Setting.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/WalkIn.h"
 #include "tween/Tween.h"
 #include "ui/Label.h"
 #include "ui/Sprite.h"
@@ -18,8 +19,7 @@ class SettingLanguageGameRun : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(game.Start());
-    ASSERT_TRUE(game.RunUntilScene("Title"));
-    ASSERT_TRUE(game.EnterFromTitle("StageSelect000"));
+    ASSERT_TRUE(testsupport::EnterMapAsNewPlayer(game));
     setting = engine::GameObject::Find("UI Root/Setting")->GetComponent<Setting>();
     Open();
   }

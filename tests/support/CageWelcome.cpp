@@ -29,12 +29,14 @@ bool PlayCageWelcomeToTheNaming(GameRun& game) {
   return true;
 }
 
-bool PlayCageWelcome(GameRun& game) {
-  if (!PlayCageWelcomeToTheNaming(game)) return false;
+bool NameTheHomeAtRandom(GameRun& game) {
   if (!game.TapObject("UI Root/NameInputWindowPopup/RandomButton")) return false;
   if (!game.TapObject("UI Root/NameInputWindowPopup/OkButton")) return false;
-  if (!game.StepUntil([] { return engine::GameObject::Find("UI Root/NameInputWindowPopup") == nullptr; }, 240)) return false;
-  return CloseLoginBonusBoards(game);
+  return game.StepUntil([] { return engine::GameObject::Find("UI Root/NameInputWindowPopup") == nullptr; }, 240);
+}
+
+bool PlayCageWelcome(GameRun& game) {
+  return PlayCageWelcomeToTheNaming(game) && NameTheHomeAtRandom(game) && CloseLoginBonusBoards(game);
 }
 
 }  // namespace testsupport

@@ -13,5 +13,7 @@ bool PlayCageWelcome(GameRun& game);
 // The welcome's first steps, the first wallpaper and the help book, until the naming of the home
 // is ready for a tap; false when a step did not come in time.
 bool PlayCageWelcomeToTheNaming(GameRun& game);
+// The naming of the home: a random name taken and confirmed, until the popup has gone.
+bool NameTheHomeAtRandom(GameRun& game);
 
 }  // namespace testsupport

@@ -9,14 +9,14 @@
 #include "puzzle/stages/CreateStageModeManager.h"
 #include "puzzle/stages/StageModeManager.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/WalkIn.h"
 
 namespace {
 
 class CreateStageGameRun : public ::testing::Test {
  protected:
   void ToEditor() {
-    ASSERT_TRUE(game.RunUntilScene("Title"));
-    ASSERT_TRUE(game.EnterFromTitle("StageSelect000"));
+    ASSERT_TRUE(testsupport::EnterMapAsNewPlayer(game));
     game.Step(30);
     ASSERT_TRUE(game.TapObject("CreateStageButton"));
     ASSERT_TRUE(game.RunUntilScene("CreateStage"));

@@ -30,6 +30,7 @@
 #include "shell/MessageWindow.h"
 #include "shell/SceneManager2.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/WalkIn.h"
 #include "tween/Tween.h"
 
 namespace {
@@ -65,10 +66,7 @@ class StageGameRun : public ::testing::Test {
   void EnterStageFromTheMap() {
     if (game.ActiveScene().empty()) {
       ASSERT_TRUE(game.Start());
-      ASSERT_TRUE(game.RunUntilScene("Title"));
-      ASSERT_TRUE(game.TapObject("TouchToStart"));
-      game.StepUntil([&] { return game.ActiveScene() != "Title"; });
-      ASSERT_TRUE(game.RunUntilSceneSettled());
+      ASSERT_TRUE(testsupport::EnterMapAsNewPlayer(game));
     }
     if (game.ActiveScene() != "StageSelect000") SceneManager2::Load("StageSelect000");
     ASSERT_TRUE(game.RunUntilScene("StageSelect000")) << game.ActiveScene();

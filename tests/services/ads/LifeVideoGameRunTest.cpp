@@ -9,22 +9,16 @@
 #include "playerdata/SaveData.h"
 #include "services/ads/NewAdManager.h"
 #include "services/ads/VidoraButton.h"
-#include "shell/SceneManager2.h"
 #include "shops/BuyDiamondButton.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/WalkIn.h"
 
 namespace {
 
 TEST(LifeVideoGameRun, AWatchedVideoFillsTheGaugeToALifeUpAndIsLogged) {
   testsupport::GameRun game;
   ASSERT_TRUE(game.Start());
-  ASSERT_TRUE(game.RunUntilScene("Title"));
-  ASSERT_TRUE(game.RunUntilSceneSettled());
-  ASSERT_TRUE(game.TapObject("TouchToStart"));
-  ASSERT_TRUE(game.RunUntilScene("Cage"));
-  SceneManager2::Load("StageSelect000");
-  ASSERT_TRUE(game.RunUntilScene("StageSelect000"));
-  ASSERT_TRUE(game.RunUntilSceneSettled());
+  ASSERT_TRUE(testsupport::EnterMapAsNewPlayer(game));
   ASSERT_TRUE(game.StepUntilNetworkQuiet());
   ASSERT_TRUE(NewAdManager::IsOK());
 
