@@ -14,16 +14,16 @@
 namespace app {
 
 void RegisterGameScenes() {
-  FirstScene::Register();
-  StartScene::Register();
-  TitleScene::Register();
-  ModeSelectScene::Register();
-  cagescene::RegisterCageScene();
+  RegisterFirstScene();
+  RegisterStartScene();
+  RegisterTitleScene();
+  RegisterModeSelectScene();
+  RegisterCageScene();
   RegisterStageSelectScene();
-  onlinescene::RegisterRankingScene();
-  stage_scene::RegisterStageScene();
-  stage_scene::RegisterCreateStageScene();
-  minigames::RegisterRaceScene();
+  RegisterRankingScene();
+  RegisterStageScene();
+  RegisterCreateStageScene();
+  RegisterRaceScene();
 }
 
 }  // namespace app

@@ -27,7 +27,7 @@ namespace {
 void BM_CageFrameTwelveHamstersAllFurniture(benchmark::State& state) {
   engine::World::Reset();
   engine::Random::InitState(7);
-  cagescene::RegisterCageScene();
+  RegisterCageScene();
   engine::SceneManager::LoadScene(cagescene::kSceneName);
   engine::World& world = engine::World::Current();
   world.Step(1.0f / 60.0f);

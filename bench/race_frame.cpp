@@ -23,7 +23,7 @@ void BM_RaceFrameFourRunners(benchmark::State& state) {
   engine::World::Reset();
   engine::Random::InitState(3);
   RaceModeManager::ResetStatics();
-  minigames::RegisterRaceScene();
+  RegisterRaceScene();
   engine::SceneManager::LoadScene(minigames::kRaceSceneName);
   engine::World& world = engine::World::Current();
   world.Step(kFrame);

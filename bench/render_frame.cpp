@@ -36,7 +36,7 @@ bool EnterChain(uint32_t seed) {
   WorldManager::SetStageNumber(24);
   engine::Random::InitState(seed);
   engine::Screen::SetSize(640, 1136);
-  stage_scene::RegisterStageScene();
+  RegisterStageScene();
   engine::SceneManager::LoadScene(stage_scene::kSceneName);
   engine::World& world = engine::World::Current();
   world.StepFrames(3, kRenderFrame);

@@ -48,7 +48,7 @@ StageModeManager* EnterStage(uint32_t seed) {
   WorldManager::ResetStatics();
   WorldManager::SetStageNumber(24);
   engine::Random::InitState(seed);
-  stage_scene::RegisterStageScene();
+  RegisterStageScene();
   engine::SceneManager::LoadScene(stage_scene::kSceneName);
   engine::World::Current().StepFrames(3, kFrame);
   return Controller();

@@ -639,6 +639,6 @@ void Build() {
 
 }  // namespace
 
-void RegisterCageScene() { engine::SceneManager::Register(kSceneName, Build); }
-
 }  // namespace cagescene
+
+void RegisterCageScene() { engine::SceneManager::Register(cagescene::kSceneName, cagescene::Build); }

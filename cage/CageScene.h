@@ -8,7 +8,7 @@ namespace cagescene {
 
 inline constexpr const char* kSceneName = "Cage";
 
+}  // namespace cagescene
+
 // Registers the builder of "Cage" with the engine's scene list.
 void RegisterCageScene();
-
-}  // namespace cagescene

@@ -258,6 +258,6 @@ void BuildRaceScene() {
   BuildTutorial(ui, *race);
 }
 
-void RegisterRaceScene() { engine::SceneManager::Register(kRaceSceneName, BuildRaceScene); }
-
 }  // namespace minigames
+
+void RegisterRaceScene() { engine::SceneManager::Register(minigames::kRaceSceneName, minigames::BuildRaceScene); }

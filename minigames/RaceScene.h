@@ -8,6 +8,8 @@ namespace minigames {
 inline constexpr const char* kRaceSceneName = "Race";
 // Creates the scene's objects (the builder registered under the scene's name).
 void BuildRaceScene();
-void RegisterRaceScene();
 
 }  // namespace minigames
+
+// Registers the builder of "Race" with the engine's scene list.
+void RegisterRaceScene();

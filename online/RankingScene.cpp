@@ -154,6 +154,6 @@ RankingManager* PlaceCageRankingWindow(Header& header, engine::GameObject* root)
   return ranking;
 }
 
-void RegisterRankingScene() { engine::SceneManager::Register("Ranking", BuildRanking); }
-
 }  // namespace onlinescene
+
+void RegisterRankingScene() { engine::SceneManager::Register("Ranking", onlinescene::BuildRanking); }

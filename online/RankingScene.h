@@ -11,7 +11,6 @@ namespace onlinescene {
 
 // The leaderboard window with its list, tabs, stroke controls and loading popup under `root`.
 RankingManager* BuildRankingWindow(engine::GameObject* root);
-void RegisterRankingScene();
 // The map's button to the leaderboards scene (whose back button then returns to the map), under
 // `parent` (the settings window's panel).
 void PlaceRankingButton(Header& header, engine::GameObject* parent);
@@ -20,3 +19,6 @@ void PlaceRankingButton(Header& header, engine::GameObject* parent);
 RankingManager* PlaceCageRankingWindow(Header& header, engine::GameObject* root);
 
 }  // namespace onlinescene
+
+// Registers the builder of "Ranking" with the engine's scene list.
+void RegisterRankingScene();

@@ -7,7 +7,7 @@
 #include "shell/SceneUi.h"
 #include "ui/Label.h"
 
-void FirstScene::Register() { engine::SceneManager::Register(kName, Build); }
+void RegisterFirstScene() { engine::SceneManager::Register(FirstScene::kName, FirstScene::Build); }
 
 void FirstScene::Build() {
   engine::GameObject* root = SceneUi::CreateRoot("First UI Root");

@@ -5,6 +5,8 @@
 class FirstScene {
  public:
   static constexpr const char* kName = "First";
-  static void Register();
   static void Build();
 };
+
+// Registers the builder of "First" with the engine's scene list.
+void RegisterFirstScene();

@@ -28,7 +28,7 @@ TouchMessage* MenuButton(GameObject* parent, ModeSelectManager* manager, const c
 
 }  // namespace
 
-void ModeSelectScene::Register() { engine::SceneManager::Register(kName, Build); }
+void RegisterModeSelectScene() { engine::SceneManager::Register(ModeSelectScene::kName, ModeSelectScene::Build); }
 
 void ModeSelectScene::Build() {
   GameObject::Create("Resources")->AddComponent<ResourcesManager>();

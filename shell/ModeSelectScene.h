@@ -5,6 +5,8 @@
 class ModeSelectScene {
  public:
   static constexpr const char* kName = "ModeSelect";
-  static void Register();
   static void Build();
 };
+
+// Registers the builder of "ModeSelect" with the engine's scene list.
+void RegisterModeSelectScene();

@@ -159,7 +159,7 @@ void BuildInformationDialog(MainManager& manager) {
 
 }  // namespace
 
-void StartScene::Register() { engine::SceneManager::Register(kName, Build); }
+void RegisterStartScene() { engine::SceneManager::Register(StartScene::kName, StartScene::Build); }
 
 void StartScene::Build() {
   SQLManager* saveDatabase = DatabaseHolder<DBManagerBasic>("DBManagerBasic", "save");

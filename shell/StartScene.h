@@ -8,7 +8,9 @@
 class StartScene {
  public:
   static constexpr const char* kName = "Start";
-  static void Register();
   // Builds the scene's objects (the registered builder).
   static void Build();
 };
+
+// Registers the builder of "Start" with the engine's scene list.
+void RegisterStartScene();

@@ -45,7 +45,7 @@ GameObject* PromotionView(GameObject* root, TitleManager* title, const char* nam
 
 }  // namespace
 
-void TitleScene::Register() { engine::SceneManager::Register(kName, Build); }
+void RegisterTitleScene() { engine::SceneManager::Register(TitleScene::kName, TitleScene::Build); }
 
 void TitleScene::Build() {
   GameObject::Create("Resources")->AddComponent<ResourcesManager>();

@@ -7,6 +7,8 @@ class TitleScene {
   static constexpr const char* kName = "Title";
   // The object a tap on which starts the game.
   static constexpr const char* kTouchToStart = "TouchToStart";
-  static void Register();
   static void Build();
 };
+
+// Registers the builder of "Title" with the engine's scene list.
+void RegisterTitleScene();

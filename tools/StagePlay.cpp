@@ -65,7 +65,7 @@ PlayResult PlayStage(int32_t world, int32_t stage, uint32_t seed, int32_t maxFra
   WorldManager::worldMode = world == 1 ? WorldManager::Mode::Difficult : WorldManager::Mode::Normal;
   WorldManager::SetStageNumber(stage);
   engine::Random::InitState(seed);
-  stage_scene::RegisterStageScene();
+  RegisterStageScene();
   engine::SceneManager::LoadScene(stage_scene::kSceneName);
 
   PlayResult result;

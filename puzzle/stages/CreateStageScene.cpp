@@ -149,6 +149,8 @@ void BuildCreateStageScene() {
 
 }  // namespace
 
-void RegisterCreateStageScene() { engine::SceneManager::Register(kCreateStageSceneName, BuildCreateStageScene); }
-
 }  // namespace stage_scene
+
+void RegisterCreateStageScene() {
+  engine::SceneManager::Register(stage_scene::kCreateStageSceneName, stage_scene::BuildCreateStageScene);
+}

@@ -7,6 +7,7 @@ namespace stage_scene {
 
 inline constexpr const char* kCreateStageSceneName = "CreateStage";
 
-void RegisterCreateStageScene();
-
 }  // namespace stage_scene
+
+// Registers the builder of "CreateStage" with the engine's scene list.
+void RegisterCreateStageScene();

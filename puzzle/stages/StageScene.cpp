@@ -393,6 +393,6 @@ void BuildStageScene() {
 
 }  // namespace
 
-void RegisterStageScene() { engine::SceneManager::Register(kSceneName, BuildStageScene); }
-
 }  // namespace stage_scene
+
+void RegisterStageScene() { engine::SceneManager::Register(stage_scene::kSceneName, stage_scene::BuildStageScene); }

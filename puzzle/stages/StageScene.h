@@ -17,8 +17,6 @@ inline constexpr const char* kSceneName = "Stage";
 // Cells lie this far apart in the board's units; the scene camera shows one unit as one pixel.
 inline constexpr float kCellPitch = 60.0f;
 
-void RegisterStageScene();
-
 // The board of the stage scene with its container, template cell, materials and camera, bound to
 // nothing yet (StageSceneBoard.cpp).
 BlockManager* BuildBoard();
@@ -40,3 +38,6 @@ void BuildBattle(StageModeManager& controller, engine::GameObject* root);
 void BuildLessons(StageModeManager& controller, engine::GameObject* root, engine::GameObject* controllerObject);
 
 }  // namespace stage_scene
+
+// Registers the builder of "Stage" with the engine's scene list.
+void RegisterStageScene();

@@ -39,7 +39,7 @@ void CageSceneTest::StartGame(bool saveDatabase) {
 
 void CageSceneTest::OpenCage() {
   if (playerNamed && save != nullptr && save->data.userName.empty()) save->data.userName = "Hamu";
-  cagescene::RegisterCageScene();
+  RegisterCageScene();
   engine::SceneManager::LoadScene(cagescene::kSceneName);
   Frames(2);
   cage = engine::FindObjectOfType<CageManager>();

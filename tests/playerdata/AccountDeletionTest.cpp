@@ -61,7 +61,7 @@ TEST_F(AccountDeletion, AnAcceptedApplicationStoresTheStatusSwitchesRemindersAnd
   EXPECT_FALSE(save->data.trainingNotificationFlag);
 
   // The next title: no takeover button, and the tap to start asks the server and shows the state.
-  TitleScene::Register();
+  RegisterTitleScene();
   engine::SceneManager::LoadScene(TitleScene::kName, engine::LoadSceneMode::Additive);
   Step(2);
   auto* title = engine::FindObjectOfType<TitleManager>();

@@ -28,7 +28,7 @@ class CreateStageTest : public StageSceneTest {
  protected:
   void SetUp() override {
     StartApp({StageRow{}});
-    stage_scene::RegisterCreateStageScene();
+    RegisterCreateStageScene();
   }
   void OpenEditor() {
     engine::SceneManager::LoadScene(stage_scene::kCreateStageSceneName);

@@ -108,7 +108,7 @@ void StageSceneTest::StartShippedApp() {
     loading->SetActive(false);
     loader->loading = loading;
   });
-  stage_scene::RegisterStageScene();
+  RegisterStageScene();
   if (!engine::SceneManager::IsRegistered("StageSelect000")) engine::SceneManager::Register("StageSelect000", [] {});
   engine::SceneManager::LoadScene("Start");
   Step();
