@@ -18,7 +18,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* AppUsage() {
   return "usage: hamster [--headless] [--frames N] [--seed S] [--data-dir D] [--server URL [--ca-file FILE]]\n"
-         "               [--input FILE] [--clock \"yyyy-MM-dd HH:mm:ss\"] [--dev] [--autoplay] [--window]\n"
+         "               [--input FILE] [--record FILE] [--clock \"yyyy-MM-dd HH:mm:ss\"] [--dev] [--autoplay] [--window]\n"
          "               [--shot FRAME:FILE.png]... [--shot-scale N] [--help]\n"
          "  --headless     no window; every frame is 1/60 s and the wall clock follows the frames\n"
          "  --frames N     stop after N frames (0, the default: run until the game quits)\n"
@@ -26,7 +26,9 @@ const char* AppUsage() {
          "  --data-dir D   the app data folder (settings in D/files, databases in D/DB, the local server in D/server)\n"
          "  --server URL   the game server; without it a local server is started on loopback\n"
          "  --ca-file FILE with --server: trust the CA in FILE (the one hamster-server prints) for its certificate\n"
-         "  --input FILE   touches, drags, keys, pause and resume at frame numbers\n"
+         "  --input FILE   touches, drags, keys, typed text, pause and resume at frame numbers\n"
+         "  --record FILE  headless: writes the run's inputs (the input file's and the scripted player's) as\n"
+         "                 an input file, which replays the run with the same --seed and --clock\n"
          "  --clock TIME   headless: the local wall-clock time the run starts at\n"
          "  --dev          a development build's logging\n"
          "  --autoplay     a scripted player taps through the game\n"
@@ -107,6 +109,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       if (!text("a file", o.caFile)) return std::nullopt;
     } else if (a == "--input") {
       if (!text("a file", o.input)) return std::nullopt;
+    } else if (a == "--record") {
+      if (!text("a file", o.record)) return std::nullopt;
     } else if (a == "--clock") {
       if (!text("a date and time", o.clock)) return std::nullopt;
       engine::DateTime parsed;
@@ -121,6 +125,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
   }
   if (o.window && o.headless) {
     error = "--window and --headless exclude each other";
+    return std::nullopt;
+  }
+  if (!o.record.empty() && !o.headless) {
+    error = "--record needs --headless: only a headless run's frames replay one for one";
     return std::nullopt;
   }
   if (!o.caFile.empty() && o.server.empty()) {

@@ -23,6 +23,7 @@ struct AppOptions {
   std::string server;         // the game server ("host:port", with or without a scheme); empty starts one
   std::string caFile;         // with a server: the CA file its certificate is checked against
   std::string input;          // a file of inputs at frame numbers
+  std::string record;         // the file the run's inputs are written to, as an input file
   std::string clock;          // headless: the local date and time the wall clock starts at
   bool dev = false;           // a development build's logging
   bool autoplay = false;

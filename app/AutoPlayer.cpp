@@ -124,13 +124,13 @@ void TitleStep(AutoPlayer::Hands& hands) {
 
 }  // namespace
 
-void AddGameSteps(AutoPlayer& player) {
+void AddGameSteps(AutoPlayer& player, int stagesToPlay) {
   player.SetStep("Title", TitleStep);
   player.SetStep("Cage", CageWelcomeStep);
   player.SetStep("Cage", LoginBonusStep);
   player.SetStep("Cage", CageTutorialStep);
   player.SetStep("StageSelect000", LoginBonusStep);
-  player.SetStep("StageSelect000", StageSelectStep);
+  player.SetStep("StageSelect000", [stagesToPlay](AutoPlayer::Hands& hands) { StageSelectStep(hands, stagesToPlay); });
   player.SetStep("Stage", StageStep);
 }
 

@@ -68,8 +68,8 @@ class AutoPlayer {
   int busyUntil_ = 0;
 };
 
-// The game's scene steps, one line per scene.
-void AddGameSteps(AutoPlayer& player);
+// The game's scene steps, one line per scene; the map's plays stages 1 to `stagesToPlay`.
+void AddGameSteps(AutoPlayer& player, int stagesToPlay = 3);
 
 // When the server's information dialog is open: taps its positive button (or the only one shown)
 // and returns true. Steps call it first wherever the dialog may come up.

@@ -10,6 +10,8 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/physics/Camera.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "playerdata/SaveData.h"
 #include "shell/MessageWindow.h"
 #include "tween/Tween.h"
@@ -54,9 +56,25 @@ void ReadHelp(AutoPlayer::Hands& hands) {
   Act(hands, paper + "/EndButton", "cage: help book read");
 }
 
+// Whether a tap at the screen point reaches the hamster first: one at the pool or in the bed is
+// behind the piece's collider, which takes the tap.
+bool HamsterInFront(const engine::Camera& camera, const CatManager& hamster, engine::Vector3 at) {
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(camera.ScreenPointToRay({at.x, at.y, 0}), hit, engine::Physics::kInfinity) ||
+      hit.collider == nullptr) {
+    return false;
+  }
+  return hit.collider->gameObject() == hamster.gameObject();
+}
+
 void TapHamster(AutoPlayer::Hands& hands, const CageManager& cage) {
   if (cage.catList.empty() || !cage.catList.front() || !cage.catCamera) return;
-  const engine::Vector3 at = cage.catCamera->WorldToScreenPoint(cage.catList.front()->transform().position());
+  const CatManager& hamster = *cage.catList.front();
+  const engine::Vector3 at = cage.catCamera->WorldToScreenPoint(hamster.transform().position());
+  if (!HamsterInFront(*cage.catCamera, hamster, at)) {
+    hands.Wait(30);  // until it comes out from behind the furniture
+    return;
+  }
   hands.Tap({at.x, at.y});
   hands.Report("cage: hamster stroked");
   hands.Wait(40);

@@ -41,7 +41,8 @@ bool GameSession::Start(const SessionOptions& options, std::string& error) {
   engine::Random::InitState(options.seed);
   engine::Screen::SetSize(kScreenWidth, kScreenHeight);
   autoplay_ = options.autoplay;
-  if (autoplay_) AddGameSteps(player_);
+  awaitBackgroundWork_ = options.awaitBackgroundWork;
+  if (autoplay_) AddGameSteps(player_, options.autoplayStages);
 
   if (options.server.empty()) {
     server_ = std::make_unique<server::GameServer>();
@@ -89,6 +90,7 @@ bool GameSession::Start(const SessionOptions& options, std::string& error) {
 }
 
 void GameSession::Step(float dt) {
+  if (awaitBackgroundWork_) background_.AwaitBeforeFrame();
   ++frame_;
   // The scripted player queues its touches from this frame on, so it plays before they apply.
   if (autoplay_) player_.Frame(frame_, engine::SceneManager::GetActiveScene().name, inputs_, report);

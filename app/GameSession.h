@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/AutoPlayer.h"
+#include "app/BackgroundWork.h"
 #include "app/InputQueue.h"
 #include "engine/Clock.h"
 #include "server/GameServer.h"
@@ -27,10 +28,15 @@ struct SessionOptions {
   uint32_t seed = 1;
   bool dev = false;
   bool autoplay = false;
+  int autoplayStages = 3;  // the scripted player plays stages 1 to this many
   std::shared_ptr<engine::Clock> clock;  // null keeps the current clock
   // The local server's clock follows the game's wall clock (a headless run, whose clock follows
   // the frames), so the server's day and the player's day stay one.
   bool serverFollowsClock = false;
+  // Each frame first waits for the work earlier frames started off the main thread (replies,
+  // SDK callbacks, reply parses: app/BackgroundWork.h), so a run plays the same however fast the
+  // machine runs it: the executable's headless runs and the whole-game tests do.
+  bool awaitBackgroundWork = false;
 };
 
 // What a status line and the summary show.
@@ -55,7 +61,8 @@ class GameSession {
   // Sets everything up and loads the first scene; false (with the reason) when the local server
   // cannot start.
   bool Start(const SessionOptions& options, std::string& error);
-  // One frame of `dt` seconds: due inputs, the scripted player, the frame, the status line.
+  // One frame of `dt` seconds: the wait for background work (when asked for), due inputs, the
+  // scripted player, the frame, the status line.
   void Step(float dt);
   // Ends the run: every object is destroyed, the local server stops.
   void Stop();
@@ -83,6 +90,8 @@ class GameSession {
   InputQueue inputs_;
   AutoPlayer player_;
   bool autoplay_ = false;
+  bool awaitBackgroundWork_ = false;
+  BackgroundWork background_;
   bool stopped_ = false;
   bool ownsWebSettings_ = false;  // a CA file of its own was set for an outside server
   bool serverFollowsClock_ = false;

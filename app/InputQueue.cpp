@@ -1,9 +1,12 @@
 #include "app/InputQueue.h"
 
+#include <array>
 #include <cctype>
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/text/Utf8.h"
 
@@ -18,15 +21,53 @@ engine::Touch Finger(engine::Vector2 at, engine::Vector2 delta, engine::TouchPha
   return t;
 }
 
+// A screen coordinate as the shortest text that reads back as the same float.
+std::string CoordinateText(float value) {
+  std::array<char, 32> text{};
+  auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() ? std::string(text.data(), end) : "0";
+}
+
+std::string PointText(engine::Vector2 at) { return CoordinateText(at.x) + " " + CoordinateText(at.y); }
+
+// What a text line cannot hold: a "#" starts a comment, a line break ends the line, and spaces at
+// either end are dropped when it is read.
+bool TypedTextFitsALine(const std::string& text) {
+  return !text.empty() && text.find_first_of("#\r\n") == std::string::npos &&
+         !std::isspace(static_cast<unsigned char>(text.front())) &&
+         !std::isspace(static_cast<unsigned char>(text.back()));
+}
+
+const std::map<std::string, engine::KeyCode>& keysByName() {
+  static const std::map<std::string, engine::KeyCode> keys = {
+      {"Escape", engine::KeyCode::Escape}, {"Back", engine::KeyCode::Escape},
+      {"Return", engine::KeyCode::Return}, {"Space", engine::KeyCode::Space},
+      {"Menu", engine::KeyCode::Menu},     {"Backspace", engine::KeyCode::Backspace},
+      {"Tab", engine::KeyCode::Tab}};
+  return keys;
+}
+
 }  // namespace
 
+void InputQueue::Recorded(int frame, const std::string& input) {
+  if (record_) record_(std::to_string(frame) + " " + input);
+}
+
+void InputQueue::LeftOut(int frame, const std::string& input, const std::string& why) {
+  if (!record_) return;
+  engine::Log::Warning("input record: " + input + " on frame " + std::to_string(frame) + " left out: " + why);
+  record_("# " + std::to_string(frame) + ": " + input + " left out (" + why + ")");
+}
+
 void InputQueue::Tap(int frame, engine::Vector2 at) {
+  Recorded(frame, "tap " + PointText(at));
   steps_[frame].touches.push_back(Finger(at, {}, engine::TouchPhase::Began));
   steps_[frame + 1].touches.push_back(Finger(at, {}, engine::TouchPhase::Ended));
 }
 
 void InputQueue::Drag(int frame, engine::Vector2 from, engine::Vector2 to, int frames) {
   const int steps = frames < 1 ? 1 : frames;
+  Recorded(frame, "drag " + PointText(from) + " " + PointText(to) + " " + std::to_string(steps));
   steps_[frame].touches.push_back(Finger(from, {}, engine::TouchPhase::Began));
   engine::Vector2 at = from;
   for (int i = 1; i <= steps; ++i) {
@@ -38,14 +79,33 @@ void InputQueue::Drag(int frame, engine::Vector2 from, engine::Vector2 to, int f
 }
 
 void InputQueue::Key(int frame, engine::KeyCode key) {
+  if (auto name = KeyName(key)) {
+    Recorded(frame, "key " + *name);
+  } else {
+    LeftOut(frame, "key " + std::to_string(static_cast<int>(key)), "an input file names no such key");
+  }
   steps_[frame].keysDown.push_back(key);
   steps_[frame + 1].keysUp.push_back(key);
 }
 
-void InputQueue::Text(int frame, std::string text) { steps_[frame].text += text; }
+void InputQueue::Text(int frame, std::string text) {
+  if (TypedTextFitsALine(text)) {
+    Recorded(frame, "text " + text);
+  } else {
+    LeftOut(frame, "typed text", "a \"#\", a line break or a space at an end does not fit a text line");
+  }
+  steps_[frame].text += text;
+}
 
-void InputQueue::Pause(int frame) { steps_[frame].paused = true; }
-void InputQueue::Resume(int frame) { steps_[frame].paused = false; }
+void InputQueue::Pause(int frame) {
+  Recorded(frame, "pause");
+  steps_[frame].paused = true;
+}
+
+void InputQueue::Resume(int frame) {
+  Recorded(frame, "resume");
+  steps_[frame].paused = false;
+}
 
 void InputQueue::Apply(int frame) {
   auto it = steps_.find(frame);
@@ -64,14 +124,16 @@ bool InputQueue::Pending(int frame) const { return steps_.lower_bound(frame) != 
 int InputQueue::lastFrame() const { return steps_.empty() ? -1 : steps_.rbegin()->first; }
 
 std::optional<engine::KeyCode> InputQueue::KeyByName(const std::string& name) {
-  static const std::map<std::string, engine::KeyCode> keys = {
-      {"Escape", engine::KeyCode::Escape}, {"Back", engine::KeyCode::Escape},
-      {"Return", engine::KeyCode::Return}, {"Space", engine::KeyCode::Space},
-      {"Menu", engine::KeyCode::Menu},     {"Backspace", engine::KeyCode::Backspace},
-      {"Tab", engine::KeyCode::Tab}};
-  auto it = keys.find(name);
-  if (it == keys.end()) return std::nullopt;
+  auto it = keysByName().find(name);
+  if (it == keysByName().end()) return std::nullopt;
   return it->second;
+}
+
+std::optional<std::string> InputQueue::KeyName(engine::KeyCode key) {
+  for (const auto& [name, code] : keysByName()) {
+    if (code == key && name != "Back") return name;
+  }
+  return std::nullopt;
 }
 
 bool InputQueue::Parse(const std::string& text, std::string& error) {

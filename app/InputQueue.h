@@ -3,6 +3,7 @@
 // background and coming back. An input file and the scripted player both fill one queue; each frame the app
 // applies what is due, through the engine's input queue, before the frame runs.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -44,6 +45,12 @@ class InputQueue {
   bool Load(const std::string& path, std::string& error);
 
   static std::optional<engine::KeyCode> KeyByName(const std::string& name);
+  static std::optional<std::string> KeyName(engine::KeyCode key);
+
+  // From now on every input given to the queue (by an input file, the scripted player or a test)
+  // is also handed to `write` as the input file's line for it, in the order given, so that the
+  // lines read back replay the same inputs on the same frames.
+  void Record(std::function<void(const std::string& line)> write) { record_ = std::move(write); }
 
  private:
   struct Step {
@@ -52,7 +59,12 @@ class InputQueue {
     std::string text;
     std::optional<bool> paused;
   };
+  void Recorded(int frame, const std::string& input);
+  // An input no line can stand for: a warning, and a comment in its place.
+  void LeftOut(int frame, const std::string& input, const std::string& why);
+
   std::map<int, Step> steps_;
+  std::function<void(const std::string&)> record_;
 };
 
 }  // namespace app

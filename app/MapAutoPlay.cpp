@@ -15,7 +15,6 @@
 namespace app {
 namespace {
 
-constexpr int kStagesToPlay = 3;
 // The header bars look comes first and uses the states below kHeaderStepDone.
 enum State { Look = kHeaderStepDone, IconTapped, PlayTapped, Done };
 
@@ -35,14 +34,14 @@ std::optional<engine::Vector2> IconPoint(const StageIcon& icon) {
 
 }  // namespace
 
-void StageSelectStep(AutoPlayer::Hands& hands) {
+void StageSelectStep(AutoPlayer::Hands& hands, int stagesToPlay) {
   StageSelectManager* select = StageMapManager::stageSelectManager.get();
   const SaveData::Data* data = SaveData::LiveData();
   const int played = data != nullptr ? static_cast<int>(data->stageStars.size()) : 0;
   if (!HeaderStep(hands, played == 0)) return;
   if (!select || !data || hands.state() == Done || hands.framesInScene() < 30) return;
-  if (played >= kStagesToPlay) {
-    hands.Report("map: stages 1 to " + std::to_string(kStagesToPlay) + " have results");
+  if (played >= stagesToPlay) {
+    hands.Report("map: stages 1 to " + std::to_string(stagesToPlay) + " have results");
     hands.state() = Done;
     return;
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "map/WorldManager.h"
 #include "puzzle/stages/StageAutoPlayer.h"
 #include "puzzle/stages/StageModeManager.h"
@@ -34,10 +35,19 @@ MessageWindow* OpenLessonMessage(const StageModeManager& stage) {
   return lesson != nullptr && WindowOpen(lesson->messageWindow) ? lesson->messageWindow.get() : nullptr;
 }
 
+// The swap chooser's draws start over with every run, so a second run in one process plays the
+// same as the first.
+StageAutoPlayer& stageMoveChooser() {
+  static StageAutoPlayer chooser(1);
+  return chooser;
+}
+
+ENGINE_STATIC_RESET([] { stageMoveChooser() = StageAutoPlayer(1); });
+
 }  // namespace
 
 void StageStep(AutoPlayer::Hands& hands) {
-  static StageAutoPlayer chooser(1);
+  StageAutoPlayer& chooser = stageMoveChooser();
   StageModeManager* stage = Stage();
   if (stage == nullptr || !stage->restTouchInit) return;
   // A notice over the result (a hamster won, a booster unlocked) holds the taps until it is closed.

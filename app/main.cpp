@@ -1,8 +1,9 @@
 // hamster: runs the game. Headless runs step a fixed 1/60 s frame with a wall clock that follows
-// the frames, so a seed and an input file replay a run exactly, as fast as the machine allows
-// except while a request waits for the server.
+// the frames, and each frame waits for the replies and callbacks asked for before it, so a seed
+// and an input file replay a run exactly, as fast as the machine allows.
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -14,10 +15,8 @@
 #include "app/ScreenShots.h"
 #include "engine/Clock.h"
 #include "engine/Input.h"
-#include "engine/net/WebRequest.h"
 #include "render/Canvas.h"
 #include "render/SceneRenderer.h"
-#include "services/ads/Admob.h"
 #ifdef HAMSTER_WINDOW
 #include "window/GameWindow.h"
 #endif
@@ -43,6 +42,12 @@ std::string Summary(const app::GameSession& session) {
   return line;
 }
 
+// The record's first line: the options its replay needs to play the same.
+std::string RecordHeading(uint32_t seed, const engine::DateTime& clockStart) {
+  return "# hamster inputs, recorded; replay from a fresh data folder with: hamster --headless --seed " +
+         std::to_string(seed) + " --clock \"" + clockStart.Format("yyyy-MM-dd HH:mm:ss") + "\" --input <this file>";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,7 +70,22 @@ int main(int argc, char** argv) {
   }
 #endif
 
+  // A headless run starts its clock on a whole second, so its record's --clock replays it exactly.
+  engine::DateTime clockStart = engine::SystemClock().LocalNow();
+  clockStart.ticks -= clockStart.ticks % engine::DateTime::kTicksPerSecond;
+  if (!options->clock.empty()) engine::DateTime::TryParse(options->clock, clockStart);
+
+  std::ofstream record;
   app::GameSession session;
+  if (!options->record.empty()) {
+    record.open(options->record, std::ios::binary | std::ios::trunc);
+    if (!record) {
+      std::fprintf(stderr, "hamster: cannot write the record file %s\n", options->record.c_str());
+      return 2;
+    }
+    record << RecordHeading(options->seed, clockStart) << '\n';
+    session.inputs().Record([&record](const std::string& line) { record << line << '\n' << std::flush; });
+  }
   if (!options->input.empty() && !session.inputs().Load(options->input, error)) {
     std::fprintf(stderr, "hamster: %s\n", error.c_str());
     return 2;
@@ -79,10 +99,9 @@ int main(int argc, char** argv) {
   sessionOptions.dev = options->dev;
   sessionOptions.autoplay = options->autoplay;
   if (options->headless) {
-    engine::DateTime start = engine::SystemClock().LocalNow();
-    if (!options->clock.empty()) engine::DateTime::TryParse(options->clock, start);
-    sessionOptions.clock = std::make_shared<engine::ManualClock>(start);
+    sessionOptions.clock = std::make_shared<engine::ManualClock>(clockStart);
     sessionOptions.serverFollowsClock = true;
+    sessionOptions.awaitBackgroundWork = true;
   }
   session.report = Print;
   if (!session.Start(sessionOptions, error)) {
@@ -109,12 +128,6 @@ int main(int argc, char** argv) {
     if (options->headless) {
       session.Step(kFrame);
       shots.AfterFrame(session.frame(), Print);
-      // Server replies take real time, and so does the ads' start-up wait: while a request waits
-      // for its reply or the ads wait to start, a millisecond a frame keeps the run from
-      // outrunning them. Otherwise nothing waits on the real clock.
-      if (engine::WebRequest::Unfinished() > 0 || Admob::StartWaitRunning()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
       continue;
     }
 #ifdef HAMSTER_WINDOW

@@ -44,6 +44,10 @@ class Worker {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
   }
+  bool Idle() {
+    std::unique_lock lock(mutex_);
+    return jobs_.empty() && busy_ == 0;
+  }
   void Stop() {
     {
       std::unique_lock lock(mutex_);
@@ -153,6 +157,8 @@ void MainThread::Deliver(Delivery delivery, std::function<void()> fn) {
 void MainThread::RunOnWorker(std::function<void()> fn) { queue().worker.Run(std::move(fn)); }
 
 void MainThread::WaitForWorker() { queue().worker.Wait(); }
+
+bool MainThread::WorkerIdle() { return queue().worker.Idle(); }
 
 int MainThread::pending() {
   Queue& q = queue();

@@ -30,6 +30,8 @@ class MainThread {
   static void RunOnWorker(std::function<void()> fn);
   // Blocks until the worker has run everything handed to it (for tests).
   static void WaitForWorker();
+  // Whether the worker has run everything handed to it (a headless run waits for it between frames).
+  static bool WorkerIdle();
 
   static bool IsMainThread();
   static int pending();

@@ -1,13 +1,12 @@
 #include "services/ads/Admob.h"
 
-#include <condition_variable>
 #include <locale>
-#include <mutex>
+#include <optional>
 #include <sstream>
-#include <thread>
 
 #include "device/DeviceProfile.h"
 #include "device/MainThread.h"
+#include "engine/Clock.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -18,39 +17,12 @@ std::chrono::milliseconds Admob::InitializeWait{5000};
 
 namespace {
 
-// The background wait of the SDK start: after the wait the ads count as ready. A reset (or the
-// end of the run) stops a wait still running, so it never writes into a later run.
-class ReadyTimer {
- public:
-  void Start(std::chrono::milliseconds wait) {
-    Stop();
-    waiting_ = true;
-    thread_ = std::jthread([this, wait](std::stop_token stop) {
-      std::mutex lock;
-      std::condition_variable_any wake;
-      std::unique_lock held(lock);
-      wake.wait_for(held, stop, wait, [] { return false; });
-      if (!stop.stop_requested()) Admob::AdmobInitializedCount = 999;
-      waiting_ = false;
-    });
-  }
-  void Stop() {
-    if (!thread_.joinable()) return;
-    thread_.request_stop();
-    thread_.join();
-    waiting_ = false;
-  }
-  bool waiting() const { return waiting_.load(); }
-  ~ReadyTimer() { Stop(); }
-
- private:
-  std::atomic<bool> waiting_{false};
-  std::jthread thread_;
-};
-
-ReadyTimer& readyTimer() {
-  static ReadyTimer timer;
-  return timer;
+// The start's wait for the SDK, counted on the game's monotonic clock (so a headless run, whose
+// clock follows the frames, has its ads come up on the same frame however fast it runs). Empty
+// when no wait is counting.
+std::optional<double>& readySince() {
+  static std::optional<double> since;
+  return since;
 }
 
 ENGINE_STATIC_RESET([] { Admob::Reset(); });
@@ -66,10 +38,17 @@ void OnMain(std::function<void()> work) {
 
 }  // namespace
 
-bool Admob::StartWaitRunning() { return readyTimer().waiting(); }
+bool Admob::IsAdmobInitialized() {
+  std::optional<double>& since = readySince();
+  if (since && engine::Clocks::Monotonic() - *since >= std::chrono::duration<double>(InitializeWait).count()) {
+    since.reset();
+    AdmobInitializedCount = 999;
+  }
+  return AdmobInitializedCount.load() > 2;
+}
 
 void Admob::Reset() {
-  readyTimer().Stop();
+  readySince().reset();
   AdmobInitializedCount = 0;
   InitializeWait = std::chrono::milliseconds(5000);
 }
@@ -82,7 +61,7 @@ void Admob::Awake() {
       ++AdmobInitializedCount;
     }
   });
-  readyTimer().Start(InitializeWait);
+  readySince() = engine::Clocks::Monotonic();
 }
 
 void Admob::OnDestroy() {

@@ -6,7 +6,7 @@
 // the ad opened, the rewarded video's caller the frame after the reward was earned).
 //
 // Ads count as ready once more than two adapters of the SDK have reported, or from 5,000 ms after
-// the SDK's start whether it reported or not.
+// the SDK's start whether it reported or not, by the game's monotonic clock.
 
 #include <atomic>
 #include <chrono>
@@ -48,10 +48,8 @@ class Admob : public AdBase {
   bool rewardVideoShowing = false;
 
   // More than two adapters reported, or the start's wait is over.
-  static bool IsAdmobInitialized() { return AdmobInitializedCount.load() > 2; }
-  // Whether the start's wait is still counting its real time (a headless run keeps a real-time
-  // pace until it is over, so the ads come up at the same point of the run as they always did).
-  static bool StartWaitRunning();
+  // The wait is counted on the game's clock (engine::Clocks), never the machine's.
+  static bool IsAdmobInitialized();
 
   void LoadAll() override {}
   void BannerShow() override;

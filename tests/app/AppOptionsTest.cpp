@@ -10,7 +10,7 @@ TEST(AppOptions, ReadEveryOption) {
   std::string error;
   auto o = app::ParseAppOptions({"--headless", "--frames", "90", "--seed", "7", "--data-dir", "/tmp/h", "--server",
                                  "https://127.0.0.1:9", "--ca-file", "/tmp/h/ca.pem", "--input", "in.txt", "--clock",
-                                 "2026-02-03 04:05:06", "--dev", "--autoplay"},
+                                 "2026-02-03 04:05:06", "--dev", "--autoplay", "--record", "out.txt"},
                                 error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless && o->dev && o->autoplay);
@@ -20,6 +20,7 @@ TEST(AppOptions, ReadEveryOption) {
   EXPECT_EQ(o->server, "https://127.0.0.1:9");
   EXPECT_EQ(o->caFile, "/tmp/h/ca.pem");
   EXPECT_EQ(o->input, "in.txt");
+  EXPECT_EQ(o->record, "out.txt");
 
   auto shots = app::ParseAppOptions({"--shot", "120:title.png", "--shot", "0:a:b.png", "--shot-scale", "4", "--window"},
                                     error);
@@ -64,6 +65,8 @@ TEST(AppOptions, RefuseBadOptionsWithOneReason) {
       {{"--shot-scale", "9"}, "--shot-scale needs a factor from 1 to 8, not \"9\""},
       {{"--window", "--headless"}, "--window and --headless exclude each other"},
       {{"--ca-file", "/tmp/ca.pem"}, "--ca-file needs --server"},
+      {{"--record", "out.txt", "--autoplay"}, "--record needs --headless"},
+      {{"--headless", "--record", ""}, "--record needs a file"},
   };
   for (const auto& c : cases) {
     std::string error;

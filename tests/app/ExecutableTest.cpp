@@ -85,4 +85,35 @@ TEST(Executable, AHeadlessRunWritesTheScreenPicturesItWasAskedFor) {
   EXPECT_EQ(image->height, 568);
 }
 
+// --record writes the scripted player's inputs as an input file, headed by the options of its
+// replay; the replay from a fresh data folder, without the scripted player, shows the same scenes
+// on the same frames.
+TEST(Executable, ARecordedRunReplaysFromItsInputFile) {
+  testsupport::TempDir folder;
+  const std::string record = (folder.path() / "inputs.txt").string();
+  const std::string run = "--headless --frames 700 --seed 5 --clock \"2026-03-04 10:00:00\" --data-dir ";
+  const Outcome recorded = RunHamster(run + (folder.path() / "a").string() + " --autoplay --record " + record);
+  ASSERT_EQ(recorded.status, 0) << recorded.output;
+  const Outcome replayed = RunHamster(run + (folder.path() / "b").string() + " --input " + record);
+  ASSERT_EQ(replayed.status, 0) << replayed.output;
+
+  auto sceneLines = [](const std::string& output) {
+    std::vector<std::string> lines;
+    for (size_t at = output.find("hamster: frame "); at != std::string::npos; at = output.find("hamster: frame ", at + 1))
+      lines.push_back(output.substr(at, output.find('\n', at) - at));
+    return lines;
+  };
+  EXPECT_GE(sceneLines(recorded.output).size(), 4u) << recorded.output;
+  EXPECT_EQ(sceneLines(replayed.output), sceneLines(recorded.output));
+
+  FILE* file = std::fopen(record.c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  std::array<char, 256> heading{};
+  ASSERT_NE(std::fgets(heading.data(), heading.size(), file), nullptr);
+  std::fclose(file);
+  EXPECT_NE(std::string(heading.data()).find("hamster --headless --seed 5 --clock \"2026-03-04 10:00:00\" --input"),
+            std::string::npos)
+      << heading.data();
+}
+
 }  // namespace

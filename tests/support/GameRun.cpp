@@ -76,7 +76,9 @@ bool GameRun::Launch() {
   session.seed = options_.seed;
   session.dev = true;
   session.autoplay = options_.autoplay;
+  session.autoplayStages = options_.autoplayStages;
   session.clock = clock;
+  session.awaitBackgroundWork = server_ != nullptr;
   std::string error;
   if (!session_->Start(session, error)) {
     ADD_FAILURE() << "the game did not start: " << error;
@@ -91,29 +93,8 @@ void GameRun::Shutdown() {
   ResetEngine();
 }
 
-void GameRun::AwaitReplies() {
-  if (!server_) return;
-  if (engine::WebRequest::Unfinished() == 0) {
-    slowRequest_ = false;
-    return;
-  }
-  if (slowRequest_) return;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (engine::WebRequest::Unfinished() > 0) {
-    if (std::chrono::steady_clock::now() >= until) {
-      slowRequest_ = true;
-      return;
-    }
-    engine::WebRequest::PollAll();
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
-}
-
 void GameRun::Step(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    AwaitReplies();
-    session_->Step(kFrame);
-  }
+  for (int i = 0; i < frames; ++i) session_->Step(kFrame);
 }
 
 bool GameRun::StepUntil(const std::function<bool()>& condition, int maxFrames) {

@@ -18,9 +18,9 @@
 //   game.Restart();                                 // the app killed and started again, same folders
 //
 // Server replies come from the server's own threads. With this run's local server, each frame
-// first lets in every reply already asked for (up to a few seconds of real time), so a test sees a
-// reply on the frame after its request however busy the machine is; wall time moves only with
-// the frames. Each frame is 1/60 s and moves the manual clock by the same amount.
+// first lets in every reply already asked for, and waits for the SDK stand-ins' thread and reply
+// parses (app/BackgroundWork.h), so a test sees a reply on the frame after its request however
+// busy the machine is; wall time moves only with the frames. Each frame is 1/60 s and moves the manual clock by the same amount.
 
 #include <chrono>
 #include <filesystem>
@@ -52,6 +52,7 @@ class GameRun {
     // With `server`: the CA file its certificate is checked against; empty: the system's store.
     std::string caFile;
     bool autoplay = false;
+    int autoplayStages = 3;  // with autoplay: the scripted player plays stages 1 to this many
     uint32_t seed = 1;
     engine::DateTime clockStart = engine::DateTime::FromCivil(2026, 1, 1, 9, 0, 0);
   };
@@ -121,15 +122,11 @@ class GameRun {
  private:
   bool Launch();
   void Shutdown();
-  // Waits until every request under way is answered, polling the transports; a request that takes
-  // longer than a few seconds is left to run, and the waiting resumes once nothing is under way.
-  void AwaitReplies();
 
   Options options_;
   TempDir folder_;
   std::unique_ptr<server::GameServer> server_;
   std::unique_ptr<app::GameSession> session_;
-  bool slowRequest_ = false;
 };
 
 }  // namespace testsupport

@@ -8,6 +8,11 @@
 #include "engine/json/JsonMapper.h"
 
 namespace toolkit::json {
+namespace {
+
+std::atomic<std::size_t> parsesOnWorkers{0};
+
+}  // namespace
 
 struct ReplyParse::Job {
   std::string text;
@@ -36,9 +41,14 @@ ReplyParse::ReplyParse(const std::string& text) : job_(std::make_shared<Job>()) 
     job_->Run();
     return;
   }
+  ++parsesOnWorkers;
   try {
-    std::thread([job = job_] { job->Run(); }).detach();
+    std::thread([job = job_] {
+      job->Run();
+      --parsesOnWorkers;
+    }).detach();
   } catch (const std::system_error& e) {
+    --parsesOnWorkers;
     engine::Log::Warning(std::string("ReplyParse: no worker thread (") + e.what() + "); the reply is parsed in the frame");
     job_->Run();
   }
@@ -53,6 +63,8 @@ ReplyParse::~ReplyParse() {
     // No thread: the value is freed here.
   }
 }
+
+std::size_t ReplyParse::Running() { return parsesOnWorkers.load(); }
 
 bool ReplyParse::done() const { return job_->done.load(std::memory_order_acquire); }
 

@@ -35,6 +35,8 @@ class ReplyParse {
   ReplyParse& operator=(const ReplyParse&) = delete;
 
   bool done() const;
+  // How many parses are running on workers (a headless run waits for them between frames).
+  static std::size_t Running();
   // Once done: the parsed value, or null with error() saying why the text does not parse.
   const nlohmann::json* value() const;
   const std::string& error() const;

@@ -241,7 +241,9 @@ TEST_F(AdmobTest, TheRewardArrivesTheFrameAfterItIsEarnedAndTheVideoReloadsOnClo
   EXPECT_EQ(rewards, 1);
 }
 
-TEST_F(AdmobTest, AdsCountAsReadyAfterThreeAdaptersOrAfterTheWait) {
+// The start's wait is counted on the game's clock: real time spent with the clock held counts for
+// nothing, and the ads come up once the clock has moved the whole wait.
+TEST_F(AdmobTest, AdsCountAsReadyAfterThreeAdaptersOrAfterTheWaitOnTheGamesClock) {
   device::Device::Edit().ads.adapters = {"GADMobileAds", "MediationA", "MediationB"};
   Make();
   Step();
@@ -249,13 +251,16 @@ TEST_F(AdmobTest, AdsCountAsReadyAfterThreeAdaptersOrAfterTheWait) {
 
   Admob::Reset();
   device::Device::Edit().ads.initialize = "never";
-  Admob::InitializeWait = std::chrono::milliseconds(20);
+  Admob::InitializeWait = std::chrono::milliseconds(100);
   Make();
+  clock->SetFollowFrames(false);
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
   Step(3);
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!Admob::IsAdmobInitialized() && std::chrono::steady_clock::now() < until) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  EXPECT_FALSE(Admob::IsAdmobInitialized());
+  clock->Advance(0.099);
+  EXPECT_FALSE(Admob::IsAdmobInitialized());
+  clock->Advance(0.002);
+  EXPECT_TRUE(Admob::IsAdmobInitialized());
   EXPECT_EQ(Admob::AdmobInitializedCount.load(), 999);
 }
 
