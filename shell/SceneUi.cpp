@@ -37,6 +37,16 @@ engine::GameObject* SceneUi::CreateButton(engine::GameObject* parent, const std:
   go->AddComponent<ui::Sprite>()->SetDimensions(static_cast<int>(size.x), static_cast<int>(size.y));
   go->AddComponent<engine::BoxCollider>()->size = {size.x, size.y, 0};
   go->AddComponent<ui::Button>();
-  if (!captionKey.empty()) CreateLabel(go, "Label", captionKey, {0, 0, 0});
+  if (!captionKey.empty()) {
+    // The caption stays on one line within the button.
+    CreateLabel(go, "Label", captionKey, {0, 0, 0})->GetComponent<ui::Label>()->SetDimensions(static_cast<int>(size.x) - 12, 24);
+  }
   return go;
+}
+
+void SceneUi::SetButtonDepth(engine::GameObject* button, int depth) {
+  if (auto* sprite = button->GetComponent<ui::Sprite>()) sprite->SetDepth(depth);
+  if (engine::GameObject* caption = button->FindChild("Label")) {
+    if (auto* label = caption->GetComponent<ui::Label>()) label->SetDepth(depth + 1);
+  }
 }

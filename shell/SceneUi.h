@@ -21,4 +21,6 @@ class SceneUi {
   // A button of `size` pixels centred at `position`, with a caption by key (none when empty).
   static engine::GameObject* CreateButton(engine::GameObject* parent, const std::string& name, engine::Vector3 position,
                                           engine::Vector2 size, const std::string& captionKey = "");
+  // Draws the button's picture at `depth` and its caption just above it.
+  static void SetButtonDepth(engine::GameObject* button, int depth);
 };

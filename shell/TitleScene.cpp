@@ -23,21 +23,23 @@ using engine::GameObject;
 
 ui::Button* ButtonOf(GameObject* go) { return go->GetComponent<ui::Button>(); }
 
-void SetDepth(GameObject* go, int depth) {
-  if (auto* sprite = go->GetComponent<ui::Sprite>()) sprite->SetDepth(depth);
+// A button drawn as `picture` at `depth`, its caption above it.
+GameObject* ShowButton(GameObject* button, const char* picture, int depth) {
+  button->GetComponent<ui::Sprite>()->SetSpriteName(picture);
+  SceneUi::SetButtonDepth(button, depth);
+  return button;
 }
 
 // A promotion view: an inactive panel with a "go" button that reports the tap as `type` and a
 // close button.
 GameObject* PromotionView(GameObject* root, TitleManager* title, const char* name, const char* type,
                           const char* closeMethod, engine::Vector3 at, engine::Vector2 size) {
-  GameObject* view = SceneUi::CreateButton(root, name, at, size);
-  SetDepth(view, 30);
-  GameObject* go = SceneUi::CreateButton(view, "Go", {0, -size.y / 2 + 60, 0}, {240, 80}, "Title_PromotionGo");
-  SetDepth(go, 31);
+  GameObject* view = ShowButton(SceneUi::CreateButton(root, name, at, size), "window_promotion", 30);
+  GameObject* go = ShowButton(SceneUi::CreateButton(view, "Go", {0, -size.y / 2 + 60, 0}, {240, 80}, "Title_PromotionGo"),
+                              "button_go", 31);
   ButtonOf(go)->onClick.Add(title->gameObject(), "TapBramblesnug", std::string(type));
-  GameObject* close = SceneUi::CreateButton(view, "Close", {size.x / 2 - 40, size.y / 2 - 40, 0}, {64, 64}, "Title_Close");
-  SetDepth(close, 31);
+  GameObject* close = ShowButton(
+      SceneUi::CreateButton(view, "Close", {size.x / 2 - 40, size.y / 2 - 40, 0}, {64, 64}, "Title_Close"), "button_close", 31);
   ButtonOf(close)->onClick.Add(title->gameObject(), closeMethod);
   view->SetActive(false);
   return view;
@@ -52,7 +54,9 @@ void TitleScene::Build() {
   GameObject* root = SceneUi::CreateRoot("Title UI Root");
   auto* title = GameObject::Create("TitleManager")->AddComponent<TitleManager>();
 
-  SceneUi::CreateLabel(root, "TitleLogo", "39", {0, 300, 0});
+  auto* logo = SceneUi::CreateLabel(root, "TitleLogo", "39", {0, 300, 0})->GetComponent<ui::Label>();
+  logo->SetFontSize(48);
+  logo->SetDimensions(600, 60);
   // The title hamster, a flip-book: it looks around and blinks while the title waits for a tap.
   GameObject* hamster = GameObject::Create("TitleHamster", root);
   hamster->transform().SetLocalPosition({0, 80, 0});
@@ -64,7 +68,9 @@ void TitleScene::Build() {
   hamsterSprite->SetSpriteName(flipBook->changeList.front().changeSpriteName);
   GameObject* start = SceneUi::CreateButton(root, kTouchToStart, {0, 0, 0}, {SceneUi::kWidth, SceneUi::kHeight});
   ButtonOf(start)->onClick.Add(title->gameObject(), "TouchToStart");
-  SceneUi::CreateLabel(root, "TouchToStartLabel", "Title_TouchToStart", {0, -250, 0});
+  auto* touchToStart = SceneUi::CreateLabel(root, "TouchToStartLabel", "Title_TouchToStart", {0, -250, 0})->GetComponent<ui::Label>();
+  touchToStart->SetFontSize(32);
+  touchToStart->SetDimensions(500, 40);
 
   // Quit, with its confirmation: "Yes" quits the app through the app-wide manager. The window's
   // own object stays active so that the quit button's "Open" reaches it; its panel is what shows.
@@ -74,20 +80,24 @@ void TitleScene::Build() {
   quitWindow->window = quitPanel;
   quitWindow->openTweenType = MessageWindow::TweenType::Scale;
   quitWindow->closeTweenType = MessageWindow::TweenType::Scale;
+  // The confirmation's frame, under its text and buttons.
+  auto* quitFrame = quitPanel->AddComponent<ui::Sprite>();
+  quitFrame->SetSpriteName("window_message");
+  quitFrame->SetDimensions(520, 320);
+  quitFrame->SetDepth(18);
   quitWindow->textMesh = SceneUi::CreateLabel(quitPanel, "Text", "Title_QuitConfirm", {0, 60, 0})->GetComponent<ui::Label>();
+  quitWindow->textMesh->SetDimensions(460, 60);
+  quitWindow->textMesh->SetDepth(19);
   GameObject* blocker = SceneUi::CreateButton(root, "QuitFillter", {0, 0, 0}, {SceneUi::kWidth, SceneUi::kHeight});
-  SetDepth(blocker, 15);
+  SceneUi::SetButtonDepth(blocker, 15);
   blocker->SetActive(false);
   quitWindow->fillter = blocker;
-  GameObject* yes = SceneUi::CreateButton(quitPanel, "Yes", {-120, -100, 0}, {200, 90}, "Title_Yes");
-  SetDepth(yes, 20);
+  GameObject* yes = ShowButton(SceneUi::CreateButton(quitPanel, "Yes", {-120, -80, 0}, {200, 90}, "Title_Yes"), "button_yes", 20);
   ButtonOf(yes)->onClick.Add(title->gameObject(), "Positive");
-  GameObject* no = SceneUi::CreateButton(quitPanel, "No", {120, -100, 0}, {200, 90}, "Title_No");
-  SetDepth(no, 20);
+  GameObject* no = ShowButton(SceneUi::CreateButton(quitPanel, "No", {120, -80, 0}, {200, 90}, "Title_No"), "button_no", 20);
   ButtonOf(no)->onClick.Add(quitWindowObject, "Close");
   quitPanel->SetActive(false);
-  GameObject* quit = SceneUi::CreateButton(root, "QuitButton", {250, -500, 0}, {120, 80}, "Title_Quit");
-  SetDepth(quit, 10);
+  GameObject* quit = ShowButton(SceneUi::CreateButton(root, "QuitButton", {230, -500, 0}, {140, 80}, "Title_Quit"), "button_quit", 10);
   ButtonOf(quit)->onClick.Add(quitWindowObject, "Open");
   // The back key asks through the phone's own dialog; its "Yes" quits the same way.
   GameObject::Create("AlertDialog")->AddComponent<Quill::Android::AlertDialog>();
@@ -95,8 +105,8 @@ void TitleScene::Build() {
   backKeyQuit->keyCode = engine::KeyCode::Escape;
   backKeyQuit->SetDefaultDialogs();
 
-  GameObject* takeover = SceneUi::CreateButton(root, "TakeoverButton", {-230, -500, 0}, {160, 80}, "Title_Takeover");
-  SetDepth(takeover, 10);
+  GameObject* takeover =
+      ShowButton(SceneUi::CreateButton(root, "TakeoverButton", {-210, -500, 0}, {180, 80}, "Title_Takeover"), "button_takeover", 10);
   title->takeoverButtonObj = takeover;
   title->deleteAccountProcedureLevel = AccountWindows::Add(root, takeover).deletion;
 
@@ -112,8 +122,8 @@ void TitleScene::Build() {
       PromotionView(root, title, "BramblesnugVideoButton", "1", "CloseBramblesnugVideoButton", {200, 380, 0}, {220, 300});
   title->bramblesnugVideoButtonObjects.emplace_back(videoButton);
   title->bramblesnugVideoButtonPlayer = videoButton->AddComponent<engine::VideoPlayer>();
-  GameObject* promotion = SceneUi::CreateButton(root, "BramblesnugButton", {250, 480, 0}, {120, 120}, "Title_Promotion");
-  SetDepth(promotion, 10);
+  GameObject* promotion =
+      ShowButton(SceneUi::CreateButton(root, "BramblesnugButton", {240, 480, 0}, {120, 120}, "Title_Promotion"), "button_promotion", 10);
   ButtonOf(promotion)->onClick.Add([title] { title->OpenBramblesnug(static_cast<int32_t>(TitleManager::BramblesnugType::AdWindow)); });
   promotion->SetActive(false);
   title->bramblesnugButton = promotion;

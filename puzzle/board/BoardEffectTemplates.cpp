@@ -12,12 +12,19 @@ namespace board_scene {
 
 namespace {
 
-// An inactive effect template: a sprite child, and a particle child when the effect has one.
+// Effects show above the blocks, their frames and marks.
+constexpr int kEffectDepth = 10;
+
+// An inactive effect template: a sprite child of `width` × `height` board units (a cell's size
+// when 0), and a particle child when the effect has one.
 template <class T>
-T* AddTemplate(engine::GameObject& parent, const char* name) {
+T* AddTemplate(BlockManager& board, engine::GameObject& parent, const char* name, float width = 0, float height = 0) {
   engine::GameObject* object = engine::GameObject::Create(name, &parent);
   T* effect = object->AddComponent<T>();
   effect->sprite = engine::GameObject::Create("Sprite", object)->AddComponent<ui::Sprite>();
+  const float cell = board.blockOffsetX;
+  effect->sprite->SetDimensions(static_cast<int>(width > 0 ? width : cell), static_cast<int>(height > 0 ? height : cell));
+  effect->sprite->SetDepth(kEffectDepth);
   if constexpr (requires { effect->particle; }) {
     auto* particle = engine::GameObject::Create("Particle", object)->AddComponent<engine::ParticleSystem>();
     particle->loop = false;
@@ -33,18 +40,20 @@ T* AddTemplate(engine::GameObject& parent, const char* name) {
 
 void AddEffectTemplates(BlockManager& board, engine::GameObject& container) {
   engine::GameObject* boardObject = board.gameObject();
-  board.typeChangeEffect = AddTemplate<TypeChangeEffect>(container, "TypeChangeEffect");
-  board.releaseEffect = AddTemplate<ReleaseEffect>(container, "ReleaseEffect");
-  board.lineXReleaseEffect = AddTemplate<LineReleaseEffect>(container, "LineXReleaseEffect");
+  const float cell = board.blockOffsetX;
+  board.typeChangeEffect = AddTemplate<TypeChangeEffect>(board, container, "TypeChangeEffect");
+  board.releaseEffect = AddTemplate<ReleaseEffect>(board, container, "ReleaseEffect");
+  // A line release sweeps a whole row (the column's sweep is the row's turned a quarter).
+  board.lineXReleaseEffect = AddTemplate<LineReleaseEffect>(board, container, "LineXReleaseEffect", cell * 9, cell);
   board.lineXReleaseEffect->sprite->SetSpriteName("effect_line_x");
-  board.lineYReleaseEffect = AddTemplate<LineReleaseEffect>(container, "LineYReleaseEffect");
+  board.lineYReleaseEffect = AddTemplate<LineReleaseEffect>(board, container, "LineYReleaseEffect", cell * 11, cell);
   board.lineYReleaseEffect->sprite->SetSpriteName("effect_line_y");
   board.lineYReleaseEffect->gameObject()->transform().SetLocalEulerAngles({0, 0, 90});
-  board.nineReleaseEffect = AddTemplate<NineReleaseEffect>(container, "NineReleaseEffect");
-  board.rainbowBlockEffect = AddTemplate<RainbowBlockEffect>(container, "RainbowBlockEffect");
-  board.timeBombBlockEffect = AddTemplate<TimeBombBlockEffect>(container, "TimeBombBlockEffect");
-  board.damageEffect = AddTemplate<DamageEffect>(container, "DamageEffect");
-  EnemyExplosion* explosion = AddTemplate<EnemyExplosion>(container, "EnemyExplosion");
+  board.nineReleaseEffect = AddTemplate<NineReleaseEffect>(board, container, "NineReleaseEffect", cell * 3, cell * 3);
+  board.rainbowBlockEffect = AddTemplate<RainbowBlockEffect>(board, container, "RainbowBlockEffect");
+  board.timeBombBlockEffect = AddTemplate<TimeBombBlockEffect>(board, container, "TimeBombBlockEffect");
+  board.damageEffect = AddTemplate<DamageEffect>(board, container, "DamageEffect");
+  EnemyExplosion* explosion = AddTemplate<EnemyExplosion>(board, container, "EnemyExplosion");
   // The explosion rises by 80 units over its first second.
   explosion->positionYCurve = ui::AnimationCurve::EaseInOut(0, 0, 1, 0.1f);
   EnemyExplosion::original = explosion;
@@ -53,11 +62,19 @@ void AddEffectTemplates(BlockManager& board, engine::GameObject& container) {
 
   if (!board.restTouch) board.restTouch = engine::GameObject::Create("RestTouch", boardObject);
   engine::GameObject* gaugeObject = engine::GameObject::Create("BossGauge", boardObject);
-  gaugeObject->transform().SetLocalPosition({0, 620, 0});
+  // The boss's life gauge rests just above the board's eleven rows.
+  gaugeObject->transform().SetLocalPosition({0, cell * 6, 0});
   auto* gauge = gaugeObject->AddComponent<BossGauge>();
   gauge->face = engine::GameObject::Create("Face", gaugeObject)->AddComponent<ui::Sprite>();
+  gauge->face->transform().SetLocalPosition({-cell * 2.5f, 0, 0});
+  gauge->face->SetDimensions(static_cast<int>(cell * 0.8f), static_cast<int>(cell * 0.8f));
+  gauge->face->SetDepth(kEffectDepth + 1);
   gauge->gauge = engine::GameObject::Create("Gauge", gaugeObject)->AddComponent<ui::Sprite>();
   gauge->gauge->SetSpriteName("gauge_boss");
+  gauge->gauge->type = ui::SpriteType::Filled;
+  gauge->gauge->fillDirection = ui::FillDirection::Horizontal;
+  gauge->gauge->SetDimensions(static_cast<int>(cell * 4), static_cast<int>(cell * 0.3f));
+  gauge->gauge->SetDepth(kEffectDepth);
   board.bossGaugeOriginal = gauge;
 
   engine::GameObject::Create("BlockEffectManager", boardObject)->AddComponent<BlockEffectManager>()->blockManager = &board;

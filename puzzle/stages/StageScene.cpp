@@ -48,36 +48,51 @@ namespace stage_scene {
 
 namespace {
 
+// A goal's picture with its count to the right, within the goal row's pitch.
+ui::Label* AddGoalFace(engine::GameObject* icon, const char* sprite) {
+  AddSprite("Sprite", icon, sprite, {-14, 0, 0})->SetDimensions(40, 40);
+  ui::Label* count = AddLabel("Label", icon, {24, -8, 0});
+  count->SetFontSize(18);
+  count->SetDimensions(44, 18);
+  return count;
+}
+
 // A goal icon with its count label; hidden until its goal is open.
 engine::GameObject* AddGoal(const char* name, engine::GameObject* row, const char* sprite, engine::Ref<ui::Label>& label) {
   engine::GameObject* icon = Object(name, row);
-  AddSprite("Sprite", icon, sprite);
-  label = AddLabel("Label", icon, {0, -30, 0});
+  label = AddGoalFace(icon, sprite);
   icon->SetActive(false);
   return icon;
 }
 
+// The HUD is laid out on the UI camera's 450 × 800 view (the hub scenes' screen): the header
+// strip along the top with the stage's title and moves on the left, the score inside its star
+// gauge in the middle, the lives and the time on the right, and the goal row below them; the board
+// lies between the header and the item footer.
 void BuildHud(StageModeManager& c, engine::GameObject* root) {
-  engine::GameObject* header = Object("Header", root, {0, 560, 0});
-  c.stageNoLabel = AddLabel("StageNoLabel", header, {-200, 40, 0});
-  c.stageNumberText = AddLabel("StageNumberText", header, {-200, 0, 0});
+  engine::GameObject* header = Object("Header", root, {0, 345, 0});
+  c.stageNoLabel = AddLabel("StageNoLabel", header, {-165, 33, 0});
+  c.stageNoLabel->SetDimensions(120, 24);
+  c.restTouchLabel = AddLabel("RestTouchLabel", header, {-165, -8, 0}, "0");
+  c.restTouchLabel->SetFontSize(34);
+  c.restLifeLabel = AddLabel("RestLifeLabel", header, {110, 33, 0});
+  c.restLifeLabel->SetFontSize(18);
   // A user stage's title is its author's name from the server: kept on one line.
   c.stageNoLabel->gameObject()->AddComponent<LabelEraseNewLine>();
-  c.stageNumberText->gameObject()->AddComponent<LabelEraseNewLine>();
-  c.restTouchLabel = AddLabel("RestTouchLabel", header, {-200, -40, 0}, "0");
-  c.restLifeLabel = AddLabel("RestLifeLabel", header, {200, 40, 0});
 
-  engine::GameObject* scoreObject = Object("Score", header, {0, 40, 0});
+  engine::GameObject* scoreObject = Object("Score", header, {0, 30, 0});
   Score* score = scoreObject->AddComponent<Score>();
   score->numberLabel = AddLabel("Number", scoreObject, {}, "0");
+  score->numberLabel->SetFontSize(24);
+  score->numberLabel->SetDimensions(160, 24);
   c.score = score;
 
-  // Goals: the row of goal icons, the colour goal row below it and the score goal.
-  engine::GameObject* goals = Object("Mission", header, {0, -100, 0});
-  c.layoutWidth = 80;
-  c.layoutLeftPos = -160;
+  // Goals: the row of goal icons, the colour goal row below it and the score goal at its end.
+  engine::GameObject* goals = Object("Mission", header, {0, -62, 0});
+  c.layoutWidth = 76;
+  c.layoutLeftPos = -180;
   c.layoutTopPosY = 0;
-  c.layoutDownPosY = -70;
+  c.layoutDownPosY = -44;
   c.clearBlockA = AddGoal("ClearBlockA", goals, "block_8_1", c.clearBlockARestLabel);
   c.clearBlockB = AddGoal("ClearBlockB", goals, "block_9_1", c.clearBlockBRestLabel);
   c.clearBlockC = AddGoal("ClearBlockC", goals, "block_10_1", c.clearBlockCRestLabel);
@@ -91,39 +106,49 @@ void BuildHud(StageModeManager& c, engine::GameObject* root) {
   engine::GameObject* colors = Object("ColorMission", goals, {0, c.layoutTopPosY, 0});
   c.colorMission = colors;
   engine::GameObject* colorTemplate = Object("ColorIcon", colors);
-  AddSprite("Sprite", colorTemplate, "");
-  AddLabel("Label", colorTemplate, {0, -30, 0});
+  AddGoalFace(colorTemplate, "");
   colorTemplate->SetActive(false);
   c.colorIconOriginal = colorTemplate;
-  engine::GameObject* scoreGoal = Object("RestScore", goals, {200, 0, 0});
+  engine::GameObject* scoreGoal = Object("RestScore", goals, {185, 0, 0});
   c.restScoreRoot = scoreGoal;
   c.restScoreLabel = AddLabel("RestScoreLabel", scoreGoal);
+  c.restScoreLabel->SetFontSize(18);
   c.restScoreLabelMax = Object("RestScoreLabelMax", scoreGoal);
-  c.restScoreLabelBig = AddLabel("RestScoreLabelBig", header, {0, 0, 0}, "0");
+  // Once the score goal is met (or on a stage without one) the score stands in its place.
+  c.restScoreLabelBig = AddLabel("RestScoreLabelBig", goals, {185, 0, 0});
+  c.restScoreLabelBig->SetFontSize(18);
 
   // The time gauge, or the infinity mark of a stage without a time limit.
-  engine::GameObject* gaugeObject = Object("TimeGauge", header, {200, -40, 0});
+  engine::GameObject* gaugeObject = Object("TimeGauge", header, {110, -8, 0});
   TimeGauge* gauge = gaugeObject->AddComponent<TimeGauge>();
   gauge->timeGaugeSprite = AddSprite("Bar", gaugeObject, "gauge_time");
-  gauge->restTimeLabel = AddLabel("RestTime", gaugeObject);
-  gauge->addTimeLabel = AddLabel("AddTime", gaugeObject, {0, 30, 0});
+  gauge->timeGaugeSprite->SetDimensions(90, 16);
+  gauge->restTimeLabel = AddLabel("RestTime", gaugeObject, {0, 0, 0});
+  gauge->restTimeLabel->SetDepth(1);
+  gauge->addTimeLabel = AddLabel("AddTime", gaugeObject, {0, 22, 0});
+  gauge->addTimeLabel->SetFontSize(16);
   gauge->addTimeFlag = true;  // the board's add-time blocks count
   // The bar runs from green through yellow to red as the time runs out.
   auto* barColours = gaugeObject->AddComponent<SpriteCollorChangeFill>();
   barColours->changeSprite = gauge->timeGaugeSprite;
   barColours->changeColorList = {{{0.9f, 0.2f, 0.2f, 1}, 0.2f}, {{1, 0.85f, 0.2f, 1}, 0.5f}, {{0.3f, 0.85f, 0.3f, 1}, 0.8f}};
   c.timeGauge = gauge;
-  c.timeInfLabel = AddLabel("TimeInf", header, {200, -40, 0}, "∞")->gameObject();
+  ui::Label* infinity = AddLabel("TimeInf", header, {110, -8, 0}, "∞");
+  infinity->SetFontSize(30);
+  c.timeInfLabel = infinity->gameObject();
 
-  // The star gauge: three markers along the lower half circle.
-  engine::GameObject* starGauge = Object("StarGauge", header, {300, 40, 0});
+  // The star gauge: the lower half ring under the score, its three markers placed along it.
+  engine::GameObject* starGauge = Object("StarGauge", header, {0, 30, 0});
   c.starGauge = starGauge;
-  c.starGaugeSprite = AddSprite("Fill", starGauge, "gauge_star");
+  c.starGaugeSprite = AddSprite("Fill", starGauge, "gauge_star", {0, -28, 0});
+  c.starGaugeSprite->SetDimensions(110, 8);
+  c.starGaugeSprite->type = ui::SpriteType::Filled;
+  c.starGaugeSprite->fillDirection = ui::FillDirection::Horizontal;
   engine::Ref<engine::GameObject>* markers[] = {&c.star1, &c.star2, &c.star3};
   engine::Ref<engine::GameObject>* particles[] = {&c.starParticle1, &c.starParticle2, &c.starParticle3};
   for (int i = 0; i < 3; ++i) {
     engine::GameObject* marker = Object(("Star" + std::to_string(i + 1)).c_str(), starGauge);
-    AddSprite("Sprite", marker, "star_gauge_mark");
+    AddSprite("Sprite", marker, "star_gauge_mark")->SetDimensions(24, 24);
     engine::GameObject* particle = Object("Particle", marker);
     particle->SetActive(false);
     *markers[i] = marker;
@@ -190,7 +215,7 @@ void BuildClearPieces(StageModeManager& c, engine::GameObject* root) {
 }
 
 void BuildContinue(StageModeManager& c, engine::GameObject* root, engine::GameObject* controller) {
-  MessageWindow* offer = AddWindow("ContinueWindow", root);
+  MessageWindow* offer = AddWindow("ContinueWindow", root, {440, 320});
   engine::GameObject* body = offer->window.get();
   c.continueWindow = offer;
   c.ticketPlusNumSprite = AddSprite("TicketPlusNum", body, "tx_plus5", {0, 60, 0});
@@ -219,7 +244,7 @@ void BuildContinue(StageModeManager& c, engine::GameObject* root, engine::GameOb
 
   engine::GameObject* checkObject = Object("BuyCheckWindow", root);
   auto* check = checkObject->AddComponent<BuyCheckWindow>();
-  MessageWindow* checkWindow = AddWindow("Message", checkObject);
+  MessageWindow* checkWindow = AddWindow("Message", checkObject, {420, 460});
   check->messageWindow = checkWindow;
   check->sprite = AddSprite("Currency", checkWindow->window.get(), "diamond");
   check->label = checkWindow->textMesh.get();
@@ -243,12 +268,19 @@ void BuildResult(StageModeManager& c, engine::GameObject* root, engine::GameObje
   filter->SetActive(false);
   panel->Filter = filter;
   panel->resultLogo = AddSprite("ResultLogo", panelObject, "efect_6", {0, 300, 0});
+  panel->resultLogo->SetDimensions(320, 90);
   c.resultLogo = panel->resultLogo;
   engine::GameObject* windowObject = Object("Window", panelObject);
   auto* window = windowObject->AddComponent<::Window>();
   window->openCloseTime = 0.3f;
   panel->window = window;
+  // The result's panel, under the stars, the score and record, the level meter and the buttons.
+  ui::Sprite* resultFrame = AddSprite("Frame", windowObject, "window_result", {0, 10, 0});
+  resultFrame->SetDimensions(430, 560);
+  resultFrame->SetDepth(-1);
   panel->scoreLabel = AddLabel("ScoreLabel", windowObject, {0, 120, 0});
+  panel->scoreLabel->SetFontSize(30);
+  panel->scoreLabel->SetDimensions(300, 30);
   c.recordLabel = AddLabel("RecordLabel", windowObject, {0, 80, 0}, "0");
   c.bestRecordLabel = AddLabel("BestRecordLabel", windowObject, {0, 40, 0});
   c.bestRecordLabel->gameObject()->SetActive(false);
@@ -259,12 +291,13 @@ void BuildResult(StageModeManager& c, engine::GameObject* root, engine::GameObje
   // The end buttons: the same stage again (or the next one), and back to the map.
   TouchMessage* retry = AddButton("RetryButton", windowObject, controller, "RetrySameStage", {-100, -200, 0});
   panel->retryLogo = AddSprite("RetryLogo", retry->gameObject(), "logo_retry");
+  panel->retryLogo->SetDimensions(130, 44);
   TouchMessage* back = AddButton("BackButton", windowObject, controller, "Retry", {100, -200, 0});
   c.createResultWindowBackButton = back;
   c.resultEndButtonList = {retry->gameObject(), back->gameObject()};
   c.appButton = Object("AppButton", windowObject);
   c.facebookButton = Object("FacebookButton", windowObject);
-  c.stageShareButton = Object("StageShareButton", windowObject, {0, -120, 0});
+  c.stageShareButton = Object("StageShareButton", windowObject, {120, -135, 0});
   BuildStageShareButton(c.stageShareButton.get());
   c.resultWindow = panel;
 
@@ -295,14 +328,20 @@ void BuildResult(StageModeManager& c, engine::GameObject* root, engine::GameObje
   // The player-level meter and the level-up window of the result.
   // The meter: the level reached, "MAX" at the top level, the fill between two levels' thresholds
   // and the hearts of a level passed.
-  engine::GameObject* meterObject = Object("LevelMeter", windowObject, {0, -80, 0});
+  engine::GameObject* meterObject = Object("LevelMeter", windowObject, {20, -60, 0});
   LevelMeter* meter = meterObject->AddComponent<LevelMeter>();
-  AddSprite("Frame", meterObject, "level_meter_frame");
+  AddSprite("Frame", meterObject, "level_meter_frame")->SetDimensions(260, 26);
   meter->levelMeter = AddSprite("Fill", meterObject, "level_meter");
+  meter->levelMeter->SetDimensions(250, 18);
+  meter->levelMeter->type = ui::SpriteType::Filled;
+  meter->levelMeter->fillDirection = ui::FillDirection::Horizontal;
+  meter->levelMeter->SetDepth(1);
   meter->levelMeter->SetFillAmount(0);
-  AddSprite("LevelIcon", meterObject, "level_icon", {-130, 0, 0});
-  meter->levelNumLabel = AddLabel("LevelNum", meterObject, {-130, 0, 0});
+  AddSprite("LevelIcon", meterObject, "level_icon", {-160, 0, 0})->SetDimensions(44, 44);
+  meter->levelNumLabel = AddLabel("LevelNum", meterObject, {-160, 0, 0});
+  meter->levelNumLabel->SetDepth(1);
   meter->levelMaxLabel = AddLabel("LevelMax", meterObject, {0, 0, 0});
+  meter->levelMaxLabel->SetDepth(2);
   meter->heartParticle = Object("HeartParticle", meterObject, {-130, 0, 0})->AddComponent<engine::ParticleSystem>();
   meter->heartParticle->gameObject()->SetActive(false);
   c.levelMeter = meter;
@@ -310,7 +349,7 @@ void BuildResult(StageModeManager& c, engine::GameObject* root, engine::GameObje
   // The level-up window: the two levels, and the reward's picture and count.
   engine::GameObject* levelUpObject = Object("LevelUpManager", root);
   LevelUpManager* levelUp = levelUpObject->AddComponent<LevelUpManager>();
-  levelUp->levelUpWindow = AddWindow("LevelUpWindow", levelUpObject);
+  levelUp->levelUpWindow = AddWindow("LevelUpWindow", levelUpObject, {420, 420});
   engine::GameObject* levelUpBody = levelUp->levelUpWindow->window.get();
   AddSprite("Logo", levelUpBody, "logo_levelup", {0, 160, 0});
   levelUp->levelText = AddLabel("LevelText", levelUpBody, {0, 80, 0});
@@ -325,18 +364,23 @@ void BuildResult(StageModeManager& c, engine::GameObject* root, engine::GameObje
 }
 
 void BuildMenu(StageModeManager& c, engine::GameObject* root, engine::GameObject* controller) {
-  MessageWindow* menu = AddWindow("MenuWindow", root);
+  MessageWindow* menu = AddWindow("MenuWindow", root, {400, 420});
   menu->closeFinishMethodList.emplace_back(controller, "StopFinishWindowClose");
   engine::GameObject* body = menu->window.get();
+  // The menu's heading names the stage (a user stage: its author).
+  c.stageNumberText = AddLabel("StageNumberText", body, {0, 160, 0});
+  c.stageNumberText->SetFontSize(28);
+  c.stageNumberText->SetDimensions(300, 28);
+  c.stageNumberText->gameObject()->AddComponent<LabelEraseNewLine>();
   AddButton("ResumeButton", body, menu->gameObject(), "Close", {0, 80, 0})->sendObjectActivate = false;
   AddButton("RetryButton", body, controller, "RetrySameStage", {0, 0, 0});
   TouchMessage* back = AddButton("BackButton", body, nullptr, "", {0, -80, 0});
   c.backButtons.emplace_back(back);
   c.menuWindow = menu;
-  AddButton("PauseButton", root, controller, "OpenMenuWindow", {200, 360, 0}, "button_pause");
+  AddButton("PauseButton", root, controller, "OpenMenuWindow", {190, 368, 0}, "button_pause", 56, 56);
   c.debug = Object("Debug", root);
-  AddButton("ClearForcing", c.debug.get(), controller, "ClearForcing", {-200, -360, 0});
-  AddButton("GameOverForcing", c.debug.get(), controller, "GameOverForcing", {-200, -300, 0});
+  AddButton("ClearForcing", c.debug.get(), controller, "ClearForcing", {-150, 200, 0}, "button_base", 120, 40);
+  AddButton("GameOverForcing", c.debug.get(), controller, "GameOverForcing", {150, 200, 0}, "button_base", 120, 40);
   c.talkEvent = Object("TalkEvent", root);
   mapscene::BuildTalkEvent(c.talkEvent.get(), c);
 }

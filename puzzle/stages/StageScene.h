@@ -14,8 +14,10 @@ class GameObject;
 namespace stage_scene {
 
 inline constexpr const char* kSceneName = "Stage";
-// Cells lie this far apart in the board's units; the scene camera shows one unit as one pixel.
+// Cells lie this far apart in the board's units. The board's camera shows a cell 64 pixels wide,
+// so the 9 × 11 board (576 × 704 pixels) fits between the header and the item footer.
 inline constexpr float kCellPitch = 60.0f;
+inline constexpr float kCellPixels = 64.0f;
 
 // The board of the stage scene with its container, template cell, materials and camera, bound to
 // nothing yet (StageSceneBoard.cpp).

@@ -21,7 +21,7 @@ namespace {
 
 // The shared purchase window of the scene (the rainbow's on-the-spot purchase).
 BuyDiamondWindow* AddPurchaseWindow(engine::GameObject* root, BuyCheckWindow* check) {
-  MessageWindow* popup = AddWindow("BuyDiamondWindow", root);
+  MessageWindow* popup = AddWindow("BuyDiamondWindow", root, {420, 460});
   engine::GameObject* body = popup->window.get();
   auto* window = popup->gameObject()->AddComponent<BuyDiamondWindow>();
   window->window = popup;
@@ -47,17 +47,22 @@ BreathMove* AddWobble(engine::GameObject* object) {
 }  // namespace
 
 void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::GameObject* controller) {
-  engine::GameObject* footer = Object("ItemFooter", root, {0, -240, 0});
+  engine::GameObject* footer = Object("ItemFooter", root, {0, -338, 0});
   c.footerItem = footer;
   c.footerBackground = AddSprite("FooterBackground", footer, "footer_base");
-  c.footerBackground->SetDimensions(440, 100);
+  // The bar grows from its left end: the hammer, the rainbow, then the shuffle and the skill
+  // hamster (a stage without some of them narrows it), the shop buttons at the right.
+  c.footerBackground->SetPivot(ui::Pivot::Left);
+  c.footerBackground->transform().SetLocalPosition({-222, 0, 0});
+  c.footerBackground->SetDimensions(440, 104);
+  c.footerBackground->SetDepth(-1);
   BuyDiamondWindow* purchase = AddPurchaseWindow(root, c.buyCheckWindow.get());
   // "Play again" with no life left sells lives in the same window.
   if (BuyDiamondButton* lives = c.lifeBuyButton.get()) lives->buyDiamondWindow = purchase;
 
   // The hammer: a button that arms it, the count or the price of one bought on use.
-  TouchMessage* hammer = AddButton("HammerButton", footer, controller, "OnClickHammerButton", {-40, 0, 0},
-                                   "item_hammer", 80, 80);
+  TouchMessage* hammer = AddButton("HammerButton", footer, controller, "OnClickHammerButton", {-178, 0, 0},
+                                   "item_hammer", 70, 70);
   engine::GameObject* hammerObject = hammer->gameObject();
   c.hammerCollider = hammerObject->GetComponent<engine::BoxCollider>();
   c.hammerPanel = hammerObject->AddComponent<ui::Panel>();
@@ -67,15 +72,15 @@ void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::Game
   hammerIcon->onClickFlag = false;  // the tap arms; a hammer is paid for at its hit
   c.hammerIcon = hammerIcon;
   ui::Sprite* flying = AddSprite("HammerSprite", hammerObject, "sword");
+  flying->SetDimensions(60, 60);
   c.hammerSprite = flying;
   c.hammerBreathMove = AddWobble(flying->gameObject());
-  c.restHammerText = AddLabel("RestHammer", hammerObject, {24, -30, 0});
-  engine::GameObject* priceTag = Object("Price", hammerObject, {0, -52, 0});
-  AddSprite("Currency", priceTag, BuyDiamondButton::GetCurrencyTypeSpriteName(hammerIcon->itemType), {-18, 0, 0});
-  AddLabel("Label", priceTag, {12, 0, 0}, std::to_string(BuyDiamondButton::GetPrice(hammerIcon->itemType)));
+  c.restHammerText = AddCount("RestHammer", hammerObject);
+  engine::GameObject* priceTag = AddPriceTag(hammerObject, hammerIcon->itemType,
+                                             std::to_string(BuyDiamondButton::GetPrice(hammerIcon->itemType)));
   priceTag->SetActive(false);
   c.price = priceTag;
-  c.hammerSaleSprite = AddSprite("Sale", hammerObject, "icon_sale", {28, 28, -1})->gameObject();
+  c.hammerSaleSprite = AddSaleMark(hammerObject);
   c.hammerSaleSprite->SetActive(false);
   c.hammerCheckWindow = AddWindow("HammerCheckWindow", root);
   engine::GameObject* particle = Object("HammerParticle", root);
@@ -86,15 +91,15 @@ void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::Game
   c.hammerParticle = hit;
 
   // The rainbow: arms it, or opens the purchase window when none is owned.
-  TouchMessage* rainbow = AddButton("RainbowButton", footer, controller, "OnClickRainbowButton", {60, 0, 0},
-                                    "block_19_1", 80, 80);
+  TouchMessage* rainbow = AddButton("RainbowButton", footer, controller, "OnClickRainbowButton", {-98, 0, 0},
+                                    "block_19_1", 70, 70);
   auto* rainbowIcon = rainbow->gameObject()->AddComponent<BuyDiamondButton>();
   rainbowIcon->itemType = BuyDiamondButton::ItemType::Rainbow;
   rainbowIcon->buyDiamondWindow = purchase;
   rainbowIcon->onClickFlag = false;
   c.rainbowButton = rainbowIcon;
   c.rainbowSprite = AddWobble(rainbow->gameObject());
-  c.restRainbowText = AddLabel("RestRainbow", rainbow->gameObject(), {24, -30, 0});
+  c.restRainbowText = AddCount("RestRainbow", rainbow->gameObject());
 
   // Behind an armed item: a filter over the screen that leaves the board to the touch.
   c.hammerFillter = Object("HammerFillter", root, {0, 0, 1});
@@ -115,8 +120,8 @@ void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::Game
     check->diamondShopWindow = store->gameObject();
     check->coinShopWindow = coinShop;
   }
-  AddButton("DiamondShopButton", footer, controller, "OpenDiamondShopWindow", {200, 40, 0}, "button_diamond", 60, 40);
-  AddButton("CoinShopButton", footer, controller, "OpenCoinShopWindow", {200, -10, 0}, "button_coin", 60, 40);
+  AddButton("DiamondShopButton", footer, controller, "OpenDiamondShopWindow", {178, 22, 0}, "button_diamond", 76, 38);
+  AddButton("CoinShopButton", footer, controller, "OpenCoinShopWindow", {178, -22, 0}, "button_coin", 76, 38);
 }
 
 }  // namespace stage_scene

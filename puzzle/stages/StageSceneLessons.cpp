@@ -25,21 +25,31 @@ void BuildLessons(StageModeManager& c, engine::GameObject* root, engine::GameObj
   mission->stageModeManager = &c;
   c.missionWindow = goals;
 
-  // The lessons: the controller sends "Init" to the tutorial's object. The window's dark filter
-  // lies between the normal and the raised depths, so lifted cells show above it.
+  // The lessons: the controller sends "Init" to the tutorial's object. The message is a balloon
+  // (its frame and text move together) above the board. The dark filter lies on the board, between
+  // the cells' normal and raised depths, so lifted cells show above it; it shows while the message
+  // does.
   engine::GameObject* lessonObject = Object("Tutorial", root);
   auto* lesson = lessonObject->AddComponent<Tutorial>();
   lesson->stageModeManager = &c;
   lesson->blockManager = c.blockManager;
-  MessageWindow* window = AddWindow("TutorialWindow", root);
-  engine::GameObject* filter = AddSprite("Filter", window->window.get(), "filter_black")->gameObject();
-  filter->GetComponent<ui::Sprite>()->SetDepth(10);
+  MessageWindow* window = AddWindow("TutorialWindow", root, {420, 130});
+  engine::GameObject* balloon = Object("Balloon", window->window.get(), {0, 225, 0});
+  window->window->FindChild("Frame")->SetParent(balloon, false);
+  window->textMesh->gameObject()->SetParent(balloon, false);
+  ui::Sprite* filter = AddSprite("LessonFilter", c.blockManager->gameObject(), "filter_black");
+  filter->SetDimensions(4000, 4000);
+  filter->SetAlpha(0.55f);
+  filter->SetDepth(10);
+  filter->gameObject()->SetActive(false);
+  window->fillter = filter->gameObject();
   lesson->messageWindow = window;
-  lesson->messageObject = window->textMesh->gameObject();
+  lesson->messageObject = balloon;
   lesson->menuFillter = Object("MenuFillter", root, {0, 360, 0});
   engine::GameObject* pointer = Object("Fingers", root);
   for (int i = 0; i < 3; ++i) {
     ui::Sprite* finger = AddSprite(("Finger" + std::to_string(i + 1)).c_str(), pointer, "finger");
+    finger->SetDimensions(56, 56);
     finger->SetDepth(30);
     lesson->fingerList.emplace_back(finger);
   }

@@ -22,12 +22,18 @@ ui::Sprite* AddSprite(const char* name, engine::GameObject* parent, std::string 
   return s;
 }
 
-MessageWindow* AddWindow(const char* name, engine::GameObject* parent) {
+MessageWindow* AddWindow(const char* name, engine::GameObject* parent, engine::Vector2 size) {
   engine::GameObject* holder = Object(name, parent);
   auto* window = holder->AddComponent<MessageWindow>();
   engine::GameObject* body = Object("Window", holder);
   window->window = body;
+  ui::Sprite* frame = AddSprite("Frame", body, "window_message");
+  frame->SetDimensions(static_cast<int>(size.x), static_cast<int>(size.y));
+  frame->SetDepth(-1);
   window->textMesh = AddLabel("Text", body);
+  window->textMesh->SetOverflow(ui::Overflow::ResizeHeight);
+  window->textMesh->SetDimensions(static_cast<int>(size.x) - 40, 24);
+  window->textMesh->SetColor({0.36f, 0.24f, 0.18f, 1});
   window->openTweenType = MessageWindow::TweenType::Scale;
   window->closeTweenType = MessageWindow::TweenType::Scale;
   window->tweenTime = 0.25f;
@@ -45,6 +51,27 @@ TouchMessage* AddButton(const char* name, engine::GameObject* parent, engine::Ga
   auto* button = object->AddComponent<TouchMessage>();
   if (target != nullptr) button->sendObjects.emplace_back(target, method, "");
   return button;
+}
+
+ui::Label* AddCount(const char* name, engine::GameObject* button) {
+  ui::Label* count = AddLabel(name, button, {24, -24, 0});
+  count->SetFontSize(18);
+  count->SetDepth(2);
+  return count;
+}
+
+engine::GameObject* AddPriceTag(engine::GameObject* button, BuyDiamondButton::ItemType item, std::string price) {
+  engine::GameObject* tag = Object("Price", button, {0, -44, 0});
+  AddSprite("Currency", tag, BuyDiamondButton::GetCurrencyTypeSpriteName(item), {-16, 0, 0})->SetDimensions(20, 20);
+  AddLabel("Label", tag, {12, 0, 0}, std::move(price))->SetFontSize(16);
+  return tag;
+}
+
+engine::GameObject* AddSaleMark(engine::GameObject* button) {
+  ui::Sprite* mark = AddSprite("Sale", button, "icon_sale", {26, 26, -1});
+  mark->SetDimensions(30, 30);
+  mark->SetDepth(3);
+  return mark->gameObject();
 }
 
 CatManager* AddFigure(const char* name, engine::GameObject* parent, engine::Vector3 at) {

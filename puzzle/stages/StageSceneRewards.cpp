@@ -24,7 +24,7 @@ void AddClose(MessageWindow* window, engine::Vector3 at) {
 }
 
 void BuildNotices(StageModeManager& c, engine::GameObject* root) {
-  MessageWindow* itemGet = AddWindow("ItemGetWindow", root);
+  MessageWindow* itemGet = AddWindow("ItemGetWindow", root, {420, 380});
   engine::GameObject* body = itemGet->window.get();
   c.itemGetWindow = itemGet;
   c.getItemSprite = AddSprite("Item", body, "", {0, 60, 0});
@@ -35,7 +35,7 @@ void BuildNotices(StageModeManager& c, engine::GameObject* root) {
 
   engine::GameObject* noticeObject = Object("UnlockManager", root);
   auto* notice = noticeObject->AddComponent<UnlockManager>();
-  MessageWindow* window = AddWindow("UnlockWindow", noticeObject);
+  MessageWindow* window = AddWindow("UnlockWindow", noticeObject, {420, 400});
   notice->unlockWindow = window;
   notice->unlockItemSprite = AddSprite("Icon", window->window.get(), "", {0, 60, 0});
   notice->unlockItemName = AddLabel("Title", window->window.get(), {0, 150, 0});
@@ -64,7 +64,7 @@ void BuildUserStageWindows(StageModeManager& c, engine::GameObject* root, engine
 }
 
 void BuildBattleResult(StageModeManager& c, engine::GameObject* root) {
-  MessageWindow* win = AddWindow("WinWindow", root);
+  MessageWindow* win = AddWindow("WinWindow", root, {440, 420});
   engine::GameObject* body = win->window.get();
   c.winWindow = win;
   c.winSprite = AddSprite("Win", body, "efect_4", {0, 160, 0});
@@ -87,7 +87,7 @@ void BuildVideoCoins(StageModeManager& c, engine::GameObject* root, engine::Game
   AddButton("WatchButton", offer->window.get(), controller, "PlayAdCmVideo", {-90, -100, 0}, "button_movie");
   AddClose(offer, {90, -100, 0});
   offer->closeFinishMethodList.emplace_back(controller, "AdCmWindowClose");
-  TouchMessage* button = AddButton("AdCmButton", resultWindow, offer->gameObject(), "Open", {0, -130, 0},
+  TouchMessage* button = AddButton("AdCmButton", resultWindow, offer->gameObject(), "Open", {-80, -135, 0},
                                    "button_movie_coin", 200, 60);
   button->sendObjectActivate = false;
   c.adCmButton = button->gameObject();

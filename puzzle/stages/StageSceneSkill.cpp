@@ -26,46 +26,45 @@ void BuildSkillFooter(StageModeManager& c, engine::GameObject* root, engine::Gam
   if (footer == nullptr) return;
 
   // The shuffle: the count owned, or the price of one bought on the spot.
-  TouchMessage* shuffle = AddButton("ShuffleButton", footer, controller, "OnClickShuffleButton", {-130, 0, 0},
-                                    "item_shuffle", 80, 80);
+  TouchMessage* shuffle = AddButton("ShuffleButton", footer, controller, "OnClickShuffleButton", {-18, 0, 0},
+                                    "item_shuffle", 70, 70);
   engine::GameObject* shuffleObject = shuffle->gameObject();
   c.shuffleObject = shuffleObject;
   auto* shuffleIcon = shuffleObject->AddComponent<BuyDiamondButton>();
   shuffleIcon->itemType = BuyDiamondButton::ItemType::Shuffle;
   shuffleIcon->onClickFlag = false;  // the tap asks first; a shuffle is paid for on its yes
   c.buyShuffleButton = shuffleIcon;
-  c.restShuffleLabel = AddLabel("RestShuffle", shuffleObject, {24, -30, 0});
-  engine::GameObject* shufflePrice = Object("Price", shuffleObject, {0, -52, 0});
-  AddSprite("Currency", shufflePrice, BuyDiamondButton::GetCurrencyTypeSpriteName(shuffleIcon->itemType), {-18, 0, 0});
-  AddLabel("Label", shufflePrice, {12, 0, 0}, std::to_string(BuyDiamondButton::GetPrice(shuffleIcon->itemType)));
+  c.restShuffleLabel = AddCount("RestShuffle", shuffleObject);
+  engine::GameObject* shufflePrice = AddPriceTag(shuffleObject, shuffleIcon->itemType,
+                                                 std::to_string(BuyDiamondButton::GetPrice(shuffleIcon->itemType)));
   shufflePrice->SetActive(false);
   c.shufflePriceObject = shufflePrice;
-  c.shuffleSaleSprite = AddSprite("Sale", shuffleObject, "icon_sale", {28, 28, -1})->gameObject();
+  c.shuffleSaleSprite = AddSaleMark(shuffleObject);
   c.shuffleSaleSprite->SetActive(false);
-  MessageWindow* shuffleCheck = AddWindow("ShuffleCheckWindow", root);
+  MessageWindow* shuffleCheck = AddWindow("ShuffleCheckWindow", root, {420, 260});
   AddYes(shuffleCheck, controller, "CheckYesShuffle");
   c.shuffleCheckWindow = shuffleCheck;
 
   // The skill hamster: touched, it asks to use its skill; while it cools down a use costs diamonds.
-  engine::GameObject* skillObject = Object("SkillCat", footer, {-200, 0, 0});
+  engine::GameObject* skillObject = Object("SkillCat", footer, {62, 0, 0});
   c.skillCatObject = skillObject;
   c.skillCatScale = Object("Scale", skillObject);
   c.offsetObject = Object("Home", skillObject);
   c.bannerAdBalance = Object("BannerAdBalance", root);
   CatManager* cat = AddFigure("Cat", c.skillCatScale.get(), {});
   c.skillCat = cat;
-  AddButton("CallCatButton", skillObject, controller, "CallCat", {0, 0, -1}, "button_clear", 80, 80);
-  c.skillRestTimeLabel = AddLabel("RestTime", skillObject, {0, 44, 0});
-  engine::GameObject* skillPrice = Object("Price", skillObject, {0, -52, 0});
+  AddButton("CallCatButton", skillObject, controller, "CallCat", {0, 0, -1}, "button_clear", 70, 70);
+  c.skillRestTimeLabel = AddLabel("RestTime", skillObject, {0, 40, 0});
+  c.skillRestTimeLabel->SetFontSize(18);
+  engine::GameObject* skillPrice = AddPriceTag(skillObject, BuyDiamondButton::ItemType::Skill, "");
   auto* skillIcon = skillPrice->AddComponent<BuyDiamondButton>();
   skillIcon->itemType = BuyDiamondButton::ItemType::Skill;
   skillIcon->onClickFlag = false;
   c.buySkillButton = skillIcon;
-  AddSprite("Currency", skillPrice, BuyDiamondButton::GetCurrencyTypeSpriteName(skillIcon->itemType), {-18, 0, 0});
-  c.skillPriceLabel = AddLabel("Label", skillPrice, {12, 0, 0});
+  c.skillPriceLabel = skillPrice->FindChild("Label")->GetComponent<ui::Label>();
   skillPrice->SetActive(false);
   c.skillPriceObject = skillPrice;
-  MessageWindow* skillCheck = AddWindow("SkillCheckWindow", root);
+  MessageWindow* skillCheck = AddWindow("SkillCheckWindow", root, {420, 260});
   c.skillCheckTitle = AddLabel("Title", skillCheck->window.get(), {0, 60, 0});
   c.skillCheckDes = AddLabel("Description", skillCheck->window.get(), {0, 10, 0});
   AddYes(skillCheck, controller, "CheckYes");

@@ -150,4 +150,15 @@ TEST_F(TitleGameRun, TheMenuKeyAsksToExitThroughTheBridgeDialogAndTheScreenStays
   EXPECT_TRUE(game.session().quitting());
 }
 
+// The game's name, the tap prompt and the buttons' captions each print on one line.
+TEST_F(TitleGameRun, TheTitlesTextsEachPrintOnOneLine) {
+  for (const char* path : {"TitleLogo", "TouchToStartLabel", "TakeoverButton/Label", "QuitButton/Label"}) {
+    engine::GameObject* object = engine::GameObject::Find(kRoot + std::string(path));
+    ASSERT_NE(object, nullptr) << path;
+    const ui::Label* label = object->GetComponent<ui::Label>();
+    ASSERT_FALSE(label->text().empty()) << path;
+    EXPECT_EQ(label->processedText().find('\n'), std::string::npos) << path << ": " << label->processedText();
+  }
+}
+
 }  // namespace

@@ -39,6 +39,8 @@ class BoardSwapTest : public BoardTest {
   engine::Vector2 ScreenOf(int32_t x, int32_t y) {
     return harness.board().eyeCamera->WorldToScreenPoint(harness.cell(x, y).transform().position()).xy();
   }
+  // The cells' pitch as the screen shows it (pixels).
+  float Pitch() { return ScreenOf(1, 0).x - ScreenOf(0, 0).x; }
   void Touch(engine::Vector2 at, engine::TouchPhase phase) {
     engine::Touch touch;
     touch.position = at;
@@ -127,7 +129,7 @@ TEST_F(BoardSwapTest, ADragPicksTheNeighbourInItsMainDirection) {
   const engine::Vector2 start = ScreenOf(5, 5);
   Touch(start, engine::TouchPhase::Began);
   // Up and a little to the side: the neighbour above, although the finger is over a diagonal cell.
-  Touch(start + engine::Vector2(0.6f * b.blockOffsetX, 0.9f * b.blockOffsetY), engine::TouchPhase::Moved);
+  Touch(start + engine::Vector2(0.6f, 0.9f) * Pitch(), engine::TouchPhase::Moved);
   EXPECT_EQ(b.swapBlockPrev.get(), b.Cell(5, 4));
   EXPECT_TRUE(b.Cell(5, 4)->swapSuccess);
 }
@@ -138,7 +140,7 @@ TEST_F(BoardSwapTest, ADragOffTheBoardDropsTheHold) {
   const engine::Vector2 start = ScreenOf(0, 3);
   Touch(start, engine::TouchPhase::Began);
   // Left and a little up, so that the cell above is nearer than the held one: a leftward drag.
-  Touch(start + engine::Vector2(-1.7f * b.blockOffsetX, 0.75f * b.blockOffsetY), engine::TouchPhase::Moved);
+  Touch(start + engine::Vector2(-1.7f, 0.75f) * Pitch(), engine::TouchPhase::Moved);
   EXPECT_EQ(b.catchBlock.get(), nullptr);
   EXPECT_EQ(b.catchBlockPrev.get(), b.Cell(0, 3));
   EXPECT_EQ(b.swapBlockPrev.get(), nullptr);
@@ -152,7 +154,7 @@ TEST_F(BoardSwapTest, ATouchFarFromEveryCellOrOnAFixedCellTakesNothing) {
   Touch(ScreenOf(4, 0), engine::TouchPhase::Began);
   EXPECT_EQ(b.catchBlock.get(), nullptr);
   Lift();
-  Touch(ScreenOf(4, 10) - engine::Vector2(0, 3 * b.blockOffsetY), engine::TouchPhase::Began);
+  Touch(ScreenOf(4, 10) - engine::Vector2(0, 3 * Pitch()), engine::TouchPhase::Began);
   EXPECT_EQ(b.catchBlock.get(), nullptr);
 }
 

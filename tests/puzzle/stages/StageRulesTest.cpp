@@ -30,6 +30,7 @@ TEST_F(StageRulesTest, TheStageTitleStaysOnOneLineWhateverNameItShows) {
   EnterStage(1);
   stage().stageNoLabel->SetText("Kina\nko\n");  // a user stage's author, as the server sent it
   stage().stageNumberText->SetText("12\n");
+  TapButton("PauseButton");  // the number heads the pause menu
   Step();
   EXPECT_EQ(stage().stageNoLabel->text(), "Kinako");
   EXPECT_EQ(stage().stageNumberText->text(), "12");
