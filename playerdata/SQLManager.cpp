@@ -116,6 +116,7 @@ bool SQLManager::Open(const fs::path& path) {
     if (!problem.empty()) {
       db_.Close();
       if (!databaseFile || !playerdata::SaveDatabaseRepair::Repair(path, databaseFile->bytes(), problem)) return false;
+      repaired_ = true;
       if (!db_.Open(path, options)) return false;
     }
   }

@@ -45,6 +45,8 @@ class SQLManager : public engine::Component {
   void OnDestroy() override;
 
   bool IsOpen() const { return db_.IsOpen(); }
+  // True once this run has replaced a damaged working copy (rows that no longer read are lost).
+  bool repaired() const { return repaired_; }
   engine::sql::Connection& db() { return db_; }
   // Closes the connection and opens the working copy again (after the file was replaced).
   bool Reopen();
@@ -60,4 +62,5 @@ class SQLManager : public engine::Component {
   std::string AssetName() const;
 
   engine::sql::Connection db_;
+  bool repaired_ = false;
 };

@@ -8,7 +8,9 @@
 #include "engine/net/LogMask.h"
 #include "engine/sql/Transaction.h"
 #include "map/WorldManager.h"
+#include "playerdata/IdentityCopy.h"
 #include "playerdata/SaveDataRows.h"
+#include "playerdata/SQLManager.h"
 #include "toolkit/Debug.h"
 #include "toolkit/TimeCustom.h"
 #include "toolkit/basic/data/Serialize.h"
@@ -119,6 +121,11 @@ bool SaveData::Load() {
                         " does not hold a number; the field keeps its default");
   }
   live.data = std::move(loaded);
+  if (SQLManager* manager = live.SaveManager(); manager->repaired() && playerdata::IdentityCopy::RestoreInto(live.data)) {
+    Debug::LogWarning("SaveData: the repaired save database had lost the player's identity; it is taken back from "
+                      "the stored settings");
+    live.SaveIdentityRows();
+  }
 
   WorldManager::LoadStageData();
   WorldManager::InitDebugDevice();
@@ -228,7 +235,23 @@ bool SaveData::Save(bool /*commitFlag*/) {
     if (!live.InsertAndUpdateStr(strRows, id, playerdata::StrRowValue(live.data, id, now))) return rolledBack();
   }
   if (!transaction.Commit()) return rolledBack();
+  playerdata::IdentityCopy::Keep(live.data);
   return true;
+}
+
+bool SaveData::SaveIdentityRows() {
+  ORMAccess* access = SaveDatabase();
+  if (access == nullptr) return false;
+  auto strQuery = access->QueryDataStrIds();
+  if (!strQuery.ok) return false;
+  engine::sql::Transaction transaction(SaveManager()->db());
+  if (!transaction.Active()) return false;
+  const int64_t now = Quill::TimeCustom::NowTicks();
+  for (const auto id : {tbl_data_str_index::deviceId, tbl_data_str_index::userName}) {
+    const auto row = static_cast<int32_t>(id);
+    if (!InsertAndUpdateStr(strQuery.rows, row, playerdata::StrRowValue(data, row, now))) return false;
+  }
+  return transaction.Commit();
 }
 
 bool SaveData::InsertAndUpdateInt(std::vector<Tbl_Data_Int>& list, int32_t id, int32_t value) {

@@ -494,6 +494,8 @@ class SaveData : public engine::Component {
   // Posts one acquisition log; false when no request could be made.
   bool PostGetCatData(int32_t catNo, int32_t identityNo, int32_t scale, int32_t category);
   SQLManager* SaveManager() const;
+  // Writes the identity rows (text 0 and 1) alone, in one transaction.
+  bool SaveIdentityRows();
   static void RegisterReset();
 };
 

@@ -1,10 +1,12 @@
 // A player's files damaged while the app was not running: the save database cut to nothing, cut
 // short, with a broken page, without a table or with a row of the wrong type, and the stored
 // settings with both generations unreadable. The game starts, keeps or recovers the rest of the
-// record (the server's older copy never replaces it), keeps a damaged database aside and saves
-// again in the same run.
+// record (the server's older copy never replaces it), keeps the player's account (a repair that
+// lost the identity rows takes them from the stored settings), keeps a damaged database aside and
+// saves again in the same run.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -55,6 +57,7 @@ class DamagedFiles : public playerdatatest::StatusServerTest {
   // coins, the phone 300 and two stages of stars.
   void Play() {
     ASSERT_TRUE(FirstSync());
+    save->data.userName = kHomeName;
     save->data.coinNum = 261;
     ASSERT_TRUE(save->Save());
     ASSERT_TRUE(Upload());
@@ -64,6 +67,18 @@ class DamagedFiles : public playerdatatest::StatusServerTest {
     save->StageSave(0, 2, 2);
     ASSERT_TRUE(save->Save());
     device = Global::deviceId;
+  }
+
+  int64_t ServerAccounts() {
+    return server.server().database().With([](sqlite3* db) {
+      sqlite3_stmt* count = nullptr;
+      int64_t accounts = -1;
+      if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM user_account", -1, &count, nullptr) == SQLITE_OK &&
+          sqlite3_step(count) == SQLITE_ROW)
+        accounts = sqlite3_column_int64(count, 0);
+      sqlite3_finalize(count);
+      return accounts;
+    });
   }
 
   std::vector<fs::path> Aside() const {
@@ -86,6 +101,7 @@ class DamagedFiles : public playerdatatest::StatusServerTest {
     return db.QueryFirst<DamagedRootPage>("SELECT rootpage FROM sqlite_master WHERE name = ?", table).value.rootpage;
   }
 
+  static constexpr const char* kHomeName = "もちのおうち";
   std::string device;
 };
 
@@ -122,6 +138,7 @@ TEST_F(DamagedFiles, TheGameStartsKeepsWhatStillReadsAndSavesAgain) {
     }
     log.Clear();
     Play();
+    const int64_t accounts = ServerAccounts();
     Options options;
     options.sceneStart = [&] { c.damage(SaveFile()); };
     RestartDevice(options);
@@ -129,6 +146,13 @@ TEST_F(DamagedFiles, TheGameStartsKeepsWhatStillReadsAndSavesAgain) {
     // The start-up's status step (a download after lost settings would come here) has run.
     ASSERT_TRUE(WaitFor([] { return !MainManager::LoadUserStatusFirst(); }));
     Step(30);
+
+    // The account stays the player's: the start-up's upload and a later one name it, and the
+    // server made no other.
+    EXPECT_EQ(Global::deviceId, device);
+    EXPECT_EQ(save->data.userName, kHomeName);
+    ASSERT_TRUE(Upload());
+    EXPECT_EQ(ServerAccounts(), accounts);
 
     EXPECT_EQ(Aside().size(), c.keptAside ? 1u : 0u);
     EXPECT_EQ(save->data.coinNum, c.coins);
