@@ -2,6 +2,7 @@
 
 #include "engine/Clock.h"
 #include "toolkit/device/Global.h"
+#include "toolkit/json/DeviceIdPosts.h"
 #include "toolkit/json/Post.h"
 
 using Quillmarsh::Json::JsonManager;
@@ -41,5 +42,7 @@ EventRequest::Operation EventRequest::Start(Operation op) {
 
 EventRequest::Operation EventRequest::Send(const std::string& url, Callback success, Callback failure,
                                            Callback finally, const Pairs& pairs) {
-  return Start(JsonManager::Create(url, std::move(success), std::move(failure), std::move(finally), pairs));
+  Operation op = JsonManager::Create(url, std::move(success), std::move(failure), std::move(finally), pairs);
+  if (!op || op->manager() == nullptr) return nullptr;
+  return Quillmarsh::Json::DeviceIdPosts::Start(std::move(op));
 }

@@ -28,7 +28,8 @@ class EventRequest {
   // Starts a request made by the request client; null (nothing sent) without one or without a
   // request manager.
   static Operation Start(Operation op);
-  // Makes and starts a request; null (nothing sent) without a request manager.
+  // Makes and starts a score upload once the device id is known (held until then,
+  // toolkit/json/DeviceIdPosts.h); null (nothing sent) without a request manager.
   static Operation Send(const std::string& url, Callback success, Callback failure, Callback finally,
                         const Pairs& pairs);
 

@@ -6,6 +6,7 @@
 #include "map/WorldManager.h"
 #include "online/RankingManager.h"
 #include "toolkit/device/Global.h"
+#include "toolkit/json/DeviceIdPosts.h"
 #include "toolkit/json/JsonManager.h"
 #include "toolkit/json/Post.h"
 #include "toolkit/json/URL.h"
@@ -16,14 +17,13 @@ void RankingManager::SetScoreNewVersion() {
   using Quillmarsh::Json::Post;
   const int32_t mode = static_cast<int32_t>(WorldManager::worldMode);
   // The world's total counts as sent only once the server has answered, so a total that did not
-  // arrive is sent again by the next start of the screen.
-  auto operation = Quillmarsh::Json::JsonManager::Create(
+  // arrive is sent again by the next start of the screen. Sent once the device id is known.
+  Quillmarsh::Json::DeviceIdPosts::Start(Quillmarsh::Json::JsonManager::Create(
       Quillmarsh::Json::URL::UpdateUserScore2(),
       [normal](Quillmarsh::Json::JsonOperation&) { (normal ? NormalStarSave : DifficultStarSave) = true; },
       {Post::DeviceID, Global::deviceId, Post::CategoryId, normal ? "2" : "1", Post::UserScore,
        std::to_string(WorldManager::getStageStarsNum(mode)), Post::UserScore2,
-       std::to_string(WorldManager::GetStageStarsCount())});
-  if (operation) operation->Start();
+       std::to_string(WorldManager::GetStageStarsCount())}));
 }
 
 void RankingManager::InitSetScoreNewVersion() {

@@ -17,6 +17,7 @@
 #include "shell/LocalizationCustom.h"
 #include "toolkit/Debug.h"
 #include "toolkit/device/Global.h"
+#include "toolkit/json/DeviceIdPosts.h"
 #include "toolkit/json/JsonManager.h"
 #include "toolkit/json/Post.h"
 #include "toolkit/json/URL.h"
@@ -537,7 +538,8 @@ bool SaveData::PostGetCatData(int32_t catNo, int32_t identityNo, int32_t scale, 
     Debug::LogWarning("SaveData: the acquisition log could not be sent");
     return false;
   }
-  operation->Start();
+  // The item stays unreported until the reply: on a fresh install the log waits for the device id.
+  Quillmarsh::Json::DeviceIdPosts::Start(operation);
   return true;
 }
 

@@ -201,8 +201,9 @@ TEST_F(EventUpload, TheMapEventStarsAreTheSumAndCountOfTheEventMapsStarList) {
 }
 
 TEST_F(EventUpload, AnUploadTheServerRefusesOrThatFailsLeavesTheStateUnsaved) {
-  // A refused upload is still a JSON object: the reply is not read, so it counts as success.
-  Global::deviceId.clear();
+  // A refused upload (a device the server does not know) is still a JSON object: the reply is not
+  // read, so it counts as success.
+  Global::deviceId = "QM-EVENT-DEVICE-UNKNOWN";
   auto refused = EventRankingManager::SaveUserEventData(10);
   ASSERT_TRUE(Finish(refused));
   EXPECT_TRUE(EventRankingManager::SaveSuccess);

@@ -91,6 +91,7 @@ TEST_F(ActionLog, UnreportedItemsArePostedAtStartWithTheStoredDeviceIdAndBecomeO
 
 TEST_F(ActionLog, AGuardedSendKeepsOneCallbackThatRunsOnlyInTheCage) {
   Start(online);
+  Global::deviceId = "dev-7731";
   access->InsertDataItem(1, 6, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, -2);
   LoadScene("Cage");
   int32_t got = -99;
@@ -110,6 +111,7 @@ TEST_F(ActionLog, AGuardedSendKeepsOneCallbackThatRunsOnlyInTheCage) {
 
 TEST_F(ActionLog, AFailedLogLeavesTheItemUnreportedAndFreesTheCallback) {
   Start(online);
+  Global::deviceId = "dev-7731";
   access->InsertDataItem(1, 6, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, -2);
   LoadScene("Cage");
   Quillmarsh::Json::URL::SetServerHost("127.0.0.1:1");  // nothing listens there

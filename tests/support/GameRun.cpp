@@ -52,6 +52,7 @@ bool GameRun::Start() {
     server_ = std::make_unique<server::GameServer>();
     server::GameServerOptions serverOptions;
     serverOptions.dataDir = folder_.path() / "server";
+    for (const auto& [path, handler] : options_.routes) server_->AddRoute(path, handler);
     if (server_->Start(serverOptions) == 0) return false;
   }
   return Launch();

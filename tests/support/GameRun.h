@@ -29,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/GameSession.h"
@@ -53,6 +54,8 @@ class GameRun {
     std::string caFile;
     bool autoplay = false;
     int autoplayStages = 3;  // with autoplay: the scripted player plays stages 1 to this many
+    // Paths this run's local server serves with the given handlers, in place of the game's own.
+    std::vector<std::pair<std::string, server::RouteTable::Handler>> routes;
     uint32_t seed = 1;
     engine::DateTime clockStart = engine::DateTime::FromCivil(2026, 1, 1, 9, 0, 0);
   };

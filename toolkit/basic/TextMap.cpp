@@ -24,4 +24,11 @@ bool TextMap::Remove(std::string_view key) {
   return true;
 }
 
+bool TextMap::Replace(std::string_view key, Value value) {
+  const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
+  if (it == entries_.end()) return false;
+  it->second = std::move(value);
+  return true;
+}
+
 }  // namespace Quillmarsh::Basic

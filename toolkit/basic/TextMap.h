@@ -21,6 +21,8 @@ class TextMap {
   // False (and no change) when the key is already there.
   bool Add(std::string key, Value value);
   bool Remove(std::string_view key);
+  // Replaces the value of a key already there, in its place; false (and no change) when it is not.
+  bool Replace(std::string_view key, Value value);
 
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }

@@ -12,48 +12,47 @@
 namespace Quillmarsh::Json {
 namespace {
 
-struct HeldPost {
-  std::string url;
-  JsonOperation::Pairs pairs;
-};
-
-std::deque<HeldPost>& Held() {
-  static std::deque<HeldPost> held;
+std::deque<std::shared_ptr<JsonOperation>>& HeldPosts() {
+  static std::deque<std::shared_ptr<JsonOperation>> held;
   return held;
 }
 
-ENGINE_STATIC_RESET([] { Held().clear(); });
+ENGINE_STATIC_RESET([] { HeldPosts().clear(); });
 
-void SendWithDeviceId(const std::string& url, JsonOperation::Pairs pairs) {
-  for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
-    if (pairs[i] == Post::DeviceID) pairs[i + 1] = Global::deviceId;
-  }
-  if (auto operation = JsonManager::Create(url, pairs)) operation->Start();
+void StartWithDeviceId(JsonOperation& operation) {
+  operation.ReplaceAtWWWForm(Post::DeviceID, Global::deviceId);
+  operation.Start();
 }
 
 }  // namespace
 
 void DeviceIdPosts::Send(const std::string& url, const JsonOperation::Pairs& pairs) {
+  Start(JsonManager::Create(url, pairs));
+}
+
+std::shared_ptr<JsonOperation> DeviceIdPosts::Start(std::shared_ptr<JsonOperation> operation) {
+  if (!operation) return operation;
   if (!Global::deviceId.empty()) {
-    SendWithDeviceId(url, pairs);
-    return;
+    StartWithDeviceId(*operation);
+    return operation;
   }
-  std::deque<HeldPost>& held = Held();
+  auto& held = HeldPosts();
   if (held.size() >= MaxWaiting) {
-    Debug::LogWarning("DeviceIdPosts: too many posts wait for the device id; the oldest, to " + held.front().url +
+    Debug::LogWarning("DeviceIdPosts: too many posts wait for the device id; the oldest, to " + held.front()->url() +
                       ", is dropped");
     held.pop_front();
   }
-  held.push_back({url, pairs});
+  held.push_back(operation);
+  return operation;
 }
 
 void DeviceIdPosts::DeviceIdKnown() {
   if (Global::deviceId.empty()) return;
-  std::deque<HeldPost> held;
-  held.swap(Held());
-  for (HeldPost& post : held) SendWithDeviceId(post.url, std::move(post.pairs));
+  std::deque<std::shared_ptr<JsonOperation>> held;
+  held.swap(HeldPosts());
+  for (const auto& operation : held) StartWithDeviceId(*operation);
 }
 
-std::size_t DeviceIdPosts::Waiting() { return Held().size(); }
+std::size_t DeviceIdPosts::Waiting() { return HeldPosts().size(); }
 
 }  // namespace Quillmarsh::Json

@@ -76,6 +76,9 @@ class JsonRequest : public std::enable_shared_from_this<Op> {
 
   // Removes the named keys that are present (empty names skipped) and rebuilds the form.
   void RemoveAtWWWForm(const std::vector<std::string>& keys);
+  // Replaces the value of a pair already present, in its place, and rebuilds the form; nothing
+  // changes when the key is absent or the request has started.
+  void ReplaceAtWWWForm(const std::string& key, const std::string& value);
 
   const std::string& url() const { return url_; }
   // The pairs to post, in order; null when there are none.
@@ -164,6 +167,12 @@ void JsonRequest<Op, Manager>::RemoveAtWWWForm(const std::vector<std::string>& k
   for (const auto& key : keys) {
     if (!key.empty()) post_->Remove(key);
   }
+  RebuildForm();
+}
+
+template <class Op, class Manager>
+void JsonRequest<Op, Manager>::ReplaceAtWWWForm(const std::string& key, const std::string& value) {
+  if (started_ || !post_ || !post_->Replace(key, value)) return;
   RebuildForm();
 }
 

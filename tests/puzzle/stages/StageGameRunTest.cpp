@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <utility>
 
@@ -21,11 +22,13 @@
 #include "playerdata/SaveData.h"
 #include "puzzle/stages/StageAutoPlayer.h"
 #include "puzzle/stages/StageModeManager.h"
+#include "server/UserStatusRoutes.h"
 #include "services/DiamondShopItem.h"
 #include "shops/BuyCheckWindow.h"
 #include "shops/BuyDiamondButton.h"
 #include "shops/BuyDiamondWindow.h"
 #include "shops/CoinShop.h"
+#include "toolkit/device/Global.h"
 #include "shell/LocalizationCustom.h"
 #include "shell/MessageWindow.h"
 #include "shell/SceneManager2.h"
@@ -61,6 +64,9 @@ DiamondShopItem* TopPackRow(DiamondShop& store) {
 
 class StageGameRun : public ::testing::Test {
  protected:
+  StageGameRun() = default;
+  explicit StageGameRun(GameRun::Options options) : game(std::move(options)) {}
+
   // From the title to the map, the current stage's ready window and its play button, until the
   // stage has started.
   void EnterStageFromTheMap() {
@@ -395,6 +401,55 @@ TEST_F(StageGameRun, TheFootersCoinButtonOpensTheCoinShopWhoseShortageLeadsToThe
   ASSERT_TRUE(game.StepUntil([&] { return !success.GetWindowActiveInHierarchy(); }, 120));
   ASSERT_TRUE(game.TapObject(*panel->FindChild("CloseButton")));
   EXPECT_TRUE(game.StepUntil([] { return !Stage()->blockManager->stopFlag; }, 120)) << "play goes on";
+}
+
+// A fresh install whose status uploads are answered with a maintenance notice (no device id)
+// until the server takes them again: the stage is played before the device id is known.
+class StageBeforeTheDeviceId : public StageGameRun {
+ protected:
+  StageBeforeTheDeviceId() : StageGameRun(WithheldStatus(this)) {}
+
+  static GameRun::Options WithheldStatus(StageBeforeTheDeviceId* self) {
+    GameRun::Options options;
+    options.routes.emplace_back("/user/updateUserStatus", [self](const server::Request& request) {
+      if (self->withheld) return server::Reply::Json({{"eof", true}, {"error", "maintenance"}});
+      return self->statusRoutes.Dispatch(request);
+    });
+    return options;
+  }
+
+  std::atomic<bool> withheld = true;
+  server::RouteTable statusRoutes;  // the server's own status paths, once it has started
+};
+
+TEST_F(StageBeforeTheDeviceId, ItsResultAndScorePostsWaitForTheIdAndGoOutWithIt) {
+  ASSERT_TRUE(game.Start());
+  server::UserStatusRoutes::Add(statusRoutes, game.server()->database());
+  EnterStageFromTheMap();
+  ASSERT_TRUE(PlayUntil([](StageModeManager& s) { return s.endFlag; }));
+  ASSERT_TRUE(game.StepUntil([] { return Stage()->allEndDone; }, 1800));
+  game.StepUntilNetworkQuiet();
+  ASSERT_EQ(Global::deviceId, "");
+  // Without the id only reads and the status upload itself went out: no post that stores a
+  // result, a score or an item.
+  const auto playPaths = {"/history/insertUserAction2_2", "/history/insertUserAction2", "/battle/updateUserScore2"};
+  for (const char* path : playPaths) EXPECT_TRUE(Posts(path).empty()) << path;
+  for (const auto& entry : game.ServerRequests()) {
+    const std::string name = entry.path.substr(entry.path.rfind('/') + 1);
+    if (entry.path == "/user/updateUserStatus" || !(name.starts_with("insert") || name.starts_with("update"))) continue;
+    EXPECT_NE(entry.Field("device_id"), "") << entry.path;
+  }
+
+  // The server takes the status again: the next upload (the app sent to the background) issues
+  // the id, and the waiting posts go out with it.
+  withheld = false;
+  game.Pause();
+  game.Resume();
+  ASSERT_TRUE(game.StepUntil([] { return !Global::deviceId.empty(); }));
+  for (const char* path : playPaths) {
+    ASSERT_TRUE(game.StepUntil([&] { return !Posts(path).empty(); })) << path;
+    for (const auto& entry : Posts(path)) EXPECT_EQ(entry.Field("device_id"), Global::deviceId) << path;
+  }
 }
 
 }  // namespace
