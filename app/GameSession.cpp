@@ -14,6 +14,7 @@
 #include "server/ServerTime.h"
 #include "services/analytics/GoogleAnalyticsManager.h"
 #include "shell/SoundSources.h"
+#include "shell/StartScene.h"
 #include "toolkit/json/URL.h"
 
 namespace app {
@@ -85,6 +86,8 @@ bool GameSession::Start(const SessionOptions& options, std::string& error) {
 
   SoundSources::RegisterClips();
   RegisterGameScenes();
+  // A first run's database files are written before the first frame, as the load of an app.
+  StartScene::PrepareDatabases();
   engine::SceneManager::LoadScene(kFirstScene);
   return true;
 }

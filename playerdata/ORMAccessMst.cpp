@@ -2,10 +2,24 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/Prefs.h"
 #include "toolkit/store/AtomicFile.h"
 #include "toolkit/Debug.h"
+
+namespace {
+
+// Whether the file holds exactly these bytes (false when it cannot be read).
+bool HoldsBytes(const std::string& path, std::string_view bytes) {
+  std::error_code ec;
+  if (std::filesystem::file_size(path, ec) != bytes.size() || ec) return false;
+  std::ifstream in(path, std::ios::binary);
+  std::string held(bytes.size(), '\0');
+  return in.read(held.data(), static_cast<std::streamsize>(held.size())) && held == bytes;
+}
+
+}  // namespace
 
 SQLManager* ORMAccessMst::Manager() const {
   SQLManager* manager = dbManager.get();
@@ -40,12 +54,19 @@ void ORMAccessMst::RefreshWorkingCopy() {
     Debug::LogWarning("ORMAccessMst: no master database asset is set; the refresh waits for the next start");
     return;
   }
+  if (!RefreshWorkingCopy(*database)) return;
+  // A manager that had the old file open reads the new one from now on.
   const std::filesystem::path path = SQLManager::DatabaseFolder() / (database->name() + FileUnit);
-  if (!FileCopy(path.string(), database->bytes())) return;  // "DBVer" stays: the next start tries again
+  if (SQLManager* manager = Manager(); manager != nullptr && manager->WorkingPath() == path) manager->Reopen();
+}
+
+bool ORMAccessMst::RefreshWorkingCopy(const engine::TextAsset& database) {
+  if (engine::Prefs::GetInt(kDBVerKey, 1) >= DBver) return true;
+  const std::filesystem::path path = SQLManager::DatabaseFolder() / (database.name() + FileUnit);
+  if (!FileCopy(path.string(), database.bytes())) return false;  // "DBVer" stays: the next start tries again
   engine::Prefs::SetInt(kDBVerKey, DBver);
   engine::Prefs::Save();
-  // A manager that had the old file open reads the new one from now on.
-  if (SQLManager* manager = Manager(); manager != nullptr && manager->WorkingPath() == path) manager->Reopen();
+  return true;
 }
 
 bool ORMAccessMst::FileCopy(const std::string& path, std::string_view bytes) {
@@ -57,6 +78,7 @@ bool ORMAccessMst::FileCopy(const std::string& path, std::string_view bytes) {
     Debug::LogError("データベース読み込み失敗");
     return false;
   }
+  if (HoldsBytes(path, bytes)) return true;  // a copy written from this asset, as on a first run
   std::string error;
   if (!toolkit::WriteFileAtomically(path, bytes, error)) {
     Debug::LogError(error);

@@ -64,8 +64,13 @@ class ORMAccessMst : public engine::Component, public KeepAlive<ORMAccessMst> {
   // The race values of the worn head, face and clothes items summed (levels capped at 10).
   std::optional<Mst_Accessory> GetRaceMst_ParamaterAll(int32_t head_id, int32_t head_level, int32_t face_id,
                                                       int32_t face_level, int32_t body_id, int32_t body_level);
-  // Replaces an existing file by the bytes (nothing when there is no file). False when it failed.
+  // Replaces an existing file by the bytes (nothing when there is no file, or when it already
+  // holds them). False when it failed.
   static bool FileCopy(const std::string& path, std::string_view bytes);
+  // The version refresh of the master database's working copy, without a component (the first
+  // run prepares it before the first frame); true when the working copy was replaced or already
+  // current, false when the refresh is still due.
+  static bool RefreshWorkingCopy(const engine::TextAsset& database);
 
  private:
   SQLManager* Manager() const;

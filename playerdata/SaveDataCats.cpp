@@ -11,8 +11,10 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/sql/Transaction.h"
 #include "playerdata/DiamondShop.h"
 #include "playerdata/NumberText.h"
+#include "playerdata/SQLManager.h"
 #include "playerdata/SaveData.h"
 #include "shell/LocalizationCustom.h"
 #include "toolkit/Debug.h"
@@ -66,9 +68,14 @@ void SaveData::LoadCat() {
   live.LoadCouplingCat();
   live.LoadSkillCoolTimeCat();
   live.LoadFeelingTimeCat();
-  for (ORMAccess::CategoryType category : {ORMAccess::CategoryType::Ground, ORMAccess::CategoryType::Food,
-                                           ORMAccess::CategoryType::Fence, ORMAccess::CategoryType::BackGround})
-    live.GetDefaultItem(static_cast<int32_t>(category));
+  if (SQLManager* manager = live.SaveManager()) {
+    // The default pieces of a first run are written together: one commit, not one a piece.
+    engine::sql::Transaction defaults(manager->db());
+    for (ORMAccess::CategoryType category : {ORMAccess::CategoryType::Ground, ORMAccess::CategoryType::Food,
+                                             ORMAccess::CategoryType::Fence, ORMAccess::CategoryType::BackGround})
+      live.GetDefaultItem(static_cast<int32_t>(category));
+    if (defaults.Active()) defaults.Commit();
+  }
   live.CheckSendGetCatData();
   live.loginStrokeNum = 0;
   live.loginEatNum = 0;

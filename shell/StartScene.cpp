@@ -1,7 +1,9 @@
 #include "shell/StartScene.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cage/CatAtlasList.h"
@@ -55,12 +57,31 @@ void BuildAndroidManager() {
   exit->negativeMethod = "Negative";
 }
 
+// The settings of the scene's three SQL managers.
+struct StartDatabase {
+  const char* asset;
+  bool durable = false;
+  const char* eclipseDBName = nullptr;  // the previous app version's database, imported once
+};
+constexpr StartDatabase kSaveDatabase{"save", true};
+constexpr StartDatabase kPreviousDatabase{"previous", false, "hamster.db"};
+constexpr StartDatabase kMasterDatabase{"master"};
+
+void ApplyDatabase(SQLManager& manager, const StartDatabase& database) {
+  manager.databaseFile = Database(database.asset);
+  manager.durable = database.durable;
+  if (database.eclipseDBName != nullptr) {
+    manager.eclipseStorage = true;
+    manager.eclipseDBName = database.eclipseDBName;
+  }
+}
+
 template <class Holder>
-SQLManager* DatabaseHolder(const char* name, const std::string& database) {
+SQLManager* DatabaseHolder(const char* name, const StartDatabase& database) {
   auto* holder = engine::GameObject::Create(name);
   holder->AddComponent<Holder>();
   auto* manager = holder->AddComponent<SQLManager>();
-  manager->databaseFile = Database(database);
+  ApplyDatabase(*manager, database);
   return manager;
 }
 
@@ -161,13 +182,26 @@ void BuildInformationDialog(MainManager& manager) {
 
 void RegisterStartScene() { engine::SceneManager::Register(StartScene::kName, StartScene::Build); }
 
+void StartScene::PrepareDatabases() {
+  for (const StartDatabase* database : {&kSaveDatabase, &kPreviousDatabase, &kMasterDatabase}) {
+    std::error_code ec;
+    if (std::filesystem::exists(SQLManager::DatabaseFolder() / (std::string(database->asset) + SQLManager::kFileUnit), ec))
+      continue;
+    // A manager of its own, woken once its settings are in, does what the scene's would.
+    engine::GameObject* scratch = engine::GameObject::Create("FirstRunDatabase");
+    scratch->SetActive(false);
+    auto* manager = scratch->AddComponent<SQLManager>();
+    ApplyDatabase(*manager, *database);
+    scratch->SetActive(true);
+    if (database == &kMasterDatabase && manager->databaseFile) ORMAccessMst::RefreshWorkingCopy(*manager->databaseFile);
+    engine::GameObject::DestroyImmediate(scratch);
+  }
+}
+
 void StartScene::Build() {
-  SQLManager* saveDatabase = DatabaseHolder<DBManagerBasic>("DBManagerBasic", "save");
-  saveDatabase->durable = true;
-  SQLManager* previousDatabase = DatabaseHolder<DBManagerBasicHamster>("DBManagerBasicHamster", "previous");
-  previousDatabase->eclipseStorage = true;
-  previousDatabase->eclipseDBName = "hamster.db";
-  SQLManager* masterDatabase = DatabaseHolder<DBManagerBasicMst>("DBManagerBasicMst", "master");
+  SQLManager* saveDatabase = DatabaseHolder<DBManagerBasic>("DBManagerBasic", kSaveDatabase);
+  SQLManager* previousDatabase = DatabaseHolder<DBManagerBasicHamster>("DBManagerBasicHamster", kPreviousDatabase);
+  SQLManager* masterDatabase = DatabaseHolder<DBManagerBasicMst>("DBManagerBasicMst", kMasterDatabase);
 
   engine::GameObject::Create("JsonManager")->AddComponent<Quillmarsh::Json::JsonManager>();
   auto* access = engine::GameObject::Create("ORMAccess")->AddComponent<ORMAccess>();
