@@ -480,7 +480,8 @@ void BuildWindows(GameObject* ui, CageManager* c) {
 // One naming dialog: its field cleans out the server's separators as the player types; the
 // confirm button saves, the random button (shown only at the player's first naming) fills in a name.
 // The header's screen buttons the cage holds screens for: the help book of a new player (shown
-// until it has been read), the achievements, and the way into the dress-up view and back.
+// until it has been read) and the same book once read, the playground's help book, the
+// achievements, and the way into the dress-up view and back.
 void BindHeaderScreens(Header& header, CageManager* c) {
   auto bind = [](GameObject* button, GameObject* target, const char* method) {
     if (button == nullptr || target == nullptr) return;
@@ -489,7 +490,9 @@ void BindHeaderScreens(Header& header, CageManager* c) {
   if (HelpManager* help = c->catHelpManager.get()) {
     header.helpManager = help;
     bind(header.helpButton.get(), help->gameObject(), "OpenHelp");
+    bind(header.catHelpButton.get(), help->gameObject(), "OpenHelp");
   }
+  if (HelpManager* help = c->dressHelpManager.get()) bind(header.playgroundHelpButton.get(), help->gameObject(), "OpenHelp");
   bind(header.achieveButton.get(), GameObject::Find("UI Root/AchieveManager"), "Open");
   bind(header.dressUpSceneButton.get(), c->gameObject(), "SetDressUpScene");
   bind(header.cageSceneButton.get(), c->gameObject(), "SetDressUpScene");

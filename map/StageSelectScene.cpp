@@ -7,6 +7,7 @@
 #include "map/StageMapScene.h"
 #include "map/StageSelectManager.h"
 #include "online/EventWindowPrefab.h"
+#include "online/InviteManager.h"
 #include "online/InvitePrefab.h"
 #include "online/RankingScene.h"
 #include "puzzle/stages/CreateBlock.h"
@@ -360,7 +361,11 @@ void BuildStageSelect() {
   // The ways to the leaderboards and the invitations sit in the settings window, clear of the map.
   if (Setting* setting = root->GetComponentInChildren<Setting>(true)) {
     onlinescene::PlaceRankingButton(*header, setting->window->window.get());
-    onlinescene::PlaceInviteWindows(root, setting->window->window.get());
+    InviteManager* invite = onlinescene::PlaceInviteWindows(root, setting->window->window.get());
+    // The bar's own way to the invitations' rewards, for players the invitations are switched on for.
+    header->inviteWindowButton = mapscene::Hidden(mapscene::MakeButton("InviteWindowButton", root, {-200, 180, 0}, "button_invite",
+                                                                       64, 64, invite->gameObject(), "OpenRewardWindow")
+                                                      ->gameObject());
   }
   BuildUserStages(*manager, root);
   BuildTouchSparkles(root);

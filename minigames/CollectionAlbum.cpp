@@ -1,6 +1,5 @@
 #include "minigames/CollectionAlbum.h"
 
-#include "cage/VisitManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "minigames/CollectionWindow.h"
 #include "minigames/MinigameWidgets.h"
@@ -20,12 +19,11 @@ CollectionWindow* BuildCollectionAlbum(engine::GameObject* uiRoot, Header* heade
   auto* album = root->AddComponent<CollectionWindow>();
   auto* manager = root->AddComponent<CollectionManager>();
   album->collectionManager = manager;
-  // The album button stands beside the gacha's; the header bar's side group would hide it while
-  // its help button shows, which in the cage is always.
+  // The album button stands beside the gacha's; the header bar shows it with the cage's side
+  // buttons (not in a visit, nor while the new player's help button shows).
   if (header != nullptr) {
-    engine::GameObject* button =
+    header->collectionButton =
         MakeButton(uiRoot, "CollectionButton", {-200, -40, 0}, "button_collection", root, "OpenCollectionWindow");
-    button->SetActive(!VisitManager::VisitMode);
   }
 
   MessageWindow* window = MakeWindow(root, "CollectionWindow", 460, 700);

@@ -151,6 +151,12 @@ RankingManager* PlaceCageRankingWindow(Header& header, engine::GameObject* root)
   if (engine::GameObject* button = header.strokeRankingButton.get()) {
     if (auto* relay = button->GetComponent<ui::Button>()) relay->onClick.Add(ranking->gameObject(), "SetStrokeRanking");
   }
+  // The cage level's board, above the side group's other buttons, which the player can hide with them.
+  if (engine::GameObject* side = header.sideObject.get()) {
+    header.trainingRankingButton = mapscene::MakeButton("TrainingRankingButton", side, {0, 90, 0}, "button_ranking_level", 64, 64,
+                                                        ranking->gameObject(), "SetCageLevelRanking")
+                                       ->gameObject();
+  }
   return ranking;
 }
 

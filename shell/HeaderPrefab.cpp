@@ -153,6 +153,9 @@ void BuildSceneMove(Header& header, engine::GameObject* bar) {
 // The ring of the map: weekly event, difficult world, battle event, in that order.
 void BuildRing(Header& header, engine::GameObject* bar) {
   engine::GameObject* ringObject = ui::Place("CircleRotation", bar, {170, -110, 0});
+  // The ring turns its items through depth (the front one 50 units nearer); flattened in depth, the
+  // whole ring stays within the UI camera's touch range, so its front button takes taps.
+  ringObject->transform().SetLocalScale({1, 1, 0.02f});
   auto* ring = ringObject->AddComponent<CircleRotation>();
   ring->scale = true;
   ring->alpha = true;
@@ -214,6 +217,13 @@ void BuildHelpAndCage(Header& header, engine::GameObject* bar) {
   header.dressUpSceneButton = MakeSceneButton("DressUpSceneButton", bar, {-40, -700, 0}, "button_playground", header);
   header.cageSceneButton = MakeSceneButton("CageSceneButton", bar, {-40, -700, 0}, "button_cage", header);
   header.hideDressScene = ui::Place("HideDressScene", bar, {});
+  // The cage's help books again, once read: the cage's in its help button's place, the
+  // playground's in the achievements' place, which the playground does not show.
+  header.catHelpButton = Hidden(MakeHeaderButton("CatHelpButton", bar, {-200, -110, 0}, "button_help", header, ""));
+  header.playgroundHelpButton = Hidden(MakeHeaderButton("PlaygroundHelpButton", bar, {-200, -185, 0}, "button_help", header, ""));
+  // The playground's way to the race's entry panel, whether or not the race's own button shows.
+  header.raceSceneButton =
+      Hidden(MakeHeaderButton("RaceSceneButton", bar, {-200, -260, 0}, "button_race", header, "OpenRaceWindow"));
   // The cage's own panel holds the switch that hides the side buttons.
   MakeHeaderButton("HideHeaderButton", header.catHousePanel.get(), {-200, -200, 0}, "button_hide", header,
              "SetHideHeaderObject");

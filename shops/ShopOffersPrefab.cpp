@@ -59,14 +59,6 @@ void SellThrough(DiamondShopItem& row, TouchMessage& button) {
   button.sendObjects.emplace_back(buttonObject, "OnClickExecuteOnCode", "");
 }
 
-// An offer-wall button of the store's placement.
-engine::GameObject* MakeOfferWallButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
-                                        const std::string& sprite, int width, int height) {
-  engine::GameObject* button = mapscene::MakeButton(name, parent, position, sprite, width, height, nullptr, "")->gameObject();
-  button->AddComponent<TapjoyShowOfferButton>()->tapjoyPlace = DiamondShop::TapjoyPlace::DiamondShop;
-  return button;
-}
-
 // The store's list: the rows' region between the close button and the screen's bottom edge, which a
 // drag on a row or between rows scrolls.
 engine::GameObject* MakeStoreList(engine::GameObject* board) {
@@ -97,6 +89,13 @@ DiamondShopItem* MakeStoreRow(const std::string& name, engine::GameObject* paren
 
 }  // namespace
 
+engine::GameObject* MakeOfferWallButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                                        const std::string& sprite, int width, int height, DiamondShop::TapjoyPlace place) {
+  engine::GameObject* button = mapscene::MakeButton(name, parent, position, sprite, width, height, nullptr, "")->gameObject();
+  button->AddComponent<TapjoyShowOfferButton>()->tapjoyPlace = place;
+  return button;
+}
+
 DiamondShop* BuildStore(engine::GameObject* uiRoot) {
   engine::GameObject* holder = mapscene::Place("DiamondShop", uiRoot, {0, 0, kStoreZ});
   auto* store = holder->AddComponent<DiamondShop>();
@@ -125,8 +124,8 @@ DiamondShop* BuildStore(engine::GameObject* uiRoot) {
   store->vipLeftDays = mapscene::MakeLabel("LeftDays", pass->gameObject(), {-20, -24, -1}, 16);
   // The offer-wall entries: a corner button, and a row among the packs; the settings show them. They
   // take a tap as the offer network's buttons do, which shows nothing on this platform.
-  store->tapJoyObject = mapscene::Hidden(MakeOfferWallButton("OfferWallButton", board, {-190, 360, -1}, "button_offerwall", 60, 60));
-  engine::GameObject* offerRow = MakeOfferWallButton("ShopTapjoy", list, {0, 70, -1}, "store_offerwall", 420, 80);
+  store->tapJoyObject = mapscene::Hidden(MakeOfferWallButton("OfferWallButton", board, {-190, 360, -1}, "button_offerwall", 60, 60, DiamondShop::TapjoyPlace::DiamondShop));
+  engine::GameObject* offerRow = MakeOfferWallButton("ShopTapjoy", list, {0, 70, -1}, "store_offerwall", 420, 80, DiamondShop::TapjoyPlace::DiamondShop);
   offerRow->AddComponent<ui::DragScrollView>();
   mapscene::MakeLabel("Text", offerRow, {0, 0, -1}, 24)
       ->SetText(Global::country == "JP" ? DiamondShop::ShopTapjoyJP.Get() : DiamondShop::ShopTapjoyEN.Get());

@@ -4,8 +4,11 @@
 // the wish notice in the cage, the store component, the coin shop, the not-enough dialog, the
 // limited diamond offer, the login-bonus boards, the present box and the timed sale.
 
+#include <string>
+
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "playerdata/DiamondShop.h"
 
 class BuyCheckWindow;
 class GiftWinodw;
@@ -43,6 +46,11 @@ CoinShop* BuildCoinShop(engine::GameObject* uiRoot, Header& header, DiamondShop&
 BuyCheckWindow* BuildNotEnoughDialog(engine::GameObject* parent, engine::Vector3 position);
 // A login-bonus board; the hamster copy makes no request and shows after a paid normal bonus.
 LoginBonus* BuildLoginBonus(engine::GameObject* uiRoot, bool catBonus);
+
+// An offer-wall button of the placement: its tap would show that placement's offers (nothing on
+// this platform). Shown only where the remote settings switch the placement on.
+engine::GameObject* MakeOfferWallButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                                        const std::string& sprite, int width, int height, DiamondShop::TapjoyPlace place);
 
 // The present box with its button.
 GiftWinodw* BuildPresentBox(engine::GameObject* uiRoot);

@@ -135,6 +135,9 @@ ShopWindow* BuildItemShop(engine::GameObject* uiRoot, Header& header, BuyDiamond
   pack->priceLabel = mapscene::MakeLabel("Price", packObject, {140, 0, -1}, 16);
   shop->itemPack = pack;
   shop->buySuccessWindow = SuccessWindow(uiRoot, "ShopBuySuccessWindow");
+  // The offer wall's entry in the frame's corner; the header shows it while its placement is on.
+  header.normalShopTapJoyObject = mapscene::Hidden(MakeOfferWallButton(
+      "OfferWallButton", panel, {-190, 300, -1}, "button_offerwall", 60, 60, DiamondShop::TapjoyPlace::NormalShop));
   header.shopWindow = popup;
   return shop;
 }
@@ -189,6 +192,14 @@ ShopWindow* BuildFurnitureShop(engine::GameObject* uiRoot, Header& header, BuyDi
   }
   shop->feelingCheckWindow = notice;
 
+  // In the frame's corner, one at a time: the help book of the cage and the offer wall's entry (the
+  // header alternates them on each opening while the offer wall's placement is on).
+  engine::GameObject* help = mapscene::MakeButton("HelpButton", panel, {-190, 300, -1}, "button_help", 60, 60,
+                                                  cage.catHelpManager ? cage.catHelpManager->gameObject() : nullptr, "OpenHelp")
+                                 ->gameObject();
+  header.furnitureHelpObject = help;
+  header.furnitureShopTapJoyObject = mapscene::Hidden(MakeOfferWallButton(
+      "OfferWallButton", panel, {-190, 300, -1}, "button_offerwall", 60, 60, DiamondShop::TapjoyPlace::FurnitureShop));
   header.furnitureShopWindow = popup;
   cage.furniturShopWindow = panel;
   return shop;

@@ -21,6 +21,7 @@
 #include "shops/ShopItem.h"
 #include "services/promotion/ChangeCat.h"
 #include "shops/AchieveManager.h"
+#include "online/RaceRankingManager.h"
 #include "online/RankingManager.h"
 #include "shell/MainManager.h"
 #include "shell/LocalizedText.h"
@@ -326,6 +327,48 @@ TEST_F(CageHubGameRun, TheHeadersScreenButtonsLeadToTheAchievementsAndTheDressUp
   ASSERT_TRUE(game.StepUntil([] { return !CageManager::DressUpScene; }, 10));
   ASSERT_TRUE(game.RunUntilSceneSettled());
   EXPECT_NE(engine::GameObject::Find("UI Root/CageButtons/MenuButton"), nullptr);
+}
+
+// The help book once read, and in the dress-up view the playground's help and the race's panel,
+// each reached by its header button; the furniture shop's corner button opens the help book too.
+TEST_F(CageHubGameRun, TheHeadersHelpRankingAndRaceButtonsOpenTheirScreens) {
+  const auto opensAndCloses = [&](const char* button, const char* shown, const char* close) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(game.TapObject(button));
+    ASSERT_TRUE(game.StepUntil([&] { return engine::GameObject::Find(shown) != nullptr; }, 60));
+    game.Step(40);
+    ASSERT_TRUE(game.TapObject(close));
+    ASSERT_TRUE(game.StepUntil([&] { return engine::GameObject::Find(shown) == nullptr; }, 60));
+  };
+  opensAndCloses("UI Root/Header/CatHelpButton", "UI Root/CatHelpManager/Paper", "UI Root/CatHelpManager/Paper/CloseButton");
+  ASSERT_TRUE(game.TapObject("UI Root/Header/FurnitureShopButton"));
+  game.Step(40);
+  opensAndCloses("UI Root/FurnitureShopWindow/HelpButton", "UI Root/CatHelpManager/Paper",
+                 "UI Root/CatHelpManager/Paper/CloseButton");
+  ASSERT_TRUE(game.TapObject("UI Root/FurnitureShopWindow/CloseButton"));
+  game.Step(40);
+
+  engine::Prefs::SetInt("DressHelpFlagKey", 1);  // read before: the playground's help waits for its button
+  game.Step(40);
+  ASSERT_TRUE(game.TapObject("UI Root/Header/DressUpSceneButton"));
+  ASSERT_TRUE(game.StepUntil([] { return CageManager::DressUpScene; }, 60));
+  ASSERT_TRUE(game.RunUntilScene("Cage"));
+  ASSERT_TRUE(game.RunUntilSceneSettled());
+  ASSERT_TRUE(testsupport::CloseLoginBonusBoards(game));  // the hamster bonus of the dress-up view
+  opensAndCloses("UI Root/Header/PlaygroundHelpButton", "UI Root/DressHelpManager/Paper",
+                 "UI Root/DressHelpManager/Paper/CloseButton");
+  ASSERT_TRUE(game.TapObject("UI Root/Header/RaceSceneButton"));
+  auto* race = engine::FindObjectOfType<RaceRankingManager>();
+  ASSERT_NE(race, nullptr);
+  EXPECT_TRUE(game.StepUntil([&] { return race->eventWindow->openFlag(); }, 60));
+}
+
+TEST_F(CageHubGameRun, TheSideGroupsLevelButtonOpensTheCageLevelsBoard) {
+  auto* ranking = engine::FindObjectOfType<RankingManager>();
+  ASSERT_NE(ranking, nullptr);
+  ASSERT_TRUE(game.TapObject("UI Root/Header/SideButtons/TrainingRankingButton"));
+  EXPECT_TRUE(ranking->cageLevelFlag);
+  EXPECT_TRUE(game.StepUntil([&] { return ranking->messageWindowPanel->openFlag(); }, 60));
 }
 
 // A cage that has reached level 2 is greeted by the server's cage-level notice when the cage

@@ -2,7 +2,10 @@
 
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
+#include "cage/CageManager.h"
 #include "map/NoLifeWindow.h"
+#include "online/InviteManager.h"
+#include "playerdata/DiamondShop.h"
 #include "online/WeeklyEventRankingManager.h"
 #include "shell/Header.h"
 #include "shell/SceneManager2.h"
@@ -112,6 +115,35 @@ TEST_F(MapSceneTest, TheEventMapsBackButtonReturnsToTheNormalMap) {
   Step(30);
   TapOnUi(*Header::instance->eventMapBackButton);
   ASSERT_TRUE(StepUntil([] { return WorldManager::worldMode == WorldManager::Mode::Normal; }, 300));
+}
+
+// A player who has played, with the weekly event and the invitations switched on: the ring's
+// weekly button opens the weekly event's window, and the bar's invitation button the rewards.
+TEST_F(MapSceneTest, TheRingsWeeklyButtonAndTheInvitationButtonOpenTheirWindows) {
+  OpenMap();
+  CloseLoginBonusBoard();  // every reply in, the remote switches among them
+  CageManager::SetCatTutorialFlag(true);
+  DiamondShop::InviteButtonFlag = true;
+  Played(3, 3);
+  ReturnToMap();
+  CloseLoginBonusBoard();
+  Header& header = *Header::instance;
+  WeeklyEventRankingManager& weekly = *header.weeklyEventRankingManager;
+  ASSERT_TRUE(StepUntil([&] { return weekly.eventButtonCollider; }, 600));
+  ASSERT_TRUE(header.weeklyEventButton->activeInHierarchy());
+  Step(60);  // the ring turns to its place
+  TapOnUi(*header.weeklyEventButton);
+  EXPECT_TRUE(StepUntil([&] { return weekly.eventWindow->openFlag(); }, 60));
+  Step(40);  // the opening
+  TapOnUi(*weekly.eventWindow->window->FindChild("CloseButton"));
+  ASSERT_TRUE(StepUntil([&] { return !weekly.eventWindow->window->activeInHierarchy() && !StageSelectManager::ReadyActive; }, 120));
+
+  ASSERT_TRUE(header.inviteWindowButton->activeInHierarchy());
+  auto* invite = engine::FindObjectOfType<InviteManager>();
+  ASSERT_NE(invite, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return !invite->rewardList.empty(); }, 600));
+  TapOnUi(*header.inviteWindowButton);
+  EXPECT_TRUE(StepUntil([&] { return invite->inviteRewardWindow->openFlag(); }, 60));
 }
 
 }  // namespace
