@@ -29,7 +29,9 @@ void CollectPopupInnerPanels(engine::GameObject& object, const std::vector<engin
   }
 }
 
-void AddPopupTouchBlocker(engine::GameObject& window) {
+}  // namespace
+
+void PopupLayers::AddTouchBlocker(engine::GameObject& window) {
   engine::GameObject* blocker = engine::GameObject::Create("PopupBlocker", &window);
   blocker->transform().SetLocalPosition({0, 0, 1});
   auto* sprite = blocker->AddComponent<ui::Sprite>();
@@ -38,8 +40,6 @@ void AddPopupTouchBlocker(engine::GameObject& window) {
   sprite->SetDepth(-49999);  // below every widget of the window
   blocker->AddComponent<engine::BoxCollider>()->size = {kPopupBlockerSize, kPopupBlockerSize, 1};
 }
-
-}  // namespace
 
 PopupLayers* PopupLayers::Install(engine::GameObject& uiRoot, const std::vector<engine::GameObject*>& foremost,
                                   const std::vector<engine::GameObject*>& apart) {
@@ -65,7 +65,7 @@ PopupLayers* PopupLayers::Install(engine::GameObject& uiRoot, const std::vector<
       layer.inner.push_back({p, above});
       layer.span = std::max(layer.span, above + 1);
     }
-    AddPopupTouchBlocker(*window);
+    AddTouchBlocker(*window);
     layers->layers_.push_back(std::move(layer));
   }
   for (Layer& layer : layers->layers_) {

@@ -24,6 +24,10 @@ class PopupLayers : public engine::Component {
   static PopupLayers* Install(engine::GameObject& uiRoot, const std::vector<engine::GameObject*>& foremost = {},
                               const std::vector<engine::GameObject*>& apart = {});
 
+  // A touch blocker over the whole screen under the window's own widgets: within the window's
+  // panel, a tap beside its buttons reaches nothing under it.
+  static void AddTouchBlocker(engine::GameObject& window);
+
   void Update() override;
 
   // The depth the popup's window panel has now; -1 when the popup is not one of these layers.

@@ -31,7 +31,7 @@ void GameManager::Init() {
   InitWindow();
   InitBlockReleaseBonus();
   // The server's information dialog of kind 1, shown at most once per run by the app manager.
-  if (MainManager* manager = MainManager::instance.get()) manager->gameObject()->SendMessage("OpenInformationDialog", 1);
+  if (MainManager* manager = MainManager::instance.get()) manager->OpenInformationDialog(1);
 }
 
 void GameManager::InitBlockManager() {

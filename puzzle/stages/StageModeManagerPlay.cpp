@@ -12,6 +12,7 @@
 #include "puzzle/stages/Score.h"
 #include "puzzle/stages/StageData.h"
 #include "puzzle/stages/StageModeManager.h"
+#include "services/share/StageShareButton.h"
 #include "puzzle/stages/TimeGauge.h"
 #include "services/ads/NewAdManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -186,7 +187,12 @@ void StageModeManager::InitSocial() {
     const std::string body = LocalizationCustom::Get(lead, LocalizationCustom::LocalizeType::Normal) +
                              std::to_string(WorldManager::GetStageNumber()) +
                              LocalizationCustom::Get("413", LocalizationCustom::LocalizeType::Normal);
-    share->SendMessage("SetBodyText", body);
+    // The button is hidden now: its text goes to it directly, as a message to a hidden object is dropped.
+    if (auto* button = share->GetComponent<StageShareButton>()) {
+      button->SetBodyText(body);
+      button->stageNo = WorldManager::GetStageNumber();
+      button->normalStage = WorldManager::worldMode == WorldManager::Mode::Normal;
+    }
   }
 }
 

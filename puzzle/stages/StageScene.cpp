@@ -263,6 +263,10 @@ void BuildContinue(StageModeManager& c, engine::GameObject* root, engine::GameOb
 void BuildResult(StageModeManager& c, engine::GameObject* root, engine::GameObject* controller) {
   engine::GameObject* panelObject = Object("ResultWindow", root);
   ResultWindow* panel = panelObject->AddComponent<ResultWindow>();
+  // Above the stage's own widgets (the pause button among them) and below the popups that open
+  // over it; a tap beside its buttons reaches nothing behind it.
+  panelObject->AddComponent<ui::Panel>()->SetDepth(PopupLayers::kBaseDepth - 1);
+  PopupLayers::AddTouchBlocker(*panelObject);
   panel->score = c.score;
   engine::GameObject* filter = Object("Filter", root);
   filter->SetActive(false);

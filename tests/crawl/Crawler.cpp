@@ -98,6 +98,11 @@ bool CrawlIsCancelledSheet(const std::string& line) {
   return line.rfind("PurchaseManager.OnPurchaseFailed(", 0) == 0 && line.find("PurchaseFailureReason:UserCancelled") != std::string::npos;
 }
 
+// Lines a single tap may rightly log twice: a stage's start asks the app manager for its
+// information dialog both when its controller is enabled and when it starts, and the manager
+// logs every ask.
+bool CrawlIsLoggedPerAsk(const std::string& line) { return line == "OpenInformationDialog"; }
+
 std::string CrawlCut(std::string text, size_t most = 160) {
   if (text.size() > most) text = text.substr(0, most) + "…";
   return text;
@@ -311,7 +316,7 @@ Effect Crawler::TapAndSee(const Tappable& button, const Drift& drift) {
     std::map<std::string, int> lineCounts;
     const auto& lines = game_->log.lines();
     for (size_t i = logFrom; i < lines.size(); ++i) {
-      if (CrawlIsTransferEcho(lines[i].text)) continue;
+      if (CrawlIsTransferEcho(lines[i].text) || CrawlIsLoggedPerAsk(lines[i].text)) continue;
       if (++lineCounts[lines[i].text] == 2) Add(Check::Effect, button.path, "one tap logged \"" + CrawlCut(lines[i].text, 80) + "\" twice");
     }
   }
