@@ -8,6 +8,7 @@
 #include "puzzle/board/BlockLooks.h"
 #include "puzzle/board/BlockManager.h"
 #include "puzzle/board/BoardSound.h"
+#include "puzzle/board/SwapSearch.h"
 #include "toolkit/Debug.h"
 #include "tween/Tween.h"
 
@@ -21,6 +22,27 @@ bool Block::CanMatch() const { return attribute().sameCheckFlag && !sameCheckFla
 bool Block::HasColorSprites() const { return attribute().spriteNames.size() >= 4; }
 
 Block* Block::GetBlock(int32_t x, int32_t y) const { return blockManager ? blockManager->Cell(x, y) : nullptr; }
+
+// --- place ---
+
+void Block::Place(BlockManager* board, int32_t x, int32_t y) {
+  blockManager = board;
+  indexX = x;
+  indexY = y;
+  for (auto* field : {&type, &blockColor, &lock2AngleTypeValue}) field->Bind(this);
+  for (auto* field : {&releaseFlag, &swapPossibleCustom, &sameCheckFlagStop, &lock2FlagValue}) field->Bind(this);
+  statusValue.Bind(this);
+  ++WatchedChanges::count;  // a cell new to its place: the kept copies check every cell
+}
+
+void Block::NoteWatchedChange() {
+  BlockManager* board = blockManager.get();
+  if (board != nullptr && IsAlive()) {
+    board->keptSearch.NoteChange(indexX, indexY, SwapSearch::FieldsOf(*this));
+  } else {
+    ++WatchedChanges::count;
+  }
+}
 
 // --- kind, colour and lives ---
 

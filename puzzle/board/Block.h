@@ -48,6 +48,22 @@ class Block : public engine::Component {
   // Seconds of a refused swap's bounce, there and back.
   static constexpr float kBounceTime = 0.35f;
 
+  // --- what the move search reads, side by side: a write of one hands the board all of them ---
+  // Contents: kind, colour and whether the content is releasing.
+  Watched<int32_t, Block> type{0};
+  Watched<int32_t, Block> blockColor{0};
+  Watched<bool, Block> releaseFlag{false};
+  // The place's stops of swapping and matching.
+  Watched<bool, Block> swapPossibleCustom{true};
+  Watched<bool, Block> sameCheckFlagStop{false};
+
+ private:
+  // Read through status(), lock2Flag() and lock2AngleType().
+  Watched<Status, Block> statusValue{Status::Wait};
+  Watched<bool, Block> lock2FlagValue{false};
+  Watched<int32_t, Block> lock2AngleTypeValue{0};
+
+ public:
   // --- scene parts (taken over from the template cell) ---
   engine::Ref<BlockManager> blockManager;
   engine::Ref<ui::Sprite> sprite;
@@ -70,10 +86,11 @@ class Block : public engine::Component {
   // --- place ---
   int32_t indexX = 0;
   int32_t indexY = 0;
+  // Puts the cell on board at column x, row y; from then on each write of a field the move search
+  // reads tells the board which cell changed.
+  void Place(BlockManager* board, int32_t x, int32_t y);
 
   // --- contents and motion ---
-  Watched<int32_t> type{0};
-  Watched<int32_t> blockColor{0};
   int32_t changeType = 0;
   int32_t lifePoint = 0;
   int32_t timeBombCount = 0;
@@ -87,7 +104,6 @@ class Block : public engine::Component {
   float waitAnimationTimer = 0;
   float fallWaitTimer = 0;
   std::vector<engine::Vector3> nadareMoveList;
-  Watched<bool> releaseFlag{false};
   tween::Options tweenScaletable;
   tween::Options tweenRotatetable;
   bool xReleaseFlag = false;
@@ -111,10 +127,8 @@ class Block : public engine::Component {
   int32_t rebornCount = 0;
   bool rebornLockFlag = false;
   bool fallFlagCustom = true;
-  Watched<bool> swapPossibleCustom{true};
   bool releasePossibleStop = false;
   bool sideReleaseFlagStop = false;
-  Watched<bool> sameCheckFlagStop{false};
   bool specialTypeChange = false;
   bool lockDoorFlag = false;
   int32_t colorFlower = 0;
@@ -249,18 +263,19 @@ class Block : public engine::Component {
 
  private:
   friend class BlockManager;
+  template <class, class>
+  friend class Watched;
+  // A watched field was written: the board's kept copy takes this cell again.
+  void NoteWatchedChange();
   void UpdateWaitAnimation(float dt);
   void UpdateFall();
   void UpdateSwapMotion();
   void ResetSpritePose();
 
-  Watched<Status> statusValue{Status::Wait};
   engine::Vector3 blockPosValue;
   int32_t changeTypeTempValue = 0;
   bool particleFlagValue = true;
   int32_t plateLifeValue = 0;
-  Watched<bool> lock2FlagValue{false};
-  Watched<int32_t> lock2AngleTypeValue{0};
   bool lineFlagValue = false;
   // Whether this cell's current swap motion is counted in the board's swapTotal, so that every
   // counted motion is ended exactly once however its tween ends.

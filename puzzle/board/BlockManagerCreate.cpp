@@ -140,7 +140,7 @@ void BlockManager::PlaceCell(int32_t x, int32_t y, const StageRecord* record) {
     slot = copy->GetComponent<Block>();
   }
   Block* cell = slot.get();
-  cell->blockManager = this;
+  cell->Place(this, x, y);
   engine::Transform& t = cell->transform();
   const float px = blockOffsetX * (static_cast<float>(x) - static_cast<float>(blockTotalX - 1) / 2.0f);
   const float py = -blockOffsetY * (static_cast<float>(y) - static_cast<float>(blockTotalY - 1) / 2.0f);
@@ -149,8 +149,6 @@ void BlockManager::PlaceCell(int32_t x, int32_t y, const StageRecord* record) {
   looks::SetRotationZ(cell->sprite, 0);
   cell->releaseFlag = false;
   cell->SetStatus(Block::Status::Wait);
-  cell->indexX = x;
-  cell->indexY = y;
   cell->SetBlockPos({0, 0, 0});
   if (firstCreate) cell->SetType(Kind(BlockType::Normal));
   DealColor(cell, x, y);

@@ -1,5 +1,8 @@
 #include "puzzle/board/SwapSearch.h"
 
+#include <array>
+#include <bit>
+
 #include "puzzle/board/Block.h"
 #include "puzzle/board/BlockManager.h"
 
@@ -9,8 +12,7 @@ bool ListHolds(const std::vector<int32_t>& list, int32_t kind) {
   return std::find(list.begin(), list.end(), kind) != list.end();
 }
 
-// A mark for a kind's flags not worked out yet.
-constexpr uint16_t kUnknownKind = 0x100;
+bool KindInRules(int32_t kind) { return kind >= 0 && kind < 64; }
 
 }  // namespace
 
@@ -25,63 +27,91 @@ SwapSearch::SwapSearch(const BlockManager& board)
   step_[kUp] = -stride_;
   step_[kDown] = stride_;
   const size_t count = static_cast<size_t>(stride_) * static_cast<size_t>(height_ + 2);
-  if (count <= inline_.size()) {
-    slots_ = inline_.data();
-  } else {
-    heap_.resize(count);
-    slots_ = heap_.data();
-  }
+  const size_t cells = static_cast<size_t>(width_) * static_cast<size_t>(height_);
   Kept& kept = board.keptSearch;
+  if (kept.inUse_) {
+    own_.resize(count);
+    slots_ = own_.data();
+    kinds_ = &ownKinds_;
+    kinds_->Forget();
+    boardHasRun_ = Take(nullptr);
+    return;
+  }
+  kept.inUse_ = true;
+  walked_ = &kept;
+  kinds_ = &kept.kinds_;
   if (!kept.valid_ || kept.width_ != width_ || kept.height_ != height_ || kept.runLength_ != runLength_) {
     kept.slots_.resize(count);
-    kept.hasRun_ = Take(kept.slots_.data(), count);
-    kept.changes_ = WatchedChanges::count;
+    kept.fields_.resize(cells);
+    slots_ = kept.slots_.data();
+    kinds_->Forget();
+    kept.hasRun_ = Take(kept.fields_.data());
     kept.width_ = width_;
     kept.height_ = height_;
     kept.runLength_ = runLength_;
     kept.valid_ = true;
-  } else if (kept.changes_ != WatchedChanges::count) {
-    kept.hasRun_ = Refresh(kept.slots_.data(), kept.hasRun_);
-    kept.changes_ = WatchedChanges::count;
+    kept.changed_.assign((cells + 63) / 64, 0);
+  } else {
+    slots_ = kept.slots_.data();
+    if (kept.changes_ != WatchedChanges::count) {
+      kinds_->Forget();  // the kinds' rules may have changed too
+      kept.hasRun_ = Refresh(kept.hasRun_, kept.fields_.data(), nullptr);
+    } else if (kept.anyChanged_) {
+      kept.hasRun_ = Refresh(kept.hasRun_, kept.fields_.data(), &kept.changed_);
+    }
+    if (kept.anyChanged_) std::fill(kept.changed_.begin(), kept.changed_.end(), 0);
   }
-  std::copy(kept.slots_.begin(), kept.slots_.end(), slots_);
+  kept.changes_ = WatchedChanges::count;
+  kept.anyChanged_ = false;
   boardHasRun_ = kept.hasRun_;
 }
 
-// A kind's share of a cell's flags, worked out once per kind met.
-class SwapSearch::KindFlags {
- public:
-  explicit KindFlags(const BlockManager& board) : board_(board) { flags_.fill(kUnknownKind); }
-  uint8_t Of(int32_t kind) {
-    const bool cached = kind >= 0 && static_cast<size_t>(kind) < flags_.size();
-    if (cached && flags_[static_cast<size_t>(kind)] != kUnknownKind) return static_cast<uint8_t>(flags_[static_cast<size_t>(kind)]);
-    const BlockAttribute& a = board_.Attribute(kind);
-    uint8_t f = 0;
-    if (a.swapPossible) f |= kCanSwap;
-    if (a.sameCheckFlag) f |= kContentMatches;
-    if (a.swapSuccess) f |= kSwapSuccess;
-    if (a.swapPossibleAllFlag) f |= kSwapAll;
-    if (!a.swapPossibleTypeList.empty()) f |= kListed;
-    if (cached) flags_[static_cast<size_t>(kind)] = f;
-    return f;
+SwapSearch::~SwapSearch() {
+  if (walked_ != nullptr) walked_->inUse_ = false;
+}
+
+uint8_t SwapSearch::KindFlags(int32_t kind) {
+  const bool kept = KindInRules(kind);
+  if (kept && kinds_->flags[static_cast<size_t>(kind)] != kUnknownKind) return static_cast<uint8_t>(kinds_->flags[static_cast<size_t>(kind)]);
+  const BlockAttribute& a = board_.Attribute(kind);
+  uint8_t f = 0;
+  if (a.swapPossible) f |= kCanSwap;
+  if (a.sameCheckFlag) f |= kContentMatches;
+  if (a.swapSuccess) f |= kSwapSuccess;
+  if (a.swapPossibleAllFlag) f |= kSwapAll;
+  if (!a.swapPossibleTypeList.empty()) f |= kListed;
+  if (kept) {
+    uint64_t partners = 0;
+    for (const int32_t partner : a.swapPossibleTypeList) {
+      if (KindInRules(partner)) partners |= uint64_t{1} << partner;
+    }
+    kinds_->partners[static_cast<size_t>(kind)] = partners;
+    kinds_->flags[static_cast<size_t>(kind)] = f;
   }
+  return f;
+}
 
- private:
-  const BlockManager& board_;
-  std::array<uint16_t, 64> flags_;
-};
+SwapSearch::CellFields SwapSearch::FieldsOf(const Block& cell) {
+  return CellFields{.kind = cell.type,
+                    .color = cell.blockColor,
+                    .present = true,
+                    .waits = cell.status() == Block::Status::Wait,
+                    .releasing = cell.releaseFlag,
+                    .swapAllowed = cell.swapPossibleCustom,
+                    .matchStopped = cell.sameCheckFlagStop,
+                    .lock2 = cell.lock2Flag(),
+                    .lock2X = cell.lock2IsXFlag()};
+}
 
-SwapSearch::Slot SwapSearch::SlotOf(const Block* cell, KindFlags& kinds) {
-  if (cell == nullptr) return kEmptySlot;
-  const int32_t kind = cell->type;
-  const int32_t color = cell->blockColor;
-  uint8_t f = kinds.Of(kind);
-  if (!cell->swapPossibleCustom) f &= static_cast<uint8_t>(~kCanSwap);
-  if (cell->status() != Block::Status::Wait || cell->releaseFlag) f &= static_cast<uint8_t>(~kContentMatches);
-  if (cell->sameCheckFlagStop) f |= kPlaceStops;
-  if (cell->lock2Flag()) f |= kLock2;
-  if (cell->lock2IsXFlag()) f |= kLock2X;
-  return Slot{(f & kContentMatches) && !(f & kPlaceStops) ? color : kNoMatch, color, kind, f, {0, 0, 0, 0}};
+SwapSearch::Slot SwapSearch::SlotOf(const CellFields& cell) {
+  if (!cell.present) return kEmptySlot;
+  uint8_t f = KindFlags(cell.kind);
+  if (!cell.swapAllowed) f &= static_cast<uint8_t>(~kCanSwap);
+  if (!cell.waits || cell.releasing) f &= static_cast<uint8_t>(~kContentMatches);
+  if (cell.matchStopped) f |= kPlaceStops;
+  if (cell.lock2) f |= kLock2;
+  if (cell.lock2X) f |= kLock2X;
+  return Slot{(f & kContentMatches) && !(f & kPlaceStops) ? cell.color : kNoMatch, cell.color, cell.kind, f};
 }
 
 template <class F>
@@ -94,63 +124,87 @@ void SwapSearch::ForEachCell(F visit) const {
   }
 }
 
-bool SwapSearch::Take(Slot* slots, size_t count) const {
-  std::fill(slots, slots + count, kEmptySlot);
-  KindFlags kinds(board_);
-  ForEachCell([&](int32_t x, int32_t y, const Block* cell) { slots[Framed(x, y)] = SlotOf(cell, kinds); });
-  for (int32_t y = 0; y < height_; ++y) CountStreaksAlong(slots, Framed(0, y), 1, width_, kLeft, kRight);
-  for (int32_t x = 0; x < width_; ++x) CountStreaksAlong(slots, Framed(x, 0), stride_, height_, kUp, kDown);
-  return runLength_ < 2 || HoldsRun(slots);
+bool SwapSearch::Take(CellFields* fields) {
+  std::fill(slots_, slots_ + static_cast<size_t>(stride_) * static_cast<size_t>(height_ + 2), kEmptySlot);
+  if (fields != nullptr) std::fill(fields, fields + static_cast<size_t>(width_) * static_cast<size_t>(height_), CellFields{});
+  ForEachCell([&](int32_t x, int32_t y, const Block* cell) {
+    const CellFields now = cell != nullptr ? FieldsOf(*cell) : CellFields{};
+    slots_[Framed(x, y)] = SlotOf(now);
+    if (fields != nullptr) fields[x + width_ * y] = now;
+  });
+  return runLength_ < 2 || HoldsRun();
 }
 
-bool SwapSearch::Refresh(Slot* slots, bool hadRun) const {
+bool SwapSearch::Refresh(bool hadRun, CellFields* fields, const std::vector<uint64_t>* changed) {
   // Rows and columns are marked in 64-bit masks; a larger board is taken whole.
-  if (width_ > 64 || height_ > 64) return Take(slots, static_cast<size_t>(stride_) * static_cast<size_t>(height_ + 2));
-  KindFlags kinds(board_);
+  if (width_ > 64 || height_ > 64) return Take(fields);
   uint64_t rows = 0, columns = 0;
-  ForEachCell([&](int32_t x, int32_t y, const Block* cell) {
-    Slot& kept = slots[Framed(x, y)];
-    const Slot now = SlotOf(cell, kinds);
+  auto retake = [&](int32_t x, int32_t y, const CellFields& cell) {
+    Slot& kept = slots_[Framed(x, y)];
+    const Slot now = SlotOf(cell);
     if (now.match == kept.match && now.color == kept.color && now.kind == kept.kind && now.flags == kept.flags) return;
     kept = now;
     rows |= uint64_t{1} << y;
     columns |= uint64_t{1} << x;
-  });
+  };
+  if (changed == nullptr) {
+    ForEachCell([&](int32_t x, int32_t y, const Block* cell) {
+      CellFields& kept = fields[x + width_ * y];
+      kept = cell != nullptr ? FieldsOf(*cell) : CellFields{};
+      retake(x, y, kept);
+    });
+  } else {
+    for (size_t word = 0; word < changed->size(); ++word) {
+      for (uint64_t bits = (*changed)[word]; bits != 0; bits &= bits - 1) {
+        const int32_t at = static_cast<int32_t>(64 * word) + std::countr_zero(bits);
+        retake(at % width_, at / width_, fields[at]);
+      }
+    }
+  }
   if (rows == 0) return hadRun;
-  // A streak runs along its row or column, so only the lines through a changed cell count again.
+  if (runLength_ < 2) return true;
+  // A run that was not there before goes along the row or the column of a changed cell.
+  return hadRun ? HoldsRun() : HoldsRunAlong(rows, columns);
+}
+
+bool SwapSearch::Listed(const Slot& a, const Slot& b) {
+  auto lists = [&](int32_t kind, int32_t partner) {
+    if (!KindInRules(kind) || !KindInRules(partner)) return ListHolds(board_.Attribute(kind).swapPossibleTypeList, partner);
+    KindFlags(kind);
+    return ((kinds_->partners[static_cast<size_t>(kind)] >> partner) & 1) != 0;
+  };
+  return lists(a.kind, b.kind) || lists(b.kind, a.kind);
+}
+
+bool SwapSearch::RunInLine(int32_t first, int32_t step, int32_t length) const {
+  int32_t color = kNoMatch, count = 0;
+  for (int32_t i = 0, at = first; i < length; ++i, at += step) {
+    const int32_t match = slots_[at].match;
+    count = match == color ? count + 1 : 1;
+    color = match;
+    if (color != kNoMatch && count >= runLength_) return true;
+  }
+  return false;
+}
+
+bool SwapSearch::HoldsRunAlong(uint64_t rows, uint64_t columns) const {
   for (int32_t y = 0; y < height_; ++y) {
-    if ((rows >> y) & 1) CountStreaksAlong(slots, Framed(0, y), 1, width_, kLeft, kRight);
+    if (((rows >> y) & 1) && RunInLine(Framed(0, y), 1, width_)) return true;
   }
   for (int32_t x = 0; x < width_; ++x) {
-    if ((columns >> x) & 1) CountStreaksAlong(slots, Framed(x, 0), stride_, height_, kUp, kDown);
+    if (((columns >> x) & 1) && RunInLine(Framed(x, 0), stride_, height_)) return true;
   }
-  return runLength_ < 2 || HoldsRun(slots);
+  return false;
 }
 
-void SwapSearch::CountStreaksAlong(Slot* s, int32_t first, int32_t step, int32_t length, Side back, Side ahead) {
-  for (int32_t i = 0, at = first; i < length; ++i, at += step) {
-    const Slot& previous = s[at - step];
-    s[at].streak[back] = s[at].match != kNoMatch && previous.match == s[at].match ? static_cast<int16_t>(previous.streak[back] + 1) : 0;
-  }
-  for (int32_t i = length - 1, at = first + step * (length - 1); i >= 0; --i, at -= step) {
-    const Slot& next = s[at + step];
-    s[at].streak[ahead] = s[at].match != kNoMatch && next.match == s[at].match ? static_cast<int16_t>(next.streak[ahead] + 1) : 0;
-  }
-}
-
-bool SwapSearch::Listed(const Slot& a, const Slot& b) const {
-  return ListHolds(board_.Attribute(a.kind).swapPossibleTypeList, b.kind) ||
-         ListHolds(board_.Attribute(b.kind).swapPossibleTypeList, a.kind);
-}
-
-bool SwapSearch::HoldsRun(const Slot* s) const {
+bool SwapSearch::HoldsRun() const {
   // A run the board already holds, anywhere: then runs after an exchange need not go through the
   // exchanged cells.
   for (int32_t y = 0; y < height_; ++y) {
-    for (int32_t x = 0; x < width_; ++x) {
-      const Slot& cell = s[Framed(x, y)];
-      if (cell.match != kNoMatch && (1 + cell.streak[kRight] >= runLength_ || 1 + cell.streak[kDown] >= runLength_)) return true;
-    }
+    if (RunInLine(Framed(0, y), 1, width_)) return true;
+  }
+  for (int32_t x = 0; x < width_; ++x) {
+    if (RunInLine(Framed(x, 0), stride_, height_)) return true;
   }
   return false;
 }

@@ -5,16 +5,19 @@
 // standing swaps in the board's order (column pairs from the top row, then row pairs), and the
 // same run test through either cell of an exchanged pair.
 //
-// The copy is framed by a border of cells that match nothing, and each cell knows how many cells of its own colour follow it in each of the four
-// directions. While the board holds no run already (the usual case at rest), any run after an
-// exchange goes through one of the two exchanged cells; for neighbours, the partner's side of a
-// cell holds the other colour after the exchange and the other three sides are untouched, so the
-// run through each cell is its new colour's neighbours plus their streaks: a few reads per pair.
-// With a run already on the board every exchange walks the board's windows instead.
+// The copy is framed by a border of cells that match nothing, so a walk along a line stops at the
+// edge without a bounds check. While the board holds no run already (the usual case at rest), any
+// run after an exchange goes through one of the two exchanged cells; for neighbours, the
+// partner's side of a cell holds the other colour after the exchange and the other three sides
+// are untouched, so the run through each cell is its new colour's cells on those three sides,
+// counted only as far as a run needs: a few reads per pair. With a run already on the board every
+// exchange walks the board's windows instead.
 //
-// The board keeps the copy (BlockManager::keptSearch) and, after a cell field the rules read has
-// changed (Watched), takes again only the cells that differ and the streaks of their rows and
-// columns, so the search after a move reads the board once and counts few streaks.
+// The board keeps the copy (BlockManager::keptSearch) and the search walks it in place. A cell
+// that writes a field the rules read (Watched) hands the kept copy all of them, so the next search
+// takes again only those cells, from that flat record rather than from the cells, and looks for a
+// run the board holds only along their rows and columns while it held none before. After a write
+// it cannot place (a cell not on the board yet, a copy, a cell gone) it reads every cell again.
 
 #include <algorithm>
 #include <array>
@@ -27,21 +30,39 @@ class BlockManager;
 
 class SwapSearch {
  private:
-  // Left uninitialised until the copy fills it, so a search on a small board writes only its own
-  // cells and their border.
   struct Slot {
     int32_t match;  // the colour where the cell matches, kNoMatch elsewhere
     int32_t color;
     int32_t kind;
     uint8_t flags;
-    // Where the cell matches: cells of its colour that follow it leftwards, rightwards, upwards
-    // and downwards, up to the first other one.
-    int16_t streak[4];
+  };
+  // The swap rules' share of the kinds 0 to 63, each worked out when first met: the kind's flags
+  // (kUnknownKind before) and the kinds it always swaps with, a bit per kind.
+  static constexpr uint16_t kUnknownKind = 0x100;
+  struct KindRules {
+    std::array<uint16_t, 64> flags;
+    std::array<uint64_t, 64> partners;
+    void Forget() { flags.fill(kUnknownKind); }
   };
 
  public:
-  // What a board keeps between searches: the framed copy as last taken, and the count of cell
-  // changes it was taken at. A copied board starts without one.
+  // What the swap rules read of one cell, as its fields were last written.
+  struct CellFields {
+    int32_t kind = -1;
+    int32_t color = 0;
+    bool present = false;  // false where the board has no cell
+    bool waits = false;    // the content waits (neither swapping nor falling)
+    bool releasing = false;
+    bool swapAllowed = false;  // the place's own stop of swapping is off
+    bool matchStopped = false;
+    bool lock2 = false;
+    bool lock2X = false;
+  };
+
+  // What a board keeps between searches: the framed copy as last taken, the fields of each cell
+  // it was taken from (x + width * y), the rules of the kinds met, the count of unplaced changes
+  // it was taken at, and the cells that wrote a field since (a bit per cell). A copied board
+  // starts without one.
   class Kept {
    public:
     Kept() = default;
@@ -50,20 +71,32 @@ class SwapSearch {
       valid_ = false;
       return *this;
     }
+    // The cell at column x, row y wrote a field the swap rules read; now holds all of them.
+    void NoteChange(int32_t x, int32_t y, const CellFields& now);
 
    private:
     friend class SwapSearch;
     bool valid_ = false;
+    bool inUse_ = false;  // a search walks the copy now
+    bool hasRun_ = false;
+    bool anyChanged_ = false;
     uint64_t changes_ = 0;
     int32_t width_ = 0;
     int32_t height_ = 0;
     int32_t runLength_ = 0;
-    bool hasRun_ = false;
+    std::vector<uint64_t> changed_;
     std::vector<Slot> slots_;
+    std::vector<CellFields> fields_;
+    KindRules kinds_;
   };
 
-  // Takes the board's kept copy, taking it again first when a cell changed since.
+  // The fields of a cell the swap rules read.
+  static CellFields FieldsOf(const Block& cell);
+
+  // Searches the board's kept copy, taking again first the cells that changed since. A search
+  // made while another walks the same board takes a copy of its own.
   explicit SwapSearch(const BlockManager& board);
+  ~SwapSearch();
   SwapSearch(const SwapSearch&) = delete;
   SwapSearch& operator=(const SwapSearch&) = delete;
 
@@ -89,35 +122,37 @@ class SwapSearch {
   };
   // What a cell that matches nothing holds as its match.
   static constexpr int32_t kNoMatch = std::numeric_limits<int32_t>::min();
-  // Framed copies up to this size live in the search itself (a 14 x 15 board).
-  static constexpr size_t kInlineSlots = 256;
-
   enum Side : int32_t { kLeft = 0, kRight = 1, kUp = 2, kDown = 3 };
 
   // Index in the framed copy of board cell (x, y).
   int32_t Framed(int32_t x, int32_t y) const { return x + stride_ * (y + 1); }
-  class KindFlags;
-  static constexpr Slot kEmptySlot{kNoMatch, 0, -1, 0, {0, 0, 0, 0}};
-  static Slot SlotOf(const Block* cell, KindFlags& kinds);
+  static constexpr Slot kEmptySlot{kNoMatch, 0, -1, 0};
+  // The flags of a kind (its share of a cell's flags).
+  uint8_t KindFlags(int32_t kind);
+  Slot SlotOf(const CellFields& cell);
   // Calls visit(x, y, cell) for each cell of the board (a cell may be null).
   template <class F>
   void ForEachCell(F visit) const;
-  // Fills slots (count of them) from the board's cells and tells whether the board holds a run.
-  bool Take(Slot* slots, size_t count) const;
-  // Takes again only the cells that changed since slots were filled, and the streaks along their
-  // rows and columns; tells whether the board holds a run (hadRun: whether it did).
-  bool Refresh(Slot* slots, bool hadRun) const;
-  // The streaks of the line of `length` cells from `first`, `step` apart: towards `back` (the
-  // side before first) and towards `ahead`.
-  static void CountStreaksAlong(Slot* slots, int32_t first, int32_t step, int32_t length, Side back, Side ahead);
+  // Fills the copy (and fields, when given) from the board's cells and tells whether the board
+  // holds a run.
+  bool Take(CellFields* fields);
+  // Takes again the cells that differ from the copy: those marked in changed (a bit per cell),
+  // from fields as they wrote them, or (changed null) every cell of the board, noting its fields
+  // in fields; tells whether the board holds a run (hadRun: whether it did).
+  bool Refresh(bool hadRun, CellFields* fields, const std::vector<uint64_t>* changed);
   // Whether the exchange of a with b (on side partnerOfA of a; kLeft..kDown, or -1 when they are
   // not neighbours) stands.
   template <int32_t partnerOfA>
   bool StandsAt(int32_t a, int32_t b, bool sameColumn, bool sameRow);
-  bool Listed(const Slot& a, const Slot& b) const;
-  bool HoldsRun(const Slot* slots) const;
-  // Cells of `color` in a line beside at on `side`: the neighbour and its streak.
-  int32_t Beyond(int32_t at, Side side, int32_t color) const;
+  bool Listed(const Slot& a, const Slot& b);
+  // Whether the board holds a run along a row marked in rows or a column marked in columns (bits
+  // from the first), or anywhere.
+  bool HoldsRunAlong(uint64_t rows, uint64_t columns) const;
+  bool HoldsRun() const;
+  // Whether the line of `length` cells from `first`, `step` apart, holds a run.
+  bool RunInLine(int32_t first, int32_t step, int32_t length) const;
+  // Cells of `color` in a line beside at on `side`, counted up to `most`.
+  int32_t Beyond(int32_t at, Side side, int32_t color, int32_t most) const;
   // Whether at, given `color` by an exchange with its neighbour on side `partner`, is in a run.
   template <Side partner>
   bool RunsAfterExchange(int32_t at, int32_t color) const;
@@ -132,21 +167,41 @@ class SwapSearch {
   int32_t step_[4] = {};  // index steps to the four sides
   bool boardHasRun_ = false;
   Slot* slots_ = nullptr;
-  std::array<Slot, kInlineSlots> inline_;
-  std::vector<Slot> heap_;
+  KindRules* kinds_ = nullptr;
+  Kept* walked_ = nullptr;  // the kept copy this search walks, when it walks one
+  std::vector<Slot> own_;   // the copy of a search inside another's walk, and its kinds
+  KindRules ownKinds_;
 };
 
-inline int32_t SwapSearch::Beyond(int32_t at, Side side, int32_t color) const {
-  const Slot& next = slots_[at + step_[side]];
-  return next.match == color ? 1 + next.streak[side] : 0;
+inline void SwapSearch::Kept::NoteChange(int32_t x, int32_t y, const CellFields& now) {
+  if (!valid_) return;
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+    valid_ = false;
+    return;
+  }
+  const int32_t at = x + width_ * y;
+  fields_[static_cast<size_t>(at)] = now;
+  changed_[static_cast<size_t>(at >> 6)] |= uint64_t{1} << (at & 63);
+  anyChanged_ = true;
+}
+
+inline int32_t SwapSearch::Beyond(int32_t at, Side side, int32_t color, int32_t most) const {
+  const int32_t step = step_[side];
+  int32_t count = 0;
+  for (int32_t i = at + step; count < most && slots_[i].match == color; i += step) ++count;
+  return count;
 }
 
 template <SwapSearch::Side partner>
 bool SwapSearch::RunsAfterExchange(int32_t at, int32_t color) const {
   if (color == kNoMatch) return false;
-  const int32_t row = 1 + (partner == kLeft ? 0 : Beyond(at, kLeft, color)) + (partner == kRight ? 0 : Beyond(at, kRight, color));
-  const int32_t column = 1 + (partner == kUp ? 0 : Beyond(at, kUp, color)) + (partner == kDown ? 0 : Beyond(at, kDown, color));
-  return (row >= runLength_) | (column >= runLength_);
+  const int32_t need = runLength_ - 1;  // cells of the colour beside at
+  int32_t row = partner == kLeft ? 0 : Beyond(at, kLeft, color, need);
+  if (partner != kRight && row < need) row += Beyond(at, kRight, color, need - row);
+  if (row >= need) return true;
+  int32_t column = partner == kUp ? 0 : Beyond(at, kUp, color, need);
+  if (partner != kDown && column < need) column += Beyond(at, kDown, color, need - column);
+  return column >= need;
 }
 
 template <int32_t partnerOfA>

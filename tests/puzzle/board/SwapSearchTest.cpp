@@ -114,5 +114,53 @@ TEST_F(SwapSearchTest, TheCopyRefreshedAfterEachMoveAnswersAsAFreshOne) {
   }
 }
 
+// Writes that reach a cell other than through its own fields: contents exchanged by std::swap (the
+// temporary is a copy outside any cell), a copied field written on its own (the cell stays as it
+// was), and a search made inside another's walk (it answers from a copy of its own). After each,
+// the kept copy answers as a fresh one.
+TEST_F(SwapSearchTest, WritesThroughCopiesAndNestedSearchesKeepTheCopyTrue) {
+  ASSERT_TRUE(harness.Build(std::string(99, '0'), 7, StageSettings{.colors = 4}));
+  BlockManager& b = harness.board();
+  auto fresh = [&] {
+    b.keptSearch = SwapSearch::Kept();
+    return Standing(b);
+  };
+  const Pairs before = Standing(b);
+  ASSERT_FALSE(before.empty());
+  const int32_t a = before.front().first, c = before.front().second;
+  Block& lower = *b.Cell(a % 9, a / 9);
+  Block& upper = *b.Cell(c % 9, c / 9);
+  ASSERT_NE(static_cast<int32_t>(lower.blockColor), static_cast<int32_t>(upper.blockColor));
+
+  std::swap(lower.blockColor, upper.blockColor);
+  const Pairs swapped = Standing(b);
+  EXPECT_EQ(swapped, fresh());
+  std::swap(lower.blockColor, upper.blockColor);
+  EXPECT_EQ(Standing(b), before);
+
+  auto copy = lower.blockColor;
+  copy = static_cast<int32_t>(upper.blockColor);
+  EXPECT_NE(static_cast<int32_t>(lower.blockColor), static_cast<int32_t>(copy));
+  EXPECT_EQ(Standing(b), before);
+
+  Pairs walked;
+  {
+    SwapSearch outer(b);
+    outer.ForEachStanding([&](int32_t x, int32_t y) {
+      // Writes during the walk reach the next search, not this one.
+      lower.blockColor = 99;
+      upper.blockColor = 99;
+      SwapSearch inner(b);
+      EXPECT_FALSE(inner.Stands(a, c)) << "the inner search takes the board as it is now";
+      walked.emplace_back(x, y);
+      return false;
+    });
+  }
+  EXPECT_EQ(walked, before);
+  const Pairs after = Standing(b);
+  EXPECT_EQ(after, fresh());
+  EXPECT_TRUE(after.empty() || after.front() != before.front());
+}
+
 }  // namespace
 }  // namespace boardtest
