@@ -312,7 +312,13 @@ void BuildHamsterList(GameObject* ui, CageManager* c, engine::Camera* camera) {
   ui::Label* text = nullptr;
   MessageWindow* window = Window(ui, "CatSelectWindowPopup", &text);
   list->catSelectWindow = window;
-  list->titleLabel = Label(window->gameObject(), "Title", {0, 170, 0});
+  // The list's window is taller than the others: its title and note above the icons, the sort and
+  // breeding buttons under them.
+  window->gameObject()->FindChild("Frame")->GetComponent<ui::Sprite>()->SetDimensions(440, 440);
+  window->gameObject()->FindChild("CloseButton")->transform().SetLocalPosition({165, 190, 0});
+  list->titleLabel = Label(window->gameObject(), "Title", {0, 196, 0});
+  text->transform().SetLocalPosition({0, 158, 0});
+  text->SetFontSize(18);
   list->desLabel = text;
   // The icons scroll up and down inside the window, clipped to it; a finger that starts on an
   // icon or between them drags the list.
@@ -332,8 +338,8 @@ void BuildHamsterList(GameObject* ui, CageManager* c, engine::Camera* camera) {
   areaWidget->SetAlpha(0);
   dragArea->AddComponent<ui::DragScrollView>()->scrollView = panelObject->GetComponent<ui::ScrollView>();
   list->dragFillter = dragArea;
-  list->sortButton = Button(window->gameObject(), "SortButton", {-150, -170, 0}, go, "TouchSortButton");
-  list->babyButton = Button(window->gameObject(), "BabyButton", {150, -170, 0}, go, "CloseNormalAndOpenCoupling");
+  list->sortButton = Button(window->gameObject(), "SortButton", {-150, -192, 0}, go, "TouchSortButton");
+  list->babyButton = Button(window->gameObject(), "BabyButton", {150, -192, 0}, go, "CloseNormalAndOpenCoupling");
   list->diamondButton = go->AddComponent<BuyDiamondButton>();
 
   GameObject* iconObject = GameObject::Create("CatIconBase", panelObject);

@@ -96,12 +96,16 @@ void BuildReadyWindow(StageSelectManager& manager, engine::GameObject* root, Buy
   engine::GameObject* panel = mapscene::Panel(*ready);
   manager.readyWindow = ready;
   manager.stageNumLabel = mapscene::MakeLabel("StageNum", panel, {0, 260, 0}, 30);
+  manager.stageNumLabel->SetDimensions(320, 36);
   for (int i = 0; i < 3; ++i) {
     manager.readyStars.emplace_back(
         mapscene::MakeSprite("Star" + std::to_string(i + 1), panel, {static_cast<float>(i - 1) * 90, i == 1 ? 200.0f : 190.0f, 0},
                    "result_star_2", 100, 100));
   }
-  manager.itemHelpLabel = mapscene::MakeLabel("ItemHelp", panel, {0, -120, 0}, 18);
+  // The items' note under their row, wrapped within the window.
+  manager.itemHelpLabel = mapscene::MakeLabel("ItemHelp", panel, {0, -130, 0}, 18);
+  manager.itemHelpLabel->SetOverflow(ui::Overflow::ResizeHeight);
+  manager.itemHelpLabel->SetDimensions(380, 18);
   manager.rainbowBlock = MakeSlot(manager, panel, "rainbow", -180, BlockType::SameColorRelease, ItemType::Rainbow, ItemType::RainbowOne, purchase);
   manager.bombBlock = MakeSlot(manager, panel, "bomb", -90, BlockType::Bomb, ItemType::Bomb, ItemType::BombOne, purchase);
   manager.crossBlock = MakeSlot(manager, panel, "cross", 0, BlockType::CrossRelease, ItemType::Cross, ItemType::CrossOne, purchase);
@@ -117,6 +121,8 @@ void BuildReadyWindow(StageSelectManager& manager, engine::GameObject* root, Buy
   engine::GameObject* description = mapscene::Hidden(mapscene::Place("DescriptionWindow", panel, {0, 90, 0}));
   manager.descriptionWindow = description;
   manager.descriptionLabel = mapscene::MakeLabel("Description", description, {40, 0, 0}, 18);
+  manager.descriptionLabel->SetOverflow(ui::Overflow::ResizeHeight);
+  manager.descriptionLabel->SetDimensions(300, 18);
   manager.catSprite = mapscene::MakeSprite("Cat", description, {-150, 0, 0}, "", 80, 80);
 
   TouchMessage* play = mapscene::MakeButton("PlayButton", panel, {0, -220, 0}, "button_play", 220, 80, manager.gameObject(), "Play");

@@ -376,9 +376,12 @@ void BuildMenu(StageModeManager& c, engine::GameObject* root, engine::GameObject
   c.stageNumberText->SetFontSize(28);
   c.stageNumberText->SetDimensions(300, 28);
   c.stageNumberText->gameObject()->AddComponent<LabelEraseNewLine>();
-  AddButton("ResumeButton", body, menu->gameObject(), "Close", {0, 80, 0})->sendObjectActivate = false;
-  AddButton("RetryButton", body, controller, "RetrySameStage", {0, 0, 0});
-  TouchMessage* back = AddButton("BackButton", body, nullptr, "", {0, -80, 0});
+  TouchMessage* resume = AddButton("ResumeButton", body, menu->gameObject(), "Close", {0, 80, 0}, "button_base", 220, 64);
+  resume->sendObjectActivate = false;
+  AddCaption(resume, "Stage_Resume");
+  AddCaption(AddButton("RetryButton", body, controller, "RetrySameStage", {0, 0, 0}, "button_base", 220, 64), "12");
+  TouchMessage* back = AddButton("BackButton", body, nullptr, "", {0, -80, 0}, "button_base", 220, 64);
+  AddCaption(back, "339");
   c.backButtons.emplace_back(back);
   c.menuWindow = menu;
   AddButton("PauseButton", root, controller, "OpenMenuWindow", {190, 368, 0}, "button_pause", 56, 56);

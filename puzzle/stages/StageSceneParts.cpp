@@ -1,6 +1,7 @@
 #include "puzzle/stages/StageSceneParts.h"
 
 #include "engine/physics/BoxCollider.h"
+#include "shell/UILocalizeCustom.h"
 
 namespace stage_scene {
 
@@ -51,6 +52,14 @@ TouchMessage* AddButton(const char* name, engine::GameObject* parent, engine::Ga
   auto* button = object->AddComponent<TouchMessage>();
   if (target != nullptr) button->sendObjects.emplace_back(target, method, "");
   return button;
+}
+
+ui::Label* AddCaption(TouchMessage* button, const char* key) {
+  ui::Label* caption = AddLabel("Caption", button->gameObject());
+  caption->gameObject()->AddComponent<UILocalizeCustom>()->key = key;
+  if (const auto* picture = button->GetComponent<ui::Sprite>()) caption->SetDimensions(picture->width() - 16, 24);
+  caption->SetDepth(1);
+  return caption;
 }
 
 ui::Label* AddCount(const char* name, engine::GameObject* button) {

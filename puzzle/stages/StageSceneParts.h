@@ -25,6 +25,9 @@ MessageWindow* AddWindow(const char* name, engine::GameObject* parent, engine::V
 TouchMessage* AddButton(const char* name, engine::GameObject* parent, engine::GameObject* target, const char* method,
                         engine::Vector3 at = {}, const char* sprite = "button_base", int width = 160, int height = 60);
 
+// A button's caption: the text of `key`, on one line within the button, above its picture.
+ui::Label* AddCaption(TouchMessage* button, const char* key);
+
 // The footer's item buttons: the count owned at the button's lower right corner, the price tag of
 // one bought on the spot under it (its label "Label") and the sale mark at its upper right.
 ui::Label* AddCount(const char* name, engine::GameObject* button);

@@ -16,6 +16,7 @@
 #include "engine/physics/Camera.h"
 #include "engine/physics/Collider.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/ScreenBoxes.h"
 #include "tests/support/LoginBonusClose.h"
 #include "shell/TouchMessage.h"
 #include "shops/ShopItem.h"
@@ -183,6 +184,39 @@ TEST_F(CageHubGameRun, TheHamsterListScrollsToTheHamstersBelowItsFirstRows) {
   DragListUpFrom(*list->FindChild("CatIcon5"));
   ASSERT_EQ(VisibleHubButtons(*low).size(), 1u) << "scrolled into the window";
   EXPECT_EQ(ui::UICamera::Raycast(*app::ScreenPointOf(*low)), low);
+}
+
+// The list's title and note stand above the icons' clipped area and its buttons under it, all on
+// the list's panel and on the screen.
+TEST_F(CageHubGameRun, TheHamsterListsTitleNoteAndButtonsStandClearOfItsIcons) {
+  ASSERT_TRUE(game.TapObject("UI Root/CageButtons/CatSelectButton"));
+  game.Step(40);
+  const std::string window = "UI Root/CatSelectWindowPopup/";
+  std::vector<testsupport::ScreenBox> parts;
+  const testsupport::ScreenBox* frame = nullptr;
+  const std::vector<testsupport::ScreenBox> boxes = testsupport::ScreenBoxes();
+  for (const testsupport::ScreenBox& box : boxes) {
+    if (box.path == window + "Frame") frame = &box;
+    for (const char* part : {"Title", "Text", "CloseButton/Background", "SortButton/Background", "BabyButton/Background"}) {
+      if (box.path == window + part) parts.push_back(box);
+    }
+  }
+  ASSERT_NE(frame, nullptr);
+  ASSERT_EQ(parts.size(), 5u) << "the title, the note and the three buttons show";
+  const ui::Panel* icons = engine::GameObject::Find(window + "CatDraggablePanel")->GetComponent<ui::Panel>();
+  const ui::ClipRegion region = icons->finalClipRegion();
+  const engine::Vector2 top = app::ScreenPointOf(*icons->gameObject()).value_or(engine::Vector2{});
+  const float unit = 1136.0f / 800.0f;  // the cage's UI camera: 800 units over the screen's height
+  const testsupport::ScreenBox clip{"icons", top.x + (region.center.x - region.size.x / 2) * unit,
+                                    1136 - top.y - (region.center.y + region.size.y / 2) * unit,
+                                    top.x + (region.center.x + region.size.x / 2) * unit,
+                                    1136 - top.y - (region.center.y - region.size.y / 2) * unit, 0};
+  for (const testsupport::ScreenBox& part : parts) {
+    EXPECT_FALSE(part.Overlaps(clip)) << part.path << " lies over the icons";
+    EXPECT_TRUE(part.Inside(*frame, 40)) << part.path << " lies outside the list's panel";
+    EXPECT_GE(part.left, 0) << part.path;
+    EXPECT_LE(part.right, 640) << part.path;
+  }
 }
 
 // The furniture shop's bed tab holds more beds than its window shows: a drag on the rows brings
