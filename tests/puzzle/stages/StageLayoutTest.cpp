@@ -11,8 +11,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "puzzle/board/BlackHole.h"
 #include "tests/puzzle/stages/StageSceneFixture.h"
 #include "tests/support/ScreenBoxes.h"
+#include "ui/Sprite.h"
 
 namespace stagetest {
 namespace {
@@ -95,6 +97,15 @@ TEST_F(StageLayoutTest, EachBlockIsDrawnOverItsFloorAndTheHintMarkOverTheBlocks)
   EXPECT_GT(hint->depth(), board().blockBase->lineXSprite->depth());
   EXPECT_GT(board().blockBase->lineXSprite->depth(), board().blockBase->sprite->depth()) << "a block's marks above it";
   EXPECT_GT(board().releaseEffect->sprite->depth(), board().blockBase->lineXSprite->depth()) << "effects above the marks";
+}
+
+// A black hole is a cell wide: its size is its scale (the board reads its half width from it),
+// drawn on a picture of one unit.
+TEST_F(StageLayoutTest, ABlackHoleIsDrawnOneCellWide) {
+  const ui::Sprite* hole = board().blackHoleSpriteBase->sprite.get();
+  ASSERT_NE(hole, nullptr);
+  const float drawn = static_cast<float>(hole->width()) * hole->transform().localScale().x;
+  EXPECT_FLOAT_EQ(drawn, board().blockOffsetX);
 }
 
 }  // namespace
