@@ -397,12 +397,16 @@ TEST_F(CageHubGameRun, TheHeadersHelpRankingAndRaceButtonsOpenTheirScreens) {
   EXPECT_TRUE(game.StepUntil([&] { return race->eventWindow->openFlag(); }, 60));
 }
 
-TEST_F(CageHubGameRun, TheSideGroupsLevelButtonOpensTheCageLevelsBoard) {
+TEST_F(CageHubGameRun, TheSideGroupsLevelButtonOpensTheCageLevelsBoardWhichClosesByItsButton) {
   auto* ranking = engine::FindObjectOfType<RankingManager>();
   ASSERT_NE(ranking, nullptr);
   ASSERT_TRUE(game.TapObject("UI Root/Header/SideButtons/TrainingRankingButton"));
   EXPECT_TRUE(ranking->cageLevelFlag);
   EXPECT_TRUE(game.StepUntil([&] { return ranking->messageWindowPanel->openFlag(); }, 60));
+  ASSERT_TRUE(game.StepUntilNetworkQuiet());
+  game.Step(60);
+  ASSERT_TRUE(game.TapObject("UI Root/RankingWindow/Panel/CloseButton"));
+  EXPECT_TRUE(game.StepUntil([&] { return !ranking->messageWindowPanel->window->activeSelf(); }, 60));
 }
 
 // A cage that has reached level 2 is greeted by the server's cage-level notice when the cage

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "app/ScreenPoint.h"
 #include "device/MobileAds.h"
 #include "device/PurchaseService.h"
 #include "engine/GameObject.h"
@@ -24,17 +25,20 @@
 #include "puzzle/stages/StageModeManager.h"
 #include "server/UserStatusRoutes.h"
 #include "services/DiamondShopItem.h"
+#include "services/share/StageShareButton.h"
 #include "shops/BuyCheckWindow.h"
 #include "shops/BuyDiamondButton.h"
 #include "shops/BuyDiamondWindow.h"
 #include "shops/CoinShop.h"
 #include "toolkit/device/Global.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/LocalizedText.h"
 #include "shell/MessageWindow.h"
 #include "shell/SceneManager2.h"
 #include "tests/support/GameRun.h"
 #include "tests/support/WalkIn.h"
 #include "tween/Tween.h"
+#include "ui/events/UICamera.h"
 
 namespace {
 
@@ -196,6 +200,20 @@ TEST_F(StageGameRun, AClearFromTheMapStoresItsStarsPaysCoinsGivesTheLifeBackAndP
   ASSERT_TRUE(game.TapObject("UI Root/ResultWindow/Window/BackButton"));
   ASSERT_TRUE(game.RunUntilScene("StageSelect000", 900));
   EXPECT_EQ(WorldManager::GetStageNumber(), 2);
+}
+
+// The stage start hands its hidden share button the text naming the stage; the result, once it
+// shows, takes the taps beside its buttons, so the pause button under it opens no menu.
+TEST_F(StageGameRun, TheShareTextNamesTheStageAndTheResultTakesTheTapsBesideIt) {
+  EnterStageFromTheMap();
+  const auto* share = Stage()->stageShareButton->GetComponent<StageShareButton>();
+  ASSERT_NE(share, nullptr);
+  EXPECT_EQ(share->bodyText, LocalizedText("411") + "1" + LocalizedText("413"));
+  EXPECT_EQ(share->stageNo, 1);
+  ASSERT_TRUE(PlayUntil([](StageModeManager& s) { return s.allEndDone; }));
+  const engine::GameObject* hit = ui::UICamera::Raycast(*app::ScreenPointOf("UI Root/PauseButton"));
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->name(), "PopupBlocker");
 }
 
 // After a first clear the result's left button is the next-stage button: it leaves for the map,
