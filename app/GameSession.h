@@ -69,6 +69,8 @@ class GameSession {
 
   InputQueue& inputs() { return inputs_; }
   AutoPlayer& player() { return player_; }
+  // The scripted player plays no more: a recording goes on with inputs of its own.
+  void StopAutoplay() { autoplay_ = false; }
   int frame() const { return frame_; }
   bool quitting() const;
   // The local server, when this session started one.

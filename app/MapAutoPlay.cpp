@@ -9,6 +9,7 @@
 #include "map/StageIcon.h"
 #include "map/StageMapManager.h"
 #include "map/StageSelectManager.h"
+#include "puzzle/stages/UnlockManager.h"
 #include "playerdata/SaveData.h"
 #include "tween/Tween.h"
 
@@ -18,10 +19,12 @@ namespace {
 // The header bars look comes first and uses the states below kHeaderStepDone.
 enum State { Look = kHeaderStepDone, IconTapped, PlayTapped, Done };
 
-bool ReadyWindowStands(const StageSelectManager& select) {
-  const MessageWindow* ready = select.readyWindow.get();
-  return ready && ready->window && ready->window->activeInHierarchy() && !tween::Tween::IsTweening(ready->window.get());
+bool MapWindowStands(const engine::Ref<MessageWindow>& ref) {
+  const MessageWindow* window = ref.get();
+  return window && window->window && window->window->activeInHierarchy() && !tween::Tween::IsTweening(window->window.get());
 }
+
+bool ReadyWindowStands(const StageSelectManager& select) { return MapWindowStands(select.readyWindow); }
 
 // The icon's point on the screen through the map's own camera.
 std::optional<engine::Vector2> IconPoint(const StageIcon& icon) {
@@ -43,6 +46,13 @@ void StageSelectStep(AutoPlayer::Hands& hands, int stagesToPlay) {
   if (played >= stagesToPlay) {
     hands.Report("map: stages 1 to " + std::to_string(stagesToPlay) + " have results");
     hands.state() = Done;
+    return;
+  }
+  // A notice of what the stage brings (a booster to try) holds the ready window's taps until closed.
+  if (const UnlockManager* notice = select->unlockManager.get(); notice != nullptr && notice->okButton &&
+                                                                 MapWindowStands(notice->unlockWindow)) {
+    hands.TapObject(*notice->okButton);
+    hands.Wait(40);
     return;
   }
   if (hands.state() == PlayTapped) return;  // the heart is flying to the stage

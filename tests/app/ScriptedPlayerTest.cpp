@@ -34,15 +34,16 @@ std::vector<std::string> SelfRelayingButtons() {
 
 // The whole game with the scripted player, from a fresh data folder, keeping its report lines.
 struct ScriptedRun {
-  ScriptedRun() : game(Autoplay()) {}
+  explicit ScriptedRun(int stages = 3) : game(Autoplay(stages)) {}
   bool Start() {
     if (!game.Start()) return false;
     game.session().report = [this](const std::string& line) { reports.push_back(line); };
     return true;
   }
-  static testsupport::GameRun::Options Autoplay() {
+  static testsupport::GameRun::Options Autoplay(int stages) {
     testsupport::GameRun::Options options;
     options.autoplay = true;
+    options.autoplayStages = stages;
     return options;
   }
   bool Reported(const std::string& line) const { return std::find(reports.begin(), reports.end(), line) != reports.end(); }
@@ -81,6 +82,17 @@ TEST(ScriptedPlayer, PlaysStagesOneToThreeAndComesBackToTheMapEachTime) {
     return line.rfind("stage ", 0) == 0 && line.find(" cleared with ") != std::string::npos;
   });
   EXPECT_EQ(stageLines, 3);
+}
+
+// Stage 7 brings a booster to try: the map's notice of it stands over the ready window, and only
+// its OK lets the play button be tapped.
+TEST(ScriptedPlayer, ClosesTheNewBoosterNoticeOverTheReadyWindowAndPlaysOn) {
+  ScriptedRun run(7);
+  testsupport::GameRun& game = run.game;
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(game.StepUntil([&] { return run.Reported("map: stages 1 to 7 have results"); }, 24000))
+      << game.ActiveScene() << " after " << (run.reports.empty() ? std::string() : run.reports.back());
+  EXPECT_TRUE(run.Reported("map: play stage 7"));
 }
 
 }  // namespace
