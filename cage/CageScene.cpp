@@ -73,6 +73,9 @@ using engine::Vector3;
 constexpr float kCageLayerZ = 1000;
 constexpr float kCageCameraZ = 500;
 constexpr float kEmptySpaceZ = 60;
+// The droppings lie in front of every piece the draw order can bring forward (down to
+// −DepthMax), so a tap on the dropping the tutorial points at reaches it, not the wheel above it.
+constexpr float kDroppingZ = -(CatManager::DepthMax + 5);
 // Names fit the hamster list's name labels.
 constexpr int kNameCharacterLimit = 12;
 
@@ -222,7 +225,7 @@ void BuildFurniture(GameObject* cage, CageManager* c, engine::Camera* camera) {
 
 void BuildDroppings(GameObject* cage, CageManager* c, TrainingLevelManager* level) {
   GameObject* go = GameObject::Create("DustBase", cage);
-  go->transform().SetLocalPosition({0, 0, -5});
+  go->transform().SetLocalPosition({0, 0, kDroppingZ});
   auto* dust = go->AddComponent<DustManager>();
   dust->boxCollider = Box(go, 40, 40);
   dust->trainingLevelManager = level;
