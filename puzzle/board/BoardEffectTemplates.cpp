@@ -76,6 +76,15 @@ void AddEffectTemplates(BlockManager& board, engine::GameObject& container) {
   gauge->gauge->SetDimensions(static_cast<int>(cell * 4), static_cast<int>(cell * 0.3f));
   gauge->gauge->SetDepth(kEffectDepth);
   board.bossGaugeOriginal = gauge;
+  // The slow-motion display and its gauge, hidden when the board starts.
+  engine::GameObject* slow = engine::GameObject::Create("SlowUI", boardObject);
+  slow->transform().SetLocalPosition({0, 560, 0});
+  slow->AddComponent<ui::Sprite>()->SetSpriteName("slow_frame");
+  engine::GameObject* slowGauge = engine::GameObject::Create("SlowGauge", slow);
+  slowGauge->AddComponent<ui::Sprite>()->SetSpriteName("gauge_slow");
+  slow->SetActive(false);
+  board.slowUI = slow;
+  board.slowGauge = slowGauge;
 
   engine::GameObject::Create("BlockEffectManager", boardObject)->AddComponent<BlockEffectManager>()->blockManager = &board;
 }
