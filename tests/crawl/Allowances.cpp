@@ -3,6 +3,8 @@
 // button of their own, each with its reason.
 #include "tests/crawl/Crawler.h"
 
+#include <algorithm>
+
 namespace crawl {
 
 const std::vector<QuietButton>& QuietButtons() {
@@ -15,6 +17,11 @@ const std::vector<QuietButton>& QuietButtons() {
       {"RankingWindow/Panel/TabOffset/StarTab", "the tab already shown: the leaderboards open on the star board"},
       {"UI Root/StarRankingButton", "the board already shown: the leaderboards open on the star board"},
       {"UI Root/Bottom/ClearButton", "the stage editor opens empty: there is nothing to clear yet"},
+      {"StrokeControls/StrokeButton", "the stroke board opens on strokes: choosing strokes again changes nothing"},
+      {"DressWindow/Tab0", "the tab already shown: the dress window opens on its first tab"},
+      {"RaceRankingManagerWindow/Panel/HowToTab", "the race entry's ranking half is inert: its tabs only tint, which the crawl does not compare"},
+      {"RaceRankingManagerWindow/Panel/GiftTab", "the race entry's ranking half is inert: its tabs only tint, which the crawl does not compare"},
+      {"RaceRankingManagerWindow/Panel/RankTab", "the race entry's ranking half is inert: its tabs only tint, which the crawl does not compare"},
   };
   return quiet;
 }
@@ -24,6 +31,26 @@ const std::vector<OpenCall>& OpenCalls() {
       {"OnLocalize", "a change of language is broadcast to every UI root; only the trees with localized labels answer it"},
   };
   return open;
+}
+
+const std::vector<ItsOwnMotion>& OwnMotions() {
+  static const std::vector<ItsOwnMotion> motions = {
+      {"Cage/HamsterAnimation", "a hamster model shows the body of each motion it takes, and takes them by itself"},
+  };
+  return motions;
+}
+
+bool MovesByItself(const std::string& path) {
+  return std::any_of(OwnMotions().begin(), OwnMotions().end(), [&](const ItsOwnMotion& m) { return path.rfind(m.prefix, 0) == 0; });
+}
+
+const std::vector<ClosingThatMovesOn>& ClosingsThatMoveOn() {
+  static const std::vector<ClosingThatMovesOn> closings = {
+      {"UI Root/CatSelectWindowPopup",
+       "closing the hamster list moves the care tutorial on: while its finger points at the bowl the furniture shop "
+       "button takes no taps"},
+  };
+  return closings;
 }
 
 const std::vector<ClosingSteps>& WindowsClosedBySteps() {

@@ -1,4 +1,5 @@
 #include "tests/crawl/Crawler.h"
+#include "tests/crawl/BackKey.h"
 #include "tests/crawl/WindowPictures.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <map>
 
 #include "device/PurchaseService.h"
+#include "app/SceneSetFields.h"
 #include "engine/DroppedCalls.h"
 #include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -76,6 +78,10 @@ engine::GameObject* CrawlObjectAt(const std::string& path, int nth) {
     if (seen++ == nth) found = &go;
   });
   return found;
+}
+
+bool CrawlShownUnder(const Snapshot& snapshot, const std::string& top) {
+  return std::any_of(snapshot.shown.begin(), snapshot.shown.end(), [&](const auto& shown) { return CrawlUnder(shown.first, {top}); });
 }
 
 bool CrawlHasTappable(const std::vector<std::string>& scope) {
@@ -227,12 +233,49 @@ void Crawler::Settle() {
 }
 
 bool Crawler::SameShown(const Snapshot& a, const Snapshot& b) const {
-  return a.scene == b.scene && a.tappable == b.tappable && a.quitting == b.quitting;
+  // What shows and hides by itself (a hamster's body of each motion) does not count.
+  const auto steady = [this](std::multiset<std::string> tappable) {
+    std::erase_if(tappable, [this](const std::string& path) { return drift_.shown.count(path) > 0 || MovesByItself(path); });
+    return tappable;
+  };
+  return a.scene == b.scene && a.quitting == b.quitting && steady(a.tappable) == steady(b.tappable);
 }
 
 void Crawler::VisitScene() {
   const std::string scene = game_->ActiveScene();
-  if (scenes_.insert(scene).second) std::cout << "crawl " << area_ << ": scene " << scene << "\n";
+  if (!scenes_.insert(scene).second) return;
+  std::cout << "crawl " << area_ << ": scene " << scene << "\n";
+  CheckSceneFields();
+}
+
+void Crawler::CheckSceneFields() {
+  engine::World::Current().ForEachObject([&](engine::GameObject& go) {
+    for (const auto& component : go.components()) {
+      if (!component->IsAlive()) continue;
+      const bool listed = std::any_of(app::SceneSetFields().begin(), app::SceneSetFields().end(),
+                                      [&](const app::SceneSetComponent& c) { return c.holds(*component); });
+      if (!listed) continue;
+      ++components_;
+      for (const std::string& field : app::UnsetSceneFields(*component)) {
+        Add(Check::Field, engine::DroppedCalls::PathOf(go) + " " + field, "the scene leaves it empty and no allowance says why");
+      }
+    }
+  });
+}
+
+void Crawler::CheckBackKey(const std::vector<std::string>& window, const Snapshot& before, const Tappable& opener) {
+  game_->Tap(opener.at);
+  Settled(kTapFrames);
+  game_->Step(61);  // the key acts at most once a second
+  game_->Key(engine::KeyCode::Escape);
+  ++backKeys_;
+  Settled(kTapFrames);
+  TakeDroppedCalls("closing " + window.front() + " by the back key");
+  TakeLogLines("closing " + window.front() + " by the back key");
+  std::cout << "crawl " << area_ << ": back key on " << window.front() << "\n";
+  if (SameShown(before, Now())) return;
+  Add(Check::Closes, window.front(), "the back key does not close it: " + Compare(before, Now(), drift_).Describe());
+  Close(window, before, opener.path, false);
 }
 
 std::vector<Crawler::Tappable> Crawler::Survey(const std::vector<std::string>& scope) {
@@ -328,6 +371,7 @@ Effect Crawler::TapAndSee(const Tappable& button, const Drift& drift) {
     return button.path.size() >= suffix.size() && button.path.compare(button.path.size() - suffix.size(), suffix.size(), suffix) == 0;
   });
   if (effect.empty() && !quiet) Add(Check::Effect, button.path, "a tap shows no effect");
+  if (!effect.empty()) ++effects_;
   std::cout << "crawl " << area_ << ": tap " << button.path << ": " << effect.Describe() << "\n";
   return effect;
 }
@@ -390,8 +434,18 @@ bool Crawler::Close(const std::vector<std::string>& window, const Snapshot& befo
   const Snapshot after = Now();
   std::cout << "crawl " << area_ << ": close " << window.front() << " by " << how << "\n";
   if (SameShown(before, after)) return true;
-  if (judge && after.scene == before.scene) {
-    Add(Check::Closes, window.front(), "closing it by " + how + " leaves the scene changed: " + Compare(before, after, drift_).Describe());
+  const bool movesOn = std::any_of(ClosingsThatMoveOn().begin(), ClosingsThatMoveOn().end(),
+                                   [&](const ClosingThatMovesOn& c) { return window.front() == c.window; });
+  if (judge && after.scene == before.scene && !movesOn) {
+    std::string taps;
+    for (const std::string& path : after.tappable) {
+      if (!before.tappable.count(path) && !MovesByItself(path)) taps += " +" + path;
+    }
+    for (const std::string& path : before.tappable) {
+      if (!after.tappable.count(path) && !MovesByItself(path)) taps += " -" + path;
+    }
+    Add(Check::Closes, window.front(),
+        "closing it by " + how + " leaves the scene changed: " + Compare(before, after, drift_).Describe() + "; taps" + CrawlCut(taps));
   }
   return false;
 }
@@ -439,6 +493,10 @@ void Crawler::CrawlState(const std::vector<std::string>& route, const std::vecto
     }
     if (window.empty()) continue;
     ++windows_;
+    const engine::GameObject* opened = CrawlObjectAt(window.front(), 0);
+    // Only a window the tap opened, not a popup within one already open.
+    const engine::GameObject* backKeyWindow = opened != nullptr ? BackKeyWindowOf(*opened) : nullptr;
+    const bool closesByBackKey = backKeyWindow != nullptr && !CrawlShownUnder(before, engine::DroppedCalls::PathOf(*backKeyWindow));
     std::vector<std::string> inner = route;
     inner.push_back(button.path);
     if (onWindowVisited) onWindowVisited({area_, base.scene, window.front(), inner});
@@ -447,7 +505,9 @@ void Crawler::CrawlState(const std::vector<std::string>& route, const std::vecto
     if (!deeper) Survey(window);  // its widgets are checked for reach even where the crawl goes no deeper
     // First the window is closed as it opened, which must leave the scene as it was; then it is
     // opened again and looked into.
-    if (!Close(window, before, button.path, true) || !deeper) continue;
+    if (!Close(window, before, button.path, true)) continue;
+    if (closesByBackKey) CheckBackKey(window, before, button);
+    if (!deeper) continue;
     game_->Tap(button.at);
     Settled(kTapFrames);
     if (CrawlObjectAt(window.front(), 0) == nullptr && !Rebuild(inner)) continue;
@@ -472,7 +532,8 @@ bool Crawler::Run() {
 void Crawler::ExpectKnownFindingsOnly() const {
   const Verdict verdict = Judge(area_, findings_);
   std::cout << "crawl " << area_ << ": visited " << scenesVisited() << " scene(s), " << windowsVisited() << " window(s), "
-            << buttonsTapped() << " tap(s); " << verdict.known.size() << " known finding(s), " << verdict.unexpected.size()
+            << buttonsTapped() << " tap(s), " << backKeys_ << " back key(s), " << effects_ << " effect(s), "
+            << components_ << " component(s) with scene-set fields; " << verdict.known.size() << " known finding(s), " << verdict.unexpected.size()
             << " new\n";
   for (const Finding& f : verdict.unexpected) ADD_FAILURE() << "new finding " << f.Line();
   for (const KnownFinding& k : verdict.stale) {

@@ -3,7 +3,8 @@
 // then taps every widget that takes taps, one at a time, and every widget of each window a tap
 // opens, down to a few windows deep. For each it checks that the widget lies on the screen and a
 // tap at its centre reaches it, that the tap shows an effect (once), that a window it opens closes
-// by its button and leaves the scene as it was, that no unexpected warning or error is logged,
+// by its button (and by the back key where that closes it) and leaves the scene as it was, that
+// no unexpected warning or error is logged,
 // that the scene's fields are set, and that no by-name call is dropped. After a tap that changes
 // more than a window, the run is started again and the route to the window replayed, so what one
 // tap did never hides what the next one does.
@@ -94,6 +95,10 @@ class Crawler {
   void TakeDroppedCalls(const std::string& during);
   void TakeLogLines(const std::string& during);
   void VisitScene();
+  // Every field the table of scene-set fields lists for the scene's components is set.
+  void CheckSceneFields();
+  // Opens the window again by `opener` and presses the back key, which must close it.
+  void CheckBackKey(const std::vector<std::string>& window, const Snapshot& before, const Tappable& opener);
   void Add(Check check, std::string subject, std::string text);
   Snapshot Now() const;
   // The same scene with the same widgets to tap.
@@ -111,6 +116,9 @@ class Crawler {
   size_t logSeen_ = 0;
   int windows_ = 0;
   int taps_ = 0;
+  int backKeys_ = 0;
+  int effects_ = 0;     // taps that showed an effect
+  int components_ = 0;  // components whose scene-set fields were checked
 };
 
 // Allowed to show nothing when tapped: the widget's path ends with `suffix`.
@@ -126,6 +134,21 @@ struct OpenCall {
   const char* reason;
 };
 const std::vector<OpenCall>& OpenCalls();
+
+// Objects that show and hide by themselves, now and then (paths beginning with one of these).
+struct ItsOwnMotion {
+  const char* prefix;
+  const char* reason;
+};
+const std::vector<ItsOwnMotion>& OwnMotions();
+bool MovesByItself(const std::string& path);
+
+// Windows whose closing rightly changes the scene they leave (the window's path is `window`).
+struct ClosingThatMovesOn {
+  const char* window;
+  const char* reason;
+};
+const std::vector<ClosingThatMovesOn>& ClosingsThatMoveOn();
 
 // How well a button's name says that it closes a window: 0 best, -1 not at all.
 int CloseRank(const std::string& name);

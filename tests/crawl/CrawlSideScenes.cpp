@@ -1,0 +1,49 @@
+// The crawl of the scenes beside the hubs: the cage's dress-up view with the race its entry
+// window starts, and the mode select.
+#include <gtest/gtest.h>
+
+#include "cage/CageManager.h"
+#include "engine/GameObject.h"
+#include "shell/SceneManager2.h"
+#include "tests/crawl/Crawler.h"
+#include "tests/support/CageWelcome.h"
+#include "tests/support/LoginBonusClose.h"
+
+namespace {
+
+TEST(CrawlPlayground, EveryButtonAndWindowOfTheDressUpViewAndTheRace) {
+  crawl::Crawler crawler("Playground", [](testsupport::GameRun& game, bool fresh) {
+    if (!game.RunUntilScene("Title") || !game.EnterFromTitle("Cage")) return false;
+    if (!(fresh ? testsupport::PlayCageWelcome(game) : testsupport::CloseLoginBonusBoards(game))) return false;
+    if (!CageManager::DressUpScene && !(game.TapObject("UI Root/Header/DressUpSceneButton") && game.RunUntilSceneSettled())) return false;
+    // The first visit shows the dress-up help, which the player reads and closes, and the
+    // view's own login bonus.
+    constexpr const char* kHelpClose = "UI Root/DressHelpManager/Paper/CloseButton";
+    game.Step(40);
+    if (engine::GameObject::Find(kHelpClose) != nullptr &&
+        !(game.TapObject(kHelpClose) && game.StepUntil([&] { return engine::GameObject::Find(kHelpClose) == nullptr; }, 120))) {
+      return false;
+    }
+    return testsupport::CloseLoginBonusBoards(game);
+  });
+  crawler.follow = {"Race"};  // the race entry's difficulty choice starts it
+  crawler.depth = 3;
+  ASSERT_TRUE(crawler.Run());
+  crawler.ExpectKnownFindingsOnly();
+}
+
+// No tap of the game leads to the mode select: the leaderboards' way back leads there only when
+// no map header sent the player to them, and only the mode select itself does that. The crawl
+// loads it as the app would and goes on by taps.
+TEST(CrawlModeSelect, EveryButtonOfTheModeSelect) {
+  crawl::Crawler crawler("ModeSelect", [](testsupport::GameRun& game, bool) {
+    if (!game.RunUntilScene("Title") || !game.RunUntilSceneSettled()) return false;
+    SceneManager2::Load("ModeSelect");
+    return game.RunUntilScene("ModeSelect") && game.RunUntilSceneSettled();
+  });
+  crawler.follow = {"Ranking"};
+  ASSERT_TRUE(crawler.Run());
+  crawler.ExpectKnownFindingsOnly();
+}
+
+}  // namespace
