@@ -342,6 +342,8 @@ Effect Crawler::TapAndSee(const Tappable& button, const Drift& drift) {
   std::erase_if(effect.looksChanged, [&](const std::string& key) {
     return key.rfind("sprite:", 0) == 0 && !CrawlUnder(key.substr(7), {near});
   });
+  std::erase_if(effect.appeared, MovesByItself);
+  std::erase_if(effect.disappeared, MovesByItself);
   const std::string during = "tapping " + button.path;
 
   // A scene change starts many components, which may each ask for the same file; a tap's own

@@ -10,8 +10,8 @@ constexpr const char* kCageBackKey =
     "beyond the list: in the cage the back key closes the leaderboards and leaves the cage for the title at once, since "
     "the back key heeds the leaderboards' flag on the map only";
 constexpr const char* kDressUpQuiet =
-    "beyond the list: in the dress-up view the toy tab of the furniture shop, the dress window's third tab, its dress "
-    "items and its hamster icon show nothing the crawl can see (a dress's change on the hamster model is not told from "
+    "beyond the list: in the dress-up view the toy tab of the furniture shop, the dress window's dress items and its "
+    "hamster icon show nothing the crawl can see (a dress's change on the hamster model is not told from "
     "the model's own motions)";
 constexpr const char* kCageRankingPopup =
     "beyond the list: in the cage the leaderboards' loading message has no close button a tap reaches";
@@ -24,7 +24,6 @@ const std::vector<KnownFinding>& KnownFindings() {
       {"Map", Check::Reach, "MapJumpRoot/JumpPanel/JumpButton(Clone)", kJumpPanel},
       {"Playground", Check::Closes, "UI Root/RankingWindow/Panel", kCageBackKey},
       {"Playground", Check::Effect, "UI Root/FurnitureShopWindow/TabItemObject/TabPanel/Toy", kDressUpQuiet},
-      {"Playground", Check::Effect, "UI Root/DressWindow/Tab2", kDressUpQuiet},
       {"Playground", Check::Effect, "UI Root/DressWindow/ItemScrollView/DressUpItemBase(Clone)", kDressUpQuiet},
       {"Playground", Check::Effect, "UI Root/DressWindow/DressUpHamsterBase(Clone)", kDressUpQuiet},
       {"Playground", Check::Closes, "UI Root/RankingWindow/Panel/MessagePopup/CloseButton", kCageRankingPopup},
