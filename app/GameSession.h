@@ -17,6 +17,7 @@
 #include "app/InputQueue.h"
 #include "engine/Clock.h"
 #include "server/GameServer.h"
+#include "shell/ScenePrefab.h"
 
 namespace app {
 
@@ -50,8 +51,8 @@ struct GameStatus {
 class GameSession {
  public:
   static constexpr const char* kFirstScene = "First";
-  static constexpr int kScreenWidth = 640;
-  static constexpr int kScreenHeight = 1136;
+  static constexpr int kScreenWidth = shell::kScreenWidth;
+  static constexpr int kScreenHeight = shell::kScreenHeight;
 
   GameSession();
   ~GameSession();

@@ -42,6 +42,7 @@
 #include "shell/MessageWindow.h"
 #include "shell/PopupLayers.h"
 #include "shell/ResourcesManager.h"
+#include "shell/ScenePrefab.h"
 #include "shell/Setting.h"
 #include "shell/UIInputCheckIllegal.h"
 #include "shops/AchieveManager.h"
@@ -571,13 +572,13 @@ void Build() {
   GameObject* camObject = GameObject::Create("CatCamera");
   camObject->transform().SetLocalPosition({0, 0, kCageCameraZ});
   auto* camera = camObject->AddComponent<engine::Camera>();
-  camera->orthographicSize = 400;
+  camera->orthographicSize = shell::kHubCameraSize;
   camObject->AddComponent<Quillmarsh::Touch::TouchEventCamera>()->targetCamera = camera;
 
   GameObject* uiRoot = GameObject::Create("UI Root");
   uiRoot->AddComponent<ui::Root>();
   auto* uiCamera = uiRoot->AddComponent<engine::Camera>();
-  uiCamera->orthographicSize = 400;
+  uiCamera->orthographicSize = shell::kHubCameraSize;
   uiCamera->nearClipPlane = -10;
   uiCamera->farClipPlane = 10;
   uiCamera->depth = 1;

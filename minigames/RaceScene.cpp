@@ -9,7 +9,7 @@
 #include "engine/media/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
-#include "map/MapSceneParts.h"
+#include "shell/ScenePrefab.h"
 #include "minigames/MyHumsterCamera.h"
 #include "minigames/RaceModeManager.h"
 #include "minigames/RaceTutorial.h"
@@ -34,14 +34,14 @@ constexpr std::array<float, 4> kLaneY = {-150, -50, 50, 150};  // player, rival 
 constexpr int kHelpPages = 4;
 
 GameObject* Figure(GameObject* runner, const std::string& name, const std::string& sprite, bool shown) {
-  GameObject* figure = mapscene::MakeSprite(name, runner, {}, sprite, 90, 70)->gameObject();
+  GameObject* figure = shell::MakeSprite(name, runner, {}, sprite, 90, 70)->gameObject();
   figure->SetActive(shown);
   return figure;
 }
 
 // A window whose panel shows without an entry tween: the race's bubbles and place signs.
 MessageWindow* Sign(const std::string& name, GameObject* parent, engine::Vector3 at, const std::string& frame) {
-  MessageWindow* sign = mapscene::MakeWindow(name, parent, at, frame, 100, 50);
+  MessageWindow* sign = shell::MakePopup(name, parent, at, frame, 100, 50);
   sign->openTweenType = MessageWindow::TweenType::None;
   sign->closeTweenType = MessageWindow::TweenType::None;
   sign->displayFillterActveFlag = false;
@@ -51,15 +51,15 @@ MessageWindow* Sign(const std::string& name, GameObject* parent, engine::Vector3
 void DressParts(GameObject* figure) {
   for (DressUp::Type type : {DressUp::Type::head, DressUp::Type::clothes, DressUp::Type::face}) {
     const std::string name = DressUp::GetSpriteName(type, 1, 0);
-    auto* part = mapscene::MakeSprite("Dress_" + name, figure, {0, 0, -1}, name, 90, 70)->gameObject()->AddComponent<DressUp>();
+    auto* part = shell::MakeSprite("Dress_" + name, figure, {0, 0, -1}, name, 90, 70)->gameObject()->AddComponent<DressUp>();
     part->type = type;
   }
 }
 
 RootHumSter* BuildRunner(GameObject* course, int lane, bool cpu, TapPoint* tap) {
   const std::string laneName = cpu ? "Rival" + std::to_string(lane) : "Player";
-  GameObject* laneObject = mapscene::Place(laneName + "Lane", course, {0, kLaneY[static_cast<size_t>(lane)], 0});
-  GameObject* body = mapscene::Place("Humster", laneObject, {});
+  GameObject* laneObject = shell::Place(laneName + "Lane", course, {0, kLaneY[static_cast<size_t>(lane)], 0});
+  GameObject* body = shell::Place("Humster", laneObject, {});
   auto* runner = body->AddComponent<RootHumSter>();
   runner->cpuFlag = cpu;
   // The rivals run with the scene's skill; the player's gluttony and guts come from the dress.
@@ -74,7 +74,7 @@ RootHumSter* BuildRunner(GameObject* course, int lane, bool cpu, TapPoint* tap) 
   DressParts(run);
   runner->run = run;
   runner->hurdle = Figure(body, "Hurdle", "race_hurdle", false);
-  mapscene::Place("HurdleBody", runner->hurdle.get(), {0, 40, 0});
+  shell::Place("HurdleBody", runner->hurdle.get(), {0, 40, 0});
   runner->eat = Figure(body, "Eat", "race_eat", false);
   runner->giveUp = Figure(body, "GiveUp", "race_giveup", false);
   runner->sweat = Figure(body, "Sweat", "race_sweat", false);
@@ -86,15 +86,15 @@ RootHumSter* BuildRunner(GameObject* course, int lane, bool cpu, TapPoint* tap) 
   runner->hukidashi->SetText("");
   runner->hukidashi2 = Figure(body, "Hukidashi2", "race_hukidashi_tap", !cpu);
   runner->hukidashi2_2 = Figure(body, "Hukidashi2_2", "race_hukidashi_help", false);
-  runner->animationLabel = mapscene::MakeLabel("AnimationLabel", body, {132, 37, -3}, 20);
+  runner->animationLabel = shell::MakeLabel("AnimationLabel", body, {132, 37, -3}, 20);
   runner->animationLabel->gameObject()->SetActive(false);
-  runner->hurdleobj = mapscene::MakeSprite("HurdleObj", laneObject, {}, "race_hurdle_obj", 30, 60)->gameObject();
-  GameObject* food = mapscene::Place("FoodObj", laneObject, {});
+  runner->hurdleobj = shell::MakeSprite("HurdleObj", laneObject, {}, "race_hurdle_obj", 30, 60)->gameObject();
+  GameObject* food = shell::Place("FoodObj", laneObject, {});
   runner->foodobj = food;
-  runner->food = mapscene::MakeSprite("Food", food, {}, "food_1_1", 60, 40);
+  runner->food = shell::MakeSprite("Food", food, {}, "food_1_1", 60, 40);
   MessageWindow* rank = Sign("RankWindow", laneObject, {2690, -17.8f, -2}, "race_rank_window");
   runner->rankWindow = rank;
-  runner->rankSprite = mapscene::MakeSprite("RankSprite", mapscene::Panel(*rank), {0, 0, -1}, "race_ranking_1", 60, 40);
+  runner->rankSprite = shell::MakeSprite("RankSprite", shell::Panel(*rank), {0, 0, -1}, "race_ranking_1", 60, 40);
   auto* mover = run->AddComponent<RunSpeed>();
   mover->run = animator;
   mover->rootHumster = runner;
@@ -104,9 +104,9 @@ RootHumSter* BuildRunner(GameObject* course, int lane, bool cpu, TapPoint* tap) 
 }
 
 MyHumsterCamera* BuildCamera(GameObject* parent, const std::string& name, float depth, const RootHumSter& player) {
-  GameObject* object = mapscene::Place(name, parent, {});
+  GameObject* object = shell::Place(name, parent, {});
   auto* camera = object->AddComponent<engine::Camera>();
-  camera->orthographicSize = 400;
+  camera->orthographicSize = shell::kHubCameraSize;
   camera->depth = depth;
   auto* follow = object->AddComponent<MyHumsterCamera>();
   follow->myHumster = player.run;
@@ -116,117 +116,117 @@ MyHumsterCamera* BuildCamera(GameObject* parent, const std::string& name, float 
 }
 
 TapPoint* BuildTapPoint(GameObject* ui) {
-  ui::Sprite* sprite = mapscene::MakeSprite("TapPoint", ui, {0, -300, 0}, "race_tap_button", 300, 150);
+  ui::Sprite* sprite = shell::MakeSprite("TapPoint", ui, {0, -300, 0}, "race_tap_button", 300, 150);
   GameObject* object = sprite->gameObject();
   object->AddComponent<engine::BoxCollider>()->size = {300, 150, 0};
   auto* tap = object->AddComponent<TapPoint>();
   tap->tweenTarget = object;
   tap->buttonSprite = sprite;
-  tap->animationLabel = mapscene::MakeLabel("FightLabel", ui, {22, -250, -1}, 28);
+  tap->animationLabel = shell::MakeLabel("FightLabel", ui, {22, -250, -1}, 28);
   tap->animationLabel->gameObject()->SetActive(false);
   return tap;
 }
 
 void BuildHud(GameObject* ui, RaceModeManager& race, RootHumSter& player) {
   GameObject* self = race.gameObject();
-  race.readyLabel = mapscene::MakeSprite("ReadyLabel", ui, {0, 100, -1}, "tx_race_3", 160, 160);
-  race.timeLabel = mapscene::MakeLabel("TimeLabel", ui, {150, 360, -1}, 24);
-  race.statusLabel = mapscene::MakeLabel("StatusLabel", ui, {-150, 330, -1}, 14);
-  race.rival1Label = mapscene::MakeLabel("Rival1Label", ui, {-150, 310, -1}, 14);
-  race.rival2Label = mapscene::MakeLabel("Rival2Label", ui, {-150, 290, -1}, 14);
-  race.rival3Label = mapscene::MakeLabel("Rival3Label", ui, {-150, 270, -1}, 14);
-  player.staminaGauge = mapscene::MakeSprite("StaminaGauge", ui, {-100, -200, -1}, "race_gauge_stamina", 200, 20);
-  player.runspeed->speedSprite = mapscene::MakeSprite("SpeedGauge", ui, {100, -200, -1}, "race_gauge_speed", 200, 20);
+  race.readyLabel = shell::MakeSprite("ReadyLabel", ui, {0, 100, -1}, "tx_race_3", 160, 160);
+  race.timeLabel = shell::MakeLabel("TimeLabel", ui, {150, 360, -1}, 24);
+  race.statusLabel = shell::MakeLabel("StatusLabel", ui, {-150, 330, -1}, 14);
+  race.rival1Label = shell::MakeLabel("Rival1Label", ui, {-150, 310, -1}, 14);
+  race.rival2Label = shell::MakeLabel("Rival2Label", ui, {-150, 290, -1}, 14);
+  race.rival3Label = shell::MakeLabel("Rival3Label", ui, {-150, 270, -1}, 14);
+  player.staminaGauge = shell::MakeSprite("StaminaGauge", ui, {-100, -200, -1}, "race_gauge_stamina", 200, 20);
+  player.runspeed->speedSprite = shell::MakeSprite("SpeedGauge", ui, {100, -200, -1}, "race_gauge_speed", 200, 20);
   player.runspeed->speedSprite->SetFillAmount(0.2f);
-  mapscene::MakeButton("StaminaItemButton", ui, {-190, -300, -1}, "race_item_1", 80, 80, self, "StaminaItemOpenWindow");
-  mapscene::MakeButton("SpeedItemButton", ui, {190, -300, -1}, "race_item_2", 80, 80, self, "SpeedUpItemOpenWindow");
-  mapscene::MakeButton("StopButton", ui, {-200, 360, -1}, "button_pause", 60, 60, self, "StopGame");
-  GameObject* map = mapscene::Place("MiniMap", ui, {0, 230, -1});
-  mapscene::MakeSprite("Course", map, {}, "race_minimap", 440, 20);
-  race.hurdlePositionobj = mapscene::MakeSprite("Hurdle", map, {}, "race_map_hurdle", 12, 20)->gameObject();
-  race.foodPositionobj = mapscene::MakeSprite("Food", map, {}, "race_map_food", 12, 20)->gameObject();
-  race.playerPositionobj = mapscene::MakeSprite("Player", map, {}, "race_map_player", 20, 20)->gameObject();
-  race.cpu1Positionobj = mapscene::MakeSprite("Rival1", map, {}, "race_map_rival_1", 16, 16)->gameObject();
-  race.cpu2Positionobj = mapscene::MakeSprite("Rival2", map, {}, "race_map_rival_2", 16, 16)->gameObject();
-  race.cpu3Positionobj = mapscene::MakeSprite("Rival3", map, {}, "race_map_rival_3", 16, 16)->gameObject();
+  shell::MakeTapButton("StaminaItemButton", ui, {-190, -300, -1}, "race_item_1", 80, 80, self, "StaminaItemOpenWindow");
+  shell::MakeTapButton("SpeedItemButton", ui, {190, -300, -1}, "race_item_2", 80, 80, self, "SpeedUpItemOpenWindow");
+  shell::MakeTapButton("StopButton", ui, {-200, 360, -1}, "button_pause", 60, 60, self, "StopGame");
+  GameObject* map = shell::Place("MiniMap", ui, {0, 230, -1});
+  shell::MakeSprite("Course", map, {}, "race_minimap", 440, 20);
+  race.hurdlePositionobj = shell::MakeSprite("Hurdle", map, {}, "race_map_hurdle", 12, 20)->gameObject();
+  race.foodPositionobj = shell::MakeSprite("Food", map, {}, "race_map_food", 12, 20)->gameObject();
+  race.playerPositionobj = shell::MakeSprite("Player", map, {}, "race_map_player", 20, 20)->gameObject();
+  race.cpu1Positionobj = shell::MakeSprite("Rival1", map, {}, "race_map_rival_1", 16, 16)->gameObject();
+  race.cpu2Positionobj = shell::MakeSprite("Rival2", map, {}, "race_map_rival_2", 16, 16)->gameObject();
+  race.cpu3Positionobj = shell::MakeSprite("Rival3", map, {}, "race_map_rival_3", 16, 16)->gameObject();
 }
 
 void BuildWindows(GameObject* ui, RaceModeManager& race) {
   GameObject* self = race.gameObject();
-  MessageWindow* go = mapscene::MakeWindow("GoWindow", ui, {0, 100, -3}, "tx_race_go", 240, 120);
+  MessageWindow* go = shell::MakePopup("GoWindow", ui, {0, 100, -3}, "tx_race_go", 240, 120);
   go->autoCloseTime = 1;  // the start signal stays a second, then the race runs
   go->closeFinishMethodList.emplace_back(self, "GoWindowClose");
   race.goWindow = go;
 
-  MessageWindow* item = mapscene::MakeWindow("ItemWindow", ui, {0, 0, -4}, "window_text", 380, 300);
-  race.itemTitle = mapscene::MakeLabel("Title", mapscene::Panel(*item), {0, 110, -1}, 24);
-  race.itemLabel = mapscene::MakeLabel("Text", mapscene::Panel(*item), {0, 0, -1}, 18);
-  race.itemSprite = mapscene::MakeSprite("Item", mapscene::Panel(*item), {0, 60, -1}, "race_item_1", 60, 60);
-  mapscene::MakeButton("UseButton", mapscene::Panel(*item), {0, -100, -1}, "button_diamond_3", 160, 56, self, "ItemUse");
-  mapscene::MakeButton("CloseButton", mapscene::Panel(*item), {160, 120, -1}, "button_close", 56, 56, item->gameObject(), "Close");
+  MessageWindow* item = shell::MakePopup("ItemWindow", ui, {0, 0, -4}, "window_text", 380, 300);
+  race.itemTitle = shell::MakeLabel("Title", shell::Panel(*item), {0, 110, -1}, 24);
+  race.itemLabel = shell::MakeLabel("Text", shell::Panel(*item), {0, 0, -1}, 18);
+  race.itemSprite = shell::MakeSprite("Item", shell::Panel(*item), {0, 60, -1}, "race_item_1", 60, 60);
+  shell::MakeTapButton("UseButton", shell::Panel(*item), {0, -100, -1}, "button_diamond_3", 160, 56, self, "ItemUse");
+  shell::MakeTapButton("CloseButton", shell::Panel(*item), {160, 120, -1}, "button_close", 56, 56, item->gameObject(), "Close");
   race.itemWindow = item;
 
   race.diamondShopWindow = shopprefabs::BuildStore(ui);
 
-  MessageWindow* stop = mapscene::MakeWindow("StopWindow", ui, {0, 0, -4}, "window_text", 360, 220);
-  stop->textMesh = mapscene::MakeLabel("Text", mapscene::Panel(*stop), {0, 30, -1}, 22);
+  MessageWindow* stop = shell::MakePopup("StopWindow", ui, {0, 0, -4}, "window_text", 360, 220);
+  stop->textMesh = shell::MakeLabel("Text", shell::Panel(*stop), {0, 30, -1}, 22);
   stop->SetText(LocalizedText("RaceStop"));
-  TouchMessage* resume = mapscene::MakeButton("ResumeButton", mapscene::Panel(*stop), {0, -40, -1}, "button_ok", 140, 56, self, "StopFinish");
+  TouchMessage* resume = shell::MakeTapButton("ResumeButton", shell::Panel(*stop), {0, -40, -1}, "button_ok", 140, 56, self, "StopFinish");
   resume->sendObjects.emplace_back(stop->gameObject(), "Close", "");
-  mapscene::MakeButton("QuitButton", mapscene::Panel(*stop), {0, -100, -1}, "button_back", 140, 44, nullptr, "")->nextSceneName = "Cage";
+  shell::MakeTapButton("QuitButton", shell::Panel(*stop), {0, -100, -1}, "button_back", 140, 44, nullptr, "")->nextSceneName = "Cage";
   // The pause button opens the stop window too.
   if (GameObject* button = ui->FindChild("StopButton")) {
     if (auto* relay = button->GetComponent<TouchMessage>()) relay->sendObjects.emplace_back(stop->gameObject(), "Open", "");
   }
 
-  MessageWindow* result = mapscene::MakeWindow("ResultWindow", ui, {0, 0, -4}, "window_race_result", 400, 440);
-  GameObject* panel = mapscene::Panel(*result);
-  race.rankSprite = mapscene::MakeSprite("RankSprite", panel, {0, 120, -1}, "race_ranking_1", 160, 80);
-  race.getPointLabel = mapscene::MakeLabel("GetPoint", panel, {0, 40, -1}, 30);
-  race.newRecordLogo = mapscene::Hidden(mapscene::MakeSprite("NewRecord", panel, {120, 170, -1}, "race_new_record", 120, 50)->gameObject());
-  TouchMessage* ok = mapscene::MakeButton("OkButton", panel, {-90, -150, -1}, "button_race_ok", 150, 60, self, "SendAction");
+  MessageWindow* result = shell::MakePopup("ResultWindow", ui, {0, 0, -4}, "window_race_result", 400, 440);
+  GameObject* panel = shell::Panel(*result);
+  race.rankSprite = shell::MakeSprite("RankSprite", panel, {0, 120, -1}, "race_ranking_1", 160, 80);
+  race.getPointLabel = shell::MakeLabel("GetPoint", panel, {0, 40, -1}, 30);
+  race.newRecordLogo = shell::Hidden(shell::MakeSprite("NewRecord", panel, {120, 170, -1}, "race_new_record", 120, 50)->gameObject());
+  TouchMessage* ok = shell::MakeTapButton("OkButton", panel, {-90, -150, -1}, "button_race_ok", 150, 60, self, "SendAction");
   ok->nextSceneName = "Cage";
-  TouchMessage* retry = mapscene::MakeButton("RetryButton", panel, {90, -150, -1}, "button_race_retry", 150, 60, self, "SetEventData");
+  TouchMessage* retry = shell::MakeTapButton("RetryButton", panel, {90, -150, -1}, "button_race_retry", 150, 60, self, "SetEventData");
   race.retryBackGround = retry->GetComponent<ui::Sprite>();
-  race.retryLogo = mapscene::MakeSprite("Logo", retry->gameObject(), {0, 0, -1}, "logo_race_retry", 120, 40);
+  race.retryLogo = shell::MakeSprite("Logo", retry->gameObject(), {0, 0, -1}, "logo_race_retry", 120, 40);
   race.resultWindow = result;
 
-  MessageWindow* ready = mapscene::MakeWindow("RaceRedy", ui, {0, 0, -6}, "window_race_ready", 400, 420);
+  MessageWindow* ready = shell::MakePopup("RaceRedy", ui, {0, 0, -6}, "window_race_ready", 400, 420);
   const char* levels[] = {"Easy", "Normal", "Hard"};
   for (int i = 0; i < 3; ++i) {
-    TouchMessage* choice = mapscene::MakeButton(std::string(levels[i]) + "Button", mapscene::Panel(*ready), {0, 100 - 100.0f * static_cast<float>(i), -1},
+    TouchMessage* choice = shell::MakeTapButton(std::string(levels[i]) + "Button", shell::Panel(*ready), {0, 100 - 100.0f * static_cast<float>(i), -1},
                                       std::string("button_race_") + levels[i], 240, 72, self, "PlayRace", levels[i]);
-    mapscene::MakeLabel("Label", choice->gameObject(), {0, 0, -1}, 24)
+    shell::MakeLabel("Label", choice->gameObject(), {0, 0, -1}, 24)
         ->SetText(LocalizationCustom::Get(std::string("Race") + levels[i], LocalizationCustom::LocalizeType::Button));
   }
-  mapscene::MakeButton("CloseButton", mapscene::Panel(*ready), {170, 180, -1}, "button_close", 56, 56, ready->gameObject(), "Close");
+  shell::MakeTapButton("CloseButton", shell::Panel(*ready), {170, 180, -1}, "button_close", 56, 56, ready->gameObject(), "Close");
   race.raceRedy = ready;
 
-  MessageWindow* usedUp = mapscene::MakeWindow("RaceDaily", ui, {0, 0, -6}, "window_text", 380, 220);
-  usedUp->textMesh = mapscene::MakeLabel("Text", mapscene::Panel(*usedUp), {0, 20, -1}, 20);
+  MessageWindow* usedUp = shell::MakePopup("RaceDaily", ui, {0, 0, -6}, "window_text", 380, 220);
+  usedUp->textMesh = shell::MakeLabel("Text", shell::Panel(*usedUp), {0, 20, -1}, 20);
   usedUp->SetText(LocalizedText("RaceDailyEnd"));
-  mapscene::MakeButton("OkButton", mapscene::Panel(*usedUp), {0, -70, -1}, "button_ok", 120, 50, usedUp->gameObject(), "Close");
+  shell::MakeTapButton("OkButton", shell::Panel(*usedUp), {0, -70, -1}, "button_ok", 120, 50, usedUp->gameObject(), "Close");
   race.raceDaily = usedUp;
 }
 
 void BuildTutorial(GameObject* ui, RaceModeManager& race) {
-  auto* help = mapscene::Place("RaceTutorial", ui, {0, 0, -7})->AddComponent<RaceTutorial>();
+  auto* help = shell::Place("RaceTutorial", ui, {0, 0, -7})->AddComponent<RaceTutorial>();
   help->raceModeManager = &race;
-  MessageWindow* first = mapscene::MakeWindow("FirstWindow", help->gameObject(), {}, "window_text", 400, 300);
-  first->textMesh = mapscene::MakeLabel("Text", mapscene::Panel(*first), {0, 40, -1}, 22);
+  MessageWindow* first = shell::MakePopup("FirstWindow", help->gameObject(), {}, "window_text", 400, 300);
+  first->textMesh = shell::MakeLabel("Text", shell::Panel(*first), {0, 40, -1}, 22);
   first->SetText(LocalizedText("RaceHelpTitle"));
-  mapscene::MakeButton("StartButton", mapscene::Panel(*first), {0, -90, -1}, "button_ok", 140, 56, help->gameObject(), "HelpStart");
+  shell::MakeTapButton("StartButton", shell::Panel(*first), {0, -90, -1}, "button_ok", 140, 56, help->gameObject(), "HelpStart");
   help->firstWindow = first;
-  help->firstFilter = mapscene::MakeSprite("Filter", help->gameObject(), {0, 0, 1}, "filter_black", 480, 800)->gameObject();
-  GameObject* pages = mapscene::Hidden(mapscene::Place("HelpWindow", help->gameObject(), {}));
-  mapscene::MakeSprite("Frame", pages, {}, "window_help", 420, 360);
+  help->firstFilter = shell::MakeSprite("Filter", help->gameObject(), {0, 0, 1}, "filter_black", 480, 800)->gameObject();
+  GameObject* pages = shell::Hidden(shell::Place("HelpWindow", help->gameObject(), {}));
+  shell::MakeSprite("Frame", pages, {}, "window_help", 420, 360);
   for (int page = 0; page < kHelpPages; ++page) {
-    ui::Label* text = mapscene::MakeLabel("Page" + std::to_string(page + 1), pages, {0, 40, -1}, 20);
+    ui::Label* text = shell::MakeLabel("Page" + std::to_string(page + 1), pages, {0, 40, -1}, 20);
     text->SetText(LocalizedText("RaceHelp" + std::to_string(page + 1)));
     text->gameObject()->SetActive(false);
     help->helpList.emplace_back(text->gameObject());
   }
-  mapscene::MakeButton("NextButton", pages, {0, -130, -1}, "button_next", 140, 56, help->gameObject(), "NextHelp");
+  shell::MakeTapButton("NextButton", pages, {0, -130, -1}, "button_next", 140, 56, help->gameObject(), "NextHelp");
   help->helpWindow = pages;
   race.raceTutorial = help;
 }
@@ -237,7 +237,7 @@ void BuildRaceScene() {
   GameObject::Create("Resources")->AddComponent<ResourcesManager>();
   // The controller first: its set-up reads the rivals and stats before any runner starts.
   auto* race = GameObject::Create("RaceModeManager")->AddComponent<RaceModeManager>();
-  GameObject* ui = mapscene::MakeUiRoot("UI Root", 10);
+  GameObject* ui = shell::MakeUiRoot("UI Root", 10);
   TapPoint* tap = BuildTapPoint(ui);
   GameObject* course = GameObject::Create("Course");
   course->transform().SetLocalPosition({-120, 0, kCourseZ});
@@ -249,8 +249,8 @@ void BuildRaceScene() {
   race->cpu3Hamster = BuildRunner(course, 3, true, nullptr);
   GameObject* cameras = GameObject::Create("Cameras");
   MyHumsterCamera* main = BuildCamera(cameras, "RaceCamera", 0, *player);
-  main->BackGround2 = mapscene::MakeSprite("BackGround2", main->gameObject(), {0, 200, 300}, "race_bg_2", 960, 300)->gameObject();
-  main->BackGround3 = mapscene::MakeSprite("BackGround3", main->gameObject(), {0, 250, 400}, "race_bg_3", 960, 300)->gameObject();
+  main->BackGround2 = shell::MakeSprite("BackGround2", main->gameObject(), {0, 200, 300}, "race_bg_2", 960, 300)->gameObject();
+  main->BackGround3 = shell::MakeSprite("BackGround3", main->gameObject(), {0, 250, 400}, "race_bg_3", 960, 300)->gameObject();
   race->camera = main;
   race->camera2 = BuildCamera(cameras, "RaceCamera2", -1, *player);
   BuildHud(ui, *race, *player);

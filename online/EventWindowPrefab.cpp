@@ -1,6 +1,6 @@
 #include "online/EventWindowPrefab.h"
 
-#include "map/MapSceneParts.h"
+#include "shell/ScenePrefab.h"
 #include "map/StageSelectManager.h"
 #include "online/BattleEventRankingManager.h"
 #include "online/EventRankingManager.h"
@@ -22,117 +22,117 @@ constexpr int kEventWindowPrefabListHeight = 440;
 
 void BuildMarks(EventWindow& window, engine::GameObject* button) {
   if (button == nullptr) return;
-  window.eventButtonLockSprite = mapscene::MakeSprite("Lock", button, {0, 0, -1}, "icon_lock_event", 64, 64)->gameObject();
-  window.eventButtonLevelLockSprite = mapscene::Hidden(mapscene::MakeSprite("LevelLock", button, {20, -20, -1}, "icon_lock", 24, 24)->gameObject());
-  window.finger = mapscene::Hidden(mapscene::MakeSprite("Finger", button, {0, 40, -1}, "finger", 40, 40)->gameObject());
-  window.baloon = mapscene::Hidden(mapscene::Place("Baloon", button, {-90, 0, -1}));
-  mapscene::MakeSprite("BaloonFrame", window.baloon.get(), {}, "baloon", 160, 60);
-  window.baloonLabel = mapscene::MakeLabel("BaloonLabel", window.baloon.get(), {}, 16);
+  window.eventButtonLockSprite = shell::MakeSprite("Lock", button, {0, 0, -1}, "icon_lock_event", 64, 64)->gameObject();
+  window.eventButtonLevelLockSprite = shell::Hidden(shell::MakeSprite("LevelLock", button, {20, -20, -1}, "icon_lock", 24, 24)->gameObject());
+  window.finger = shell::Hidden(shell::MakeSprite("Finger", button, {0, 40, -1}, "finger", 40, 40)->gameObject());
+  window.baloon = shell::Hidden(shell::Place("Baloon", button, {-90, 0, -1}));
+  shell::MakeSprite("BaloonFrame", window.baloon.get(), {}, "baloon", 160, 60);
+  window.baloonLabel = shell::MakeLabel("BaloonLabel", window.baloon.get(), {}, 16);
 }
 
 void BuildTabs(EventWindow& window, engine::GameObject* panel, bool twoWeeks) {
   engine::GameObject* self = window.gameObject();
-  TouchMessage* howTo = mapscene::MakeButton("HowToTab", panel, {-130, 270, -1}, "tab_howto", 120, 50, self, "SwitchTab", "HowTo");
+  TouchMessage* howTo = shell::MakeTapButton("HowToTab", panel, {-130, 270, -1}, "tab_howto", 120, 50, self, "SwitchTab", "HowTo");
   window.howToTabSprite = howTo->GetComponent<ui::Sprite>();
-  window.howToTabLabelSprite = mapscene::MakeSprite("Label", howTo->gameObject(), {0, 0, -1}, "tab_howto_label", 100, 30);
-  TouchMessage* gift = mapscene::MakeButton("GiftTab", panel, {0, 270, -1}, "tab_gift", 120, 50, self, "SwitchTab", "Gift");
+  window.howToTabLabelSprite = shell::MakeSprite("Label", howTo->gameObject(), {0, 0, -1}, "tab_howto_label", 100, 30);
+  TouchMessage* gift = shell::MakeTapButton("GiftTab", panel, {0, 270, -1}, "tab_gift", 120, 50, self, "SwitchTab", "Gift");
   window.giftTabSprite = gift->GetComponent<ui::Sprite>();
-  window.giftTabLabelSprite = mapscene::MakeSprite("Label", gift->gameObject(), {0, 0, -1}, "tab_gift_label", 100, 30);
-  TouchMessage* rank = mapscene::MakeButton("RankTab", panel, {130, 270, -1}, "tab_ranking", 120, 50, self,
+  window.giftTabLabelSprite = shell::MakeSprite("Label", gift->gameObject(), {0, 0, -1}, "tab_gift_label", 100, 30);
+  TouchMessage* rank = shell::MakeTapButton("RankTab", panel, {130, 270, -1}, "tab_ranking", 120, 50, self,
                                   twoWeeks ? "SetRankingThisWeek" : "SetRanking");
   window.rankTabSprite = rank->GetComponent<ui::Sprite>();
   window.rankingButton = rank->gameObject();
 }
 
 void BuildPages(EventWindow& window, engine::GameObject* panel) {
-  window.informationWindow = mapscene::Hidden(mapscene::Place("Information", panel, {0, 60, 0}));
-  ui::Label* information = mapscene::MakeLabel("InformationLabel", window.informationWindow.get(), {}, 18);
+  window.informationWindow = shell::Hidden(shell::Place("Information", panel, {0, 60, 0}));
+  ui::Label* information = shell::MakeLabel("InformationLabel", window.informationWindow.get(), {}, 18);
   information->SetDimensions(400, 360);
   window.informationLabel = information;
 
-  window.rewardWindow = mapscene::Hidden(mapscene::Place("Reward", panel, {0, 0, 0}));
-  engine::GameObject* row = mapscene::Place("RewardIndex", window.rewardWindow.get(), {0, 190, 0});
+  window.rewardWindow = shell::Hidden(shell::Place("Reward", panel, {0, 0, 0}));
+  engine::GameObject* row = shell::Place("RewardIndex", window.rewardWindow.get(), {0, 190, 0});
   auto* reward = row->AddComponent<RewardIndex>();
-  mapscene::MakeSprite("Frame", row, {}, "reward_frame", 400, 96);
-  reward->icon = mapscene::MakeSprite("Icon", row, {-150, 0, -1}, "", 72, 72);
-  reward->getCountLabel = mapscene::MakeLabel("Count", row, {-110, -28, -1}, 18);
-  reward->getRankLabel = mapscene::MakeLabel("Rank", row, {40, 18, -1}, 18);
-  reward->itemNameLabel = mapscene::MakeLabel("Name", row, {40, -18, -1}, 18);
+  shell::MakeSprite("Frame", row, {}, "reward_frame", 400, 96);
+  reward->icon = shell::MakeSprite("Icon", row, {-150, 0, -1}, "", 72, 72);
+  reward->getCountLabel = shell::MakeLabel("Count", row, {-110, -28, -1}, 18);
+  reward->getRankLabel = shell::MakeLabel("Rank", row, {40, 18, -1}, 18);
+  reward->itemNameLabel = shell::MakeLabel("Name", row, {40, -18, -1}, 18);
   window.rewardIndexOriginal = reward;
 }
 
 void BuildPlayAndClose(EventWindow& window, engine::GameObject* panel, engine::GameObject* playTarget,
                        const std::string& playMethod) {
-  TouchMessage* play = mapscene::MakeButton("PlayButton", panel, {0, -260, -1}, "button_play_event", 220, 80, window.gameObject(), "SetEventData");
+  TouchMessage* play = shell::MakeTapButton("PlayButton", panel, {0, -260, -1}, "button_play_event", 220, 80, window.gameObject(), "SetEventData");
   if (playTarget != nullptr && !playMethod.empty()) play->sendObjects.emplace_back(playTarget, playMethod, "");
   window.playEventButtonCollider = play->GetComponent<engine::BoxCollider>();
   window.playEventButtonBreathMove = play->gameObject()->AddComponent<BreathMove>();
   // The lock lies over the play button and takes its taps while the event cannot be played.
-  window.playEventButtonLock = mapscene::Hidden(mapscene::MakeSprite("PlayLock", panel, {0, -260, -2}, "button_play_lock", 220, 80)->gameObject());
-  mapscene::MakeButton("CloseButton", panel, {190, 300, -1}, "button_close", 60, 60, window.gameObject(), "CloseEventWindow");
+  window.playEventButtonLock = shell::Hidden(shell::MakeSprite("PlayLock", panel, {0, -260, -2}, "button_play_lock", 220, 80)->gameObject());
+  shell::MakeTapButton("CloseButton", panel, {190, 300, -1}, "button_close", 60, 60, window.gameObject(), "CloseEventWindow");
 }
 
 void BuildLoadingMessage(EventWindow& window, engine::GameObject* panel) {
-  window.messageWindow = mapscene::Hidden(mapscene::Place("LoadingMessage", panel, {0, 0, -4}));
-  mapscene::MakeSprite("Frame", window.messageWindow.get(), {}, "window_text", 300, 120);
-  window.messageText = mapscene::MakeLabel("Text", window.messageWindow.get(), {0, 0, -1}, 22);
+  window.messageWindow = shell::Hidden(shell::Place("LoadingMessage", panel, {0, 0, -4}));
+  shell::MakeSprite("Frame", window.messageWindow.get(), {}, "window_text", 300, 120);
+  window.messageText = shell::MakeLabel("Text", window.messageWindow.get(), {0, 0, -1}, 22);
   // Shown, the filter takes every touch while "Loading..." is up.
-  ui::Sprite* filter = mapscene::MakeSprite("TouchFillter", window.messageWindow.get(), {0, 0, 1}, "filter_black", 480, 800);
+  ui::Sprite* filter = shell::MakeSprite("TouchFillter", window.messageWindow.get(), {0, 0, 1}, "filter_black", 480, 800);
   filter->SetAlpha(0.01f);
   filter->gameObject()->AddComponent<engine::BoxCollider>()->size = {480, 800, 0};
   window.touchFillter = filter->gameObject();
 }
 
 void BuildRankingPopup(EventWindow& window, engine::GameObject* root, bool twoWeeks) {
-  MessageWindow* popup = mapscene::MakeWindow(window.gameObject()->name() + "Ranking", root, {0, 0, kWindowZ - 2}, "window_ranking", 440, 700);
-  engine::GameObject* frame = mapscene::Panel(*popup);
+  MessageWindow* popup = shell::MakePopup(window.gameObject()->name() + "Ranking", root, {0, 0, kWindowZ - 2}, "window_ranking", 440, 700);
+  engine::GameObject* frame = shell::Panel(*popup);
   window.rankingWindow = popup;
-  window.reloadLabel = mapscene::MakeLabel("Reload", frame, {0, 320, -1}, 16);
-  window.selfRankLabel = mapscene::MakeLabel("SelfRank", frame, {0, 285, -1}, 22);
-  mapscene::MakeButton("CloseButton", frame, {190, 320, -1}, "button_close", 60, 60, popup->gameObject(), "Close");
+  window.reloadLabel = shell::MakeLabel("Reload", frame, {0, 320, -1}, 16);
+  window.selfRankLabel = shell::MakeLabel("SelfRank", frame, {0, 285, -1}, 22);
+  shell::MakeTapButton("CloseButton", frame, {190, 320, -1}, "button_close", 60, 60, popup->gameObject(), "Close");
   if (twoWeeks) {
-    TouchMessage* thisWeek = mapscene::MakeButton("ThisWeek", frame, {-90, 240, -1}, "tab_week", 160, 44, window.gameObject(), "SetRankingThisWeek");
-    window.thisWeekLabel = mapscene::MakeLabel("Label", thisWeek->gameObject(), {0, 0, -1}, 18);
-    TouchMessage* lastWeek = mapscene::MakeButton("LastWeek", frame, {90, 240, -1}, "tab_week", 160, 44, window.gameObject(), "SetRankingLastWeek");
-    window.lastWeekLabel = mapscene::MakeLabel("Label", lastWeek->gameObject(), {0, 0, -1}, 18);
+    TouchMessage* thisWeek = shell::MakeTapButton("ThisWeek", frame, {-90, 240, -1}, "tab_week", 160, 44, window.gameObject(), "SetRankingThisWeek");
+    window.thisWeekLabel = shell::MakeLabel("Label", thisWeek->gameObject(), {0, 0, -1}, 18);
+    TouchMessage* lastWeek = shell::MakeTapButton("LastWeek", frame, {90, 240, -1}, "tab_week", 160, 44, window.gameObject(), "SetRankingLastWeek");
+    window.lastWeekLabel = shell::MakeLabel("Label", lastWeek->gameObject(), {0, 0, -1}, 18);
   }
   // The list: a clipping panel moved by dragging, with the rows as its content.
-  engine::GameObject* list = mapscene::Place("List", frame, {0, 0, -1});
+  engine::GameObject* list = shell::Place("List", frame, {0, 0, -1});
   auto* clip = list->AddComponent<ui::Panel>();
   clip->clipping = ui::Clipping::SoftClip;
   clip->baseClipRegion = {{0, static_cast<float>(kEventWindowPrefabListTop - kEventWindowPrefabListHeight / 2 + 45)}, {400, static_cast<float>(kEventWindowPrefabListHeight)}};
   auto* scroll = list->AddComponent<ui::ScrollView>();
   scroll->movement = ui::ScrollView::Movement::Vertical;
   window.panel = list;
-  engine::GameObject* row = mapscene::Place("Index", list, {0, kEventWindowPrefabListTop, 0});
-  mapscene::MakeSprite("Frame", row, {}, "ranking_frame", 400, 84)->gameObject()->AddComponent<engine::BoxCollider>()->size = {400, 84, 0};
+  engine::GameObject* row = shell::Place("Index", list, {0, kEventWindowPrefabListTop, 0});
+  shell::MakeSprite("Frame", row, {}, "ranking_frame", 400, 84)->gameObject()->AddComponent<engine::BoxCollider>()->size = {400, 84, 0};
   row->AddComponent<ui::DragScrollView>();
   auto* index = row->AddComponent<RankingIndex>();
-  index->rank = mapscene::MakeLabel("Rank", row, {-170, 0, -1}, 22);
-  index->countrySprite = mapscene::MakeSprite("Flag", row, {-120, 0, -1}, "", 36, 24);
-  index->playerName = mapscene::MakeLabel("Name", row, {-10, 14, -1}, 20);
-  index->country = mapscene::MakeLabel("Country", row, {-120, -24, -1}, 12);
-  index->date = mapscene::MakeLabel("Date", row, {-10, -20, -1}, 14);
-  index->point = mapscene::MakeLabel("Point", row, {150, 0, -1}, 22);
+  index->rank = shell::MakeLabel("Rank", row, {-170, 0, -1}, 22);
+  index->countrySprite = shell::MakeSprite("Flag", row, {-120, 0, -1}, "", 36, 24);
+  index->playerName = shell::MakeLabel("Name", row, {-10, 14, -1}, 20);
+  index->country = shell::MakeLabel("Country", row, {-120, -24, -1}, 12);
+  index->date = shell::MakeLabel("Date", row, {-10, -20, -1}, 14);
+  index->point = shell::MakeLabel("Point", row, {150, 0, -1}, 22);
   window.indexOriginal = index;
   // The own row is kept hidden; the own place is shown in the line above the list.
-  engine::GameObject* self = mapscene::Hidden(mapscene::Place("IndexSelf", frame, {0, -300, -1}));
+  engine::GameObject* self = shell::Hidden(shell::Place("IndexSelf", frame, {0, -300, -1}));
   auto* own = self->AddComponent<RankingIndex>();
-  own->point = mapscene::MakeLabel("Point", self, {150, 0, -1}, 22);
+  own->point = shell::MakeLabel("Point", self, {150, 0, -1}, 22);
   window.indexSelf = own;
   // A row whose world y passes these leaves the view and is moved to the other end.
-  window.limitTop = mapscene::Place("LimitTop", frame, {0, kEventWindowPrefabListTop + 90, 0});
-  window.limitBottom = mapscene::Place("LimitBottom", frame, {0, kEventWindowPrefabListTop - kEventWindowPrefabListHeight - 90, 0});
+  window.limitTop = shell::Place("LimitTop", frame, {0, kEventWindowPrefabListTop + 90, 0});
+  window.limitBottom = shell::Place("LimitBottom", frame, {0, kEventWindowPrefabListTop - kEventWindowPrefabListHeight - 90, 0});
 }
 
 void BuildVersionUp(EventWindow& window, engine::GameObject* root) {
-  MessageWindow* popup = mapscene::MakeWindow(window.gameObject()->name() + "VersionUp", root, {0, 0, kWindowZ - 3}, "window_text", 400, 300);
-  engine::GameObject* frame = mapscene::Panel(*popup);
-  popup->textMesh = mapscene::MakeLabel("Text", frame, {0, 60, -1}, 22);
-  window.updateText = mapscene::MakeLabel("UpdateText", frame, {0, -10, -1}, 18);
-  TouchMessage* store = mapscene::MakeButton("StoreButton", frame, {0, -100, -1}, "button_store", 200, 60, window.gameObject(), "SendAppMarket");
+  MessageWindow* popup = shell::MakePopup(window.gameObject()->name() + "VersionUp", root, {0, 0, kWindowZ - 3}, "window_text", 400, 300);
+  engine::GameObject* frame = shell::Panel(*popup);
+  popup->textMesh = shell::MakeLabel("Text", frame, {0, 60, -1}, 22);
+  window.updateText = shell::MakeLabel("UpdateText", frame, {0, -10, -1}, 18);
+  TouchMessage* store = shell::MakeTapButton("StoreButton", frame, {0, -100, -1}, "button_store", 200, 60, window.gameObject(), "SendAppMarket");
   store->sendObjects.emplace_back(popup->gameObject(), "Close", "");
-  mapscene::MakeButton("CloseButton", frame, {170, 120, -1}, "button_close", 60, 60, popup->gameObject(), "Close");
+  shell::MakeTapButton("CloseButton", frame, {170, 120, -1}, "button_close", 60, 60, popup->gameObject(), "Close");
   window.versionUpWindow = popup;
 }
 
@@ -141,9 +141,9 @@ void BuildVersionUp(EventWindow& window, engine::GameObject* root) {
 void BuildEventWindow(EventWindow& window, engine::GameObject* root, engine::GameObject* button,
                       engine::GameObject* playTarget, const std::string& playMethod) {
   const bool twoWeeks = window.TwoWeeks();
-  MessageWindow* popup = mapscene::MakeWindow(window.gameObject()->name() + "Window", root, {0, 0, kWindowZ}, "window_event", 440, 660);
+  MessageWindow* popup = shell::MakePopup(window.gameObject()->name() + "Window", root, {0, 0, kWindowZ}, "window_event", 440, 660);
   window.eventWindow = popup;
-  engine::GameObject* panel = mapscene::Panel(*popup);
+  engine::GameObject* panel = shell::Panel(*popup);
   BuildMarks(window, button);
   BuildTabs(window, panel, twoWeeks);
   BuildPages(window, panel);
@@ -171,33 +171,33 @@ void PlaceMapEventWindows(Header& header, StageSelectManager& manager, engine::G
 
 RaceRankingManager* PlaceCageRaceWindow(Header& header, engine::GameObject* root) {
   auto* race = PlaceEventWindow<RaceRankingManager>("RaceRankingManager", root, nullptr, nullptr, "");
-  engine::GameObject* panel = mapscene::Panel(*race->eventWindow);
+  engine::GameObject* panel = shell::Panel(*race->eventWindow);
   engine::GameObject* play = race->playEventButtonCollider->gameObject();
   race->playBackGround = play->GetComponent<ui::Sprite>();
-  race->playLogo = mapscene::MakeSprite("Logo", play, {0, 8, -1}, "logo_race", 140, 40);
-  race->labelRastNumber = mapscene::MakeLabel("RestNumber", play, {0, -22, -1}, 16);
-  race->raceBaloon = mapscene::MakeSprite("RaceBaloon", panel, {140, -200, -1}, "baloon", 140, 50)->gameObject();
+  race->playLogo = shell::MakeSprite("Logo", play, {0, 8, -1}, "logo_race", 140, 40);
+  race->labelRastNumber = shell::MakeLabel("RestNumber", play, {0, -22, -1}, 16);
+  race->raceBaloon = shell::MakeSprite("RaceBaloon", panel, {140, -200, -1}, "baloon", 140, 50)->gameObject();
 
-  MessageWindow* ready = mapscene::MakeWindow("RaceRedy", root, {0, 0, kWindowZ - 2}, "window_race_ready", 400, 420);
-  engine::GameObject* frame = mapscene::Panel(*ready);
+  MessageWindow* ready = shell::MakePopup("RaceRedy", root, {0, 0, kWindowZ - 2}, "window_race_ready", 400, 420);
+  engine::GameObject* frame = shell::Panel(*ready);
   const char* levels[] = {"Easy", "Normal", "Hard"};
   for (int i = 0; i < 3; ++i) {
-    TouchMessage* choice = mapscene::MakeButton(std::string(levels[i]) + "Button", frame, {0, 100 - 100.0f * static_cast<float>(i), -1},
+    TouchMessage* choice = shell::MakeTapButton(std::string(levels[i]) + "Button", frame, {0, 100 - 100.0f * static_cast<float>(i), -1},
                                       std::string("button_race_") + levels[i], 240, 72, race->gameObject(), "PlayRace", levels[i]);
-    mapscene::MakeLabel("Label", choice->gameObject(), {0, 0, -1}, 24)
+    shell::MakeLabel("Label", choice->gameObject(), {0, 0, -1}, 24)
         ->SetText(LocalizationCustom::Get(std::string("Race") + levels[i], LocalizationCustom::LocalizeType::Button));
   }
-  mapscene::MakeButton("CloseButton", frame, {170, 180, -1}, "button_close", 56, 56, ready->gameObject(), "Close");
+  shell::MakeTapButton("CloseButton", frame, {170, 180, -1}, "button_close", 56, 56, ready->gameObject(), "Close");
   race->raceRedy = ready;
 
-  MessageWindow* usedUp = mapscene::MakeWindow("RaceDaily", root, {0, 0, kWindowZ - 2}, "window_text", 380, 220);
-  usedUp->textMesh = mapscene::MakeLabel("Text", mapscene::Panel(*usedUp), {0, 20, -1}, 20);
+  MessageWindow* usedUp = shell::MakePopup("RaceDaily", root, {0, 0, kWindowZ - 2}, "window_text", 380, 220);
+  usedUp->textMesh = shell::MakeLabel("Text", shell::Panel(*usedUp), {0, 20, -1}, 20);
   usedUp->textMesh->SetText(LocalizationCustom::Get("RaceDailyEnd", LocalizationCustom::LocalizeType::Normal));
-  mapscene::MakeButton("OkButton", mapscene::Panel(*usedUp), {0, -70, -1}, "button_ok", 120, 50, usedUp->gameObject(), "Close");
+  shell::MakeTapButton("OkButton", shell::Panel(*usedUp), {0, -70, -1}, "button_ok", 120, 50, usedUp->gameObject(), "Close");
   race->raceDaily = usedUp;
 
   // The dress-up view's race button; the header shows it there while the race is switched on.
-  header.raceButton = mapscene::MakeButton("RaceButton", root, {-200, -250, 0}, "button_race", 72, 72, header.gameObject(), "OpenRaceWindow")
+  header.raceButton = shell::MakeTapButton("RaceButton", root, {-200, -250, 0}, "button_race", 72, 72, header.gameObject(), "OpenRaceWindow")
                           ->gameObject();
   header.raceRankingManager = race;
   return race;

@@ -2,7 +2,7 @@
 
 #include "engine/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
-#include "map/MapSceneParts.h"
+#include "shell/ScenePrefab.h"
 #include "online/RankingManager.h"
 #include "shell/Header.h"
 #include "shell/ResourcesManager.h"
@@ -22,40 +22,40 @@ constexpr int kRankingSceneListHeight = 460;
 constexpr int kMessageDepth = 40;
 
 void BuildList(RankingManager& ranking, engine::GameObject* frame) {
-  engine::GameObject* list = mapscene::Place("List", frame, {0, 0, -1});
+  engine::GameObject* list = shell::Place("List", frame, {0, 0, -1});
   auto* clip = list->AddComponent<ui::Panel>();
   clip->clipping = ui::Clipping::SoftClip;
   clip->baseClipRegion = {{0, static_cast<float>(kRankingSceneListTop + 45 - kRankingSceneListHeight / 2)}, {420, static_cast<float>(kRankingSceneListHeight)}};
   list->AddComponent<ui::ScrollView>()->movement = ui::ScrollView::Movement::Vertical;
   ranking.panel = clip;
-  engine::GameObject* row = mapscene::Place("Index", list, {0, kRankingSceneListTop, 0});
-  mapscene::MakeSprite("Frame", row, {}, "ranking_frame", 410, 84)->gameObject()->AddComponent<engine::BoxCollider>()->size = {410, 84, 0};
+  engine::GameObject* row = shell::Place("Index", list, {0, kRankingSceneListTop, 0});
+  shell::MakeSprite("Frame", row, {}, "ranking_frame", 410, 84)->gameObject()->AddComponent<engine::BoxCollider>()->size = {410, 84, 0};
   row->AddComponent<ui::DragScrollView>();
   auto* index = row->AddComponent<RankingIndex>();
-  index->rank = mapscene::MakeLabel("Rank", row, {-175, 0, -1}, 22);
-  index->countrySprite = mapscene::MakeSprite("Flag", row, {-125, 0, -1}, "", 36, 24);
-  index->country = mapscene::MakeLabel("Country", row, {-125, -24, -1}, 12);
-  index->playerName = mapscene::MakeLabel("Name", row, {-10, 16, -1}, 20);
-  index->date = mapscene::MakeLabel("Date", row, {-10, -20, -1}, 14);
-  index->point = mapscene::MakeLabel("Point", row, {150, 10, -1}, 22);
-  index->stage = mapscene::MakeLabel("Stage", row, {150, -22, -1}, 14);
+  index->rank = shell::MakeLabel("Rank", row, {-175, 0, -1}, 22);
+  index->countrySprite = shell::MakeSprite("Flag", row, {-125, 0, -1}, "", 36, 24);
+  index->country = shell::MakeLabel("Country", row, {-125, -24, -1}, 12);
+  index->playerName = shell::MakeLabel("Name", row, {-10, 16, -1}, 20);
+  index->date = shell::MakeLabel("Date", row, {-10, -20, -1}, 14);
+  index->point = shell::MakeLabel("Point", row, {150, 10, -1}, 22);
+  index->stage = shell::MakeLabel("Stage", row, {150, -22, -1}, 14);
   ranking.indexOriginal = index;
-  ranking.limitTop = mapscene::Place("LimitTop", frame, {0, kRankingSceneListTop + 90, 0});
-  ranking.limitBottom = mapscene::Place("LimitBottom", frame, {0, kRankingSceneListTop - kRankingSceneListHeight - 90, 0});
+  ranking.limitTop = shell::Place("LimitTop", frame, {0, kRankingSceneListTop + 90, 0});
+  ranking.limitBottom = shell::Place("LimitBottom", frame, {0, kRankingSceneListTop - kRankingSceneListHeight - 90, 0});
 }
 
 void BuildRankingTabs(RankingManager& ranking, engine::GameObject* frame) {
   engine::GameObject* self = ranking.gameObject();
-  ranking.tabOffset = mapscene::Place("TabOffset", frame, {});
+  ranking.tabOffset = shell::Place("TabOffset", frame, {});
   engine::GameObject* tabs = ranking.tabOffset.get();
-  mapscene::MakeButton("StarTab", tabs, {-100, 300, -1}, "tab_star", 160, 50, self, "SwitchTab", "Star");
-  ranking.starFilter = mapscene::Hidden(mapscene::MakeSprite("StarFilter", tabs, {-100, 300, -2}, "tab_filter", 160, 50)->gameObject());
-  mapscene::MakeButton("WorldTab", tabs, {100, 300, -1}, "tab_world", 160, 50, self, "SwitchTab", "World");
-  ranking.worldFilter = mapscene::MakeSprite("WorldFilter", tabs, {100, 300, -2}, "tab_filter", 160, 50)->gameObject();
-  ranking.periodGameobject = mapscene::Hidden(mapscene::Place("Period", tabs, {0, 250, -1}));
-  ranking.allFillter = mapscene::MakeSprite("AllFillter", ranking.periodGameobject.get(), {-130, 0, -1}, "tab_filter", 120, 40)->gameObject();
-  ranking.todayFilter = mapscene::MakeSprite("TodayFilter", ranking.periodGameobject.get(), {0, 0, -1}, "tab_filter", 120, 40)->gameObject();
-  ranking.yesterdayFilter = mapscene::MakeSprite("YesterdayFilter", ranking.periodGameobject.get(), {130, 0, -1}, "tab_filter", 120, 40)->gameObject();
+  shell::MakeTapButton("StarTab", tabs, {-100, 300, -1}, "tab_star", 160, 50, self, "SwitchTab", "Star");
+  ranking.starFilter = shell::Hidden(shell::MakeSprite("StarFilter", tabs, {-100, 300, -2}, "tab_filter", 160, 50)->gameObject());
+  shell::MakeTapButton("WorldTab", tabs, {100, 300, -1}, "tab_world", 160, 50, self, "SwitchTab", "World");
+  ranking.worldFilter = shell::MakeSprite("WorldFilter", tabs, {100, 300, -2}, "tab_filter", 160, 50)->gameObject();
+  ranking.periodGameobject = shell::Hidden(shell::Place("Period", tabs, {0, 250, -1}));
+  ranking.allFillter = shell::MakeSprite("AllFillter", ranking.periodGameobject.get(), {-130, 0, -1}, "tab_filter", 120, 40)->gameObject();
+  ranking.todayFilter = shell::MakeSprite("TodayFilter", ranking.periodGameobject.get(), {0, 0, -1}, "tab_filter", 120, 40)->gameObject();
+  ranking.yesterdayFilter = shell::MakeSprite("YesterdayFilter", ranking.periodGameobject.get(), {130, 0, -1}, "tab_filter", 120, 40)->gameObject();
 }
 
 void BuildStrokeControls(RankingManager& ranking, engine::GameObject* frame) {
@@ -63,52 +63,52 @@ void BuildStrokeControls(RankingManager& ranking, engine::GameObject* frame) {
   // The stroke and eat buttons take the tabs' place: on a stroke board the tabs move down by the
   // board's tab offset to make room for them.
   constexpr float kStrokeControlsY = 300;
-  ranking.strokeRankingButton = mapscene::Hidden(mapscene::Place("StrokeControls", frame, {0, kStrokeControlsY, -1}));
+  ranking.strokeRankingButton = shell::Hidden(shell::Place("StrokeControls", frame, {0, kStrokeControlsY, -1}));
   engine::GameObject* controls = ranking.strokeRankingButton.get();
-  TouchMessage* stroke = mapscene::MakeButton("StrokeButton", controls, {-100, 0, 0}, "tab_stroke", 160, 44, self, "ChangeStrokeTypeStroke");
+  TouchMessage* stroke = shell::MakeTapButton("StrokeButton", controls, {-100, 0, 0}, "tab_stroke", 160, 44, self, "ChangeStrokeTypeStroke");
   ranking.strokeButtonBackground = stroke->GetComponent<ui::Sprite>();
-  ranking.strokeButtonLabel = mapscene::MakeLabel("Label", stroke->gameObject(), {0, 0, -1}, 18);
+  ranking.strokeButtonLabel = shell::MakeLabel("Label", stroke->gameObject(), {0, 0, -1}, 18);
   ranking.strokeButtonLabel->SetText("なでなで");
-  TouchMessage* eat = mapscene::MakeButton("EatButton", controls, {100, 0, 0}, "tab_eat", 160, 44, self, "ChangeStrokeTypeEat");
+  TouchMessage* eat = shell::MakeTapButton("EatButton", controls, {100, 0, 0}, "tab_eat", 160, 44, self, "ChangeStrokeTypeEat");
   ranking.eatButtonBackground = eat->GetComponent<ui::Sprite>();
-  ranking.eatButtonLabel = mapscene::MakeLabel("Label", eat->gameObject(), {0, 0, -1}, 18);
+  ranking.eatButtonLabel = shell::MakeLabel("Label", eat->gameObject(), {0, 0, -1}, 18);
   ranking.eatButtonLabel->SetText("ごはん");
-  TouchMessage* prev = mapscene::MakeButton("PrevButton", controls, {-170, -300 - kStrokeControlsY, 0}, "button_prev", 80, 44, self, "SetRankingPrev");
-  ranking.prevLabel = mapscene::MakeLabel("Label", prev->gameObject(), {0, 0, -1}, 16);
-  TouchMessage* next = mapscene::MakeButton("NextButton", controls, {170, -300 - kStrokeControlsY, 0}, "button_next", 80, 44, self, "SetRankingNext");
-  ranking.nextLabel = mapscene::MakeLabel("Label", next->gameObject(), {0, 0, -1}, 16);
+  TouchMessage* prev = shell::MakeTapButton("PrevButton", controls, {-170, -300 - kStrokeControlsY, 0}, "button_prev", 80, 44, self, "SetRankingPrev");
+  ranking.prevLabel = shell::MakeLabel("Label", prev->gameObject(), {0, 0, -1}, 16);
+  TouchMessage* next = shell::MakeTapButton("NextButton", controls, {170, -300 - kStrokeControlsY, 0}, "button_next", 80, 44, self, "SetRankingNext");
+  ranking.nextLabel = shell::MakeLabel("Label", next->gameObject(), {0, 0, -1}, 16);
 }
 
 }  // namespace
 
 RankingManager* BuildRankingWindow(engine::GameObject* root) {
-  auto* ranking = mapscene::Place("RankingManager", root, {})->AddComponent<RankingManager>();
-  MessageWindow* window = mapscene::MakeWindow("RankingWindow", root, {0, 0, -8}, "window_ranking", 460, 760);
+  auto* ranking = shell::Place("RankingManager", root, {})->AddComponent<RankingManager>();
+  MessageWindow* window = shell::MakePopup("RankingWindow", root, {0, 0, -8}, "window_ranking", 460, 760);
   ranking->messageWindowPanel = window;
-  engine::GameObject* frame = mapscene::Panel(*window);
-  ranking->offsetObject = mapscene::Hidden(mapscene::Place("Offset", root, {}));
-  ranking->reloadLabel = mapscene::MakeLabel("Reload", frame, {0, 355, -1}, 16);
-  ranking->selfRankGameObject = mapscene::Hidden(mapscene::Place("SelfRank", frame, {0, -330, -1}));
-  ranking->selfRankLabel = mapscene::MakeLabel("SelfRankLabel", ranking->selfRankGameObject.get(), {-60, 0, 0}, 20);
-  ranking->selfScoreLabel = mapscene::MakeLabel("SelfScore", frame, {160, -330, -1}, 22);
+  engine::GameObject* frame = shell::Panel(*window);
+  ranking->offsetObject = shell::Hidden(shell::Place("Offset", root, {}));
+  ranking->reloadLabel = shell::MakeLabel("Reload", frame, {0, 355, -1}, 16);
+  ranking->selfRankGameObject = shell::Hidden(shell::Place("SelfRank", frame, {0, -330, -1}));
+  ranking->selfRankLabel = shell::MakeLabel("SelfRankLabel", ranking->selfRankGameObject.get(), {-60, 0, 0}, 20);
+  ranking->selfScoreLabel = shell::MakeLabel("SelfScore", frame, {160, -330, -1}, 22);
   // Closing the leaderboard takes a waiting message with it, so the next open is not refused.
-  mapscene::MakeButton("CloseButton", frame, {200, 355, -1}, "button_close", 56, 56, window->gameObject(), "Close")
+  shell::MakeTapButton("CloseButton", frame, {200, 355, -1}, "button_close", 56, 56, window->gameObject(), "Close")
       ->sendObjects.emplace_back(ranking->gameObject(), "CloseMessageWindow", "");
   BuildRankingTabs(*ranking, frame);
   BuildList(*ranking, frame);
   BuildStrokeControls(*ranking, frame);
   // Within the UI camera's touch range (z −10 to 10) with the window at −8, and drawn over the
   // window's widgets, so that the loading message's filter really holds the taps behind it.
-  ranking->messageWindow = mapscene::Hidden(mapscene::Place("MessagePopup", frame, {0, 0, -1}));
-  mapscene::MakeSprite("Frame", ranking->messageWindow.get(), {}, "window_text", 300, 120)->SetDepth(kMessageDepth + 1);
-  ranking->messageText = mapscene::MakeLabel("Text", ranking->messageWindow.get(), {0, 0, -1}, 22);
+  ranking->messageWindow = shell::Hidden(shell::Place("MessagePopup", frame, {0, 0, -1}));
+  shell::MakeSprite("Frame", ranking->messageWindow.get(), {}, "window_text", 300, 120)->SetDepth(kMessageDepth + 1);
+  ranking->messageText = shell::MakeLabel("Text", ranking->messageWindow.get(), {0, 0, -1}, 22);
   ranking->messageText->SetDepth(kMessageDepth + 2);
   // A "Network error" is closed by hand; the boards can then be opened again.
-  mapscene::MakeButton("CloseButton", ranking->messageWindow.get(), {130, 40, -0.5f}, "button_close", 48, 48,
+  shell::MakeTapButton("CloseButton", ranking->messageWindow.get(), {130, 40, -0.5f}, "button_close", 48, 48,
                        ranking->gameObject(), "CloseMessageWindow")
       ->GetComponent<ui::Sprite>()
       ->SetDepth(kMessageDepth + 3);
-  ui::Sprite* filter = mapscene::MakeSprite("TouchFillter", ranking->messageWindow.get(), {0, 0, 1}, "filter_black", 480, 800);
+  ui::Sprite* filter = shell::MakeSprite("TouchFillter", ranking->messageWindow.get(), {0, 0, 1}, "filter_black", 480, 800);
   filter->SetDepth(kMessageDepth);
   filter->SetAlpha(0.01f);
   filter->gameObject()->AddComponent<engine::BoxCollider>()->size = {480, 800, 0};
@@ -122,16 +122,16 @@ namespace {
 // for the cage-level and stroke boards and the way back.
 void BuildRanking() {
   engine::GameObject::Create("Resources")->AddComponent<ResourcesManager>();
-  engine::GameObject* root = mapscene::MakeUiRoot("UI Root", 20);
-  mapscene::MakeSprite("Background", root, {0, 0, 5}, "bg_ranking", 480, 800);
+  engine::GameObject* root = shell::MakeUiRoot("UI Root", 20);
+  shell::MakeSprite("Background", root, {0, 0, 5}, "bg_ranking", 480, 800);
   RankingManager* ranking = BuildRankingWindow(root);
   engine::GameObject* self = ranking->gameObject();
-  mapscene::MakeButton("StarRankingButton", root, {-150, -370, 0}, "button_ranking_star", 140, 50, self, "SetRanking");
-  mapscene::MakeButton("CageLevelRankingButton", root, {0, -370, 0}, "button_ranking_cage", 140, 50, self, "SetCageLevelRanking");
-  mapscene::MakeButton("StrokeRankingButton", root, {150, -370, 0}, "button_ranking_stroke", 140, 50, self, "SetStrokeRanking");
-  mapscene::MakeButton("BackButton", root, {-200, 370, 0}, "button_back", 64, 64, self, "TouchBackButton");
+  shell::MakeTapButton("StarRankingButton", root, {-150, -370, 0}, "button_ranking_star", 140, 50, self, "SetRanking");
+  shell::MakeTapButton("CageLevelRankingButton", root, {0, -370, 0}, "button_ranking_cage", 140, 50, self, "SetCageLevelRanking");
+  shell::MakeTapButton("StrokeRankingButton", root, {150, -370, 0}, "button_ranking_stroke", 140, 50, self, "SetStrokeRanking");
+  shell::MakeTapButton("BackButton", root, {-200, 370, 0}, "button_back", 64, 64, self, "TouchBackButton");
   // The star board opens with the scene.
-  auto* opener = mapscene::Place("Opener", root, {})->AddComponent<TouchMessage>();
+  auto* opener = shell::Place("Opener", root, {})->AddComponent<TouchMessage>();
   opener->sendObjects.emplace_back(self, "SetRanking", "");
   opener->playSound = false;
   opener->Invoke("OnClickExecute", 0.1f);
@@ -141,7 +141,7 @@ void BuildRanking() {
 
 void PlaceRankingButton(Header& header, engine::GameObject* parent) {
   // The header's own binding first: the leaderboards' way back then leads to the map.
-  TouchMessage* button = mapscene::MakeButton("RankingButton", parent, {95, -360, -1}, "button_ranking", 80, 56, header.gameObject(),
+  TouchMessage* button = shell::MakeTapButton("RankingButton", parent, {95, -360, -1}, "button_ranking", 80, 56, header.gameObject(),
                                     "SetRankingToStage");
   button->nextSceneName = "Ranking";
 }
@@ -153,7 +153,7 @@ RankingManager* PlaceCageRankingWindow(Header& header, engine::GameObject* root)
   }
   // The cage level's board, above the side group's other buttons, which the player can hide with them.
   if (engine::GameObject* side = header.sideObject.get()) {
-    header.trainingRankingButton = mapscene::MakeButton("TrainingRankingButton", side, {0, 90, 0}, "button_ranking_level", 64, 64,
+    header.trainingRankingButton = shell::MakeTapButton("TrainingRankingButton", side, {0, 90, 0}, "button_ranking_level", 64, 64,
                                                         ranking->gameObject(), "SetCageLevelRanking")
                                        ->gameObject();
   }

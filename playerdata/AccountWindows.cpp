@@ -5,7 +5,7 @@
 #include "playerdata/DeleteAccountController.h"
 #include "playerdata/DeviceChangeCode.h"
 #include "shell/MessageWindow.h"
-#include "shell/SceneUi.h"
+#include "shell/ScenePrefab.h"
 #include "ui/Button.h"
 #include "ui/Input.h"
 #include "ui/Label.h"
@@ -32,15 +32,15 @@ int PartDepth(GameObject* window) {
 }
 
 GameObject* Button(GameObject* parent, const char* name, engine::Vector3 at, const char* key, int width = 220) {
-  GameObject* button = SceneUi::CreateButton(parent, name, at, {static_cast<float>(width), 80}, key);
+  GameObject* button = shell::MakeCaptionButton(name, parent, at, {static_cast<float>(width), 80}, key);
   button->GetComponent<ui::Sprite>()->SetSpriteName("button_base");
-  SceneUi::SetButtonDepth(button, PartDepth(parent) + 1);
+  shell::SetButtonDepth(button, PartDepth(parent) + 1);
   return button;
 }
 
 // A text on a window, above its panel, wrapping within `width`.
 ui::Label* Label(GameObject* parent, const char* name, const char* key, engine::Vector3 at, int width = 520) {
-  auto* label = SceneUi::CreateLabel(parent, name, key, at)->GetComponent<ui::Label>();
+  auto* label = shell::MakeTextLabel(name, parent, at, key)->GetComponent<ui::Label>();
   label->SetOverflow(ui::Overflow::ResizeHeight);
   label->SetDimensions(width, 24);
   label->SetColor(kWindowText);
@@ -50,7 +50,7 @@ ui::Label* Label(GameObject* parent, const char* name, const char* key, engine::
 
 // An inactive popup with a body text, a title and a close button.
 MessageWindow* Window(GameObject* root, const char* name, engine::Vector2 size, int depth = kOverWindowDepth) {
-  GameObject* object = SceneUi::CreateButton(root, name, {0, 0, 0}, size);
+  GameObject* object = shell::MakeCaptionButton(name, root, {0, 0, 0}, size);
   object->GetComponent<ui::Sprite>()->SetSpriteName("window_message");
   object->GetComponent<ui::Sprite>()->SetDepth(depth);
   auto* window = object->AddComponent<MessageWindow>();
@@ -66,7 +66,7 @@ MessageWindow* Window(GameObject* root, const char* name, engine::Vector2 size, 
 
 // A field above its window, so that a tap on it selects it for typing.
 ui::Input* Input(GameObject* parent, const char* name, engine::Vector3 at) {
-  GameObject* field = SceneUi::CreateButton(parent, name, at, {400, 64});
+  GameObject* field = shell::MakeCaptionButton(name, parent, at, {400, 64});
   field->GetComponent<ui::Sprite>()->SetSpriteName("input_frame");
   field->GetComponent<ui::Sprite>()->SetDepth(PartDepth(parent) + 1);
   auto* input = field->AddComponent<ui::Input>();

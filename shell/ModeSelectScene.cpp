@@ -5,7 +5,7 @@
 #include "shell/MessageWindow.h"
 #include "shell/ModeSelectManager.h"
 #include "shell/ResourcesManager.h"
-#include "shell/SceneUi.h"
+#include "shell/ScenePrefab.h"
 #include "shell/SocialLoginButton.h"
 #include "shell/TouchMessage.h"
 #include "ui/Label.h"
@@ -18,7 +18,7 @@ using engine::GameObject;
 // A menu button whose tap sends `method` to the manager and then, when named, changes the scene.
 TouchMessage* MenuButton(GameObject* parent, ModeSelectManager* manager, const char* name, engine::Vector3 at,
                          const char* captionKey, const char* method, const char* nextScene = "") {
-  GameObject* button = SceneUi::CreateButton(parent, name, at, {360, 100}, captionKey);
+  GameObject* button = shell::MakeCaptionButton(name, parent, at, {360, 100}, captionKey);
   if (auto* sprite = button->GetComponent<ui::Sprite>()) sprite->SetDepth(20);
   auto* relay = button->AddComponent<TouchMessage>();
   relay->sendObjects.emplace_back(manager->gameObject(), method, "");
@@ -32,15 +32,15 @@ void RegisterModeSelectScene() { engine::SceneManager::Register(ModeSelectScene:
 
 void ModeSelectScene::Build() {
   GameObject::Create("Resources")->AddComponent<ResourcesManager>();
-  GameObject* root = SceneUi::CreateRoot("ModeSelect UI Root");
+  GameObject* root = shell::MakeUiRoot("ModeSelect UI Root", 0, shell::kScreenCameraSize);
   auto* manager = GameObject::Create("ModeSelectManager")->AddComponent<ModeSelectManager>();
-  SceneUi::CreateLabel(root, "TitleLogo", "39", {0, 380, 0});
+  shell::MakeTextLabel("TitleLogo", root, {0, 380, 0}, "39");
 
   GameObject* windowObject = GameObject::Create("ModeWindow", root);
   auto* window = windowObject->AddComponent<MessageWindow>();
   window->openTweenType = MessageWindow::TweenType::Scale;
   window->closeTweenType = MessageWindow::TweenType::Scale;
-  window->textMesh = SceneUi::CreateLabel(windowObject, "Text", "ModeSelect_Choose", {0, 200, 0})->GetComponent<ui::Label>();
+  window->textMesh = shell::MakeTextLabel("Text", windowObject, {0, 200, 0}, "ModeSelect_Choose")->GetComponent<ui::Label>();
   manager->window = window;
 
   GameObject* defaultButtons = GameObject::Create("DefaultButtons", windowObject);
@@ -53,5 +53,5 @@ void ModeSelectScene::Build() {
   manager->loginButtons = loginButtons;
   TouchMessage* login = MenuButton(loginButtons, manager, "LoginButton", {0, -220, 0}, "", "FacebookLoginFinish");
   auto* caption = login->gameObject()->AddComponent<SocialLoginButton>();
-  caption->facebookLabel = SceneUi::CreateLabel(login->gameObject(), "Caption", "", {0, 0, 0})->GetComponent<ui::Label>();
+  caption->facebookLabel = shell::MakeTextLabel("Caption", login->gameObject(), {0, 0, 0}, "")->GetComponent<ui::Label>();
 }

@@ -20,7 +20,7 @@
 #include "shell/LocalNotificationController.h"
 #include "shell/MainManager.h"
 #include "shell/MessageWindow.h"
-#include "shell/SceneUi.h"
+#include "shell/ScenePrefab.h"
 #include "shell/TouchMessage.h"
 #include "shell/SceneManager2.h"
 #include "shell/SoundSources.h"
@@ -121,10 +121,10 @@ TouchMessage* Relay(engine::GameObject* button, std::initializer_list<std::pair<
 // the whole run, with a title, the message, up to two buttons, and the news's close button and
 // "remind me later" box.
 void BuildInformationDialog(MainManager& manager) {
-  engine::GameObject* root = SceneUi::CreateRoot("InformationDialog UI Root", 5);
+  engine::GameObject* root = shell::MakeUiRoot("InformationDialog UI Root", 5, shell::kScreenCameraSize);
   root->AddComponent<Quill::DontDestroyGameObject>();
   engine::GameObject* main = manager.gameObject();
-  engine::GameObject* fillter = SceneUi::CreateButton(root, "InformationFillter", {0, 0, 0}, {SceneUi::kWidth, SceneUi::kHeight});
+  engine::GameObject* fillter = shell::MakeCaptionButton("InformationFillter", root, {0, 0, 0}, {shell::kScreenWidth, shell::kScreenHeight});
   fillter->SetActive(false);
   engine::GameObject* dialogObject = engine::GameObject::Create("InformationDialog", root);
   auto* dialog = dialogObject->AddComponent<MessageWindow>();
@@ -133,7 +133,7 @@ void BuildInformationDialog(MainManager& manager) {
   dialog->fillter = fillter;
   manager.informationDialog = dialog;
 
-  engine::GameObject* background = SceneUi::CreateButton(dialogObject, "Background", {0, 0, 0}, {560, 420});
+  engine::GameObject* background = shell::MakeCaptionButton("Background", dialogObject, {0, 0, 0}, {560, 420});
   Depth(background, 1);
   manager.informationBackground = background->GetComponent<ui::Sprite>();
   engine::GameObject* frame = engine::GameObject::Create("Frame", dialogObject);
@@ -142,23 +142,23 @@ void BuildInformationDialog(MainManager& manager) {
   frameSprite->SetDimensions(500, 220);
   frameSprite->SetDepth(2);
   manager.informationFrame = frameSprite;
-  manager.informationDialogTitle = LabelOf(SceneUi::CreateLabel(dialogObject, "Title", "", {0, 170, 0}));
-  dialog->textMesh = LabelOf(SceneUi::CreateLabel(dialogObject, "Text", "", {0, 20, 0}));
+  manager.informationDialogTitle = LabelOf(shell::MakeTextLabel("Title", dialogObject, {0, 170, 0}, ""));
+  dialog->textMesh = LabelOf(shell::MakeTextLabel("Text", dialogObject, {0, 20, 0}, ""));
 
-  engine::GameObject* positive = SceneUi::CreateButton(dialogObject, "Positive", {-130, -150, 0}, {220, 80});
+  engine::GameObject* positive = shell::MakeCaptionButton("Positive", dialogObject, {-130, -150, 0}, {220, 80});
   Depth(positive, 3);
   manager.informationDialogPositiveObject = positive;
-  manager.informationDialogPositiveLabel = LabelOf(SceneUi::CreateLabel(positive, "Label", "", {0, 0, 0}));
+  manager.informationDialogPositiveLabel = LabelOf(shell::MakeTextLabel("Label", positive, {0, 0, 0}, ""));
   manager.positiveMessage = Relay(positive, {{main, "InformationDialogPositive"}, {dialogObject, "Close"}});
   manager.positiveMessageVerCheck = Relay(positive, {{main, "InformationDialogPositive"}, {dialogObject, "Close"}});
-  engine::GameObject* negative = SceneUi::CreateButton(dialogObject, "Negative", {130, -150, 0}, {220, 80});
+  engine::GameObject* negative = shell::MakeCaptionButton("Negative", dialogObject, {130, -150, 0}, {220, 80});
   Depth(negative, 3);
   manager.informationDialogNegativeObject = negative;
-  manager.informationDialogNegativeLabel = LabelOf(SceneUi::CreateLabel(negative, "Label", "", {0, 0, 0}));
+  manager.informationDialogNegativeLabel = LabelOf(shell::MakeTextLabel("Label", negative, {0, 0, 0}, ""));
   Relay(negative, {{main, "InformationDialogNegative"}, {dialogObject, "Close"}});
 
   engine::Ref<MainManager> owner(&manager);
-  engine::GameObject* close = SceneUi::CreateButton(dialogObject, "Close", {245, 175, 0}, {64, 64}, "Title_Close");
+  engine::GameObject* close = shell::MakeCaptionButton("Close", dialogObject, {245, 175, 0}, {64, 64}, "Title_Close");
   Depth(close, 3);
   close->GetComponent<ui::Button>()->onClick.Add([owner] {
     if (owner) owner->SetNewsLater(static_cast<int32_t>(MainManager::IncentiveParamsType::TitleNews));
@@ -166,13 +166,13 @@ void BuildInformationDialog(MainManager& manager) {
   close->GetComponent<ui::Button>()->onClick.Add(dialogObject, "Close");
   close->SetActive(false);
   manager.informationDialogCloseObject = close;
-  engine::GameObject* check = SceneUi::CreateButton(dialogObject, "NewsLater", {-150, -80, 0}, {48, 48});
+  engine::GameObject* check = shell::MakeCaptionButton("NewsLater", dialogObject, {-150, -80, 0}, {48, 48});
   Depth(check, 3);
   check->GetComponent<ui::Button>()->onClick.Add(main, "CheckNewsLater");
   engine::GameObject* tick = engine::GameObject::Create("Tick", check);
   manager.informationCheckSprite = tick->AddComponent<ui::Sprite>();
   manager.informationCheckSprite->SetDepth(4);
-  manager.informationCheckLabel = LabelOf(SceneUi::CreateLabel(check, "Label", "", {150, 0, 0}));
+  manager.informationCheckLabel = LabelOf(shell::MakeTextLabel("Label", check, {150, 0, 0}, ""));
   check->SetActive(false);
   manager.informationCheckObject = check;
   dialogObject->SetActive(false);

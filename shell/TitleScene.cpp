@@ -8,7 +8,7 @@
 #include "services/ads/old/OldAdPrefab.h"
 #include "shell/MessageWindow.h"
 #include "shell/ResourcesManager.h"
-#include "shell/SceneUi.h"
+#include "shell/ScenePrefab.h"
 #include "shell/SpriteChangeAnimation.h"
 #include "shell/TitleManager.h"
 #include "toolkit/android/AlertDialog.h"
@@ -26,7 +26,7 @@ ui::Button* ButtonOf(GameObject* go) { return go->GetComponent<ui::Button>(); }
 // A button drawn as `picture` at `depth`, its caption above it.
 GameObject* ShowButton(GameObject* button, const char* picture, int depth) {
   button->GetComponent<ui::Sprite>()->SetSpriteName(picture);
-  SceneUi::SetButtonDepth(button, depth);
+  shell::SetButtonDepth(button, depth);
   return button;
 }
 
@@ -34,12 +34,12 @@ GameObject* ShowButton(GameObject* button, const char* picture, int depth) {
 // close button.
 GameObject* PromotionView(GameObject* root, TitleManager* title, const char* name, const char* type,
                           const char* closeMethod, engine::Vector3 at, engine::Vector2 size) {
-  GameObject* view = ShowButton(SceneUi::CreateButton(root, name, at, size), "window_promotion", 30);
-  GameObject* go = ShowButton(SceneUi::CreateButton(view, "Go", {0, -size.y / 2 + 60, 0}, {240, 80}, "Title_PromotionGo"),
+  GameObject* view = ShowButton(shell::MakeCaptionButton(name, root, at, size), "window_promotion", 30);
+  GameObject* go = ShowButton(shell::MakeCaptionButton("Go", view, {0, -size.y / 2 + 60, 0}, {240, 80}, "Title_PromotionGo"),
                               "button_go", 31);
   ButtonOf(go)->onClick.Add(title->gameObject(), "TapBramblesnug", std::string(type));
   GameObject* close = ShowButton(
-      SceneUi::CreateButton(view, "Close", {size.x / 2 - 40, size.y / 2 - 40, 0}, {64, 64}, "Title_Close"), "button_close", 31);
+      shell::MakeCaptionButton("Close", view, {size.x / 2 - 40, size.y / 2 - 40, 0}, {64, 64}, "Title_Close"), "button_close", 31);
   ButtonOf(close)->onClick.Add(title->gameObject(), closeMethod);
   view->SetActive(false);
   return view;
@@ -51,10 +51,10 @@ void RegisterTitleScene() { engine::SceneManager::Register(TitleScene::kName, Ti
 
 void TitleScene::Build() {
   GameObject::Create("Resources")->AddComponent<ResourcesManager>();
-  GameObject* root = SceneUi::CreateRoot("Title UI Root");
+  GameObject* root = shell::MakeUiRoot("Title UI Root", 0, shell::kScreenCameraSize);
   auto* title = GameObject::Create("TitleManager")->AddComponent<TitleManager>();
 
-  auto* logo = SceneUi::CreateLabel(root, "TitleLogo", "39", {0, 300, 0})->GetComponent<ui::Label>();
+  auto* logo = shell::MakeTextLabel("TitleLogo", root, {0, 300, 0}, "39")->GetComponent<ui::Label>();
   logo->SetFontSize(48);
   logo->SetDimensions(600, 60);
   // The title hamster, a flip-book: it looks around and blinks while the title waits for a tap.
@@ -66,9 +66,9 @@ void TitleScene::Build() {
   flipBook->changeSprite = hamsterSprite;
   flipBook->changeList = {{1.2f, "title_cat_1"}, {0.15f, "title_cat_2"}, {0.8f, "title_cat_1"}, {0.6f, "title_cat_3"}};
   hamsterSprite->SetSpriteName(flipBook->changeList.front().changeSpriteName);
-  GameObject* start = SceneUi::CreateButton(root, kTouchToStart, {0, 0, 0}, {SceneUi::kWidth, SceneUi::kHeight});
+  GameObject* start = shell::MakeCaptionButton(kTouchToStart, root, {0, 0, 0}, {shell::kScreenWidth, shell::kScreenHeight});
   ButtonOf(start)->onClick.Add(title->gameObject(), "TouchToStart");
-  auto* touchToStart = SceneUi::CreateLabel(root, "TouchToStartLabel", "Title_TouchToStart", {0, -250, 0})->GetComponent<ui::Label>();
+  auto* touchToStart = shell::MakeTextLabel("TouchToStartLabel", root, {0, -250, 0}, "Title_TouchToStart")->GetComponent<ui::Label>();
   touchToStart->SetFontSize(32);
   touchToStart->SetDimensions(500, 40);
 
@@ -85,19 +85,19 @@ void TitleScene::Build() {
   quitFrame->SetSpriteName("window_message");
   quitFrame->SetDimensions(520, 320);
   quitFrame->SetDepth(18);
-  quitWindow->textMesh = SceneUi::CreateLabel(quitPanel, "Text", "Title_QuitConfirm", {0, 60, 0})->GetComponent<ui::Label>();
+  quitWindow->textMesh = shell::MakeTextLabel("Text", quitPanel, {0, 60, 0}, "Title_QuitConfirm")->GetComponent<ui::Label>();
   quitWindow->textMesh->SetDimensions(460, 60);
   quitWindow->textMesh->SetDepth(19);
-  GameObject* blocker = SceneUi::CreateButton(root, "QuitFillter", {0, 0, 0}, {SceneUi::kWidth, SceneUi::kHeight});
-  SceneUi::SetButtonDepth(blocker, 15);
+  GameObject* blocker = shell::MakeCaptionButton("QuitFillter", root, {0, 0, 0}, {shell::kScreenWidth, shell::kScreenHeight});
+  shell::SetButtonDepth(blocker, 15);
   blocker->SetActive(false);
   quitWindow->fillter = blocker;
-  GameObject* yes = ShowButton(SceneUi::CreateButton(quitPanel, "Yes", {-120, -80, 0}, {200, 90}, "Title_Yes"), "button_yes", 20);
+  GameObject* yes = ShowButton(shell::MakeCaptionButton("Yes", quitPanel, {-120, -80, 0}, {200, 90}, "Title_Yes"), "button_yes", 20);
   ButtonOf(yes)->onClick.Add(title->gameObject(), "Positive");
-  GameObject* no = ShowButton(SceneUi::CreateButton(quitPanel, "No", {120, -80, 0}, {200, 90}, "Title_No"), "button_no", 20);
+  GameObject* no = ShowButton(shell::MakeCaptionButton("No", quitPanel, {120, -80, 0}, {200, 90}, "Title_No"), "button_no", 20);
   ButtonOf(no)->onClick.Add(quitWindowObject, "Close");
   quitPanel->SetActive(false);
-  GameObject* quit = ShowButton(SceneUi::CreateButton(root, "QuitButton", {230, -500, 0}, {140, 80}, "Title_Quit"), "button_quit", 10);
+  GameObject* quit = ShowButton(shell::MakeCaptionButton("QuitButton", root, {230, -500, 0}, {140, 80}, "Title_Quit"), "button_quit", 10);
   ButtonOf(quit)->onClick.Add(quitWindowObject, "Open");
   // The back key asks through the phone's own dialog; its "Yes" quits the same way.
   GameObject::Create("AlertDialog")->AddComponent<Quill::Android::AlertDialog>();
@@ -106,7 +106,7 @@ void TitleScene::Build() {
   backKeyQuit->SetDefaultDialogs();
 
   GameObject* takeover =
-      ShowButton(SceneUi::CreateButton(root, "TakeoverButton", {-210, -500, 0}, {180, 80}, "Title_Takeover"), "button_takeover", 10);
+      ShowButton(shell::MakeCaptionButton("TakeoverButton", root, {-210, -500, 0}, {180, 80}, "Title_Takeover"), "button_takeover", 10);
   title->takeoverButtonObj = takeover;
   title->deleteAccountProcedureLevel = AccountWindows::Add(root, takeover).deletion;
 
@@ -123,7 +123,7 @@ void TitleScene::Build() {
   title->bramblesnugVideoButtonObjects.emplace_back(videoButton);
   title->bramblesnugVideoButtonPlayer = videoButton->AddComponent<engine::VideoPlayer>();
   GameObject* promotion =
-      ShowButton(SceneUi::CreateButton(root, "BramblesnugButton", {240, 480, 0}, {120, 120}, "Title_Promotion"), "button_promotion", 10);
+      ShowButton(shell::MakeCaptionButton("BramblesnugButton", root, {240, 480, 0}, {120, 120}, "Title_Promotion"), "button_promotion", 10);
   ButtonOf(promotion)->onClick.Add([title] { title->OpenBramblesnug(static_cast<int32_t>(TitleManager::BramblesnugType::AdWindow)); });
   promotion->SetActive(false);
   title->bramblesnugButton = promotion;

@@ -6,7 +6,7 @@
 
 #include "cage/CageManager.h"
 #include "engine/physics/BoxCollider.h"
-#include "map/MapSceneParts.h"
+#include "shell/ScenePrefab.h"
 #include "shell/Header.h"
 #include "shops/BuyDiamondWindow.h"
 #include "shops/FeelingCheckWindow.h"
@@ -31,21 +31,21 @@ constexpr float kShopZ = -6;
 // A shop popup shows and hides its own object, so that what the header parents into it (the
 // furniture shop's coin button) shows only with the shop.
 MessageWindow* Popup(engine::GameObject* uiRoot, const std::string& name) {
-  engine::GameObject* object = mapscene::Hidden(mapscene::Place(name, uiRoot, {0, 0, kShopZ}));
+  engine::GameObject* object = shell::Hidden(shell::Place(name, uiRoot, {0, 0, kShopZ}));
   auto* window = object->AddComponent<MessageWindow>();
   window->openTweenType = MessageWindow::TweenType::Scale;
   window->closeTweenType = MessageWindow::TweenType::Scale;
   window->tweenTime = 0.25f;
-  mapscene::MakeSprite("Frame", object, {0, 0, 1}, "window_shop", 440, 640);
+  shell::MakeSprite("Frame", object, {0, 0, 1}, "window_shop", 440, 640);
   // In the frame's corner, above the furniture shop's tab strip.
-  mapscene::MakeButton("CloseButton", object, {190, 300, -1}, "button_close", 60, 60, object, "Close");
+  shell::MakeTapButton("CloseButton", object, {190, 300, -1}, "button_close", 60, 60, object, "Close");
   return window;
 }
 
 MessageWindow* SuccessWindow(engine::GameObject* uiRoot, const std::string& name) {
-  MessageWindow* window = mapscene::MakeWindow(name, uiRoot, {0, 0, kShopZ - 2}, "window_message", 360, 200);
-  window->textMesh = mapscene::MakeLabel("Text", mapscene::Panel(*window), {0, 20, 0}, 22);
-  mapscene::MakeButton("OkButton", mapscene::Panel(*window), {0, -60, -1}, "button_ok", 120, 50, window->gameObject(), "Close");
+  MessageWindow* window = shell::MakePopup(name, uiRoot, {0, 0, kShopZ - 2}, "window_message", 360, 200);
+  window->textMesh = shell::MakeLabel("Text", shell::Panel(*window), {0, 20, 0}, 22);
+  shell::MakeTapButton("OkButton", shell::Panel(*window), {0, -60, -1}, "button_ok", 120, 50, window->gameObject(), "Close");
   return window;
 }
 
@@ -54,13 +54,13 @@ MessageWindow* SuccessWindow(engine::GameObject* uiRoot, const std::string& name
 constexpr engine::Vector2 kRowListSize{400, 460};
 
 ui::Panel* RowPanel(engine::GameObject* parent, const std::string& name, engine::Vector3 at) {
-  auto* panel = mapscene::Place(name, parent, at)->AddComponent<ui::Panel>();
+  auto* panel = shell::Place(name, parent, at)->AddComponent<ui::Panel>();
   panel->clipping = ui::Clipping::SoftClip;
   panel->baseClipRegion = {{0, 0}, kRowListSize};
   auto* scroll = panel->gameObject()->AddComponent<ui::ScrollView>();
   scroll->movement = ui::ScrollView::Movement::Vertical;
   // Behind the rows (which stand at 0, their buttons at -1), in front of the window's frame.
-  engine::GameObject* dragArea = mapscene::Place(name + "DragArea", parent, {at.x, at.y, at.z + 0.5f});
+  engine::GameObject* dragArea = shell::Place(name + "DragArea", parent, {at.x, at.y, at.z + 0.5f});
   dragArea->AddComponent<engine::BoxCollider>()->size = {kRowListSize.x, kRowListSize.y, 0};
   dragArea->AddComponent<ui::DragScrollView>()->scrollView = scroll;
   return panel;
@@ -68,19 +68,19 @@ ui::Panel* RowPanel(engine::GameObject* parent, const std::string& name, engine:
 
 // The row template: hidden, copied once per shown item type.
 ShopItem* RowTemplate(engine::GameObject* panel, ShopWindow& shop, BuyDiamondWindow& purchase, float top) {
-  engine::GameObject* object = mapscene::Place("ShopItemBase", panel, {0, top, 0});
+  engine::GameObject* object = shell::Place("ShopItemBase", panel, {0, top, 0});
   auto* row = object->AddComponent<ShopItem>();
   row->shopWindow = &shop;
-  mapscene::MakeSprite("Frame", object, {0, 0, 1}, "shop_item_frame", 400, 86);
-  row->itemSprite = mapscene::MakeSprite("Icon", object, {-150, 0, 0}, "", 70, 70);
-  row->lockSprite = mapscene::Hidden(mapscene::MakeSprite("Lock", object, {-150, 0, -1}, "icon_lock", 30, 30)->gameObject());
-  row->descriptionLabel = mapscene::MakeLabel("Description", object, {-10, 14, 0}, 16);
-  row->addNumLabel = mapscene::MakeLabel("AddNum", object, {-120, -30, -1}, 16);
-  row->gradeLabel = mapscene::MakeLabel("Grade", object, {-10, -20, 0}, 16);
-  row->useLabel = mapscene::Hidden(mapscene::MakeLabel("Use", object, {-150, 30, -1}, 14)->gameObject())->GetComponent<ui::Label>();
+  shell::MakeSprite("Frame", object, {0, 0, 1}, "shop_item_frame", 400, 86);
+  row->itemSprite = shell::MakeSprite("Icon", object, {-150, 0, 0}, "", 70, 70);
+  row->lockSprite = shell::Hidden(shell::MakeSprite("Lock", object, {-150, 0, -1}, "icon_lock", 30, 30)->gameObject());
+  row->descriptionLabel = shell::MakeLabel("Description", object, {-10, 14, 0}, 16);
+  row->addNumLabel = shell::MakeLabel("AddNum", object, {-120, -30, -1}, 16);
+  row->gradeLabel = shell::MakeLabel("Grade", object, {-10, -20, 0}, 16);
+  row->useLabel = shell::Hidden(shell::MakeLabel("Use", object, {-150, 30, -1}, 14)->gameObject())->GetComponent<ui::Label>();
 
   // The UI camera's click reaches the buy button and the tabs on their own objects.
-  TouchMessage* buy = mapscene::MakeButton("BuyButton", object, {140, 0, -1}, "button_buy", 110, 56, nullptr, "");
+  TouchMessage* buy = shell::MakeTapButton("BuyButton", object, {140, 0, -1}, "button_buy", 110, 56, nullptr, "");
   auto* button = buy->gameObject()->AddComponent<BuyDiamondButton>();
   button->buyDiamondWindow = &purchase;
   button->buySccessMethodList.emplace_back(shop.gameObject(), "CreateShopitemList", "");
@@ -88,13 +88,13 @@ ShopItem* RowTemplate(engine::GameObject* panel, ShopWindow& shop, BuyDiamondWin
   button->buySccessMethodList.emplace_back(shop.gameObject(), "CheckBuyCat", "");
   row->buyDiamondButton = button;
   buy->gameObject()->AddComponent<ui::DragScrollView>();
-  row->priceLabel = mapscene::MakeLabel("Price", buy->gameObject(), {0, 0, -1}, 16);
+  row->priceLabel = shell::MakeLabel("Price", buy->gameObject(), {0, 0, -1}, 16);
 
-  TouchMessage* use = mapscene::MakeButton("UseButton", object, {140, 0, -1}, "button_use", 110, 56, object, "Click");
+  TouchMessage* use = shell::MakeTapButton("UseButton", object, {140, 0, -1}, "button_use", 110, 56, object, "Click");
   use->gameObject()->AddComponent<ui::DragScrollView>();
-  row->useButton = mapscene::Hidden(use->gameObject());
+  row->useButton = shell::Hidden(use->gameObject());
   row->useButtonSprite = use->GetComponent<ui::Sprite>();
-  row->useButtonLabel = mapscene::MakeLabel("Label", use->gameObject(), {0, 0, -1}, 16);
+  row->useButtonLabel = shell::MakeLabel("Label", use->gameObject(), {0, 0, -1}, 16);
   object->SetActive(false);
   return row;
 }
@@ -114,29 +114,29 @@ ShopWindow* BuildItemShop(engine::GameObject* uiRoot, Header& header, BuyDiamond
   shop->nonTab = true;
   shop->itemTypeList = {ItemType::Hammer, ItemType::Rainbow, ItemType::Bomb,     ItemType::Cross,
                         ItemType::Slow,   ItemType::MovePlus, ItemType::Shuffle, ItemType::ContinueTicket};
-  shop->haveItemLabel = mapscene::MakeLabel("HaveItemLabel", panel, {-100, 250, 0}, 18);
-  shop->haveItemSprite = mapscene::MakeSprite("HaveItemSprite", panel, {0, 280, 0}, "tx_item", 160, 40);
+  shop->haveItemLabel = shell::MakeLabel("HaveItemLabel", panel, {-100, 250, 0}, 18);
+  shop->haveItemSprite = shell::MakeSprite("HaveItemSprite", panel, {0, 280, 0}, "tx_item", 160, 40);
   ui::Panel* rows = RowPanel(panel, "ItemPanel", {0, -40, 0});
   shop->draggablePanel = rows;
   shop->shopItemBase = RowTemplate(rows->gameObject(), *shop, purchase, 190);
-  engine::GameObject* badge = mapscene::Hidden(mapscene::Place("PossessionItemBase", panel, {-180, 220, 0}));
+  engine::GameObject* badge = shell::Hidden(shell::Place("PossessionItemBase", panel, {-180, 220, 0}));
   auto* possession = badge->AddComponent<PossessionItem>();
-  possession->itemSprite = mapscene::MakeSprite("Icon", badge, {}, "", 36, 36);
-  possession->possessionLabel = mapscene::MakeLabel("Count", badge, {0, -26, 0}, 14);
+  possession->itemSprite = shell::MakeSprite("Icon", badge, {}, "", 36, 36);
+  possession->possessionLabel = shell::MakeLabel("Count", badge, {0, -26, 0}, 14);
   shop->possessionItemBase = possession;
   // The real-money item pack offer, drawn by the shop when the server offers it.
-  engine::GameObject* packObject = mapscene::Hidden(mapscene::Place("ItemPack", rows->gameObject(), {0, 190, 0}));
+  engine::GameObject* packObject = shell::Hidden(shell::Place("ItemPack", rows->gameObject(), {0, 190, 0}));
   auto* pack = packObject->AddComponent<ShopItem>();
   pack->shopWindow = shop;
-  mapscene::MakeSprite("Frame", packObject, {0, 0, 1}, "shop_itempack_frame", 400, 86);
-  pack->itemSprite = mapscene::MakeSprite("Icon", packObject, {-150, 0, 0}, "itempack", 70, 70);
-  pack->descriptionLabel = mapscene::MakeLabel("Description", packObject, {-10, 14, 0}, 16);
-  pack->addNumLabel = mapscene::MakeLabel("AddNum", packObject, {-120, -30, -1}, 16);
-  pack->priceLabel = mapscene::MakeLabel("Price", packObject, {140, 0, -1}, 16);
+  shell::MakeSprite("Frame", packObject, {0, 0, 1}, "shop_itempack_frame", 400, 86);
+  pack->itemSprite = shell::MakeSprite("Icon", packObject, {-150, 0, 0}, "itempack", 70, 70);
+  pack->descriptionLabel = shell::MakeLabel("Description", packObject, {-10, 14, 0}, 16);
+  pack->addNumLabel = shell::MakeLabel("AddNum", packObject, {-120, -30, -1}, 16);
+  pack->priceLabel = shell::MakeLabel("Price", packObject, {140, 0, -1}, 16);
   shop->itemPack = pack;
   shop->buySuccessWindow = SuccessWindow(uiRoot, "ShopBuySuccessWindow");
   // The offer wall's entry in the frame's corner; the header shows it while its placement is on.
-  header.normalShopTapJoyObject = mapscene::Hidden(MakeOfferWallButton(
+  header.normalShopTapJoyObject = shell::Hidden(MakeOfferWallButton(
       "OfferWallButton", panel, {-190, 300, -1}, "button_offerwall", 60, 60, DiamondShop::TapjoyPlace::NormalShop));
   header.shopWindow = popup;
   return shop;
@@ -159,21 +159,21 @@ ShopWindow* BuildFurnitureShop(engine::GameObject* uiRoot, Header& header, BuyDi
   row->cageManager = &cage;
   shop->shopItemBase = row;
 
-  engine::GameObject* strip = mapscene::Place("TabItemObject", panel, {0, 0, 0});
+  engine::GameObject* strip = shell::Place("TabItemObject", panel, {0, 0, 0});
   shop->tabItemObject = strip;
-  auto* tabs = mapscene::Place("TabPanel", strip, {9.5f, 380, 0})->AddComponent<ui::Panel>();
+  auto* tabs = shell::Place("TabPanel", strip, {9.5f, 380, 0})->AddComponent<ui::Panel>();
   tabs->clipping = ui::Clipping::SoftClip;
   tabs->baseClipRegion = {{0, -130}, {420, 100}};
   auto* scroll = tabs->gameObject()->AddComponent<ui::ScrollView>();
   scroll->movement = ui::ScrollView::Movement::Horizontal;
   shop->tabDraggablePanel = tabs;
   shop->tabScrollView = scroll;
-  TouchMessage* tabButton = mapscene::MakeButton("TabItemBase", tabs->gameObject(), {-170, -130, 0}, "s_bt_bed", 96, 80, nullptr, "");
+  TouchMessage* tabButton = shell::MakeTapButton("TabItemBase", tabs->gameObject(), {-170, -130, 0}, "s_bt_bed", 96, 80, nullptr, "");
   auto* tab = tabButton->gameObject()->AddComponent<TabItem>();
   tab->shopWindow = shop;
   tab->tabSprite = tabButton->GetComponent<ui::Sprite>();
-  tab->tabLabel = mapscene::MakeLabel("Label", tabButton->gameObject(), {0, -30, -1}, 14);
-  tab->newSprite = mapscene::Hidden(mapscene::MakeSprite("New", tabButton->gameObject(), {30, 30, -1}, "icon_new", 30, 20)->gameObject());
+  tab->tabLabel = shell::MakeLabel("Label", tabButton->gameObject(), {0, -30, -1}, 14);
+  tab->newSprite = shell::Hidden(shell::MakeSprite("New", tabButton->gameObject(), {30, 30, -1}, "icon_new", 30, 20)->gameObject());
   tab->cageManager = &cage;
   tabButton->gameObject()->SetActive(false);
   shop->tabItemBase = tab;
@@ -184,7 +184,7 @@ ShopWindow* BuildFurnitureShop(engine::GameObject* uiRoot, Header& header, BuyDi
   notice->messageWindow = noticePopup;
   notice->furnitureShopWindow = shop;
   // The notice's OK opens the shop at the wished tab; closing it ends the wish checks.
-  engine::GameObject* ok = mapscene::Panel(*noticePopup)->FindChild("OkButton");
+  engine::GameObject* ok = shell::Panel(*noticePopup)->FindChild("OkButton");
   if (auto* relay = ok != nullptr ? ok->GetComponent<TouchMessage>() : nullptr) {
     relay->sendObjects.clear();
     relay->sendObjects.emplace_back(notice->gameObject(), "SetTabOpen", "");
@@ -194,11 +194,11 @@ ShopWindow* BuildFurnitureShop(engine::GameObject* uiRoot, Header& header, BuyDi
 
   // In the frame's corner, one at a time: the help book of the cage and the offer wall's entry (the
   // header alternates them on each opening while the offer wall's placement is on).
-  engine::GameObject* help = mapscene::MakeButton("HelpButton", panel, {-190, 300, -1}, "button_help", 60, 60,
+  engine::GameObject* help = shell::MakeTapButton("HelpButton", panel, {-190, 300, -1}, "button_help", 60, 60,
                                                   cage.catHelpManager ? cage.catHelpManager->gameObject() : nullptr, "OpenHelp")
                                  ->gameObject();
   header.furnitureHelpObject = help;
-  header.furnitureShopTapJoyObject = mapscene::Hidden(MakeOfferWallButton(
+  header.furnitureShopTapJoyObject = shell::Hidden(MakeOfferWallButton(
       "OfferWallButton", panel, {-190, 300, -1}, "button_offerwall", 60, 60, DiamondShop::TapjoyPlace::FurnitureShop));
   header.furnitureShopWindow = popup;
   cage.furniturShopWindow = panel;

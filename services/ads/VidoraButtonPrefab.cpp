@@ -1,7 +1,7 @@
 #include "services/ads/VidoraButtonPrefab.h"
 
 #include "engine/physics/BoxCollider.h"
-#include "map/MapSceneParts.h"
+#include "shell/ScenePrefab.h"
 #include "services/ads/VidoraButton.h"
 #include "shops/BuyDiamondWindow.h"
 #include "ui/Panel.h"
@@ -13,7 +13,7 @@ constexpr int kVidoraButtonPrefabWindowDepth = 70;  // above the map and the pur
 }  // namespace
 
 VidoraButton* BuildLifeVideoButton(engine::GameObject* root, BuyDiamondWindow& purchase) {
-  engine::GameObject* holder = mapscene::Place("LifeVideo", root, {});
+  engine::GameObject* holder = shell::Place("LifeVideo", root, {});
   auto* video = holder->AddComponent<VidoraButton>();
   video->heartType = DiamondShop::HeartType::Life;
   video->category = BuyDiamondWindow::Category::LifeUp;
@@ -22,36 +22,36 @@ VidoraButton* BuildLifeVideoButton(engine::GameObject* root, BuyDiamondWindow& p
   video->dispItemType = BuyDiamondButton::ItemType::LifeUp;
 
   // The gauge window, opened from the button under the purchase window.
-  MessageWindow* info = mapscene::MakeWindow("LifeVideoInfoWindow", root, {}, "window_video", 400, 360);
-  engine::GameObject* infoPanel = mapscene::Panel(*info);
+  MessageWindow* info = shell::MakePopup("LifeVideoInfoWindow", root, {}, "window_video", 400, 360);
+  engine::GameObject* infoPanel = shell::Panel(*info);
   video->infoWindow = info;
-  video->titleLabel = mapscene::MakeLabel("Title", infoPanel, {0, 140, 0}, 26);
-  video->infoLabel = mapscene::MakeLabel("Info", infoPanel, {0, 70, 0}, 18);
-  video->restNumLabel = mapscene::MakeLabel("RestNum", infoPanel, {0, 30, 0}, 18);
-  engine::GameObject* gauge = mapscene::Place("Gauge", infoPanel, {0, -20, 0});
-  video->heartFrameSprite = mapscene::MakeSprite("HeartFrame", gauge, {0, 5, 0}, "heart_gauge_frame", 120, 110);
-  video->heartSprite = mapscene::MakeSprite("Heart", gauge, {0, 5, 0}, "heart_gauge", 110, 100);
-  mapscene::MakeButton("Watch", infoPanel, {-80, -130, 0}, "button_video_watch", 150, 60, holder, "OnClick");
-  mapscene::MakeButton("Close", infoPanel, {80, -130, 0}, "button_close", 150, 60, info->gameObject(), "Close");
+  video->titleLabel = shell::MakeLabel("Title", infoPanel, {0, 140, 0}, 26);
+  video->infoLabel = shell::MakeLabel("Info", infoPanel, {0, 70, 0}, 18);
+  video->restNumLabel = shell::MakeLabel("RestNum", infoPanel, {0, 30, 0}, 18);
+  engine::GameObject* gauge = shell::Place("Gauge", infoPanel, {0, -20, 0});
+  video->heartFrameSprite = shell::MakeSprite("HeartFrame", gauge, {0, 5, 0}, "heart_gauge_frame", 120, 110);
+  video->heartSprite = shell::MakeSprite("Heart", gauge, {0, 5, 0}, "heart_gauge", 110, 100);
+  shell::MakeTapButton("Watch", infoPanel, {-80, -130, 0}, "button_video_watch", 150, 60, holder, "OnClick");
+  shell::MakeTapButton("Close", infoPanel, {80, -130, 0}, "button_close", 150, 60, info->gameObject(), "Close");
   // Over the buttons while the full gauge turns into the item.
-  ui::Sprite* filterSprite = mapscene::MakeSprite("AnimationFilter", infoPanel, {}, "filter_black", 400, 360);
+  ui::Sprite* filterSprite = shell::MakeSprite("AnimationFilter", infoPanel, {}, "filter_black", 400, 360);
   filterSprite->SetDepth(10);
   engine::GameObject* filter = filterSprite->gameObject();
   filter->AddComponent<engine::BoxCollider>()->size = {400, 360, 0};
-  video->animationFilter = mapscene::Hidden(filter);
-  mapscene::Panel(*info)->AddComponent<ui::Panel>()->SetDepth(kVidoraButtonPrefabWindowDepth);
+  video->animationFilter = shell::Hidden(filter);
+  shell::Panel(*info)->AddComponent<ui::Panel>()->SetDepth(kVidoraButtonPrefabWindowDepth);
 
   // The announcement of the granted life-up.
-  MessageWindow* got = mapscene::MakeWindow("LifeVideoGetItemWindow", root, {}, "window_get", 360, 300);
-  engine::GameObject* gotPanel = mapscene::Panel(*got);
+  MessageWindow* got = shell::MakePopup("LifeVideoGetItemWindow", root, {}, "window_get", 360, 300);
+  engine::GameObject* gotPanel = shell::Panel(*got);
   video->getItemWindow = got;
-  video->getItemSprite = mapscene::MakeSprite("Item", gotPanel, {0, 40, 0}, "", 100, 100);
-  mapscene::MakeButton("Ok", gotPanel, {0, -100, 0}, "button_ok", 150, 60, got->gameObject(), "Close");
-  mapscene::Panel(*got)->AddComponent<ui::Panel>()->SetDepth(kVidoraButtonPrefabWindowDepth);
+  video->getItemSprite = shell::MakeSprite("Item", gotPanel, {0, 40, 0}, "", 100, 100);
+  shell::MakeTapButton("Ok", gotPanel, {0, -100, 0}, "button_ok", 150, 60, got->gameObject(), "Close");
+  shell::Panel(*got)->AddComponent<ui::Panel>()->SetDepth(kVidoraButtonPrefabWindowDepth);
 
   // The offer under the purchase window; a tap leaves the purchase for the gauge window.
   if (purchase.window && purchase.window->window) {
-    TouchMessage* offer = mapscene::MakeButton("LifeVideoButton", purchase.window->window.get(), {0, -250, 0}, "button_video_life",
+    TouchMessage* offer = shell::MakeTapButton("LifeVideoButton", purchase.window->window.get(), {0, -250, 0}, "button_video_life",
                                      200, 64, holder, "OpenInfo");
     offer->sendObjects.emplace_back(purchase.window->gameObject(), "Close", "");
     video->buttonObject = offer->gameObject();

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/media/Renderer.h"
-#include "map/MapSceneParts.h"
+#include "shell/ScenePrefab.h"
 #include "services/ads/old/OldAdPrefab.h"
 #include "services/promotion/CageHamsterButton.h"
 #include "services/promotion/ChangeCat.h"
@@ -13,7 +13,7 @@
 
 std::vector<engine::GameObject*> PlaceCagePromotions(engine::GameObject* uiRoot, Header& header) {
   // The default picture shows until the promotion's own picture has arrived.
-  TouchMessage* more = mapscene::MakeButton("MoreAppsIcon", uiRoot, {40, -330, 0}, "more_apps", 72, 72, nullptr, "");
+  TouchMessage* more = shell::MakeTapButton("MoreAppsIcon", uiRoot, {40, -330, 0}, "more_apps", 72, 72, nullptr, "");
   engine::GameObject* icon = more->gameObject();
   auto* renderer = icon->AddComponent<engine::Renderer>();
   renderer->sharedMaterial = std::make_shared<engine::Material>(engine::Material{"MoreAppsIcon"});
@@ -23,8 +23,8 @@ std::vector<engine::GameObject*> PlaceCagePromotions(engine::GameObject* uiRoot,
   manager->defaultIcon = std::make_shared<engine::Texture2D>(72, 72, engine::TextureFormat::RGBA32, false, "more_apps");
   icon->SetActive(true);
 
-  TouchMessage* button = mapscene::MakeButton("CageHamsterButton", uiRoot, {120, -330, 0}, "hamster_14", 72, 72, nullptr, "");
-  auto* promotion = mapscene::Place("CageHamsterPromotion", uiRoot, {})->AddComponent<CageHamsterButton>();
+  TouchMessage* button = shell::MakeTapButton("CageHamsterButton", uiRoot, {120, -330, 0}, "hamster_14", 72, 72, nullptr, "");
+  auto* promotion = shell::Place("CageHamsterPromotion", uiRoot, {})->AddComponent<CageHamsterButton>();
   promotion->dispObject = button->gameObject();
   promotion->cat = button->gameObject()->GetComponent<ui::Sprite>();
   if (Setting* setting = uiRoot->GetComponentInChildren<Setting>(true); setting && setting->window) {

@@ -2,7 +2,7 @@
 
 #include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "map/MapSceneParts.h"
+#include "shell/ScenePrefab.h"
 #include "services/share/InviteShareButton.h"
 #include "services/share/LineSendMessageButtonCustom.h"
 #include "services/share/ScreenShotButton.h"
@@ -28,25 +28,25 @@ ScreenShotButton* BuildScreenShot(engine::GameObject* uiRoot, engine::GameObject
   // The tap reaches the component by the UI camera's "OnClick"; the bar's placeholder line goes.
   if (auto* tap = button->GetComponent<ui::Button>()) tap->onClick.Clear();
 
-  MessageWindow* window = mapscene::MakeWindow("ScreenShotWindow", uiRoot, {}, "window_screenshot", 440, 640);
-  engine::GameObject* panel = mapscene::Panel(*window);
+  MessageWindow* window = shell::MakePopup("ScreenShotWindow", uiRoot, {}, "window_screenshot", 440, 640);
+  engine::GameObject* panel = shell::Panel(*window);
   panel->AddComponent<ui::Panel>()->SetDepth(kSharePrefabsWindowDepth);
   shot->screenShotWindow = window;
-  window->textMesh = mapscene::MakeLabel("Text", panel, {0, -120, 0}, 18);
-  engine::GameObject* filter = mapscene::Hidden(mapscene::MakeSprite("ZoomFilter", panel, {0, 0, -100}, "filter_black", 480, 800)->gameObject());
+  window->textMesh = shell::MakeLabel("Text", panel, {0, -120, 0}, 18);
+  engine::GameObject* filter = shell::Hidden(shell::MakeSprite("ZoomFilter", panel, {0, 0, -100}, "filter_black", 480, 800)->gameObject());
   shot->zoomFilter = filter;
-  engine::GameObject* preview = mapscene::Place("Preview", panel, {0, 133, 0});
+  engine::GameObject* preview = shell::Place("Preview", panel, {0, 133, 0});
   auto* texture = preview->AddComponent<ui::Texture>();
   texture->SetDimensions(400, 400);
   texture->SetDepth(5);
   preview->AddComponent<engine::BoxCollider>()->size = {400, 400, 0};
   preview->AddComponent<TouchMessage>()->sendObjects.emplace_back(button, "TextureZoom", "");
   shot->targetTexture = texture;
-  TouchMessage* share = mapscene::MakeButton("ShareButton", panel, {-90, -250, 0}, "button_share", 160, 64, nullptr, "");
+  TouchMessage* share = shell::MakeTapButton("ShareButton", panel, {-90, -250, 0}, "button_share", 160, 64, nullptr, "");
   auto* shareButton = share->gameObject()->AddComponent<ScreenShotShareButton>();
   shot->screenShotShareButton = shareButton;
-  shot->screenShotShareButtonLabel = mapscene::MakeLabel("Label", share->gameObject(), {0, 0, 0}, 20);
-  mapscene::MakeButton("CloseButton", panel, {90, -250, 0}, "button_close", 160, 64, window->gameObject(), "Close");
+  shot->screenShotShareButtonLabel = shell::MakeLabel("Label", share->gameObject(), {0, 0, 0}, 20);
+  shell::MakeTapButton("CloseButton", panel, {90, -250, 0}, "button_close", 160, 64, window->gameObject(), "Close");
   return shot;
 }
 
@@ -60,7 +60,7 @@ StageShareButton* BuildStageShareButton(engine::GameObject* object) {
 }
 
 InviteShareButton* PlaceInviteShareButton(engine::GameObject* parent, engine::Vector3 position) {
-  TouchMessage* button = mapscene::MakeButton("InviteShareButton", parent, position, "button_invite_share", 80, 56, nullptr, "");
+  TouchMessage* button = shell::MakeTapButton("InviteShareButton", parent, position, "button_invite_share", 80, 56, nullptr, "");
   return button->gameObject()->AddComponent<InviteShareButton>();
 }
 
@@ -69,29 +69,29 @@ ShareAppButtons PlaceShareAppButtons(engine::GameObject* uiRoot, engine::GameObj
   if (engine::FindObjectOfType<Quill::Android::UrlScheme>() == nullptr) {
     engine::GameObject::Create("UrlScheme")->AddComponent<Quill::Android::UrlScheme>();
   }
-  MessageWindow* error = mapscene::MakeWindow("ShareErrorWindow", uiRoot, {0, 0, -8}, "window_small", 360, 220);
-  engine::GameObject* errorPanel = mapscene::Panel(*error);
+  MessageWindow* error = shell::MakePopup("ShareErrorWindow", uiRoot, {0, 0, -8}, "window_small", 360, 220);
+  engine::GameObject* errorPanel = shell::Panel(*error);
   errorPanel->AddComponent<ui::Panel>()->SetDepth(kSharePrefabsWindowDepth);
-  ui::Label* errorLabel = mapscene::MakeLabel("Text", errorPanel, {0, 30, 0}, 22);
-  mapscene::MakeButton("OkButton", errorPanel, {0, -60, 0}, "button_ok", 160, 60, error->gameObject(), "Close");
+  ui::Label* errorLabel = shell::MakeLabel("Text", errorPanel, {0, 30, 0}, 22);
+  shell::MakeTapButton("OkButton", errorPanel, {0, -60, 0}, "button_ok", 160, 60, error->gameObject(), "Close");
 
   // The Japanese text; the Twitter button posts its English text to players of other languages,
   // and the LINE button is offered to Japanese players only.
   const std::string text = ShareText::Line1() + "\n\n" + ShareText::Line2() +
                            ShareText::LinkBlocks(ShareText::AndroidStoreURL, ShareText::IosStoreURL);
   ShareAppButtons buttons;
-  TouchMessage* line = mapscene::MakeButton("LineButton", panel, linePosition, "button_line", 240, 52, nullptr, "");
+  TouchMessage* line = shell::MakeTapButton("LineButton", panel, linePosition, "button_line", 240, 52, nullptr, "");
   buttons.line = line->gameObject()->AddComponent<LineSendMessageButtonCustom>();
   buttons.line->text = text;
   buttons.line->method = "LineResult";
-  buttons.line->buttonLabel = mapscene::MakeLabel("Label", line->gameObject(), {0, 0, -1}, 20);
+  buttons.line->buttonLabel = shell::MakeLabel("Label", line->gameObject(), {0, 0, -1}, 20);
   buttons.line->errorWindow = error;
   buttons.line->errorLabel = errorLabel;
-  TouchMessage* tweet = mapscene::MakeButton("TweetButton", panel, tweetPosition, "button_tweet", 240, 52, nullptr, "");
+  TouchMessage* tweet = shell::MakeTapButton("TweetButton", panel, tweetPosition, "button_tweet", 240, 52, nullptr, "");
   buttons.tweet = tweet->gameObject()->AddComponent<TweetButtonCustom>();
   buttons.tweet->text = text;
   buttons.tweet->method = "TweetResult";
-  buttons.tweet->buttonLabel = mapscene::MakeLabel("Label", tweet->gameObject(), {0, 0, -1}, 20);
+  buttons.tweet->buttonLabel = shell::MakeLabel("Label", tweet->gameObject(), {0, 0, -1}, 20);
   buttons.tweet->errorWindow = error;
   buttons.tweet->errorLabel = errorLabel;
   return buttons;

@@ -6,7 +6,7 @@
 
 #include "cage/CageManager.h"
 #include "engine/SceneManager.h"
-#include "map/MapSceneParts.h"
+#include "shell/ScenePrefab.h"
 #include "minigames/RaceModeManager.h"
 #include "online/EventWindowPrefab.h"
 #include "online/RaceRankingManager.h"
@@ -27,11 +27,11 @@ class RaceEntry : public testsupport::EngineTest {
       race = onlinescene::PlaceEventWindow<RaceRankingManager>("RaceRankingManager", root, nullptr, nullptr, "");
       engine::GameObject* play = race->playEventButtonCollider->gameObject();
       race->playBackGround = play->GetComponent<ui::Sprite>();
-      race->labelRastNumber = mapscene::MakeLabel("RestNumber", play, {}, 16);
+      race->labelRastNumber = shell::MakeLabel("RestNumber", play, {}, 16);
       race->labelRastNumber->SetText("RACE");
-      race->raceBaloon = mapscene::Place("RaceBaloon", root, {});
-      race->raceRedy = mapscene::MakeWindow("RaceRedy", root, {}, "window", 300, 300);
-      race->raceDaily = mapscene::MakeWindow("RaceDaily", root, {}, "window", 300, 300);
+      race->raceBaloon = shell::Place("RaceBaloon", root, {});
+      race->raceRedy = shell::MakePopup("RaceRedy", root, {}, "window", 300, 300);
+      race->raceDaily = shell::MakePopup("RaceDaily", root, {}, "window", 300, 300);
     });
     engine::SceneManager::LoadScene("Cage");
     Step(2);

@@ -9,7 +9,7 @@
 #include "playerdata/AccountWindows.h"
 #include "playerdata/DeleteAccountController.h"
 #include "shell/LocalizedText.h"
-#include "shell/SceneUi.h"
+#include "shell/ScenePrefab.h"
 #include "shell/TitleManager.h"
 #include "shell/TitleScene.h"
 #include "tests/playerdata/StatusServerFixture.h"
@@ -20,7 +20,7 @@ namespace {
 class AccountDeletion : public playerdatatest::StatusServerTest {
  protected:
   DeleteAccountController* MakeWindows() {
-    DeleteAccountController* deletion = AccountWindows::Add(SceneUi::CreateRoot(), nullptr).deletion;
+    DeleteAccountController* deletion = AccountWindows::Add(shell::MakeUiRoot("UI Root", 0, shell::kScreenCameraSize), nullptr).deletion;
     Step();
     return deletion;
   }

@@ -9,7 +9,7 @@
 #include "engine/Input.h"
 #include "playerdata/AccountWindows.h"
 #include "playerdata/DeviceChangeCode.h"
-#include "shell/SceneUi.h"
+#include "shell/ScenePrefab.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ScreenBoxes.h"
 #include "ui/Label.h"
@@ -22,7 +22,7 @@ class AccountWindowsLayout : public testsupport::EngineTest {
  protected:
   AccountWindowsLayout() {
     engine::Screen::SetSize(640, 1136);
-    transfer = AccountWindows::Add(SceneUi::CreateRoot(), nullptr).transfer;
+    transfer = AccountWindows::Add(shell::MakeUiRoot("UI Root", 0, shell::kScreenCameraSize), nullptr).transfer;
     Step();
   }
 

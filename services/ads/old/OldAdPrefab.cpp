@@ -1,7 +1,7 @@
 #include "services/ads/old/OldAdPrefab.h"
 
 #include "engine/GameObject.h"
-#include "map/MapSceneParts.h"
+#include "shell/ScenePrefab.h"
 #include "services/ads/old/AdController.h"
 #include "services/ads/old/AdManager.h"
 #include "services/promotion/ChangeCat.h"
@@ -33,7 +33,7 @@ void PlaceOldAdManager() {
 
 ChangeCat* PlaceAdIcon(engine::GameObject* parent, Quill::AdSetting setting, bool hamster, engine::Vector3 position) {
   const char* name = hamster ? "AdHamsterIcon" : "AdCatIcon";
-  TouchMessage* button = mapscene::MakeButton(name, parent, position, hamster ? "hamster_1_4" : "ad_cat1_4", 72, 72,
+  TouchMessage* button = shell::MakeTapButton(name, parent, position, hamster ? "hamster_1_4" : "ad_cat1_4", 72, 72,
                                               nullptr, "");
   engine::GameObject* object = button->gameObject();
   // A tap plays the placement's interstitial; showing the scene loads nothing.

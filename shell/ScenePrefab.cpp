@@ -1,0 +1,91 @@
+#include "shell/ScenePrefab.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Camera.h"
+#include "shell/UILocalizeCustom.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Root.h"
+#include "ui/Sprite.h"
+#include "ui/events/UICamera.h"
+
+namespace shell {
+
+engine::GameObject* Hidden(engine::GameObject* object) {
+  object->SetActive(false);
+  return object;
+}
+
+TouchMessage* MakeTapButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                            const std::string& spriteName, int width, int height, engine::GameObject* target,
+                            const std::string& method, const std::string& param, float boxDepth) {
+  ui::Sprite* sprite = MakeSprite(name, parent, position, spriteName, width, height);
+  engine::GameObject* object = sprite->gameObject();
+  object->AddComponent<engine::BoxCollider>()->size = {static_cast<float>(width), static_cast<float>(height), boxDepth};
+  auto* relay = object->AddComponent<TouchMessage>();
+  if (target != nullptr) relay->sendObjects.emplace_back(target, method, param);
+  return relay;
+}
+
+MessageWindow* MakePopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                         const std::string& frame, int width, int height, ui::Label** message) {
+  engine::GameObject* object = Place(name, parent, position);
+  auto* window = object->AddComponent<MessageWindow>();
+  engine::GameObject* panel = Hidden(Place("Panel", object, {}));
+  MakeSprite("Frame", panel, {}, frame, width, height);
+  window->window = panel;
+  window->openTweenType = MessageWindow::TweenType::Scale;
+  window->closeTweenType = MessageWindow::TweenType::Scale;
+  window->tweenTime = 0.25f;
+  if (message != nullptr) {
+    *message = MakeLabel("Text", panel, {});
+    window->textMesh = *message;
+  }
+  return window;
+}
+
+engine::GameObject* Panel(MessageWindow& window) { return window.window.get(); }
+
+engine::GameObject* MakeUiRoot(const std::string& name, int depth, float cameraSize) {
+  engine::GameObject* root = engine::GameObject::Create(name);
+  auto* camera = root->AddComponent<engine::Camera>();
+  camera->orthographicSize = cameraSize;
+  camera->nearClipPlane = -10;
+  camera->farClipPlane = 10;
+  camera->depth = static_cast<float>(depth);
+  root->AddComponent<ui::UICamera>();
+  root->AddComponent<ui::Root>();
+  return root;
+}
+
+engine::GameObject* MakeTextLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                                  const std::string& key) {
+  engine::GameObject* object = Place(name, parent, position);
+  object->AddComponent<ui::Label>();
+  if (!key.empty()) object->AddComponent<UILocalizeCustom>()->key = key;
+  return object;
+}
+
+engine::GameObject* MakeCaptionButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                                      engine::Vector2 size, const std::string& captionKey) {
+  engine::GameObject* object = Place(name, parent, position);
+  object->AddComponent<ui::Sprite>()->SetDimensions(static_cast<int>(size.x), static_cast<int>(size.y));
+  object->AddComponent<engine::BoxCollider>()->size = {size.x, size.y, 0};
+  object->AddComponent<ui::Button>();
+  if (!captionKey.empty()) {
+    // The caption stays on one line within the button.
+    MakeTextLabel("Label", object, {}, captionKey)
+        ->GetComponent<ui::Label>()
+        ->SetDimensions(static_cast<int>(size.x) - 12, 24);
+  }
+  return object;
+}
+
+void SetButtonDepth(engine::GameObject* button, int depth) {
+  if (auto* sprite = button->GetComponent<ui::Sprite>()) sprite->SetDepth(depth);
+  if (engine::GameObject* caption = button->FindChild("Label")) {
+    if (auto* label = caption->GetComponent<ui::Label>()) label->SetDepth(depth + 1);
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,62 @@
+#pragma once
+// The pieces every scene builder makes its screen from, on top of the widget makers of
+// ui/WidgetMaker.h: hidden objects, tap buttons that send a message, popups with their panel and
+// frame, the UI root with its camera, labels by text-table key, and the sizes of the screen and of
+// the scenes' cameras. Arguments run name, parent, position, then what the piece shows.
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "shell/MessageWindow.h"
+#include "shell/TouchMessage.h"
+#include "ui/WidgetMaker.h"
+
+namespace shell {
+
+// The phone screen the game is drawn for, in pixels.
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 1136;
+// The hub scenes (cage, map, stage, race) show 450 × 800 units of the screen through their UI
+// camera, the origin at its centre.
+inline constexpr int kHubUiWidth = 450;
+inline constexpr int kHubUiHeight = 800;
+inline constexpr float kHubCameraSize = kHubUiHeight / 2.0f;
+// The title, start and mode scenes draw one unit per pixel of the screen.
+inline constexpr float kScreenCameraSize = kScreenHeight / 2.0f;
+
+using ui::MakeLabel;
+using ui::MakeSprite;
+using ui::Place;
+
+// Deactivates `object` and hands it back, for pieces built hidden.
+engine::GameObject* Hidden(engine::GameObject* object);
+
+// A sprite with a touch box of its size (`boxDepth` deep) whose tap sends `method` (with `param`)
+// to `target`; no target leaves the relay for its owner to fill.
+TouchMessage* MakeTapButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                            const std::string& spriteName, int width, int height, engine::GameObject* target,
+                            const std::string& method, const std::string& param = "", float boxDepth = 0);
+
+// A popup: the component on `name`, its panel (hidden until opened) with a frame sprite of
+// `width` × `height`. With `message` given, the panel holds the window's message label too.
+MessageWindow* MakePopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                         const std::string& frame, int width, int height, ui::Label** message = nullptr);
+// The panel of a popup made by MakePopup.
+engine::GameObject* Panel(MessageWindow& window);
+
+// The UI root of a scene: an orthographic camera of `cameraSize` (half the height it shows) drawn
+// at `depth`, with the UI camera that turns touches into clicks.
+engine::GameObject* MakeUiRoot(const std::string& name, int depth, float cameraSize = kHubCameraSize);
+
+// A label showing the text of `key` in the running-text slot (empty key: no text yet).
+engine::GameObject* MakeTextLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                                  const std::string& key);
+// A button of `size` pixels centred at `position` whose clicks its owner wires, with a caption by
+// key (none when empty).
+engine::GameObject* MakeCaptionButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                                      engine::Vector2 size, const std::string& captionKey = "");
+// Draws a caption button's picture at `depth` and its caption just above it.
+void SetButtonDepth(engine::GameObject* button, int depth);
+
+}  // namespace shell
