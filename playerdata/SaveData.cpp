@@ -121,7 +121,9 @@ bool SaveData::Load() {
                         " does not hold a number; the field keeps its default");
   }
   live.data = std::move(loaded);
-  if (SQLManager* manager = live.SaveManager(); manager->repaired() && playerdata::IdentityCopy::RestoreInto(live.data)) {
+  live.databaseRepaired = live.SaveManager()->repaired();
+  live.recordRowsLost = live.databaseRepaired && intRows.rows.empty();
+  if (live.databaseRepaired && playerdata::IdentityCopy::RestoreInto(live.data)) {
     Debug::LogWarning("SaveData: the repaired save database had lost the player's identity; it is taken back from "
                       "the stored settings");
     live.SaveIdentityRows();

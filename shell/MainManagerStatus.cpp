@@ -15,6 +15,11 @@ bool SavedIdentity() {
   return record != nullptr && record->deviceId && !record->deviceId->empty();
 }
 
+bool SaveDatabaseRepaired() {
+  const SaveData* live = SaveData::instance.get();
+  return live != nullptr && live->databaseRepaired;
+}
+
 }  // namespace
 
 void MainManager::InitUserStatus() {
@@ -25,6 +30,14 @@ void MainManager::InitUserStatus() {
     Debug::LogWarning("MainManager: the stored settings lost the download state; the save database holds an "
                       "account, so its record stands and is uploaded");
     LoadUserStatusFirst(false);
+  }
+  // A repair may have lost progress rows; uploading now would write the reduced record onto the
+  // account and overwrite the server's good copy. The server's copy is merged first.
+  if (!LoadUserStatusFirst() && SaveDatabaseRepaired() && SavedIdentity()) {
+    Debug::LogWarning("MainManager: the save database was repaired; the server's copy is merged before the "
+                      "status is uploaded");
+    mergeAfterRepair = true;
+    LoadUserStatusFirst(true);
   }
   if (LoadUserStatusFirst()) {
     LoadUserStatus();

@@ -180,7 +180,11 @@ void MainManager::LoadUserStatusSuccess(JsonOperation& jo) {
       MergeStars(*saveData, world.text, world.list, world.mode);
       save = true;
     }
-    if (!items->userItems.empty()) {
+    // After a repair that kept the record's counts, they are newer than the server's copy.
+    const bool localCountsStand = mergeAfterRepair && !saveData->recordRowsLost;
+    if (localCountsStand && !items->userItems.empty())
+      Debug::Log("MainManager: the repaired save database kept the record's counts; the server's are not applied");
+    if (!items->userItems.empty() && !localCountsStand) {
       const std::vector<std::string_view> pieces = engine::text::SplitText(items->userItems, '_');
       for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (i == kIncentivePosition) {
@@ -238,6 +242,7 @@ void MainManager::LoadUserStatusSuccess(JsonOperation& jo) {
       saveData->Save();
     }
   }
+  mergeAfterRepair = false;
   LoadOldHamsterStatus();
   if (overwrite) {
     overwrite = false;

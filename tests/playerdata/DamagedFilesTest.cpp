@@ -1,9 +1,10 @@
 // A player's files damaged while the app was not running: the save database cut to nothing, cut
 // short, with a broken page, without a table or with a row of the wrong type, and the stored
 // settings with both generations unreadable. The game starts, keeps or recovers the rest of the
-// record (the server's older copy never replaces it), keeps the player's account (a repair that
-// lost the identity rows takes them from the stored settings), keeps a damaged database aside and
-// saves again in the same run.
+// record (the server's older copy never replaces what survived; after a repair, what was lost
+// comes back from the server's copy, which is never written over with less), keeps the player's
+// account (a repair that lost the identity rows takes them from the stored settings), keeps a
+// damaged database aside and saves again in the same run.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -49,13 +50,22 @@ struct DamageCase {
   bool keptAside;        // the save database is kept aside and replaced
   int32_t coins;         // what the record holds after the start
   int32_t stagesStored;  // normal stages whose stars are still stored
+  bool synced = false;   // the local progress reached the server before the damage
 };
+
+// Every stage holds at least the stars it held before.
+bool NoStarLost(const std::string& before, const std::string& after) {
+  if (after.size() < before.size()) return false;
+  for (std::size_t i = 0; i < before.size(); ++i)
+    if (after[i] < before[i]) return false;
+  return true;
+}
 
 class DamagedFiles : public playerdatatest::StatusServerTest {
  protected:
   // A synced player whose local record has moved past the server's copy: the server holds 261
-  // coins, the phone 300 and two stages of stars.
-  void Play() {
+  // coins, the phone 300 and two stages of stars (the server too, when synced).
+  void Play(bool synced) {
     ASSERT_TRUE(FirstSync());
     save->data.userName = kHomeName;
     save->data.coinNum = 261;
@@ -66,7 +76,15 @@ class DamagedFiles : public playerdatatest::StatusServerTest {
     save->StageSave(0, 1, 3);
     save->StageSave(0, 2, 2);
     ASSERT_TRUE(save->Save());
+    if (synced) {
+      ASSERT_TRUE(Upload());
+    }
     device = Global::deviceId;
+  }
+
+  std::string ServerStars() {
+    const auto account = ServerAccount(device);
+    return account ? account->status.value("user_achieve", std::string()) : std::string("(no account)");
   }
 
   int64_t ServerAccounts() {
@@ -108,15 +126,19 @@ class DamagedFiles : public playerdatatest::StatusServerTest {
 TEST_F(DamagedFiles, TheGameStartsKeepsWhatStillReadsAndSavesAgain) {
   const auto page = [](int64_t number) { return static_cast<std::streamoff>((number - 1) * 4096); };
   const std::vector<DamageCase> cases = {
-      {"a zero-length save database", [](const fs::path& save) { fs::resize_file(save, 0); }, true, 0, 0},
+      {"a zero-length save database", [](const fs::path& save) { fs::resize_file(save, 0); }, true, 261, 0},
       {"a save database cut short",
        [&](const fs::path& save) { fs::resize_file(save, static_cast<std::uintmax_t>(page(RootPage(save, "Tbl_Data_Int")))); },
-       true, 0, 2},
+       true, 261, 2},
       {"a malformed save database (a broken page of the local scores)",
        [&](const fs::path& save) { OverwriteBytes(save, page(RootPage(save, "Tbl_Score")), std::string(64, '\xee')); },
        true, 300, 2},
       {"a save database that lost a table",
        [](const fs::path& save) { RunOnFile(save, "DROP TABLE Tbl_Stage;"); }, true, 300, 0},
+      {"a save database that lost the stars the server also holds",
+       [](const fs::path& save) { RunOnFile(save, "DROP TABLE Tbl_Stage;"); }, true, 300, 2, true},
+      {"a save database that lost its record the server also holds",
+       [](const fs::path& save) { fs::resize_file(save, 0); }, true, 300, 2, true},
       {"a row of the wrong type",
        [](const fs::path& save) { RunOnFile(save, "UPDATE Tbl_Data_Int SET Data = 'lots' WHERE Id = 58;"); }, false, 0, 2},
       {"both stored-settings generations unreadable",
@@ -137,8 +159,9 @@ TEST_F(DamagedFiles, TheGameStartsKeepsWhatStillReadsAndSavesAgain) {
       SwitchDevice(appDir.path() / ("phone-" + std::to_string(&c - cases.data())));
     }
     log.Clear();
-    Play();
+    Play(c.synced);
     const int64_t accounts = ServerAccounts();
+    const std::string serverStars = ServerStars();
     Options options;
     options.sceneStart = [&] { c.damage(SaveFile()); };
     RestartDevice(options);
@@ -153,6 +176,7 @@ TEST_F(DamagedFiles, TheGameStartsKeepsWhatStillReadsAndSavesAgain) {
     EXPECT_EQ(save->data.userName, kHomeName);
     ASSERT_TRUE(Upload());
     EXPECT_EQ(ServerAccounts(), accounts);
+    EXPECT_TRUE(NoStarLost(serverStars, ServerStars())) << serverStars << " became " << ServerStars();
 
     EXPECT_EQ(Aside().size(), c.keptAside ? 1u : 0u);
     EXPECT_EQ(save->data.coinNum, c.coins);
