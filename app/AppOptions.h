@@ -17,19 +17,19 @@ struct ShotRequest {
 
 struct AppOptions {
   bool headless = false;
-  int frames = 0;             // frames to run; 0 runs until the game quits
+  int frames = 0;  // frames to run; 0 runs until the game quits
   uint32_t seed = 1;
-  std::string dataDir;        // the app data folder; empty keeps the default
-  std::string server;         // the game server ("host:port", with or without a scheme); empty starts one
-  std::string caFile;         // with a server: the CA file its certificate is checked against
-  std::string input;          // a file of inputs at frame numbers
-  std::string record;         // the file the run's inputs are written to, as an input file
-  std::string clock;          // headless: the local date and time the wall clock starts at
-  bool dev = false;           // a development build's logging
+  std::string dataDir;  // the app data folder; empty keeps the default
+  std::string server;   // the game server ("host:port", with or without a scheme); empty starts one
+  std::string caFile;   // with a server: the CA file its certificate is checked against
+  std::string input;    // a file of inputs at frame numbers
+  std::string record;   // the file the run's inputs are written to, as an input file
+  std::string clock;    // headless: the local date and time the wall clock starts at
+  bool dev = false;     // a development build's logging
   bool autoplay = false;
-  bool window = false;        // a desktop window: the screen drawn at 60 frames a second, the mouse as the finger
+  bool window = false;             // a desktop window: the screen drawn at 60 frames a second, the mouse as the finger
   std::vector<ShotRequest> shots;  // --shot FRAME:FILE.png, in the order given
-  int shotScale = 1;          // pictures are shrunk by this factor on each side
+  int shotScale = 1;               // pictures are shrunk by this factor on each side
   bool help = false;
 };
 

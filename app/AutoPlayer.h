@@ -26,7 +26,7 @@ class AutoPlayer {
  public:
   class Hands {
    public:
-    int frame() const { return frame_; }                 // the run's frame number
+    int frame() const { return frame_; }                  // the run's frame number
     int framesInScene() const { return framesInScene_; }  // frames this visit of the scene has had
     int& state() { return *state_; }
 

@@ -115,9 +115,7 @@ void CageTutorialStep(AutoPlayer::Hands& hands) {
                                                cage->fingerIndex == static_cast<int32_t>(Finger::CloseCatSelect));
   if (cage->CheckWindowOpen() && !listStep) return;  // a window of the cage's own is up
   switch (static_cast<Finger>(cage->tutorialFlag ? cage->fingerIndex : -1)) {
-    case Finger::OpenCatSelect:
-      Act(hands, "UI Root/CageButtons/CatSelectButton", "cage: hamster list opened");
-      return;
+    case Finger::OpenCatSelect: Act(hands, "UI Root/CageButtons/CatSelectButton", "cage: hamster list opened"); return;
     case Finger::SelectCat: {
       if (save->tbl_user_catList.empty()) break;
       const Tbl_User_Item& first = save->tbl_user_catList.front();
@@ -135,11 +133,8 @@ void CageTutorialStep(AutoPlayer::Hands& hands) {
       if (close != nullptr && hands.TapObject(*close)) hands.Wait(40);
       return;
     }
-    case Finger::StrokeCat:
-      TapHamster(hands, *cage);
-      return;
-    default:
-      break;
+    case Finger::StrokeCat: TapHamster(hands, *cage); return;
+    default: break;
   }
   // The tutorial's care half waits for the next visit: on to the map.
   if (!Shown(kSceneMove)) return;

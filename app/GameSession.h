@@ -29,7 +29,7 @@ struct SessionOptions {
   uint32_t seed = 1;
   bool dev = false;
   bool autoplay = false;
-  int autoplayStages = 3;  // the scripted player plays stages 1 to this many
+  int autoplayStages = 3;                // the scripted player plays stages 1 to this many
   std::shared_ptr<engine::Clock> clock;  // null keeps the current clock
   // The local server's clock follows the game's wall clock (a headless run, whose clock follows
   // the frames), so the server's day and the player's day stay one.

@@ -40,9 +40,8 @@ bool TypedTextFitsALine(const std::string& text) {
 
 const std::map<std::string, engine::KeyCode>& keysByName() {
   static const std::map<std::string, engine::KeyCode> keys = {
-      {"Escape", engine::KeyCode::Escape}, {"Back", engine::KeyCode::Escape},
-      {"Return", engine::KeyCode::Return}, {"Space", engine::KeyCode::Space},
-      {"Menu", engine::KeyCode::Menu},     {"Backspace", engine::KeyCode::Backspace},
+      {"Escape", engine::KeyCode::Escape}, {"Back", engine::KeyCode::Escape}, {"Return", engine::KeyCode::Return},
+      {"Space", engine::KeyCode::Space},   {"Menu", engine::KeyCode::Menu},   {"Backspace", engine::KeyCode::Backspace},
       {"Tab", engine::KeyCode::Tab}};
   return keys;
 }

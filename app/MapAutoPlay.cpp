@@ -21,7 +21,8 @@ enum State { Look = kHeaderStepDone, IconTapped, PlayTapped, Done };
 
 bool MapWindowStands(const engine::Ref<MessageWindow>& ref) {
   const MessageWindow* window = ref.get();
-  return window && window->window && window->window->activeInHierarchy() && !tween::Tween::IsTweening(window->window.get());
+  return window && window->window && window->window->activeInHierarchy() &&
+         !tween::Tween::IsTweening(window->window.get());
 }
 
 bool ReadyWindowStands(const StageSelectManager& select) { return MapWindowStands(select.readyWindow); }
@@ -49,8 +50,8 @@ void StageSelectStep(AutoPlayer::Hands& hands, int stagesToPlay) {
     return;
   }
   // A notice of what the stage brings (a booster to try) holds the ready window's taps until closed.
-  if (const UnlockManager* notice = select->unlockManager.get(); notice != nullptr && notice->okButton &&
-                                                                 MapWindowStands(notice->unlockWindow)) {
+  if (const UnlockManager* notice = select->unlockManager.get();
+      notice != nullptr && notice->okButton && MapWindowStands(notice->unlockWindow)) {
     hands.TapObject(*notice->okButton);
     hands.Wait(40);
     return;

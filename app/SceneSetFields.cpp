@@ -68,20 +68,22 @@ bool SceneComponentIs(const engine::Component& component) {
 }  // namespace
 
 // A field every scene holding the component sets, and one a scene may leave empty (with why).
-#define SCENE_SET(C, field) SceneSetField{#field, nullptr, &SceneFieldIsSet<&C::field>}
-#define SCENE_MAY_LEAVE(C, field, why) SceneSetField{#field, why, &SceneFieldIsSet<&C::field>}
-#define SCENE_COMPONENT(C) #C, &SceneComponentIs<C>
+#define SCENE_SET(C, field) \
+  SceneSetField { #field, nullptr, &SceneFieldIsSet < &C::field> }
+#define SCENE_MAY_LEAVE(C, field, why) \
+  SceneSetField { #field, why, &SceneFieldIsSet < &C::field> }
+#define SCENE_COMPONENT(C) #C, &SceneComponentIs < C>
 
 const std::vector<SceneSetComponent>& SceneSetFields() {
   static const std::vector<SceneSetComponent> table = {
       // The app-wide objects of "Start", kept through every scene.
       {SCENE_COMPONENT(MainManager),
-       {SCENE_SET(MainManager, catAtlasList), SCENE_SET(MainManager, displayFillter), SCENE_SET(MainManager, informationDialog),
-        SCENE_SET(MainManager, informationDialogTitle), SCENE_SET(MainManager, positiveMessage),
-        SCENE_SET(MainManager, positiveMessageVerCheck), SCENE_SET(MainManager, informationDialogPositiveObject),
-        SCENE_SET(MainManager, informationDialogNegativeObject), SCENE_SET(MainManager, informationCheckObject),
-        SCENE_SET(MainManager, informationCheckSprite), SCENE_SET(MainManager, informationBackground),
-        SCENE_SET(MainManager, informationFrame)}},
+       {SCENE_SET(MainManager, catAtlasList), SCENE_SET(MainManager, displayFillter),
+        SCENE_SET(MainManager, informationDialog), SCENE_SET(MainManager, informationDialogTitle),
+        SCENE_SET(MainManager, positiveMessage), SCENE_SET(MainManager, positiveMessageVerCheck),
+        SCENE_SET(MainManager, informationDialogPositiveObject), SCENE_SET(MainManager, informationDialogNegativeObject),
+        SCENE_SET(MainManager, informationCheckObject), SCENE_SET(MainManager, informationCheckSprite),
+        SCENE_SET(MainManager, informationBackground), SCENE_SET(MainManager, informationFrame)}},
       {SCENE_COMPONENT(SceneManager2), {SCENE_SET(SceneManager2, loading), SCENE_SET(SceneManager2, fadeSprite)}},
 
       // The title and the mode select.
@@ -99,18 +101,22 @@ const std::vector<SceneSetComponent>& SceneSetFields() {
 
       // The header bar of the hub scenes: the parts both hold.
       {SCENE_COMPONENT(Header),
-       {SCENE_SET(Header, timerLabel), SCENE_SET(Header, heartLabel), SCENE_SET(Header, diamondNum), SCENE_SET(Header, coinNum)}},
+       {SCENE_SET(Header, timerLabel), SCENE_SET(Header, heartLabel), SCENE_SET(Header, diamondNum),
+        SCENE_SET(Header, coinNum)}},
 
       // The cage and the map.
       {SCENE_COMPONENT(CageManager),
-       {SCENE_SET(CageManager, catBase), SCENE_SET(CageManager, catSelectWindow), SCENE_SET(CageManager, catStatusWindow),
-        SCENE_SET(CageManager, hurdleAnimator), SCENE_SET(CageManager, hurdle), SCENE_SET(CageManager, trainingLevelManager),
-        SCENE_SET(CageManager, userTiredWindow), SCENE_SET(CageManager, userTiredMaxWindow),
-        SCENE_SET(CageManager, rouletteButton), SCENE_SET(CageManager, nameInputWindow),
-        SCENE_MAY_LEAVE(CageManager, bannerAdBalance, "without the banner's balance object the cage's shift step is skipped")}},
+       {SCENE_SET(CageManager, catBase), SCENE_SET(CageManager, catSelectWindow),
+        SCENE_SET(CageManager, catStatusWindow), SCENE_SET(CageManager, hurdleAnimator), SCENE_SET(CageManager, hurdle),
+        SCENE_SET(CageManager, trainingLevelManager), SCENE_SET(CageManager, userTiredWindow),
+        SCENE_SET(CageManager, userTiredMaxWindow), SCENE_SET(CageManager, rouletteButton),
+        SCENE_SET(CageManager, nameInputWindow),
+        SCENE_MAY_LEAVE(CageManager, bannerAdBalance,
+                        "without the banner's balance object the cage's shift step is skipped")}},
       {SCENE_COMPONENT(StageSelectManager),
-       {SCENE_SET(StageSelectManager, readyWindow), SCENE_SET(StageSelectManager, noLifeWindow), SCENE_SET(StageSelectManager, heart),
-        SCENE_SET(StageSelectManager, playButton), SCENE_SET(StageSelectManager, buyCheckWindow), SCENE_SET(StageSelectManager, header),
+       {SCENE_SET(StageSelectManager, readyWindow), SCENE_SET(StageSelectManager, noLifeWindow),
+        SCENE_SET(StageSelectManager, heart), SCENE_SET(StageSelectManager, playButton),
+        SCENE_SET(StageSelectManager, buyCheckWindow), SCENE_SET(StageSelectManager, header),
         SCENE_SET(StageSelectManager, readyStars), SCENE_SET(StageSelectManager, stageNumLabel),
         SCENE_SET(StageSelectManager, playLockWindow)}},
 
@@ -125,26 +131,29 @@ const std::vector<SceneSetComponent>& SceneSetFields() {
         SCENE_SET(StageModeManager, menuWindow), SCENE_SET(StageModeManager, resultWindow),
         SCENE_SET(StageModeManager, blockManager)}},
       {SCENE_COMPONENT(BlockManager),
-       {SCENE_SET(BlockManager, blockBase), SCENE_SET(BlockManager, restTouch), SCENE_SET(BlockManager, bossGaugeOriginal),
-        SCENE_SET(BlockManager, slowUI), SCENE_SET(BlockManager, slowGauge), SCENE_SET(BlockManager, blackHoleSpriteBase),
-        SCENE_SET(BlockManager, lockDoorBase),
+       {SCENE_SET(BlockManager, blockBase), SCENE_SET(BlockManager, restTouch),
+        SCENE_SET(BlockManager, bossGaugeOriginal), SCENE_SET(BlockManager, slowUI), SCENE_SET(BlockManager, slowGauge),
+        SCENE_SET(BlockManager, blackHoleSpriteBase), SCENE_SET(BlockManager, lockDoorBase),
         SCENE_MAY_LEAVE(BlockManager, _cloverBase, "without the clover template the clover cells are ordinary cells")}},
       {SCENE_COMPONENT(LevelMeter),
        {SCENE_SET(LevelMeter, levelNumLabel), SCENE_SET(LevelMeter, levelMaxLabel), SCENE_SET(LevelMeter, levelMeter),
         SCENE_SET(LevelMeter, heartParticle)}},
       {SCENE_COMPONENT(LevelUpManager),
-       {SCENE_SET(LevelUpManager, levelUpWindow), SCENE_SET(LevelUpManager, levelText), SCENE_SET(LevelUpManager, itemNumText),
-        SCENE_SET(LevelUpManager, itemSprite)}},
+       {SCENE_SET(LevelUpManager, levelUpWindow), SCENE_SET(LevelUpManager, levelText),
+        SCENE_SET(LevelUpManager, itemNumText), SCENE_SET(LevelUpManager, itemSprite)}},
 
       // The roulettes: the board both share, then each one's own parts.
       {SCENE_COMPONENT(RouletteBoard),
        {SCENE_SET(RouletteBoard, board), SCENE_SET(RouletteBoard, finger), SCENE_SET(RouletteBoard, targetBase),
-        SCENE_SET(RouletteBoard, baloon), SCENE_SET(RouletteBoard, baloonLabel), SCENE_SET(RouletteBoard, activeFalseObject),
-        SCENE_SET(RouletteBoard, fillterPanelObject), SCENE_SET(RouletteBoard, loginWindow),
-        SCENE_SET(RouletteBoard, getItemWindow), SCENE_SET(RouletteBoard, getItemSprite),
-        SCENE_SET(RouletteBoard, getItemNumLabel), SCENE_SET(RouletteBoard, getItemWindowfirst),
-        SCENE_MAY_LEAVE(RouletteBoard, catIconSprite, "the hamster mascot beside the board is optional; every step skips it"),
-        SCENE_MAY_LEAVE(RouletteBoard, startButtonCollider, "the start button's touch area is optional; without it the start is never held back")}},
+        SCENE_SET(RouletteBoard, baloon), SCENE_SET(RouletteBoard, baloonLabel),
+        SCENE_SET(RouletteBoard, activeFalseObject), SCENE_SET(RouletteBoard, fillterPanelObject),
+        SCENE_SET(RouletteBoard, loginWindow), SCENE_SET(RouletteBoard, getItemWindow),
+        SCENE_SET(RouletteBoard, getItemSprite), SCENE_SET(RouletteBoard, getItemNumLabel),
+        SCENE_SET(RouletteBoard, getItemWindowfirst),
+        SCENE_MAY_LEAVE(RouletteBoard, catIconSprite,
+                        "the hamster mascot beside the board is optional; every step skips it"),
+        SCENE_MAY_LEAVE(RouletteBoard, startButtonCollider,
+                        "the start button's touch area is optional; without it the start is never held back")}},
       {SCENE_COMPONENT(RouletteManager),
        {SCENE_SET(RouletteManager, rouletteButtonObject), SCENE_SET(RouletteManager, rouletteButtonSprite),
         SCENE_SET(RouletteManager, movieIcon), SCENE_SET(RouletteManager, rewardsuccessWindow)}},
@@ -155,36 +164,40 @@ const std::vector<SceneSetComponent>& SceneSetFields() {
 
       // Rewards and records.
       {SCENE_COMPONENT(GiftWinodw),
-       {SCENE_SET(GiftWinodw, draggablePanel), SCENE_SET(GiftWinodw, giftTabSprite), SCENE_SET(GiftWinodw, giftTabLabel),
-        SCENE_SET(GiftWinodw, recordTabSprite), SCENE_SET(GiftWinodw, recordTabLabel), SCENE_SET(GiftWinodw, messageWindow),
+       {SCENE_SET(GiftWinodw, draggablePanel), SCENE_SET(GiftWinodw, giftTabSprite),
+        SCENE_SET(GiftWinodw, giftTabLabel), SCENE_SET(GiftWinodw, recordTabSprite),
+        SCENE_SET(GiftWinodw, recordTabLabel), SCENE_SET(GiftWinodw, messageWindow),
         SCENE_SET(GiftWinodw, indexOriginal), SCENE_SET(GiftWinodw, openButton), SCENE_SET(GiftWinodw, newLabel)}},
       {SCENE_COMPONENT(AchieveManager),
-       {SCENE_SET(AchieveManager, achieveBase), SCENE_SET(AchieveManager, achieveWindow), SCENE_SET(AchieveManager, getItemWindow),
-        SCENE_SET(AchieveManager, getItemSprite), SCENE_SET(AchieveManager, achieveNumObjectList),
-        SCENE_SET(AchieveManager, achieveNumLabelList), SCENE_SET(AchieveManager, panel), SCENE_SET(AchieveManager, limitTop),
-        SCENE_SET(AchieveManager, limitBottom)}},
+       {SCENE_SET(AchieveManager, achieveBase), SCENE_SET(AchieveManager, achieveWindow),
+        SCENE_SET(AchieveManager, getItemWindow), SCENE_SET(AchieveManager, getItemSprite),
+        SCENE_SET(AchieveManager, achieveNumObjectList), SCENE_SET(AchieveManager, achieveNumLabelList),
+        SCENE_SET(AchieveManager, panel), SCENE_SET(AchieveManager, limitTop), SCENE_SET(AchieveManager, limitBottom)}},
       {SCENE_COMPONENT(LoginBonus),
-       {SCENE_SET(LoginBonus, loginBonusPanel), SCENE_SET(LoginBonus, loginBonusLogo), SCENE_SET(LoginBonus, messageWindow),
-        SCENE_SET(LoginBonus, dispFilter), SCENE_SET(LoginBonus, bonusParticle), SCENE_SET(LoginBonus, totalLabel),
-        SCENE_SET(LoginBonus, continueLabel), SCENE_SET(LoginBonus, itemLabel), SCENE_SET(LoginBonus, bonusBase)}},
+       {SCENE_SET(LoginBonus, loginBonusPanel), SCENE_SET(LoginBonus, loginBonusLogo),
+        SCENE_SET(LoginBonus, messageWindow), SCENE_SET(LoginBonus, dispFilter), SCENE_SET(LoginBonus, bonusParticle),
+        SCENE_SET(LoginBonus, totalLabel), SCENE_SET(LoginBonus, continueLabel), SCENE_SET(LoginBonus, itemLabel),
+        SCENE_SET(LoginBonus, bonusBase)}},
       {SCENE_COMPONENT(SaleManager),
        {SCENE_SET(SaleManager, messageWindow), SCENE_SET(SaleManager, successWindow), SCENE_SET(SaleManager, saleButton),
         SCENE_SET(SaleManager, restTimeButtonLabel), SCENE_SET(SaleManager, buyDiamondWindow),
-        SCENE_SET(SaleManager, buyDiamondButtonDummy), SCENE_SET(SaleManager, titleLabel), SCENE_SET(SaleManager, spriteList),
-        SCENE_SET(SaleManager, nameList), SCENE_SET(SaleManager, numList)}},
+        SCENE_SET(SaleManager, buyDiamondButtonDummy), SCENE_SET(SaleManager, titleLabel),
+        SCENE_SET(SaleManager, spriteList), SCENE_SET(SaleManager, nameList), SCENE_SET(SaleManager, numList)}},
       {SCENE_COMPONENT(RecordManager),
-       {SCENE_SET(RecordManager, draggableCamera), SCENE_SET(RecordManager, recordTabFilter), SCENE_SET(RecordManager, trophyTabFilter),
-        SCENE_SET(RecordManager, recordWindow), SCENE_SET(RecordManager, trophyWindow),
-        SCENE_SET(RecordManager, recordIndexOriginal), SCENE_SET(RecordManager, trophyIndexOriginal),
-        SCENE_SET(RecordManager, cameraDragCollider_record), SCENE_SET(RecordManager, cameraDragCollider_trophy)}},
+       {SCENE_SET(RecordManager, draggableCamera), SCENE_SET(RecordManager, recordTabFilter),
+        SCENE_SET(RecordManager, trophyTabFilter), SCENE_SET(RecordManager, recordWindow),
+        SCENE_SET(RecordManager, trophyWindow), SCENE_SET(RecordManager, recordIndexOriginal),
+        SCENE_SET(RecordManager, trophyIndexOriginal), SCENE_SET(RecordManager, cameraDragCollider_record),
+        SCENE_SET(RecordManager, cameraDragCollider_trophy)}},
 
       // The leaderboards.
       {SCENE_COMPONENT(RankingManager),
        {SCENE_SET(RankingManager, indexOriginal), SCENE_SET(RankingManager, panel), SCENE_SET(RankingManager, limitTop),
         SCENE_SET(RankingManager, limitBottom), SCENE_SET(RankingManager, messageWindowPanel),
-        SCENE_SET(RankingManager, messageWindow), SCENE_SET(RankingManager, messageText), SCENE_SET(RankingManager, touchFillter),
-        SCENE_SET(RankingManager, selfRankLabel), SCENE_SET(RankingManager, strokeRankingButton),
-        SCENE_SET(RankingManager, tabOffset), SCENE_SET(RankingManager, starFilter), SCENE_SET(RankingManager, worldFilter),
+        SCENE_SET(RankingManager, messageWindow), SCENE_SET(RankingManager, messageText),
+        SCENE_SET(RankingManager, touchFillter), SCENE_SET(RankingManager, selfRankLabel),
+        SCENE_SET(RankingManager, strokeRankingButton), SCENE_SET(RankingManager, tabOffset),
+        SCENE_SET(RankingManager, starFilter), SCENE_SET(RankingManager, worldFilter),
         SCENE_SET(RankingManager, offsetObject)}},
 
       // Sharing, promotion and consent buttons.
@@ -200,15 +213,18 @@ const std::vector<SceneSetComponent>& SceneSetFields() {
         SCENE_SET(TweetButtonCustom, errorLabel)}},
       {SCENE_COMPONENT(NormalTweetButton),
        {SCENE_SET(NormalTweetButton, errorWindow), SCENE_SET(NormalTweetButton, errorLabel),
-        SCENE_MAY_LEAVE(NormalTweetButton, textLabel, "a button that sends its set text, not an edited one, has no text label"),
-        SCENE_MAY_LEAVE(NormalTweetButton, input, "a button that sends its set text, not an edited one, has no text input")}},
+        SCENE_MAY_LEAVE(NormalTweetButton, textLabel,
+                        "a button that sends its set text, not an edited one, has no text label"),
+        SCENE_MAY_LEAVE(NormalTweetButton, input,
+                        "a button that sends its set text, not an edited one, has no text input")}},
       {SCENE_COMPONENT(ChangeCat), {SCENE_SET(ChangeCat, cat), SCENE_SET(ChangeCat, ad)}},
       {SCENE_COMPONENT(CageHamsterButton),
-       {SCENE_SET(CageHamsterButton, cat), SCENE_SET(CageHamsterButton, dispObject), SCENE_SET(CageHamsterButton, isHideObject),
-        SCENE_SET(CageHamsterButton, isHideObject2)}},
+       {SCENE_SET(CageHamsterButton, cat), SCENE_SET(CageHamsterButton, dispObject),
+        SCENE_SET(CageHamsterButton, isHideObject), SCENE_SET(CageHamsterButton, isHideObject2)}},
       {SCENE_COMPONENT(GDPRButton),
        {SCENE_SET(GDPRButton, button),
-        SCENE_MAY_LEAVE(GDPRButton, debugButton, "the consent reset is a development button, left out of the player's game")}},
+        SCENE_MAY_LEAVE(GDPRButton, debugButton,
+                        "the consent reset is a development button, left out of the player's game")}},
   };
   return table;
 }
@@ -222,7 +238,8 @@ std::vector<std::string> UnsetSceneFields(const engine::Component& component) {
   for (const SceneSetComponent& entry : SceneSetFields()) {
     if (!entry.holds(component)) continue;
     for (const SceneSetField& field : entry.fields) {
-      if (field.leftEmpty == nullptr && !field.isSet(component)) unset.push_back(std::string(entry.component) + "." + field.name);
+      if (field.leftEmpty == nullptr && !field.isSet(component))
+        unset.push_back(std::string(entry.component) + "." + field.name);
     }
   }
   return unset;

@@ -7,7 +7,8 @@ namespace app {
 
 std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& object) {
   const engine::Camera* camera = nullptr;
-  for (const engine::GameObject* at = &object; at && !camera; at = at->parent()) camera = at->GetComponent<engine::Camera>();
+  for (const engine::GameObject* at = &object; at && !camera; at = at->parent())
+    camera = at->GetComponent<engine::Camera>();
   if (!camera) camera = engine::World::Current().FindObjectOfType<engine::Camera>();
   if (!camera) return std::nullopt;
   const engine::Vector3 screen = camera->WorldToScreenPoint(object.transform().position());

@@ -7,10 +7,10 @@
 
 #include "engine/Log.h"
 
-#define HAMSTER_QUIET_BENCHMARK_MAIN()      \
-  int main(int argc, char** argv) {         \
-    engine::Log::SetEcho(false);            \
-    benchmark::Initialize(&argc, argv);     \
-    benchmark::RunSpecifiedBenchmarks();    \
-    return 0;                               \
+#define HAMSTER_QUIET_BENCHMARK_MAIN() \
+  int main(int argc, char** argv) { \
+    engine::Log::SetEcho(false); \
+    benchmark::Initialize(&argc, argv); \
+    benchmark::RunSpecifiedBenchmarks(); \
+    return 0; \
   }

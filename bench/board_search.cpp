@@ -43,7 +43,9 @@ std::vector<int32_t> Colours(const BlockManager& b) {
 bool RunOfThree(const std::vector<int32_t>& c, int32_t at) {
   const int32_t x = at % 9, y = at / 9, k = c[static_cast<size_t>(at)];
   if (k < 0) return false;
-  auto same = [&](int32_t cx, int32_t cy) { return cx >= 0 && cx < 9 && cy >= 0 && cy < 11 && c[static_cast<size_t>(cx + 9 * cy)] == k; };
+  auto same = [&](int32_t cx, int32_t cy) {
+    return cx >= 0 && cx < 9 && cy >= 0 && cy < 11 && c[static_cast<size_t>(cx + 9 * cy)] == k;
+  };
   int32_t row = 1, column = 1;
   for (int32_t i = x - 1; same(i, y); --i) ++row;
   for (int32_t i = x + 1; same(i, y); ++i) ++row;

@@ -37,8 +37,8 @@ void BM_CageFrameTwelveHamstersAllFurniture(benchmark::State& state) {
     place->catNo = 1 + static_cast<int32_t>(&place - &cage->catList[0]);
     place->gameObject()->SetActive(true);
   }
-  std::vector<FurnitureManager*> pieces = {cage->pool.get(), cage->hurdle.get(), cage->toy.get(), cage->slide.get(),
-                                           cage->bed.get(), cage->wheel.get(), cage->swing.get(), cage->bowl.get()};
+  std::vector<FurnitureManager*> pieces = {cage->pool.get(), cage->hurdle.get(), cage->toy.get(),   cage->slide.get(),
+                                           cage->bed.get(),  cage->wheel.get(),  cage->swing.get(), cage->bowl.get()};
   for (auto& decoration : cage->decorationManager->decorationList) pieces.push_back(decoration.get());
   for (FurnitureManager* piece : pieces) piece->gameObject()->SetActive(true);
   world.Step(1.0f / 60.0f);  // the woken pieces start (no inventory: no item)
@@ -47,7 +47,8 @@ void BM_CageFrameTwelveHamstersAllFurniture(benchmark::State& state) {
   for (auto _ : state) world.Step(1.0f / 60.0f);
   state.counters["hamsters"] = static_cast<double>(cage->catList.size());
   int activeDecorations = 0;
-  for (auto& d : cage->decorationManager->decorationList) activeDecorations += d && d->gameObject()->activeInHierarchy() ? 1 : 0;
+  for (auto& d : cage->decorationManager->decorationList)
+    activeDecorations += d && d->gameObject()->activeInHierarchy() ? 1 : 0;
   state.counters["decorations"] = activeDecorations;
   state.counters["objects"] = static_cast<double>(cage->catObjectList.size());
   engine::World::Reset();

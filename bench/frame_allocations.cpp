@@ -33,8 +33,8 @@ void BM_AllocationsPerFrameAtRest(benchmark::State& state) {
     board->Step(1);
     ++frames;
   }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(std::max(1LL, frames));
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) /
+                                       static_cast<double>(std::max(1LL, frames));
 }
 BENCHMARK(BM_AllocationsPerFrameAtRest);
 

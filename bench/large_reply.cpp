@@ -77,7 +77,8 @@ void BM_LongestFrameOfALargeReply(benchmark::State& state) {
     transport->Script(url, engine::net::ScriptedTransport::Reply::Text(body));
     bool finished = false;
     Quillmarsh::Json::JsonManager::Create(
-        url, [&rows](Quillmarsh::Json::JsonOperation& done) {
+        url,
+        [&rows](Quillmarsh::Json::JsonOperation& done) {
           if (auto status = done.GetJson<Status>()) rows = status->userCats.size();
         },
         nullptr, [&finished](Quillmarsh::Json::JsonOperation&) { finished = true; })
@@ -91,12 +92,7 @@ void BM_LongestFrameOfALargeReply(benchmark::State& state) {
   engine::WebRequest::ResetSettings();
   engine::World::Reset();
 }
-BENCHMARK(BM_LongestFrameOfALargeReply)
-    ->Arg(16)
-    ->Arg(200)
-    ->Arg(1024)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongestFrameOfALargeReply)->Arg(16)->Arg(200)->Arg(1024)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

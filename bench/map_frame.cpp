@@ -46,7 +46,7 @@ void BM_MapFrameCrossingIntoAnUnbuiltPage(benchmark::State& state) {
     state.PauseTiming();
     StageMapManager* map = OpenMap(100);
     map->bgCamera->transform().SetLocalPosition({0, 2 * 800 + 50, 0});  // page 2: builds page 3
-    engine::World& world = engine::World::Current();  // each reset makes a new world
+    engine::World& world = engine::World::Current();                    // each reset makes a new world
     state.ResumeTiming();
     world.Step(kFrame);
   }

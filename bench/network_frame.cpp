@@ -66,8 +66,9 @@ void longestFrame(benchmark::State& state, const std::string& body, server::Repl
   for (auto _ : state) {
     bool finished = false;
     Quillmarsh::Json::JsonManager::Create(
-        gameServer.BaseUrl() + "/hostile", [](Quillmarsh::Json::JsonOperation& done) { done.GetJson<UserStatusReply>(); },
-        nullptr, [&finished](Quillmarsh::Json::JsonOperation&) { finished = true; })
+        gameServer.BaseUrl() + "/hostile",
+        [](Quillmarsh::Json::JsonOperation& done) { done.GetJson<UserStatusReply>(); }, nullptr,
+        [&finished](Quillmarsh::Json::JsonOperation&) { finished = true; })
         ->Start();
     const double longest = bench::LongestFrameUntil(finished, std::chrono::seconds(20), frames);
     if (!finished) state.SkipWithError("the request did not finish");

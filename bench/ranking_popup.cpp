@@ -26,8 +26,10 @@ void BM_RankingPopupFrameScrollingAHundredRows(benchmark::State& state) {
   world.Step(kFrame);
   auto ranking = std::make_shared<EventRankingManager::RankListEvent>();
   for (int i = 0; i < 100; ++i) {
-    ranking->EventUserRankDtoList.push_back(EventRankRow{.userRank = i + 1, .userName = "Player" + std::to_string(i),
-                                                         .countryCode = "jp", .updateDatetime = "2026-12-26 10:00:00",
+    ranking->EventUserRankDtoList.push_back(EventRankRow{.userRank = i + 1,
+                                                         .userName = "Player" + std::to_string(i),
+                                                         .countryCode = "jp",
+                                                         .updateDatetime = "2026-12-26 10:00:00",
                                                          .userValue = 100000 - i});
   }
   EventRankingManager::eventRankList = ranking;

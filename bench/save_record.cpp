@@ -93,10 +93,10 @@ void BM_RawUpsertBaseline(benchmark::State& state) {
   sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
   sqlite3_stmt* intRow = nullptr;
   sqlite3_stmt* strRow = nullptr;
-  sqlite3_prepare_v2(db, "INSERT INTO Tbl_Data_Int VALUES(?, ?) ON CONFLICT(Id) DO UPDATE SET Data = excluded.Data",
-                     -1, &intRow, nullptr);
-  sqlite3_prepare_v2(db, "INSERT INTO Tbl_Data_Str VALUES(?, ?) ON CONFLICT(Id) DO UPDATE SET Data = excluded.Data",
-                     -1, &strRow, nullptr);
+  sqlite3_prepare_v2(db, "INSERT INTO Tbl_Data_Int VALUES(?, ?) ON CONFLICT(Id) DO UPDATE SET Data = excluded.Data", -1,
+                     &intRow, nullptr);
+  sqlite3_prepare_v2(db, "INSERT INTO Tbl_Data_Str VALUES(?, ?) ON CONFLICT(Id) DO UPDATE SET Data = excluded.Data", -1,
+                     &strRow, nullptr);
   SaveData::Data data = run.save()->data;
   int32_t generation = 0;
   for (auto _ : state) {

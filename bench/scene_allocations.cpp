@@ -118,10 +118,7 @@ void BM_AllocationsPerFrameAtRest(benchmark::State& state) {
   }
   state.SetLabel(names[state.range(0)]);
 }
-BENCHMARK(BM_AllocationsPerFrameAtRest)
-    ->DenseRange(0, 3)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllocationsPerFrameAtRest)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A stage played by dragged swaps: the frames from each drag until the board rests again are
 // counted, those waiting for the next move are not.

@@ -74,7 +74,8 @@ void BM_SwapWave(benchmark::State& state) {
     StartSwaps(cells);
     for (int f = 0; f < kFramesPerWave; ++f) engine::World::Current().Step(kFrame);
   }
-  if (cells.front()->finished != static_cast<int>(state.iterations())) state.SkipWithError("a swap did not finish once");
+  if (cells.front()->finished != static_cast<int>(state.iterations()))
+    state.SkipWithError("a swap did not finish once");
   state.counters["frame"] = benchmark::Counter(static_cast<double>(state.iterations() * kFramesPerWave),
                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   engine::World::Reset();

@@ -69,7 +69,8 @@ const engine::MessageTable& CageManager::Messages() const {
        {"InitDressUpTutorial", &CageManager::InitDressUpTutorial},
        {"UpdateDressTutorial", &CageManager::UpdateDressTutorial},
        {"DressFingerActiveFalse", &CageManager::DressFingerActiveFalse},
-       {"SetDressFingerTransform", static_cast<void (CageManager::*)(const std::string&)>(&CageManager::SetDressFingerTransform)},
+       {"SetDressFingerTransform",
+        static_cast<void (CageManager::*)(const std::string&)>(&CageManager::SetDressFingerTransform)},
        {"SetDressFinger", static_cast<void (CageManager::*)(const std::string&)>(&CageManager::SetDressFinger)},
        {"PlayStrokeNum", &CageManager::PlayStrokeNum}},
       engine::Component::Messages());
@@ -211,10 +212,10 @@ void CageManager::CreateCat() {
   catBase->gameObject()->SetActive(true);
   catScaleHalf = catBase->catSprite ? static_cast<float>(catBase->catSprite->width()) * 0.5f : 0.0f;
   const std::vector<Tbl_User_Item> rows = GetCageCats(cageNo);
-  const std::vector<VisitManager::Cats>* visitCats =
-      VisitManager::VisitMode && VisitManager::userOuchiInfo && VisitManager::userOuchiInfo->cats
-          ? &*VisitManager::userOuchiInfo->cats
-          : nullptr;
+  const std::vector<VisitManager::Cats>* visitCats = VisitManager::VisitMode && VisitManager::userOuchiInfo &&
+                                                             VisitManager::userOuchiInfo->cats
+                                                         ? &*VisitManager::userOuchiInfo->cats
+                                                         : nullptr;
   size_t k = 0;
   for (int32_t n = 0; n < CreateCatMax; ++n) {
     CatManager* cat = MakePlace(n);
@@ -240,8 +241,7 @@ void CageManager::CreateCat() {
       // A row of a kind outside 1 to 52 is skipped alone, so the rows after it still fill their
       // places.
       while (k < rows.size() && (rows[k].item_id < 1 || rows[k].item_id > kCatKindMax)) {
-        engine::Log::Warning("CageManager: a hamster row of kind " + std::to_string(rows[k].item_id) +
-                             " is not shown");
+        engine::Log::Warning("CageManager: a hamster row of kind " + std::to_string(rows[k].item_id) + " is not shown");
         ++k;
       }
       if (k < rows.size()) {
@@ -305,8 +305,8 @@ bool CageManager::ChangeCatAtlas(int32_t catNo, int32_t identityNo, float scale)
     cat->ChangeAtlas(catNo, identityNo);
     cat->ChangeMotion(CatManager::MotionType::None);
     if (save != nullptr && save->oRMAccess) {
-      const auto row = save->oRMAccess->GetDataItemOne(static_cast<int32_t>(ORMAccess::CategoryType::Cat), catNo,
-                                                       identityNo);
+      const auto row =
+          save->oRMAccess->GetDataItemOne(static_cast<int32_t>(ORMAccess::CategoryType::Cat), catNo, identityNo);
       const std::optional<Mst_Cat> master = MasterCat(catNo);
       cat->ChangeInfo(row ? row->state01 : 0, row ? row->state02 : 0, master ? master->need_stroke : 0,
                       master ? master->need_eat : 0);
@@ -419,8 +419,17 @@ void CageManager::UpdateStrokeNum() {
 }
 
 CageManager::CageManager()
-    : fingerPos({{61, 318, 0}, {-116, 46, 0}, {201, 190, 0}, {120, -212, 0}, {-40, -212, 0}, {-10, 100, 0},
-                 {73, -20, 0}, {200, 180, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}),
+    : fingerPos({{61, 318, 0},
+                 {-116, 46, 0},
+                 {201, 190, 0},
+                 {120, -212, 0},
+                 {-40, -212, 0},
+                 {-10, 100, 0},
+                 {73, -20, 0},
+                 {200, 180, 0},
+                 {0, 0, 0},
+                 {0, 0, 0},
+                 {0, 0, 0}}),
       fingerRot({0, 0, 0, 180, 180, 0, 0, 0, 180, 180, 180}),
       mixTutorialStateList({{{-120, -200, 0}, {0, 0, 180}, {0, 180, 0}},
                             {{0, -85, 0}, {}, {}},
@@ -433,7 +442,13 @@ CageManager::CageManager()
                             {{0, -75, 0}, {}, {0, 270, 0}},
                             {{0, 0, 0}, {}, {}},
                             {{0, 0, 0}, {}, {}}}),
-      fingerPosDress({{-120, -210, 0}, {100, -140, 0}, {205, 175, 0}, {42, -208, 0}, {61, 318, 0}, {0, 0, 0}, {0, 0, 0},
+      fingerPosDress({{-120, -210, 0},
+                      {100, -140, 0},
+                      {205, 175, 0},
+                      {42, -208, 0},
+                      {61, 318, 0},
+                      {0, 0, 0},
+                      {0, 0, 0},
                       {207, 160, 0}}),
       fingerRotDress({180, 180, 0, 180, 0, 180, 180, 0}) {}
 CageManager::CageManager(const CageManager& other) = default;

@@ -80,8 +80,8 @@ class CageManager : public engine::Component {
   static inline bool MixTutorialStart = false;
 
   // ---- scene settings
-  int32_t cageNo = 0;                  // hamster rows with this use_flag live in this cage
-  engine::Ref<CatManager> catBase;     // the template hamster
+  int32_t cageNo = 0;               // hamster rows with this use_flag live in this cage
+  engine::Ref<CatManager> catBase;  // the template hamster
   engine::Ref<CatSelectWindow> catSelectWindow;
   engine::Ref<CatStatusWindow> catStatusWindow;
   engine::Ref<engine::Camera> catCamera;
@@ -95,11 +95,11 @@ class CageManager : public engine::Component {
   engine::Ref<EmptyCollision> emptyCollision;
   std::shared_ptr<const engine::AnimatorController> hurdleAnimator;  // the hurdle jump animation
   std::vector<engine::Ref<engine::ParticleSystem>> addParticleList;  // stamina refill by strokes
-  engine::Ref<engine::GameObject> furniturShopWindow;  // the furniture shop (spelled so)
+  engine::Ref<engine::GameObject> furniturShopWindow;                // the furniture shop (spelled so)
   engine::Ref<TrainingLevelManager> trainingLevelManager;
   engine::Ref<MessageWindow> catOverWindow, menuWindow, userTiredWindow, userTiredMaxWindow, dressUpWindow;
   engine::Ref<engine::GameObject> stageSelectButton;
-  engine::Ref<engine::GameObject> catOverText;       // the hamster-over window's text object
+  engine::Ref<engine::GameObject> catOverText;  // the hamster-over window's text object
   engine::Ref<engine::GameObject> catBuyButtonObject, catSelectButtonObject;
   engine::Ref<ui::Label> catSelectButtonLabel;
   engine::Ref<ui::Label> buyLifeLabel, dressUpLabel;
@@ -107,8 +107,8 @@ class CageManager : public engine::Component {
   engine::Ref<ui::Sprite> strokeNumSprite;
   engine::Ref<ui::Label> strokeNumLabel;
   engine::Ref<engine::GameObject> rouletteButton;
-  engine::Ref<engine::GameObject> bannerAdBalance;   // the banner balance object; none: the step skips
-  bool bannerAdBalanceSuccess = false;               // set by the balance once it has moved its objects
+  engine::Ref<engine::GameObject> bannerAdBalance;  // the banner balance object; none: the step skips
+  bool bannerAdBalanceSuccess = false;              // set by the balance once it has moved its objects
   std::vector<engine::Ref<engine::GameObject>> dressUpSceneObjectList, nomalCageObjectList;
   std::vector<engine::Ref<HamsterAnimation>> hamsterAnimationList;
   engine::Ref<UnlockManager> unlockManager;
@@ -118,8 +118,19 @@ class CageManager : public engine::Component {
 
   // ---- first-play tutorial (scene settings and state)
   enum class FingerIndex : int32_t {
-    Default = -1, OpenCatSelect = 0, SelectCat, CloseCatSelect, ClickStageButton, OpenShopWindow, SelectBowlTab,
-    ClickUseButton, CloseShopWindow, ClickBowl, StrokeCat, ClickDust, Max
+    Default = -1,
+    OpenCatSelect = 0,
+    SelectCat,
+    CloseCatSelect,
+    ClickStageButton,
+    OpenShopWindow,
+    SelectBowlTab,
+    ClickUseButton,
+    CloseShopWindow,
+    ClickBowl,
+    StrokeCat,
+    ClickDust,
+    Max
   };
   bool tutorialFlag = false;          // the pointer runs in this scene
   bool trainingTutorialFlag = false;  // the care half (bowl and droppings) runs
@@ -136,8 +147,8 @@ class CageManager : public engine::Component {
   engine::Ref<ui::Panel> tutorialPanel;
   std::vector<engine::Vector3> fingerPos;
   std::vector<float> fingerRot;
-  static inline const std::vector<std::string> tutorialMessageKeyList = {"611", "612", "", "613", "614", "615",
-                                                                         "616", "", "617", "618", "619"};
+  static inline const std::vector<std::string> tutorialMessageKeyList = {"611", "612", "",    "613", "614", "615",
+                                                                         "616", "",    "617", "618", "619"};
   engine::Ref<engine::GameObject> firstWallPaper;
   engine::Ref<ui::Panel> firstWallPaperPanel;
   engine::Ref<ui::Sprite> firstSprite;
@@ -151,11 +162,11 @@ class CageManager : public engine::Component {
     engine::Vector3 messagePos;
   };
   engine::Ref<engine::GameObject> mixFinger;
-  engine::Ref<engine::GameObject> mixBreathMove;             // the pointer's moving parent
-  engine::Ref<engine::GameObject> mixDefaultFingerTranform;  // its home parent (spelled so)
-  engine::Ref<engine::GameObject> buyDiamondWindow;          // the diamond purchase window's popup
+  engine::Ref<engine::GameObject> mixBreathMove;                          // the pointer's moving parent
+  engine::Ref<engine::GameObject> mixDefaultFingerTranform;               // its home parent (spelled so)
+  engine::Ref<engine::GameObject> buyDiamondWindow;                       // the diamond purchase window's popup
   std::vector<engine::Ref<engine::GameObject>> mixTutorialParentObjList;  // per step, the carrier or none
-  std::vector<engine::Ref<engine::BoxCollider>> enableMagniList;           // off while the tutorial runs
+  std::vector<engine::Ref<engine::BoxCollider>> enableMagniList;          // off while the tutorial runs
   std::vector<engine::Ref<ui::Panel>> mixTutorialBackPanelList;
   engine::Ref<ui::Panel> mixTutorialPanel;
   std::vector<TutorialState> mixTutorialStateList;
@@ -174,7 +185,7 @@ class CageManager : public engine::Component {
   engine::Ref<ui::Panel> dressUpTutorialPanel;
   std::vector<engine::Vector3> fingerPosDress;
   std::vector<float> fingerRotDress;
-  static inline const std::vector<std::string> dressMessageKeyList = {"659", "660", "", "661",
+  static inline const std::vector<std::string> dressMessageKeyList = {"659", "660", "",    "661",
                                                                       "662", "663", "664", "665"};
 
   // ---- state

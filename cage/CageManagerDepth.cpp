@@ -168,9 +168,10 @@ void CageManager::UpdateBannerAdBalance() {
   if (!bannerAdBalanceSuccess) return;
   initBannerAdBalance = true;
   if (DiamondShop::BannerDisp.Get()) return;
-  for (FurnitureManager* piece : {static_cast<FurnitureManager*>(bowl.get()), static_cast<FurnitureManager*>(bed.get()),
-                                  pool.get(), hurdle.get(), toy.get(), slide.get(),
-                                  static_cast<FurnitureManager*>(wheel.get()), static_cast<FurnitureManager*>(swing.get())}) {
+  for (FurnitureManager* piece :
+       {static_cast<FurnitureManager*>(bowl.get()), static_cast<FurnitureManager*>(bed.get()), pool.get(), hurdle.get(),
+        toy.get(), slide.get(), static_cast<FurnitureManager*>(wheel.get()),
+        static_cast<FurnitureManager*>(swing.get())}) {
     InitFurnitureBannerAdBalance(piece);
   }
   if (decorationManager) {

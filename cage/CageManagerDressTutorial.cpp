@@ -88,7 +88,8 @@ void CageManager::UpdateDressTutorial() {
   const size_t entry = state == kDressTutorialFinished ? kDressChosenStep : static_cast<size_t>(state);
   if (state < kDressTutorialFinished || entry >= dressMessageKeyList.size()) return;
   const std::string& key = dressMessageKeyList[entry];
-  dressTutorialLabel->SetText(key.empty() ? "" : LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal));
+  dressTutorialLabel->SetText(key.empty() ? ""
+                                          : LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal));
 }
 
 void CageManager::DressFingerActiveFalse() {

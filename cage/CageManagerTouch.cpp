@@ -49,7 +49,7 @@ void CageManager::DoubleTouch(const engine::Vector3& touchPos) {
   }
   if (free.empty()) return;
   free[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(free.size())))]->SetTouchVelocity(touchPos,
-                                                                                                          true);
+                                                                                                           true);
 }
 
 void CageManager::CarryUsers(const engine::Vector3& move, bool CatManager::*flag) {

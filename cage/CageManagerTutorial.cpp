@@ -106,7 +106,8 @@ void CageManager::EndPaper() {
 
 void CageManager::InitFirstWallPaper() {
   if (!firstWallPaper || !firstWallPaperPanel || !MainManager::FirstUserFlag) return;
-  if (firstSprite) firstSprite->SetSpriteName(LocalizationCustom::Get("Sprite63", LocalizationCustom::LocalizeType::Normal));
+  if (firstSprite)
+    firstSprite->SetSpriteName(LocalizationCustom::Get("Sprite63", LocalizationCustom::LocalizeType::Normal));
   firstWallPaper->SetActive(true);
   firstWallPaperPanel->SetAlpha(1);
 }

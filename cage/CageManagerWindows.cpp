@@ -81,7 +81,8 @@ void CageManager::BabyCatMaxOpenDescription(const std::string& text) {
   if (listShown) return;
   SetCatOverWindow(true);
   if (catSelectButtonObject) catSelectButtonObject->SetActive(true);
-  if (catSelectButtonLabel) catSelectButtonLabel->SetText(LocalizationCustom::Get("306", LocalizationCustom::LocalizeType::Button));
+  if (catSelectButtonLabel)
+    catSelectButtonLabel->SetText(LocalizationCustom::Get("306", LocalizationCustom::LocalizeType::Button));
 }
 
 void CageManager::TapStageSelect() {
@@ -151,16 +152,17 @@ void CageManager::CheckTrainingLevel() {
   if (data == nullptr || data->newUser != 1 || !dressUpWindow) return;
   if (dressUpLabel) {
     const bool tutorialRunning = !CatTutorialFlag() || TutorialFingerShown();
-    dressUpLabel->SetText(tutorialRunning ? LocalizedText("639")
-                                          : LocalizedText("640") + LocalizedText("344") +
-                                                std::to_string(DiamondShop::DressUpUnlockLevel.Get()) + LocalizedText("641"));
+    dressUpLabel->SetText(tutorialRunning
+                              ? LocalizedText("639")
+                              : LocalizedText("640") + LocalizedText("344") +
+                                    std::to_string(DiamondShop::DressUpUnlockLevel.Get()) + LocalizedText("641"));
   }
   dressUpWindow->Open();
 }
 
 void CageManager::SetDressLock() {
-  const bool unlocked =
-      TrainingLevelManager::ChangeLevelNum() >= DiamondShop::DressUpUnlockLevel.Get() && CatTutorialFlag();
+  const bool unlocked = TrainingLevelManager::ChangeLevelNum() >= DiamondShop::DressUpUnlockLevel.Get() &&
+                        CatTutorialFlag();
   if (dressUpLock) dressUpLock->SetActive(!unlocked || TutorialFingerShown());
   if (dressGachaLock) dressGachaLock->SetActive(false);
 }

@@ -429,7 +429,8 @@ void BuildWindows(GameObject* ui, CageManager* c) {
   c->catOverText = text->gameObject();
   c->stageSelectButton = Button(over->gameObject(), "StageSelectButton", {0, -100, 0}, controller, "TapStageSelect");
   c->catBuyButtonObject = Button(over->gameObject(), "CatBuyButton", {-90, -100, 0}, controller, "OpenCatMaxUp");
-  c->catSelectButtonObject = Button(over->gameObject(), "CatSelectButton", {90, -100, 0}, controller, "OpenCatSelectWindow");
+  c->catSelectButtonObject =
+      Button(over->gameObject(), "CatSelectButton", {90, -100, 0}, controller, "OpenCatSelectWindow");
   c->catSelectButtonLabel = Label(c->catSelectButtonObject.get(), "Label");
   MessageWindow* menu = Window(ui, "MenuWindow");
   c->menuWindow = menu;
@@ -502,7 +503,8 @@ void BindHeaderScreens(Header& header, CageManager* c) {
     bind(header.helpButton.get(), help->gameObject(), "OpenHelp");
     bind(header.catHelpButton.get(), help->gameObject(), "OpenHelp");
   }
-  if (HelpManager* help = c->dressHelpManager.get()) bind(header.playgroundHelpButton.get(), help->gameObject(), "OpenHelp");
+  if (HelpManager* help = c->dressHelpManager.get())
+    bind(header.playgroundHelpButton.get(), help->gameObject(), "OpenHelp");
   bind(header.achieveButton.get(), GameObject::Find("UI Root/AchieveManager"), "Open");
   bind(header.dressUpSceneButton.get(), c->gameObject(), "SetDressUpScene");
   bind(header.cageSceneButton.get(), c->gameObject(), "SetDressUpScene");
@@ -638,7 +640,8 @@ void Build() {
   shopprefabs::BuildSale(uiRoot, *purchase, *store);
   shopprefabs::BuildLoginBonus(uiRoot, false);
   shopprefabs::BuildLoginBonus(uiRoot, true);
-  for (BuyDiamondButton* button : engine::FindObjectsOfType<BuyDiamondButton>(true)) button->buyDiamondWindow = purchase;
+  for (BuyDiamondButton* button : engine::FindObjectsOfType<BuyDiamondButton>(true))
+    button->buyDiamondWindow = purchase;
   controller->catBase->medicineButton->buyDiamondWindow = purchase;
   onlinescene::PlaceCageRankingWindow(*header, uiRoot);
   onlinescene::PlaceCageEventWindows(*header, uiRoot);
@@ -646,7 +649,8 @@ void Build() {
   onlinescene::PlaceCageGuildWindows(uiRoot, *controller);
   // The first naming of a new player stays above the day's login bonus board that opens beside it.
   std::vector<GameObject*> foremost;
-  if (controller->nameInputWindow && controller->nameInputWindow->window) foremost.push_back(controller->nameInputWindow->window->gameObject());
+  if (controller->nameInputWindow && controller->nameInputWindow->window)
+    foremost.push_back(controller->nameInputWindow->window->gameObject());
   PopupLayers::Install(*uiRoot, foremost);
 }
 

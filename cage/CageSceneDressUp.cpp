@@ -95,10 +95,9 @@ void DressParts(GameObject* parent) {
     engine::Vector3 at;
   };
   // Clothes have a back picture behind the body and a front picture over it.
-  for (const Part& part : {Part{DressUp::Type::clothes, 0, 110, 90, {0, -10, 0}},
-                           Part{DressUp::Type::clothes, 1, 110, 90, {0, -15, 0}},
-                           Part{DressUp::Type::face, 0, 70, 40, {0, 20, 0}},
-                           Part{DressUp::Type::head, 0, 80, 60, {0, 55, 0}}}) {
+  for (const Part& part :
+       {Part{DressUp::Type::clothes, 0, 110, 90, {0, -10, 0}}, Part{DressUp::Type::clothes, 1, 110, 90, {0, -15, 0}},
+        Part{DressUp::Type::face, 0, 70, 40, {0, 20, 0}}, Part{DressUp::Type::head, 0, 80, 60, {0, 55, 0}}}) {
     // Named after the type's first item: the model re-reads type and picture from the name.
     const std::string name = DressUp::GetSpriteName(part.type, 1, part.no);
     ui::Sprite* picture = Sprite(parent, "Dress_" + name, part.w, part.h, name);
@@ -121,7 +120,8 @@ void BuildDressUpWindow(GameObject* uiRoot, CageManager* cage, Header& header) {
     close->onClick.Add(go, "CloseDressUpWindow");
     close->onClick.Add(controller, "SetDressFingerTransform", "3");
   }
-  Label(go, "Title", {0, 150, 0})->SetText(LocalizationCustom::Get("DressWindowTitle", LocalizationCustom::LocalizeType::Normal));
+  Label(go, "Title", {0, 150, 0})
+      ->SetText(LocalizationCustom::Get("DressWindowTitle", LocalizationCustom::LocalizeType::Normal));
 
   ui::Sprite *body = nullptr, *head = nullptr, *foot = nullptr;
   window->hamsterAnimation = DressedPicture(go, "Preview", {-140, 80, 0}, 1.0f, &body, &head, &foot);

@@ -23,11 +23,20 @@ using M = CatManager::MotionType;
 // Motions whose clip repeats while the motion lasts; the others play once and hold.
 bool LoopingMotion(M motion) {
   switch (motion) {
-    case M::Walk: case M::Run: case M::Eat: case M::DrinkWater: case M::Sleep: case M::Wheel: case M::Swing:
-    case M::Stroke: case M::Scratch: case M::None: case M::FatNone: case M::FatWalk: case M::Catch:
-      return true;
-    default:
-      return false;
+    case M::Walk:
+    case M::Run:
+    case M::Eat:
+    case M::DrinkWater:
+    case M::Sleep:
+    case M::Wheel:
+    case M::Swing:
+    case M::Stroke:
+    case M::Scratch:
+    case M::None:
+    case M::FatNone:
+    case M::FatWalk:
+    case M::Catch: return true;
+    default: return false;
   }
 }
 

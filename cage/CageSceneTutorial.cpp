@@ -67,7 +67,8 @@ void BuildFirstPlay(GameObject* uiRoot, CageManager* c, Header& header) {
   if (c->trainingLevelManager && c->trainingLevelManager->levelUpWindow) {
     c->trainingLevelWindow = c->trainingLevelManager->levelUpWindow->gameObject();
   }
-  if (c->nameInputWindow && c->nameInputWindow->window) c->nameInputMessageWindowPanel = c->nameInputWindow->window->gameObject();
+  if (c->nameInputWindow && c->nameInputWindow->window)
+    c->nameInputMessageWindowPanel = c->nameInputWindow->window->gameObject();
   if (GameObject* shopButton = header.furnitureShopButton.get()) {
     c->furnitureShopButtonCollider = shopButton->GetComponent<engine::BoxCollider>();
     AddClick(shopButton, controller, "ClickShopButton");
@@ -109,7 +110,9 @@ void BuildBreeding(GameObject* uiRoot, CageManager* c) {
   GameObject* breeding = list != nullptr && list->couplingCheckWindow && list->couplingCheckWindow->window
                              ? list->couplingCheckWindow->window->gameObject()
                              : nullptr;
-  auto find = [](GameObject* root, const std::string& path) { return root != nullptr ? root->FindChild(path) : nullptr; };
+  auto find = [](GameObject* root, const std::string& path) {
+    return root != nullptr ? root->FindChild(path) : nullptr;
+  };
   GameObject* pair = list != nullptr ? list->couplingButton.get() : nullptr;
   GameObject* coupling = find(menu, "Coupling");
   GameObject* start = find(breeding, "TextObject/StartButton");

@@ -36,23 +36,50 @@ class CatManager : public engine::Component {
  public:
   // ---- motions
   enum class MotionType : int32_t {
-    Stroke = 0, Eat, WakeUp, StrokeStomach, DrinkWater, Stroll, Angry, TouchWalk, TouchRun, SeeToy, ChaseToy,
-    Hurdle, FatAngry, FatNone, FatWalk, Wheel, GiveUp, House, Slide, Swing, Medicine, Catch, None, Look, Walk,
-    Run, Sleep, Scratch, Max = 28, RandomType = 29,
+    Stroke = 0,
+    Eat,
+    WakeUp,
+    StrokeStomach,
+    DrinkWater,
+    Stroll,
+    Angry,
+    TouchWalk,
+    TouchRun,
+    SeeToy,
+    ChaseToy,
+    Hurdle,
+    FatAngry,
+    FatNone,
+    FatWalk,
+    Wheel,
+    GiveUp,
+    House,
+    Slide,
+    Swing,
+    Medicine,
+    Catch,
+    None,
+    Look,
+    Walk,
+    Run,
+    Sleep,
+    Scratch,
+    Max = 28,
+    RandomType = 29,
   };
   using MoveStep = void (CatManager::*)();
 
   // One row of the motion table: frame timing, duration, what follows and the per-frame step.
   struct Motion {
     std::string motionName;
-    float changeTime = 0;             // seconds each frame is shown
-    float motionTime = 0;             // seconds before the end of the motion is handled
-    bool motionTimeRandom = false;    // each start lengthens the time by up to RandomMotionTimeRatio
-    bool loop = false;                // frames repeat; otherwise the last frame is held
+    float changeTime = 0;                          // seconds each frame is shown
+    float motionTime = 0;                          // seconds before the end of the motion is handled
+    bool motionTimeRandom = false;                 // each start lengthens the time by up to RandomMotionTimeRatio
+    bool loop = false;                             // frames repeat; otherwise the last frame is held
     MotionType nextMotionType = MotionType::None;  // RandomType: the next motion is chosen
     std::vector<std::string> spriteNameList;       // frame suffixes after "hamster_" + kind
-    MoveStep MoveAction = nullptr;    // per-frame step while the motion runs; may be empty
-    engine::Ref<engine::Animator> animator;  // the animated model's animator for the motion
+    MoveStep MoveAction = nullptr;                 // per-frame step while the motion runs; may be empty
+    engine::Ref<engine::Animator> animator;        // the animated model's animator for the motion
   };
 
   static constexpr const char* ImageName = "hamster_";
@@ -81,13 +108,13 @@ class CatManager : public engine::Component {
   static constexpr float SlideStartOffsetX = 140, SlideStartOffsetY = -40;
   static constexpr float SlideAngryDisPosY = -40;
   static constexpr float SwingStartOffsetX = 0, SwingStartOffsetY = 0;
-  static constexpr int32_t DrinkWaterPercentage = 50, HurdlePercentage = 50, WheelPercentage = 50,
-                           ToyPercentage = 50, SlidePercentage = 50, SwingPercentage = 50;
+  static constexpr int32_t DrinkWaterPercentage = 50, HurdlePercentage = 50, WheelPercentage = 50, ToyPercentage = 50,
+                           SlidePercentage = 50, SwingPercentage = 50;
   static constexpr float WheelGiveUpPower = 40;
   static constexpr float FeelingExpAndCoinOffsetX = 30, FeelingExpAndCoinOffsetY = 60, MedicineRotZ = 8;
 
   // ---- scene settings
-  engine::Ref<CageManager> cageManager;   // empty outside the cage
+  engine::Ref<CageManager> cageManager;  // empty outside the cage
   engine::Ref<ui::Panel> panel;
   engine::Ref<ui::Sprite> catSprite;
   engine::Ref<ui::Sprite> heartSprite;
@@ -95,11 +122,11 @@ class CatManager : public engine::Component {
   engine::Ref<ui::Sprite> feelingSprite;
   engine::Ref<engine::BoxCollider> boxCollider;
   engine::Ref<engine::Camera> camera;
-  engine::Ref<engine::GameObject> catScale;  // the sized object; the hamster's own when empty
-  bool iconFlag = false;       // a picture in a list: frames only
-  bool moveIconFlag = false;   // placed, sized and animated by other code
-  bool posStopFlag = false;    // position frozen, no activities
-  bool animationFlag = false;  // the animated model runs frames itself
+  engine::Ref<engine::GameObject> catScale;               // the sized object; the hamster's own when empty
+  bool iconFlag = false;                                  // a picture in a list: frames only
+  bool moveIconFlag = false;                              // placed, sized and animated by other code
+  bool posStopFlag = false;                               // position frozen, no activities
+  bool animationFlag = false;                             // the animated model runs frames itself
   engine::Ref<engine::GameObject> animationScaleObject;   // animated model: its x-scale sign faces
   engine::Ref<engine::GameObject> animationNormalObject;  // animated model: never mirrored
   float WallYUnderGap = 100;
@@ -148,9 +175,9 @@ class CatManager : public engine::Component {
   engine::Ref<TrainingLevelManager> trainingLevelManager;
   engine::Ref<ui::Sprite> exclamationSprite;
   engine::Ref<engine::GameObject> exclamationTweenPosition;
-  engine::Ref<BuyDiamondButton> medicineButton;        // opens the medicine's purchase window
+  engine::Ref<BuyDiamondButton> medicineButton;  // opens the medicine's purchase window
   engine::Ref<ui::Sprite> medicineSprite;
-  engine::Ref<engine::GameObject> medicineTween;       // carries the medicine's position tween
+  engine::Ref<engine::GameObject> medicineTween;  // carries the medicine's position tween
   engine::Ref<engine::ParticleSystem> medicineParticle;
   engine::Ref<engine::Animator> hurdleAnimator;
   bool heartFlag = false;
@@ -198,8 +225,8 @@ class CatManager : public engine::Component {
   float GetScaleGap();
   void SetItemPos(const engine::Vector3& move);
   bool CheckDoubleTouchCome() const;
-  static bool CheckCollisionRect(const engine::Vector2& pos1, const engine::Vector2& size1,
-                                 const engine::Vector2& pos2, const engine::Vector2& size2);
+  static bool CheckCollisionRect(const engine::Vector2& pos1, const engine::Vector2& size1, const engine::Vector2& pos2,
+                                 const engine::Vector2& size2);
   // Busy motions start no furniture activity and do not answer a call.
   static bool IsBusyMotion(MotionType type);
   // Ends a hold: full opacity, standing (FatNone when fat).
@@ -322,6 +349,6 @@ class CatManager : public engine::Component {
   static void ResetStatics();
 };
 
-HAMSTER_ENUM(CatManager::MotionType, Stroke, Eat, WakeUp, StrokeStomach, DrinkWater, Stroll, Angry, TouchWalk,
-             TouchRun, SeeToy, ChaseToy, Hurdle, FatAngry, FatNone, FatWalk, Wheel, GiveUp, House, Slide, Swing,
-             Medicine, Catch, None, Look, Walk, Run, Sleep, Scratch, Max, RandomType)
+HAMSTER_ENUM(CatManager::MotionType, Stroke, Eat, WakeUp, StrokeStomach, DrinkWater, Stroll, Angry, TouchWalk, TouchRun,
+             SeeToy, ChaseToy, Hurdle, FatAngry, FatNone, FatWalk, Wheel, GiveUp, House, Slide, Swing, Medicine, Catch,
+             None, Look, Walk, Run, Sleep, Scratch, Max, RandomType)

@@ -32,11 +32,16 @@ void PlaySound(MainManager::SoundType sound) {
 
 bool TouchIgnored(M motion) {
   switch (motion) {
-    case M::Stroke: case M::WakeUp: case M::StrokeStomach: case M::Angry: case M::Hurdle: case M::FatAngry:
-    case M::Wheel: case M::Slide: case M::Swing:
-      return true;
-    default:
-      return false;
+    case M::Stroke:
+    case M::WakeUp:
+    case M::StrokeStomach:
+    case M::Angry:
+    case M::Hurdle:
+    case M::FatAngry:
+    case M::Wheel:
+    case M::Slide:
+    case M::Swing: return true;
+    default: return false;
   }
 }
 
@@ -53,9 +58,7 @@ int32_t AddRowCount(int32_t catNo, int32_t identityNo, ORMAccess::StateType colu
 
 // ---- touch messages
 
-bool CatManager::CheckCatSelectWindowOpen() {
-  return !iconFlag && cageManager && cageManager->CheckWindowOpen();
-}
+bool CatManager::CheckCatSelectWindowOpen() { return !iconFlag && cageManager && cageManager->CheckWindowOpen(); }
 
 bool CatManager::CheckCatchAll() {
   if (!cageManager) return catchFlag;
@@ -155,8 +158,10 @@ void CatManager::SetStroke() {
   }
   switch (motionType) {
     case M::Stroke: return;
-    case M::Eat: case M::DrinkWater: Angry(); return;
-    case M::FatNone: case M::FatWalk:
+    case M::Eat:
+    case M::DrinkWater: Angry(); return;
+    case M::FatNone:
+    case M::FatWalk:
       ChangeMotion(M::FatAngry);
       PlaySound(MainManager::SoundType::Cry);
       return;
@@ -181,10 +186,10 @@ void CatManager::SetStroke() {
         if (model && model->gameObject()->activeInHierarchy()) ++models;
       }
     }
-    save->data.trainingStaminaTimer = std::min(
-        save->data.trainingStaminaTimer + static_cast<float>(DiamondShop::StaminaPlusSec.Get()) /
-                                              static_cast<float>(std::max(models, 1)),
-        full);
+    save->data.trainingStaminaTimer =
+        std::min(save->data.trainingStaminaTimer +
+                     static_cast<float>(DiamondShop::StaminaPlusSec.Get()) / static_cast<float>(std::max(models, 1)),
+                 full);
     if (cage != nullptr) {
       for (auto& particle : cage->addParticleList) {
         if (particle) particle->Play();
@@ -246,10 +251,11 @@ void CatManager::CheckLove() {
 
 float CatManager::CheckLoveFillAmount(int32_t strokeNum, int32_t eatNum, int32_t /*catNo*/, int32_t /*identityNo*/,
                                       int32_t needStroke, int32_t needEat) {
-  const float strokes =
-      needStroke <= 0 ? 0.5f : static_cast<float>(std::min(needStroke, strokeNum)) / static_cast<float>(needStroke) * 0.5f;
-  const float meals =
-      needEat <= 0 ? 0.5f : static_cast<float>(std::min(needEat, eatNum)) / static_cast<float>(needEat) * 0.5f;
+  const float strokes = needStroke <= 0 ? 0.5f
+                                        : static_cast<float>(std::min(needStroke, strokeNum)) /
+                                              static_cast<float>(needStroke) * 0.5f;
+  const float meals = needEat <= 0 ? 0.5f
+                                   : static_cast<float>(std::min(needEat, eatNum)) / static_cast<float>(needEat) * 0.5f;
   return strokes + meals;
 }
 

@@ -45,12 +45,14 @@ void CatManager::CheckFeelingExp(SaveData::FeelingType type) {
   const engine::Vector3 p = transform().localPosition();
   const engine::Vector3 s = CatScale()->transform().localScale();
   if (level != nullptr && reward.coin >= 1) {
-    level->GiveCoin(reward.coin, {p.x + (reward.exp > 0 ? FeelingExpAndCoinOffsetX : 0), p.y + FeelingExpAndCoinOffsetY, p.z},
-                    s, false);
+    level->GiveCoin(reward.coin,
+                    {p.x + (reward.exp > 0 ? FeelingExpAndCoinOffsetX : 0), p.y + FeelingExpAndCoinOffsetY, p.z}, s,
+                    false);
   }
   if (level != nullptr && reward.exp >= 1) {
     level->AddLevelPoint(reward.exp, false,
-                         {p.x + (reward.coin > 0 ? -FeelingExpAndCoinOffsetX : 0), p.y + FeelingExpAndCoinOffsetY, p.z}, s);
+                         {p.x + (reward.coin > 0 ? -FeelingExpAndCoinOffsetX : 0), p.y + FeelingExpAndCoinOffsetY, p.z},
+                         s);
   }
   if (SaveData* save = SaveData::instance.get()) save->ResetFeelingTime(catNo, identityNo);
   UpdateFeeling();

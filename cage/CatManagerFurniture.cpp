@@ -31,8 +31,8 @@ bool CatManager::ActivityGate(FurnitureManager* piece, int32_t chance) {
   if (!present || piece->Dragged()) return false;
   const engine::Vector3 p = transform().localPosition();
   const engine::Vector3 q = piece->transform().localPosition();
-  const engine::Vector2 size = piece->boxCollider ? engine::Vector2{piece->boxCollider->size.x, piece->boxCollider->size.y}
-                                                  : engine::Vector2{};
+  const engine::Vector2 size =
+      piece->boxCollider ? engine::Vector2{piece->boxCollider->size.x, piece->boxCollider->size.y} : engine::Vector2{};
   if (!CheckCollisionRect({p.x, p.y}, TouchSize(), {q.x, q.y}, size)) return false;
   return engine::Random::Range(0, 100) < chance;
 }
@@ -97,7 +97,8 @@ bool CatManager::CheckDrinkWater() {
   FurnitureManager* pool = cageManager ? cageManager->pool.get() : nullptr;
   if (CheckDrinkWaterCat() > 0 || !ActivityGate(pool, DrinkWaterPercentage)) return false;
   const engine::Vector3 q = pool->transform().localPosition();
-  transform().SetLocalPosition({q.x + DrinkWaterDisplacePosX, q.y + DrinkWaterDisplacePosY, transform().localPosition().z});
+  transform().SetLocalPosition(
+      {q.x + DrinkWaterDisplacePosX, q.y + DrinkWaterDisplacePosY, transform().localPosition().z});
   SetDirection(false);
   ChangeMotion(M::DrinkWater);
   CheckFeelingExp(SaveData::FeelingType::Water);
@@ -229,8 +230,8 @@ bool CatManager::CheckDangleToy() {
   const engine::Vector3 q = toy->transform().localPosition();
   const engine::Vector3 s = CatScale()->transform().localScale();
   const float d = q.x > transform().localPosition().x ? 1.0f : -1.0f;
-  transform().SetLocalPosition({q.x - d * ToyDisplacePosX * Gap(s.x), q.y + ToyDisplacePosY * Gap(s.y),
-                                transform().localPosition().z});
+  transform().SetLocalPosition(
+      {q.x - d * ToyDisplacePosX * Gap(s.x), q.y + ToyDisplacePosY * Gap(s.y), transform().localPosition().z});
   ChangeMotion(M::Stroll);
   SetDirection(d);
   return true;
@@ -247,7 +248,8 @@ void CatManager::SetTouchVelocityToy(const engine::Vector3& position) {
   const engine::Vector3 s = CatScale()->transform().localScale();
   const engine::Vector3 p = transform().localPosition();
   const float d = position.x > p.x ? 1.0f : -1.0f;
-  const engine::Vector3 target{position.x - d * ToyDisplacePosX * Gap(s.x), position.y + ToyDisplacePosY * Gap(s.y), p.z};
+  const engine::Vector3 target{position.x - d * ToyDisplacePosX * Gap(s.x), position.y + ToyDisplacePosY * Gap(s.y),
+                               p.z};
   Motion& row = CatMotion()[static_cast<size_t>(M::ChaseToy)];
   row.nextMotionType = M::Stroll;
   row.motionTime = 0.3f;
@@ -279,7 +281,8 @@ bool CatManager::CheckSlide() {
   if (slide == nullptr || slide->transform().localPosition().x >= transform().localPosition().x) return false;
   if (!ActivityGate(slide, SlidePercentage)) return false;
   const engine::Vector3 q = slide->transform().localPosition();
-  const engine::Vector3 offset = animationFlag ? engine::Vector3{} : engine::Vector3{SlideStartOffsetX, SlideStartOffsetY, 0};
+  const engine::Vector3 offset = animationFlag ? engine::Vector3{}
+                                               : engine::Vector3{SlideStartOffsetX, SlideStartOffsetY, 0};
   transform().SetLocalPosition({q.x + offset.x, q.y + offset.y, transform().localPosition().z});
   SetDirection(false);
   ChangeMotion(M::Slide);

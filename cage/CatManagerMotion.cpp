@@ -274,12 +274,23 @@ void CatManager::SetCatAlpha(float alpha) {
 
 bool CatManager::IsBusyMotion(MotionType type) {
   switch (type) {
-    case M::Stroke: case M::Eat: case M::WakeUp: case M::StrokeStomach: case M::DrinkWater: case M::Angry:
-    case M::Hurdle: case M::FatAngry: case M::FatNone: case M::FatWalk: case M::Wheel: case M::GiveUp:
-    case M::House: case M::Slide: case M::Swing: case M::Sleep:
-      return true;
-    default:
-      return false;
+    case M::Stroke:
+    case M::Eat:
+    case M::WakeUp:
+    case M::StrokeStomach:
+    case M::DrinkWater:
+    case M::Angry:
+    case M::Hurdle:
+    case M::FatAngry:
+    case M::FatNone:
+    case M::FatWalk:
+    case M::Wheel:
+    case M::GiveUp:
+    case M::House:
+    case M::Slide:
+    case M::Swing:
+    case M::Sleep: return true;
+    default: return false;
   }
 }
 

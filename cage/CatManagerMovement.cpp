@@ -49,7 +49,7 @@ void CatManager::SetRandomVelocity(int32_t multiple) {
 void CatManager::SetTouchVelocity(const engine::Vector3& target, bool checkLoveMax) {
   const engine::Vector3 here = transform().localPosition();
   const MotionType type = engine::Vector3::Distance(here, target) > DistanceRun ? MotionType::TouchRun
-                                                                                  : MotionType::TouchWalk;
+                                                                                : MotionType::TouchWalk;
   Motion& row = catMotion[static_cast<size_t>(type)];
   if (checkLoveMax) row.nextMotionType = loveMax ? MotionType::StrokeStomach : MotionType::Stroke;
   velocity = row.motionTime > 0 ? (target - here) / row.motionTime : engine::Vector3::zero();

@@ -58,21 +58,20 @@ void CatSelectWindow::ResetStatics() {
 }
 
 const engine::MessageTable& CatSelectWindow::Messages() const {
-  static const engine::MessageTable table(
-      {{"Open", &CatSelectWindow::Open},
-       {"TouchSortButton", &CatSelectWindow::TouchSortButton},
-       {"CloseCouplingAndOpenNormal", &CatSelectWindow::CloseCouplingAndOpenNormal},
-       {"OpenNormalReserve", &CatSelectWindow::OpenNormalReserve},
-       {"OpenCouplingReserve", &CatSelectWindow::OpenCouplingReserve},
-       {"OpenCoupling", &CatSelectWindow::OpenCoupling},
-       {"CloseNormalAndOpenCoupling", &CatSelectWindow::CloseNormalAndOpenCoupling},
-       {"OpenCouplingDes", &CatSelectWindow::OpenCouplingDes},
-       {"StartCoupling", &CatSelectWindow::StartCoupling},
-       {"FinishCoupling", &CatSelectWindow::FinishCoupling},
-       {"BuySuccessCoupling", &CatSelectWindow::BuySuccessCoupling},
-       {"SetDesLabel", &CatSelectWindow::SetDesLabel},
-       {"ReloadScene", &CatSelectWindow::ReloadScene}},
-      engine::Component::Messages());
+  static const engine::MessageTable table({{"Open", &CatSelectWindow::Open},
+                                           {"TouchSortButton", &CatSelectWindow::TouchSortButton},
+                                           {"CloseCouplingAndOpenNormal", &CatSelectWindow::CloseCouplingAndOpenNormal},
+                                           {"OpenNormalReserve", &CatSelectWindow::OpenNormalReserve},
+                                           {"OpenCouplingReserve", &CatSelectWindow::OpenCouplingReserve},
+                                           {"OpenCoupling", &CatSelectWindow::OpenCoupling},
+                                           {"CloseNormalAndOpenCoupling", &CatSelectWindow::CloseNormalAndOpenCoupling},
+                                           {"OpenCouplingDes", &CatSelectWindow::OpenCouplingDes},
+                                           {"StartCoupling", &CatSelectWindow::StartCoupling},
+                                           {"FinishCoupling", &CatSelectWindow::FinishCoupling},
+                                           {"BuySuccessCoupling", &CatSelectWindow::BuySuccessCoupling},
+                                           {"SetDesLabel", &CatSelectWindow::SetDesLabel},
+                                           {"ReloadScene", &CatSelectWindow::ReloadScene}},
+                                          engine::Component::Messages());
   return table;
 }
 
@@ -172,7 +171,8 @@ void CatSelectWindow::CheckAddCatIconList(const std::optional<Tbl_User_Item>& ro
     icon->useFlag = row->use_flag == static_cast<int32_t>(ORMAccess::UseFlagType::Waiting) ? kNotOwned : row->use_flag;
     if (icon->nameLabel) icon->nameLabel->SetText(row->name);
     toolkit::SetShown(icon->babySprite, row->state04 > 0 && row->state04 < 100);
-    toolkit::SetShown(icon->loveSprite, master && row->state01 >= master->need_stroke && row->state02 >= master->need_eat);
+    toolkit::SetShown(icon->loveSprite,
+                      master && row->state01 >= master->need_stroke && row->state02 >= master->need_eat);
     icon->item = row;
   } else {
     if (CatManager* cat = icon->catManager.get()) {
@@ -463,12 +463,11 @@ void CatSelectWindow::Update() {
 // ---- icons
 
 const engine::MessageTable& CatIcon::Messages() const {
-  static const engine::MessageTable table(
-      {{"SelectCat", &CatIcon::SelectCat},
-       {"SetNewSprite", &CatIcon::SetNewSprite},
-       {"OnPress", &CatIcon::OnPress},
-       {"SelectCatSkill", &CatIcon::SelectCatSkill}},
-      engine::Component::Messages());
+  static const engine::MessageTable table({{"SelectCat", &CatIcon::SelectCat},
+                                           {"SetNewSprite", &CatIcon::SetNewSprite},
+                                           {"OnPress", &CatIcon::OnPress},
+                                           {"SelectCatSkill", &CatIcon::SelectCatSkill}},
+                                          engine::Component::Messages());
   return table;
 }
 

@@ -143,7 +143,7 @@ class CatSelectWindow : public engine::Component {
   float startY = 0;
 
   // ---- breeding
-  bool couplingFlag = false;  // breeding mode
+  bool couplingFlag = false;                            // breeding mode
   std::array<engine::Ref<CatIcon>, 2> couplingCatList;  // the pair: 0 left, 1 right
   engine::Ref<engine::GameObject> coupleInfo, catLeftObject, catRightObject;
   engine::Ref<CatManager> catLeftIcon, catRightIcon;

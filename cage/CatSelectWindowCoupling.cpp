@@ -172,8 +172,9 @@ void CatSelectWindow::StartCoupling() {
   if (save == nullptr || !save->oRMAccess || left == nullptr || right == nullptr) return;
   if (couplingCheckWindow) couplingCheckWindow->SaveMagni();
   for (CatIcon* parent : {left, right}) {
-    save->oRMAccess->UpdateRestTime(kCatSelectWindowCouplingCat, parent->catManager->catNo, parent->catManager->identityNo,
-                                    SaveData::CouplingTime(), static_cast<int32_t>(UseFlag::Coupling));
+    save->oRMAccess->UpdateRestTime(kCatSelectWindowCouplingCat, parent->catManager->catNo,
+                                    parent->catManager->identityNo, SaveData::CouplingTime(),
+                                    static_cast<int32_t>(UseFlag::Coupling));
     parent->useFlag = static_cast<int32_t>(UseFlag::Coupling);
   }
   save->LoadUserCat();
@@ -222,8 +223,8 @@ int32_t CatSelectWindow::CheckNewCat() {
 
 float CatSelectWindow::BabyScale(int32_t catNo, int32_t identityNo) {
   if (identityNo == 0) return 1;
-  float scale =
-      BabyCatScaleMin + BabyCatScaleDistance * static_cast<float>(engine::Random::Range(0, BabyCatScaleMaxNum));
+  float scale = BabyCatScaleMin +
+                BabyCatScaleDistance * static_cast<float>(engine::Random::Range(0, BabyCatScaleMaxNum));
   const bool small = std::find(smallCatNoList.begin(), smallCatNoList.end(), catNo) != smallCatNoList.end();
   if (small && scale < SpecialBabyCatScaleMin) scale = SpecialBabyCatScaleMin;
   return scale;
@@ -250,8 +251,8 @@ void CatSelectWindow::FinishCoupling() {
   }
   if (couplingCheckWindow) couplingCheckWindow->StartBabyAnimation(kind, copy, size, left, right, isNew, born);
   for (CatIcon* parent : {left, right}) {
-    save->oRMAccess->UpdateRestTime(kCatSelectWindowCouplingCat, parent->catManager->catNo, parent->catManager->identityNo, 0,
-                                    static_cast<int32_t>(UseFlag::Get));
+    save->oRMAccess->UpdateRestTime(kCatSelectWindowCouplingCat, parent->catManager->catNo,
+                                    parent->catManager->identityNo, 0, static_cast<int32_t>(UseFlag::Get));
     parent->useFlag = static_cast<int32_t>(UseFlag::Get);
   }
   save->LoadUserCat();

@@ -254,9 +254,9 @@ void CatStatusWindow::ScaleAnimation() {
   tween::Tween::ScaleTo(babyScale.get(), Ending(tween::Options::Make("scale", engine::Vector3::zero(), "time",
                                                                      scaleTime, "easetype", EaseType::easeInBack),
                                                 gameObject(), "HeartAnimation"));
-  tween::Tween::MoveTo(
-      babyMove.get(), tween::Options::Make("x", babyEndPosOther.x, "y", babyEndPosOther.y, "time", scaleTime, "islocal",
-                                           true, "easetype", EaseType::easeInBack));
+  tween::Tween::MoveTo(babyMove.get(),
+                       tween::Options::Make("x", babyEndPosOther.x, "y", babyEndPosOther.y, "time", scaleTime,
+                                            "islocal", true, "easetype", EaseType::easeInBack));
 }
 
 void CatStatusWindow::HeartAnimation() {

@@ -259,8 +259,8 @@ void CouplingCheckWindow::HeartScaleTween() {
   }
   tween::Tween::ScaleTo(heartObject.get(),
                         EndingAt(tween::Options::Make("scale", heartObject->transform().localScale() * MultipleScale,
-                                                    "time", HeartScaleTime, "easetype", EaseType::easeOutBack),
-                               gameObject(), "HeartScaleTween"));
+                                                      "time", HeartScaleTime, "easetype", EaseType::easeOutBack),
+                                 gameObject(), "HeartScaleTween"));
 }
 
 void CouplingCheckWindow::BabyScaleTween() {
@@ -272,8 +272,8 @@ void CouplingCheckWindow::BabyScaleTween() {
   babyCatObject->transform().SetLocalScale(engine::Vector3::zero());
   babyCatObject->SetActive(true);
   tween::Tween::ScaleTo(babyCatObject.get(), EndingAt(tween::Options::Make("scale", scale, "time", kBabyPopTime,
-                                                                         "easetype", EaseType::easeOutBounce),
-                                                    gameObject(), "SetFinishButton"));
+                                                                           "easetype", EaseType::easeOutBounce),
+                                                      gameObject(), "SetFinishButton"));
 }
 
 void CouplingCheckWindow::SetFinishButton() {
@@ -288,8 +288,8 @@ void CouplingCheckWindow::BornBaby() {
   }
   tween::Tween::MoveTo(babyIconSprite->gameObject(),
                        EndingAt(tween::Options::Make("y", kBabyRise, "time", kBabyRiseTime, "islocal", true, "easetype",
-                                                   EaseType::easeOutBack),
-                              gameObject(), "OpenBabyCatNameInput"));
+                                                     EaseType::easeOutBack),
+                                gameObject(), "OpenBabyCatNameInput"));
   if (flutteringParticle) flutteringParticle->gameObject()->SetActive(false);
 }
 

@@ -27,8 +27,7 @@ void DecorationManager::Awake() {
       const engine::Vector3 p = base->transform().localPosition();
       for (const VisitManager::Item& entry : *VisitManager::userOuchiInfo->decoration) {
         FurnitureManager* piece = Copy(*base, "Decoration" + std::to_string(entry.id));
-        piece->transform().SetLocalPosition(
-            {static_cast<float>(entry.x), static_cast<float>(entry.y), p.z});
+        piece->transform().SetLocalPosition({static_cast<float>(entry.x), static_cast<float>(entry.y), p.z});
         piece->itemNo = entry.id;
         piece->gameObject()->SetActive(true);
         decorationList.push_back(piece);

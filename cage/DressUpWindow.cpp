@@ -67,13 +67,17 @@ std::string DressUpWindow::GetOldDressUpStirng(DressUp::Type type) const {
 }
 
 std::string DressUpWindow::oldDressUpHeadString() { return StoredSeen(DressUp::Type::head); }
-void DressUpWindow::oldDressUpHeadString(const std::string& value) { engine::Prefs::SetString(OldDressUpHeadKey, value); }
+void DressUpWindow::oldDressUpHeadString(const std::string& value) {
+  engine::Prefs::SetString(OldDressUpHeadKey, value);
+}
 std::string DressUpWindow::oldDressUpClothesString() { return StoredSeen(DressUp::Type::clothes); }
 void DressUpWindow::oldDressUpClothesString(const std::string& value) {
   engine::Prefs::SetString(OldDressUpClothesKey, value);
 }
 std::string DressUpWindow::oldDressUpFaceString() { return StoredSeen(DressUp::Type::face); }
-void DressUpWindow::oldDressUpFaceString(const std::string& value) { engine::Prefs::SetString(OldDressUpFaceKey, value); }
+void DressUpWindow::oldDressUpFaceString(const std::string& value) {
+  engine::Prefs::SetString(OldDressUpFaceKey, value);
+}
 
 void DressUpWindow::SetOldDressUpString(DressUp::Type type) {
   const char* key = SeenKey(type);
@@ -134,7 +138,8 @@ void DressUpWindow::CreateShopitemList() {
     itemNoList.clear();
     for (int32_t n = 1; n <= DressUp::GetTypeMaxNum(baseCategory); ++n) itemNoList.push_back(n);
     for (size_t t = 0; t < tabFilterList.size(); ++t) {
-      if (tabFilterList[t]) tabFilterList[t]->SetAlpha(static_cast<int32_t>(t) == static_cast<int32_t>(baseCategory) ? 0.4f : 0.0f);
+      if (tabFilterList[t])
+        tabFilterList[t]->SetAlpha(static_cast<int32_t>(t) == static_cast<int32_t>(baseCategory) ? 0.4f : 0.0f);
     }
   }
   for (size_t i = 0; i < itemNoList.size(); ++i) {

@@ -22,15 +22,14 @@ std::string VectorText(const engine::Vector3& v) {
 }  // namespace
 
 const engine::MessageTable& EmptyCollision::Messages() const {
-  static const engine::MessageTable table(
-      {{"TouchEventDown", &EmptyCollision::TouchEventDown},
-       {"TouchEventStationary", &EmptyCollision::TouchEventStationary},
-       {"TouchEventMove", &EmptyCollision::TouchEventMove},
-       {"TouchEventUp", &EmptyCollision::TouchEventUp},
-       {"Init", &EmptyCollision::Init},
-       {"SetStationary", &EmptyCollision::SetStationary},
-       {"InitStationary", &EmptyCollision::InitStationary}},
-      engine::Component::Messages());
+  static const engine::MessageTable table({{"TouchEventDown", &EmptyCollision::TouchEventDown},
+                                           {"TouchEventStationary", &EmptyCollision::TouchEventStationary},
+                                           {"TouchEventMove", &EmptyCollision::TouchEventMove},
+                                           {"TouchEventUp", &EmptyCollision::TouchEventUp},
+                                           {"Init", &EmptyCollision::Init},
+                                           {"SetStationary", &EmptyCollision::SetStationary},
+                                           {"InitStationary", &EmptyCollision::InitStationary}},
+                                          engine::Component::Messages());
   return table;
 }
 

@@ -25,20 +25,20 @@ class FurnitureManager : public engine::Component {
   // ---- scene settings
   engine::Ref<StationaryMove> stationaryMove;  // pick-up of a movable piece
   engine::Ref<engine::BoxCollider> boxCollider;
-  engine::Ref<ui::Panel> panel;                // shown only while the sprite is shown
+  engine::Ref<ui::Panel> panel;  // shown only while the sprite is shown
   engine::Ref<ui::Sprite> itemSprite;
   ORMAccess::CategoryType itemType = ORMAccess::CategoryType::Max;
-  bool always = false;           // show item 1 when there is no item
-  bool posUpdateFlag = false;    // the position is restored from and saved to the inventory row
-  bool colliderSizeAuto = false; // the touch area follows the sprite's size
+  bool always = false;            // show item 1 when there is no item
+  bool posUpdateFlag = false;     // the position is restored from and saved to the inventory row
+  bool colliderSizeAuto = false;  // the touch area follows the sprite's size
 
   // ---- state
-  int32_t itemNo = 1;            // -1: none
+  int32_t itemNo = 1;  // -1: none
   std::optional<Tbl_User_Item> useItem;
   bool rotFlag = false;
-  float rotValue = 0;            // degrees per frame
+  float rotValue = 0;  // degrees per frame
 
-  float templateZ = 0;           // the depth the scene placed the piece at
+  float templateZ = 0;  // the depth the scene placed the piece at
 
   void Awake() override { templateZ = transform().localPosition().z; }
   void Start() override;

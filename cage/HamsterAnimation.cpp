@@ -21,13 +21,12 @@ void ShowName(const engine::Ref<ui::Sprite>& copy, const ui::Sprite* source) {
 }  // namespace
 
 const engine::MessageTable& HamsterAnimation::Messages() const {
-  static const engine::MessageTable table(
-      {{"Up", &HamsterAnimation::Up},
-       {"Down", &HamsterAnimation::Down},
-       {"ChangeVolumehead", &HamsterAnimation::ChangeVolumehead},
-       {"ChangeVolumeclothes", &HamsterAnimation::ChangeVolumeclothes},
-       {"ChangeVolumeface", &HamsterAnimation::ChangeVolumeface}},
-      CatManager::Messages());
+  static const engine::MessageTable table({{"Up", &HamsterAnimation::Up},
+                                           {"Down", &HamsterAnimation::Down},
+                                           {"ChangeVolumehead", &HamsterAnimation::ChangeVolumehead},
+                                           {"ChangeVolumeclothes", &HamsterAnimation::ChangeVolumeclothes},
+                                           {"ChangeVolumeface", &HamsterAnimation::ChangeVolumeface}},
+                                          CatManager::Messages());
   return table;
 }
 

@@ -40,15 +40,15 @@ class HamsterAnimation : public CatManager {
   }};
   static constexpr float HurdleMotionTime = 1.3f;
 
-  std::vector<DressUpList> dressUpListList;  // group i = type i
-  std::vector<Dress> dressList;              // row i = type i
-  bool dressSet = true;        // rebuild the part groups at the next set-up
-  bool animatorSet = true;     // bind the motion animators at the next set-up
-  bool debugVolumeSet = true;  // reset the test sliders at the next set-up
-  bool debug = false;          // test mode: the sliders and step buttons work
+  std::vector<DressUpList> dressUpListList;              // group i = type i
+  std::vector<Dress> dressList;                          // row i = type i
+  bool dressSet = true;                                  // rebuild the part groups at the next set-up
+  bool animatorSet = true;                               // bind the motion animators at the next set-up
+  bool debugVolumeSet = true;                            // reset the test sliders at the next set-up
+  bool debug = false;                                    // test mode: the sliders and step buttons work
   engine::Ref<ui::Sprite> hurdleSprite1, hurdleSprite2;  // the model's own copies of the hurdle
   engine::Ref<ui::Sprite> swingSprite1, swingSprite2;    // of the swing and its roof
-  std::vector<engine::Ref<ui::Slider>> volumeList;        // test sliders, one per type
+  std::vector<engine::Ref<ui::Slider>> volumeList;       // test sliders, one per type
 
   HamsterAnimation() { animationFlag = true; }
 

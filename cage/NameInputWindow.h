@@ -25,21 +25,21 @@ class NameInputWindow : public engine::Component {
 
   using WordList = std::array<const char*, 10>;
   // First word, then second word, joined without a space; "ハム" stands twice in the first list.
-  static constexpr WordList name1Jp{"ハム", "ハムハム", "ハムスター", "ハムちゃん", "ハム",
-                                    "はむはむ", "ハッピー", "はむ", "もふもふ", "ひまわり"};
+  static constexpr WordList name1Jp{"ハム",     "ハムハム", "ハムスター", "ハムちゃん", "ハム",
+                                    "はむはむ", "ハッピー", "はむ",       "もふもふ",   "ひまわり"};
   static constexpr WordList name2Jp{"のお家", "のおうち", "ハウス", "のいえ", "のおへや",
-                                    "ランド", "小屋", "ず", "ライフ", "ホーム"};
-  static constexpr WordList name1En{"pipi", "hamham", "Kawaii", "my", "fluffy",
-                                    "Ham", "angel", "Sweet", "ham", "Hammy"};
+                                    "ランド", "小屋",     "ず",     "ライフ", "ホーム"};
+  static constexpr WordList name1En{"pipi", "hamham", "Kawaii", "my",  "fluffy",
+                                    "Ham",  "angel",  "Sweet",  "ham", "Hammy"};
   static constexpr WordList name2En{"life", "cage", "room", "ham", "cute", "love", "home", "land", "Home", "park"};
 
   // Scene settings.
   engine::Ref<ui::Input> inputName;
   engine::Ref<MessageWindow> window;
   engine::Ref<ui::Label> titleText;
-  bool catNameFlag = false;       // names hamsters
-  bool babyCatNameFlag = false;   // names a newborn (with catNameFlag)
-  bool guildNameFlag = false;     // names a guild
+  bool catNameFlag = false;                // names hamsters
+  bool babyCatNameFlag = false;            // names a newborn (with catNameFlag)
+  bool guildNameFlag = false;              // names a guild
   engine::Ref<GuildManager> guildManager;  // receives a guild's name
   // The cage help whose end the player's first naming waits for; none in scenes without it.
   engine::Ref<HelpManager> catHelpManager;

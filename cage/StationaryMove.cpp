@@ -21,13 +21,12 @@ engine::Vector3 ScreenPoint(const engine::Touch& touch, float depth) {
 }  // namespace
 
 const engine::MessageTable& StationaryMove::Messages() const {
-  static const engine::MessageTable table(
-      {{"TouchEventDown", &StationaryMove::TouchEventDown},
-       {"TouchEventStationary", &StationaryMove::TouchEventStationary},
-       {"TouchEventMove", &StationaryMove::TouchEventMove},
-       {"TouchEventUp", &StationaryMove::TouchEventUp},
-       {"Init", &StationaryMove::Init}},
-      engine::Component::Messages());
+  static const engine::MessageTable table({{"TouchEventDown", &StationaryMove::TouchEventDown},
+                                           {"TouchEventStationary", &StationaryMove::TouchEventStationary},
+                                           {"TouchEventMove", &StationaryMove::TouchEventMove},
+                                           {"TouchEventUp", &StationaryMove::TouchEventUp},
+                                           {"Init", &StationaryMove::Init}},
+                                          engine::Component::Messages());
   return table;
 }
 
@@ -41,8 +40,7 @@ void StationaryMove::Init(bool flag) {
 }
 
 bool StationaryMove::VisitMode() const {
-  return VisitManager::VisitMode &&
-         !(furnitureManager && furnitureManager->itemType == ORMAccess::CategoryType::Toy);
+  return VisitManager::VisitMode && !(furnitureManager && furnitureManager->itemType == ORMAccess::CategoryType::Toy);
 }
 
 void StationaryMove::TouchEventDown() {
@@ -68,8 +66,9 @@ void StationaryMove::TouchEventDown() {
 
 void StationaryMove::TouchEventStationary() {
   CageManager* cage = cageManager.get();
-  const bool blocked = catchFlag || VisitMode() ||
-                       (cage != nullptr && (cage->CheckWindowOpen() || cage->CheckCatsCatch() || cage->CheckItemCatch()));
+  const bool blocked =
+      catchFlag || VisitMode() ||
+      (cage != nullptr && (cage->CheckWindowOpen() || cage->CheckCatsCatch() || cage->CheckItemCatch()));
   if (blocked) {
     count = 0;
     return;
@@ -121,7 +120,8 @@ void StationaryMove::Hold() {
   velocity = now - old;
   velocity.z = 0;
   deltaPositionList.push_back(velocity);
-  if (static_cast<int32_t>(deltaPositionList.size()) > DeltaPositionNum) deltaPositionList.erase(deltaPositionList.begin());
+  if (static_cast<int32_t>(deltaPositionList.size()) > DeltaPositionNum)
+    deltaPositionList.erase(deltaPositionList.begin());
   const engine::Vector3 step = velocity;
   if (!released) {
     throwTimer = 0;

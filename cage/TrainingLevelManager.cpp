@@ -314,8 +314,8 @@ void TrainingLevelManager::UpdateStaminaLabels(int32_t capacity) {
       const auto seconds = static_cast<int64_t>(data->strokeFreeTimer);
       text = TwoDigits(seconds / 60) + ":" + TwoDigits(seconds % 60);
     } else if (points < capacity && perPoint > 0) {
-      const auto rest =
-          static_cast<int64_t>(static_cast<float>(capacity) * static_cast<float>(perPoint) - data->trainingStaminaTimer);
+      const auto rest = static_cast<int64_t>(static_cast<float>(capacity) * static_cast<float>(perPoint) -
+                                             data->trainingStaminaTimer);
       text = TwoDigits((rest % perPoint) / 60) + ":" + TwoDigits(rest % 60);
     } else {
       shown = false;
@@ -431,7 +431,8 @@ void TrainingLevelMeter::UpdateLevel() {
   }
   if (nowLevel) nowLevel->SetText(std::to_string(level));
   if (empirical) empirical->SetText(span <= 0 ? "MAX" : std::to_string(progress));
-  if (meterSprite) meterSprite->SetFillAmount(span <= 0 ? 1.0f : static_cast<float>(progress) / static_cast<float>(span));
+  if (meterSprite)
+    meterSprite->SetFillAmount(span <= 0 ? 1.0f : static_cast<float>(progress) / static_cast<float>(span));
 }
 
 void TrainingEffect::Init(EffectType type, int32_t addNum) {

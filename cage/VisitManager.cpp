@@ -43,11 +43,11 @@ constexpr int32_t kLevelLock = 13;
 void LogVisit(const char* category) {
   const SaveData::Data* data = SaveData::LiveData();
   if (data == nullptr) return;
-  auto op = JsonManager::Create(URL::InsertUserAction(),
-                                {Post::DeviceID, Global::deviceId, Post::ActionState01, std::to_string(VisitManager::UserId),
-                                 Post::ActionState02, std::to_string(data->chancePoint), Post::ActionState03,
-                                 std::to_string(data->friendStrokeGetNum), Post::ActionCategory, category,
-                                 Post::AppVerStr, Post::AppVer});
+  auto op = JsonManager::Create(
+      URL::InsertUserAction(),
+      {Post::DeviceID, Global::deviceId, Post::ActionState01, std::to_string(VisitManager::UserId), Post::ActionState02,
+       std::to_string(data->chancePoint), Post::ActionState03, std::to_string(data->friendStrokeGetNum),
+       Post::ActionCategory, category, Post::AppVerStr, Post::AppVer});
   if (op) op->Start();
 }
 
@@ -112,9 +112,9 @@ void VisitManager::KeepWithinCage(UserOuchiInfo& info) {
     if (cats.size() != before) Debug::LogWarning("VisitManager: hamsters of the layout dropped to fit the cage");
   }
   const std::pair<std::optional<Item>*, C> entries[] = {
-      {&info.bowl, C::Bowl},    {&info.dangle, C::Toy},       {&info.floor, C::Ground},   {&info.food, C::Food},
-      {&info.house, C::Bed},    {&info.mat, C::Hurdle},       {&info.trimmer, C::Pool},   {&info.wall, C::BackGround},
-      {&info.window, C::Fence}, {&info.wheel, C::Wheel},      {&info.slider, C::Slide},   {&info.swing, C::Swing},
+      {&info.bowl, C::Bowl},    {&info.dangle, C::Toy},  {&info.floor, C::Ground}, {&info.food, C::Food},
+      {&info.house, C::Bed},    {&info.mat, C::Hurdle},  {&info.trimmer, C::Pool}, {&info.wall, C::BackGround},
+      {&info.window, C::Fence}, {&info.wheel, C::Wheel}, {&info.slider, C::Slide}, {&info.swing, C::Swing},
   };
   for (const auto& [entry, category] : entries) KeepItem(*entry, category);
   if (info.decoration) {
@@ -126,7 +126,8 @@ void VisitManager::KeepWithinCage(UserOuchiInfo& info) {
     for (Item& item : decorations) {
       if (!InsideWalls(item)) item.x = item.y = NotPlaced;
     }
-    if (decorations.size() != before) Debug::LogWarning("VisitManager: decorations of the layout dropped to fit the cage");
+    if (decorations.size() != before)
+      Debug::LogWarning("VisitManager: decorations of the layout dropped to fit the cage");
   }
 }
 
@@ -203,7 +204,8 @@ void VisitManager::CreateVisitUserList() {
   for (size_t i = 0; i < users.size(); ++i) {
     if (!users[i]) continue;
     const VisitUser::UserInfo& user = *users[i];
-    engine::GameObject* copy = engine::GameObject::Instantiate(*source, source->parent(), "VisitUserButton " + std::to_string(i));
+    engine::GameObject* copy =
+        engine::GameObject::Instantiate(*source, source->parent(), "VisitUserButton " + std::to_string(i));
     copy->transform().SetLocalScale(source->transform().localScale());
     copy->transform().SetLocalRotation(source->transform().localRotation());
     pos = {static_cast<float>(static_cast<int32_t>(i) % Row) * DistanceX - DistanceX / 2,
@@ -295,8 +297,9 @@ void VisitManager::GiveLife() {
   if (heartScaleObject) {
     const float heartWidth = static_cast<float>(heartSprite->width());
     const float ratio = heartWidth > 0 ? static_cast<float>(getItemSprite->width()) / heartWidth : 1.0f;
-    tween::Tween::ScaleTo(heartScaleObject.get(), tween::Options::Make("scale", engine::Vector3{ratio, ratio, ratio}, "time",
-                                                                       kHeartTime, "easetype", EaseType::easeInOutCubic));
+    tween::Tween::ScaleTo(heartScaleObject.get(),
+                          tween::Options::Make("scale", engine::Vector3{ratio, ratio, ratio}, "time", kHeartTime,
+                                               "easetype", EaseType::easeInOutCubic));
   }
 }
 
@@ -313,8 +316,8 @@ void VisitManager::OpenFinish() {
   if (heartSprite) heartSprite->gameObject()->SetActive(false);
   if (meterObject) {
     const float wait = getItemWindow ? getItemWindow->autoCloseTime : 0.0f;
-    tween::Tween::ScaleTo(meterObject.get(), tween::Options::Make("scale", engine::Vector3::zero(), "time", wait, "delay",
-                                                                  wait, "easetype", EaseType::easeInBack));
+    tween::Tween::ScaleTo(meterObject.get(), tween::Options::Make("scale", engine::Vector3::zero(), "time", wait,
+                                                                  "delay", wait, "easetype", EaseType::easeInBack));
   }
 }
 
@@ -348,7 +351,8 @@ void VisitManager::Start() {
 void VisitManager::Update() {
   const SaveData::Data* data = SaveData::LiveData();
   if (data == nullptr || data->friendStrokeGetNum > 2) return;
-  if (!FriendHeartGet && meterSprite) meterSprite->SetFillAmount(std::min(1.0f, FriendStrokeValue / FriendStrokeValueMax));
+  if (!FriendHeartGet && meterSprite)
+    meterSprite->SetFillAmount(std::min(1.0f, FriendStrokeValue / FriendStrokeValueMax));
   if (FriendStrokeValue >= FriendStrokeValueMax && !FriendHeartGet) GiveLife();
 }
 

@@ -15,8 +15,8 @@ struct AppAnalyticsState {
 
 CallLog& calls() { return StaticState<AppAnalyticsState>().log; }
 
-constexpr const char* kStatusNames[] = {"Available",          "UnavailableDisabled",       "UnavailableInvalid",
-                                        "UnavailableMissing", "UnavailablePermission",     "UnavailableUpdateRequired",
+constexpr const char* kStatusNames[] = {"Available",           "UnavailableDisabled",   "UnavailableInvalid",
+                                        "UnavailableMissing",  "UnavailablePermission", "UnavailableUpdateRequired",
                                         "UnavailableUpdating", "UnavailableOther"};
 
 DependencyStatus ParseDependencyStatus(const std::string& text) {

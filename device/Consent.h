@@ -30,7 +30,7 @@ class Consent {
   static void LoadAndShowFormIfRequired(ConsentCallback done);
   static void ShowPrivacyOptionsForm(ConsentCallback done);
   static ConsentStatus status();
-  static void Reset();  // forgets the stored consent: undetermined again
+  static void Reset();          // forgets the stored consent: undetermined again
   static const CallLog& log();  // "RequestInfoUpdate", "ShowConsentForm", "ShowPrivacyOptionsForm", "Reset"
 
   // The tracking-consent gate: true when allowed; throws std::runtime_error when the profile

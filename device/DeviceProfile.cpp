@@ -24,9 +24,10 @@ HAMSTER_RECORD(AdsProfile, initialize, adapters, bannerLoads, interstitialLoads,
 HAMSTER_RECORD(ConsentProfile, status, updateError, formError, privacyFormError, tracking)
 HAMSTER_RECORD(AnalyticsProfile, dependencyStatus)
 HAMSTER_RECORD(CaptureProfile, width, height, frames)
-HAMSTER_RECORD(DeviceProfile, platform, deviceId, macAddress, deviceUniqueIdentifier, model, operatingSystem, packageName,
-               productName, countryCode, simCountryCode, apiLevel, versionCode, versionName, systemLanguage,
-               databasesDirectory, safeAreaWidth, installedApps, plugin, purchase, ads, consent, analytics, capture)
+HAMSTER_RECORD(DeviceProfile, platform, deviceId, macAddress, deviceUniqueIdentifier, model, operatingSystem,
+               packageName, productName, countryCode, simCountryCode, apiLevel, versionCode, versionName,
+               systemLanguage, databasesDirectory, safeAreaWidth, installedApps, plugin, purchase, ads, consent,
+               analytics, capture)
 
 namespace {
 
@@ -158,7 +159,8 @@ bool Device::IsInstalledByName(const std::string& applicationName) {
 
 std::string Device::DatabasePath(const std::string& dbName) {
   std::filesystem::path folder = profile().databasesDirectory;
-  if (folder.empty()) folder = std::filesystem::path(engine::Application::persistentDataPath()).parent_path() / "databases";
+  if (folder.empty())
+    folder = std::filesystem::path(engine::Application::persistentDataPath()).parent_path() / "databases";
   return (folder / dbName).string();
 }
 

@@ -23,11 +23,11 @@ struct InstalledApp {
 // The maker's Android plug-in.
 struct PluginProfile {
   bool installed = true;
-  std::string referrerMode = "answer";  // "answer", "none" (never answers), "throw"
+  std::string referrerMode = "answer";                                     // "answer", "none" (never answers), "throw"
   std::string referrer = "utm_source=google-play&utm_medium=organic,0,0";  // the answer text
-  std::string urlSchemeResult = "-1";  // what the link opener answers
-  std::string adLoad = "success";      // the ad classes' load: "success", "failure", "none"
-  std::string adShow = "success";      // "success", "failure", "none"
+  std::string urlSchemeResult = "-1";                                      // what the link opener answers
+  std::string adLoad = "success";  // the ad classes' load: "success", "failure", "none"
+  std::string adShow = "success";  // "success", "failure", "none"
 };
 
 struct PurchaseProfile {
@@ -50,7 +50,7 @@ struct AdsProfile {
   bool bannerLoads = true;
   bool interstitialLoads = true;
   bool rewardedLoads = true;
-  bool autoClose = true;  // a shown full-screen ad opens, pays and closes by itself
+  bool autoClose = true;   // a shown full-screen ad opens, pays and closes by itself
   float density = 2.625f;  // device pixels per density-independent pixel
   Delivery delivery = Delivery::MainThread;
 };

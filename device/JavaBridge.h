@@ -27,17 +27,20 @@ class JavaValue {
  public:
   using Variant = std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string>;
   JavaValue() = default;
-  JavaValue(std::nullptr_t) {}                                   // NOLINT
-  JavaValue(bool v) : v_(v) {}                                   // NOLINT
-  JavaValue(int32_t v) : v_(v) {}                                // NOLINT
-  JavaValue(int64_t v) : v_(v) {}                                // NOLINT
-  JavaValue(float v) : v_(v) {}                                  // NOLINT
-  JavaValue(double v) : v_(v) {}                                 // NOLINT
-  JavaValue(const char* v) : v_(std::string(v ? v : "")) {}      // NOLINT
-  JavaValue(std::string v) : v_(std::move(v)) {}                 // NOLINT
+  JavaValue(std::nullptr_t) {}                               // NOLINT
+  JavaValue(bool v) : v_(v) {}                               // NOLINT
+  JavaValue(int32_t v) : v_(v) {}                            // NOLINT
+  JavaValue(int64_t v) : v_(v) {}                            // NOLINT
+  JavaValue(float v) : v_(v) {}                              // NOLINT
+  JavaValue(double v) : v_(v) {}                             // NOLINT
+  JavaValue(const char* v) : v_(std::string(v ? v : "")) {}  // NOLINT
+  JavaValue(std::string v) : v_(std::move(v)) {}             // NOLINT
 
   bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
-  template <class T> bool Is() const { return std::holds_alternative<T>(v_); }
+  template <class T>
+  bool Is() const {
+    return std::holds_alternative<T>(v_);
+  }
   const Variant& value() const { return v_; }
   // The argument as text (a String as it is, numbers in decimal, "null"); for records and tests.
   std::string ToText() const;

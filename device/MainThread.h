@@ -22,8 +22,8 @@ class MainThread {
   static void Post(std::function<void()> fn, int frames = 1);
   // Finds the active object of that name then and sends it the message; a missing object is
   // logged and the message dropped, as the platform does.
-  static void SendMessage(const std::string& objectName, const std::string& method,
-                          engine::MessageValue value = {}, int frames = 1);
+  static void SendMessage(const std::string& objectName, const std::string& method, engine::MessageValue value = {},
+                          int frames = 1);
   // Runs a callback the way an SDK delivers it: a later frame on the main thread, or at once on
   // the worker thread.
   static void Deliver(Delivery delivery, std::function<void()> fn);

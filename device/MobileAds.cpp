@@ -64,7 +64,7 @@ AdSize AdSize::AnchoredAdaptiveBanner(Orientation orientation, int widthDp) {
 
 std::shared_ptr<BannerView> BannerView::Create(std::string unitId, AdSize size, AdPosition position) {
   mobileAdsState().log.Add("CreateBanner", {unitId, std::to_string(size.width), std::to_string(size.height),
-                                   position == AdPosition::Top ? "Top" : "Bottom"});
+                                            position == AdPosition::Top ? "Top" : "Bottom"});
   return std::shared_ptr<BannerView>(new BannerView(std::move(unitId), size, position));
 }
 
@@ -113,9 +113,8 @@ void FullScreenAd::BeginShow() {
 }
 
 void InterstitialAd::Load(const std::string& unitId, const AdRequest&, LoadCallback done) {
-  LoadFullScreen<InterstitialAd>(AdFormat::Interstitial, unitId, std::move(done), [unitId] {
-    return std::shared_ptr<InterstitialAd>(new InterstitialAd(unitId));
-  });
+  LoadFullScreen<InterstitialAd>(AdFormat::Interstitial, unitId, std::move(done),
+                                 [unitId] { return std::shared_ptr<InterstitialAd>(new InterstitialAd(unitId)); });
 }
 
 void InterstitialAd::Show() {
@@ -124,9 +123,8 @@ void InterstitialAd::Show() {
 }
 
 void RewardedAd::Load(const std::string& unitId, const AdRequest&, LoadCallback done) {
-  LoadFullScreen<RewardedAd>(AdFormat::Rewarded, unitId, std::move(done), [unitId] {
-    return std::shared_ptr<RewardedAd>(new RewardedAd(unitId));
-  });
+  LoadFullScreen<RewardedAd>(AdFormat::Rewarded, unitId, std::move(done),
+                             [unitId] { return std::shared_ptr<RewardedAd>(new RewardedAd(unitId)); });
 }
 
 void RewardedAd::Show(std::function<void(const Reward&)> onReward) {

@@ -34,8 +34,10 @@ void Notifications::RegisterChannel(const NotificationChannel& channel) {
 
 int Notifications::Schedule(const Notification& n, const std::string& channelId) {
   NotificationsState& s = notificationsState();
-  s.log.Add("Schedule", {channelId, n.title, n.text, n.fireTime.Format("yyyy-MM-dd HH:mm:ss"), std::to_string(n.number)});
-  const bool known = std::any_of(s.channels.begin(), s.channels.end(), [&](const auto& c) { return c.id == channelId; });
+  s.log.Add("Schedule",
+            {channelId, n.title, n.text, n.fireTime.Format("yyyy-MM-dd HH:mm:ss"), std::to_string(n.number)});
+  const bool known =
+      std::any_of(s.channels.begin(), s.channels.end(), [&](const auto& c) { return c.id == channelId; });
   if (!known) {
     engine::Log::Warning("Notifications: no channel \"" + channelId + "\"; the notification is dropped");
     return -1;

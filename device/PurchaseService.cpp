@@ -15,9 +15,9 @@
 namespace device {
 namespace {
 
-constexpr const char* kFailureNames[] = {"PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",
-                                         "SignatureInvalid",      "UserCancelled",           "PaymentDeclined",
-                                         "DuplicateTransaction",  "Unknown"};
+constexpr const char* kFailureNames[] = {
+    "PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",   "SignatureInvalid",
+    "UserCancelled",         "PaymentDeclined",         "DuplicateTransaction", "Unknown"};
 constexpr const char* kInitFailureNames[] = {"PurchasingUnavailable", "NoProductsAvailable", "AppNotKnown"};
 
 // The listener and, when it is an engine object, a handle that tells whether it still lives.
@@ -131,7 +131,9 @@ void StoreController::InitiatePurchase(const std::string& id) {
   StoreProduct* product = WithID(id);
   if (product == nullptr || !product->availableToPurchase) {
     const std::string known = product ? product->id : std::string();
-    DeliverToListener([this, known](StoreListener& l) { l.OnPurchaseFailed(WithID(known), PurchaseFailureReason::ProductUnavailable); });
+    DeliverToListener([this, known](StoreListener& l) {
+      l.OnPurchaseFailed(WithID(known), PurchaseFailureReason::ProductUnavailable);
+    });
     return;
   }
   // The phone's purchase sheet: nothing is bought until the player confirms it.
@@ -197,7 +199,8 @@ void PurchaseService::Initialize(StoreListener* listener, const PurchaseConfigur
   if (!s.earlierPurchasesSeeded) {
     s.earlierPurchasesSeeded = true;
     for (const std::string& id : p.unconfirmed) {
-      if (const StoreProduct* product = controller->WithID(id)) s.unconfirmed.push_back(MakeTransaction(*product, true));
+      if (const StoreProduct* product = controller->WithID(id))
+        s.unconfirmed.push_back(MakeTransaction(*product, true));
     }
   }
   DeliverToListener([controller](StoreListener& l) { l.OnInitialized(*controller, purchaseServiceState().extensions); });
@@ -234,8 +237,9 @@ void PurchaseService::RestoreTransactions(std::function<void(bool)> done) {
       if (c->WithID(bought.id) != nullptr) DeliverPurchase(c, bought);
     }
   }
-  MainThread::Deliver(Device::profile().purchase.delivery,
-                      [done = std::move(done), restored = c != nullptr] { if (done) done(restored); });
+  MainThread::Deliver(Device::profile().purchase.delivery, [done = std::move(done), restored = c != nullptr] {
+    if (done) done(restored);
+  });
 }
 
 std::string PurchaseService::purchaseSheet() {

@@ -49,7 +49,9 @@ std::shared_ptr<Asset> Assets::Load(const std::string& path) {
 }
 
 std::shared_ptr<TextAsset> Assets::LoadText(const std::string& path) { return Load<TextAsset>(path); }
-void Assets::Register(const std::string& path, std::shared_ptr<Asset> asset) { assetStore().registered[path] = std::move(asset); }
+void Assets::Register(const std::string& path, std::shared_ptr<Asset> asset) {
+  assetStore().registered[path] = std::move(asset);
+}
 void Assets::Unregister(const std::string& path) { assetStore().registered.erase(path); }
 int Assets::loadCount() { return assetStore().loads; }
 void Assets::Reset() { assetStore() = AssetStoreState{}; }

@@ -37,7 +37,8 @@ class Assets {
   // the same under builtDataPath (assets made at build time, such as the databases).
   static std::shared_ptr<Asset> Load(const std::string& path);
   static std::shared_ptr<TextAsset> LoadText(const std::string& path);
-  template <class T> static std::shared_ptr<T> Load(const std::string& path) {
+  template <class T>
+  static std::shared_ptr<T> Load(const std::string& path) {
     return std::dynamic_pointer_cast<T>(Load(path));
   }
   static void Register(const std::string& path, std::shared_ptr<Asset> asset);

@@ -53,9 +53,21 @@ double DateTime::ToUnixSeconds() const {
   return static_cast<double>(ticks - kUnixEpochTicks) / static_cast<double>(kTicksPerSecond);
 }
 
-int DateTime::Year() const { int y, m, d; CivilFromDays(ticks / kTicksPerDay, y, m, d); return y; }
-int DateTime::Month() const { int y, m, d; CivilFromDays(ticks / kTicksPerDay, y, m, d); return m; }
-int DateTime::Day() const { int y, m, d; CivilFromDays(ticks / kTicksPerDay, y, m, d); return d; }
+int DateTime::Year() const {
+  int y, m, d;
+  CivilFromDays(ticks / kTicksPerDay, y, m, d);
+  return y;
+}
+int DateTime::Month() const {
+  int y, m, d;
+  CivilFromDays(ticks / kTicksPerDay, y, m, d);
+  return m;
+}
+int DateTime::Day() const {
+  int y, m, d;
+  CivilFromDays(ticks / kTicksPerDay, y, m, d);
+  return d;
+}
 int DateTime::Hour() const { return static_cast<int>(ticks % kTicksPerDay / (3600 * kTicksPerSecond)); }
 int DateTime::Minute() const { return static_cast<int>(ticks % (3600 * kTicksPerSecond) / (60 * kTicksPerSecond)); }
 int DateTime::Second() const { return static_cast<int>(ticks % (60 * kTicksPerSecond) / kTicksPerSecond); }
@@ -64,9 +76,7 @@ DayOfWeek DateTime::dayOfWeek() const {
   // 0001-01-01 was a Monday.
   return static_cast<DayOfWeek>((ticks / kTicksPerDay + 1) % 7);
 }
-int DateTime::DayOfYear() const {
-  return static_cast<int>(ticks / kTicksPerDay - DaysFromCivil(Year(), 1, 1)) + 1;
-}
+int DateTime::DayOfYear() const { return static_cast<int>(ticks / kTicksPerDay - DaysFromCivil(Year(), 1, 1)) + 1; }
 
 std::string DateTime::Format(std::string_view pattern) const {
   std::string out;
@@ -77,14 +87,31 @@ std::string DateTime::Format(std::string_view pattern) const {
   };
   for (size_t i = 0; i < pattern.size();) {
     auto starts = [&](std::string_view token) { return pattern.substr(i, token.size()) == token; };
-    if (starts("yyyy")) { put(Year(), 4); i += 4; }
-    else if (starts("fff")) { put(Millisecond(), 3); i += 3; }
-    else if (starts("MM")) { put(Month(), 2); i += 2; }
-    else if (starts("dd")) { put(Day(), 2); i += 2; }
-    else if (starts("HH")) { put(Hour(), 2); i += 2; }
-    else if (starts("mm")) { put(Minute(), 2); i += 2; }
-    else if (starts("ss")) { put(Second(), 2); i += 2; }
-    else { out += pattern[i]; ++i; }
+    if (starts("yyyy")) {
+      put(Year(), 4);
+      i += 4;
+    } else if (starts("fff")) {
+      put(Millisecond(), 3);
+      i += 3;
+    } else if (starts("MM")) {
+      put(Month(), 2);
+      i += 2;
+    } else if (starts("dd")) {
+      put(Day(), 2);
+      i += 2;
+    } else if (starts("HH")) {
+      put(Hour(), 2);
+      i += 2;
+    } else if (starts("mm")) {
+      put(Minute(), 2);
+      i += 2;
+    } else if (starts("ss")) {
+      put(Second(), 2);
+      i += 2;
+    } else {
+      out += pattern[i];
+      ++i;
+    }
   }
   return out;
 }
@@ -96,7 +123,8 @@ bool DateTime::TryParse(std::string_view text, DateTime& out) {
   const int n = std::sscanf(t.c_str(), "%4d%c%2d%c%2d %2d:%2d:%2d", &y, &sep1, &mo, &sep2, &d, &h, &mi, &s);
   if (n != 5 && n != 8) return false;
   if (sep1 != sep2 || (sep1 != '-' && sep1 != '/')) return false;
-  if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59 || h < 0 || mi < 0 || s < 0) return false;
+  if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59 || h < 0 || mi < 0 || s < 0)
+    return false;
   out = FromCivil(y, mo, d, h, mi, s);
   return out.Day() == d;  // 2026-02-30 is not a date
 }
@@ -106,8 +134,7 @@ DateTime SystemClock::LocalNow() const {
   const std::time_t t = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
   localtime_r(&t, &local);
-  const double fraction =
-      std::chrono::duration<double>(now.time_since_epoch()).count() - static_cast<double>(t);
+  const double fraction = std::chrono::duration<double>(now.time_since_epoch()).count() - static_cast<double>(t);
   return DateTime::FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
                              local.tm_sec)
       .AddSeconds(fraction);

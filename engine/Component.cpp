@@ -25,7 +25,9 @@ bool Component::isActiveAndEnabled() const {
   return IsAlive() && enabled_ && owner_ != nullptr && owner_->activeInHierarchy();
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return World::Current().StartRoutine(*this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+  return World::Current().StartRoutine(*this, std::move(routine));
+}
 void Component::StopRoutine(const RoutineHandle& handle) { World::Current().StopRoutine(handle); }
 void Component::StopAllRoutines() { World::Current().StopRoutinesOf(*this); }
 

@@ -67,7 +67,8 @@ class Component : public Object {
   // Convenience forwards to the owning object.
   void SendMessage(const std::string& method, MessageValue value = {},
                    SendMessageOptions options = SendMessageOptions::DontRequireReceiver) const;
-  template <class T> T* GetComponent() const;
+  template <class T>
+  T* GetComponent() const;
 
  private:
   friend class GameObject;

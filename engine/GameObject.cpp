@@ -25,7 +25,9 @@ thread_local CloneContext* currentClone = nullptr;
 }
 
 CloneContext* CurrentCloneContext() { return currentClone; }
-void RecordClonedRef(void* ref, void (*patch)(void*, const CloneContext&)) { currentClone->refs.emplace_back(ref, patch); }
+void RecordClonedRef(void* ref, void (*patch)(void*, const CloneContext&)) {
+  currentClone->refs.emplace_back(ref, patch);
+}
 Object* ClonedCounterpart(const CloneContext& ctx, Object* original) {
   auto it = ctx.copies.find(original);
   return it == ctx.copies.end() ? nullptr : it->second;
@@ -164,7 +166,10 @@ GameObject* GameObject::FindChild(std::string_view nameOrPath) const {
   for (auto part : parts) {
     const GameObject* next = nullptr;
     for (GameObject* child : at->children_) {
-      if (child->name_ == part) { next = child; break; }
+      if (child->name_ == part) {
+        next = child;
+        break;
+      }
     }
     if (next == nullptr) return nullptr;
     at = next;
@@ -239,7 +244,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     transform_.SetRotation(worldRot);
     const Vector3 parentScale = parent_ ? parent_->transform_.lossyScale() : Vector3::one();
     auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-    transform_.SetLocalScale({div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y), div(worldScale.z, parentScale.z)});
+    transform_.SetLocalScale(
+        {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y), div(worldScale.z, parentScale.z)});
   }
   RefreshActiveInHierarchy();
 }
@@ -276,7 +282,8 @@ bool GameObject::Deliver(const std::string& method, const MessageValue& value) {
 void GameObject::SendMessage(const std::string& method, MessageValue value, SendMessageOptions options) {
   const bool received = activeInHierarchy_ && Deliver(method, value);
   if (received) return;
-  DroppedCalls::Note(this, method, activeInHierarchy_ ? DroppedCall::Reason::NoReceiver : DroppedCall::Reason::InactiveTarget);
+  DroppedCalls::Note(this, method,
+                     activeInHierarchy_ ? DroppedCall::Reason::NoReceiver : DroppedCall::Reason::InactiveTarget);
   if (options == SendMessageOptions::RequireReceiver) Log::Error("SendMessage " + method + " has no receiver!");
 }
 
@@ -294,7 +301,8 @@ void GameObject::BroadcastMessage(const std::string& method, MessageValue value,
   };
   visit(*this);
   if (received) return;
-  DroppedCalls::Note(this, method, activeInHierarchy_ ? DroppedCall::Reason::NoReceiver : DroppedCall::Reason::InactiveTarget);
+  DroppedCalls::Note(this, method,
+                     activeInHierarchy_ ? DroppedCall::Reason::NoReceiver : DroppedCall::Reason::InactiveTarget);
   if (options == SendMessageOptions::RequireReceiver) Log::Error("BroadcastMessage " + method + " has no receiver!");
 }
 
@@ -304,7 +312,8 @@ void GameObject::SendMessageUpwards(const std::string& method, MessageValue valu
     if (go->activeInHierarchy_) received = go->Deliver(method, value) || received;
   }
   if (received) return;
-  DroppedCalls::Note(this, method, activeInHierarchy_ ? DroppedCall::Reason::NoReceiver : DroppedCall::Reason::InactiveTarget);
+  DroppedCalls::Note(this, method,
+                     activeInHierarchy_ ? DroppedCall::Reason::NoReceiver : DroppedCall::Reason::InactiveTarget);
   if (options == SendMessageOptions::RequireReceiver) Log::Error("SendMessageUpwards " + method + " has no receiver!");
 }
 

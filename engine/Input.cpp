@@ -38,7 +38,9 @@ Touch Input::GetTouch(int index) {
 const std::vector<Touch>& Input::touches() { return inputState().touches; }
 Vector3 Input::mousePosition() { return {inputState().mouse.x, inputState().mouse.y, 0}; }
 bool Input::GetMouseButton(int button) { return button == 0 && inputState().mouseHeld; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && inputState().mouseHeld && !inputState().mouseWasHeld; }
+bool Input::GetMouseButtonDown(int button) {
+  return button == 0 && inputState().mouseHeld && !inputState().mouseWasHeld;
+}
 bool Input::GetMouseButtonUp(int button) { return button == 0 && !inputState().mouseHeld && inputState().mouseWasHeld; }
 bool Input::GetKey(KeyCode key) { return inputState().held.count(static_cast<int>(key)) > 0; }
 bool Input::GetKeyDown(KeyCode key) { return inputState().down.count(static_cast<int>(key)) > 0; }

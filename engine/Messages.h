@@ -63,7 +63,8 @@ class MessageTable {
   MessageTable() = default;
   // `inherit` is the parent class's table (call `Base::Messages()` inside the override); its
   // entries stay unless this table names them again.
-  MessageTable(std::initializer_list<Entry> entries, const MessageTable& inherit = Empty()) : handlers_(inherit.handlers_) {
+  MessageTable(std::initializer_list<Entry> entries, const MessageTable& inherit = Empty())
+      : handlers_(inherit.handlers_) {
     for (const auto& e : entries) handlers_[e.name] = e.handler;
   }
 
@@ -86,9 +87,15 @@ template <class P>
 bool ConvertMessageValue(const MessageValue& v, P& out) {
   if constexpr (std::is_same_v<P, bool> || std::is_same_v<P, int32_t> || std::is_same_v<P, float> ||
                 std::is_same_v<P, std::string>) {
-    if (auto* p = std::get_if<P>(&v)) { out = *p; return true; }
+    if (auto* p = std::get_if<P>(&v)) {
+      out = *p;
+      return true;
+    }
     if constexpr (std::is_same_v<P, float>) {
-      if (auto* i = std::get_if<int32_t>(&v)) { out = static_cast<float>(*i); return true; }
+      if (auto* i = std::get_if<int32_t>(&v)) {
+        out = static_cast<float>(*i);
+        return true;
+      }
     }
     return false;
   } else if constexpr (std::is_pointer_v<P>) {
@@ -97,7 +104,10 @@ bool ConvertMessageValue(const MessageValue& v, P& out) {
       out = dynamic_cast<P>(r->get());
       return out != nullptr || r->get() == nullptr;
     }
-    if (std::holds_alternative<std::monostate>(v)) { out = nullptr; return true; }
+    if (std::holds_alternative<std::monostate>(v)) {
+      out = nullptr;
+      return true;
+    }
     return false;
   } else {
     static_assert(sizeof(P) == 0, "message parameters are bool, int32_t, float, std::string or an object pointer");

@@ -83,7 +83,8 @@ std::optional<Generation> ReadSlot(const fs::path& path, bool& damaged) {
   if (eol == std::string::npos) return std::nullopt;
   char magic[32] = {};
   unsigned long long number = 0, sum = 0;
-  if (std::sscanf(all.substr(0, eol).c_str(), "%31s %llu %llx", magic, &number, &sum) != 3 || std::string(magic) != kMagic) {
+  if (std::sscanf(all.substr(0, eol).c_str(), "%31s %llu %llx", magic, &number, &sum) != 3 ||
+      std::string(magic) != kMagic) {
     return std::nullopt;
   }
   const std::string body = all.substr(eol + 1);
@@ -171,7 +172,8 @@ bool WriteFileDurably(const fs::path& path, const std::string& contents) {
 std::string ValidText(const std::string& text, std::string_view what) {
   if (text::Utf8::IsValid(text)) return text;
   std::string valid = text::Utf8::Repaired(text);
-  Log::Warning("stored settings: a " + std::string(what) + " is not valid UTF-8; it is stored with replacement characters");
+  Log::Warning("stored settings: a " + std::string(what) +
+               " is not valid UTF-8; it is stored with replacement characters");
   return valid;
 }
 

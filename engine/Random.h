@@ -18,9 +18,16 @@ class RandomSource {
   float Range(float min, float maxInclusive);
   float Value();  // [0, 1]
 
-  struct State { uint32_t x, y, z, w; };
+  struct State {
+    uint32_t x, y, z, w;
+  };
   State state() const { return {x_, y_, z_, w_}; }
-  void SetState(const State& s) { x_ = s.x; y_ = s.y; z_ = s.z; w_ = s.w; }
+  void SetState(const State& s) {
+    x_ = s.x;
+    y_ = s.y;
+    z_ = s.z;
+    w_ = s.w;
+  }
 
  private:
   uint32_t x_ = 0, y_ = 0, z_ = 0, w_ = 0;

@@ -24,17 +24,26 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: an empty handle, like a null reference
+  Ref(std::nullptr_t) {}              // NOLINT: an empty handle, like a null reference
   Ref(T* target) { Assign(target); }  // NOLINT: handles are made from live objects everywhere
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Ref(const Ref<U>& other) { Assign(other.get()); }  // NOLINT
+  Ref(const Ref<U>& other) {
+    Assign(other.get());
+  }  // NOLINT
 
   Ref(const Ref& other) : ptr_(other.ptr_), life_(other.life_) {
     if (detail::CurrentCloneContext() != nullptr) detail::RecordClonedRef(this, &Patch);
   }
   Ref& operator=(const Ref& other) = default;
-  Ref& operator=(T* target) { Assign(target); return *this; }
-  Ref& operator=(std::nullptr_t) { ptr_ = nullptr; life_.reset(); return *this; }
+  Ref& operator=(T* target) {
+    Assign(target);
+    return *this;
+  }
+  Ref& operator=(std::nullptr_t) {
+    ptr_ = nullptr;
+    life_.reset();
+    return *this;
+  }
 
   T* get() const { return life_.expired() ? nullptr : ptr_; }
   T* operator->() const { return get(); }

@@ -27,8 +27,12 @@ struct RoutineState;
 
 struct NextFrame {};
 struct EndOfFrame {};
-struct Seconds { float seconds = 0; };
-struct RealSeconds { float seconds = 0; };
+struct Seconds {
+  float seconds = 0;
+};
+struct RealSeconds {
+  float seconds = 0;
+};
 // A condition to wait for. GCC 12 copies a temporary of a co_await expression bit for bit and
 // destroys both copies, so nothing in that expression may own memory: this object owns nothing
 // (its constructor hands the condition to the routine that awaits it next), and a condition that
@@ -65,8 +69,8 @@ class RoutineHandle {
 struct RoutineWait {
   enum class Kind { None, NextFrame, EndOfFrame, ScaledTime, RealTime, Condition, Other };
   Kind kind = Kind::None;
-  int frame = 0;         // the frame in which the routine suspended
-  double until = 0;      // time to reach, for the timed kinds
+  int frame = 0;     // the frame in which the routine suspended
+  double until = 0;  // time to reach, for the timed kinds
   std::function<bool()> condition;
   std::weak_ptr<RoutineState> other;
 };
@@ -101,7 +105,10 @@ class Routine {
   explicit Routine(Handle h) : handle_(h) {}
   Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
   Routine& operator=(Routine&& o) noexcept {
-    if (this != &o) { Reset(); handle_ = std::exchange(o.handle_, {}); }
+    if (this != &o) {
+      Reset();
+      handle_ = std::exchange(o.handle_, {});
+    }
     return *this;
   }
   Routine(const Routine&) = delete;

@@ -289,7 +289,8 @@ void World::DestroyObjectTree(GameObject& root) {
       StopRoutinesOf(*c);
       CancelInvoke(*c, nullptr);
       c->EndLife();
-      if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c.get()) components_[c->worldIndex_] = nullptr;
+      if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c.get())
+        components_[c->worldIndex_] = nullptr;
     }
     go->EndLife();
   }
@@ -406,7 +407,8 @@ void World::Step(float dt) {
   Time::EndFixedSteps();
 
   RunStarts();
-  ForEachLiveComponent(kUpdateList, Component::kIdleUpdate, [](Component& c) { Notice(c, "Update", [&c] { c.Update(); }); });
+  ForEachLiveComponent(kUpdateList, Component::kIdleUpdate,
+                       [](Component& c) { Notice(c, "Update", [&c] { c.Update(); }); });
   WebRequest::PollAll();
   RunHooks(FramePhase::AfterUpdate);
   RunDelayedCalls();
@@ -423,7 +425,8 @@ void World::Step(float dt) {
     quitDone_ = true;
     for (size_t i = 0; i < components_.size(); ++i) {
       Component* c = components_[i];
-      if (c && c->IsAlive() && c->awoken_ && c->owner_->activeInHierarchy_) Notice(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+      if (c && c->IsAlive() && c->awoken_ && c->owner_->activeInHierarchy_)
+        Notice(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
     }
     Prefs::Save();
   }
@@ -492,7 +495,8 @@ void World::RunHooks(FramePhase phase) {
 // ---------------------------------------------------------------- delayed calls
 
 void World::AddInvoke(Component& host, const std::string& method, float delay, float rate) {
-  calls_.push_back({Ref<Component>(&host), method, Time::timeAsDouble() + std::max(0.0f, delay), rate > 0 ? rate : -1.0f});
+  calls_.push_back(
+      {Ref<Component>(&host), method, Time::timeAsDouble() + std::max(0.0f, delay), rate > 0 ? rate : -1.0f});
 }
 
 void World::CancelInvoke(const Component& host, const std::string* method) {

@@ -63,13 +63,18 @@ class World {
   // for, the list of its components in the same order, taken at the first search and kept up to
   // date as components are attached and freed, so a search that runs every frame walks only the
   // components of its kind.
-  template <class F> void ForEachObject(F&& f) const {
-    for (const auto& go : objects_) if (go && go->IsAlive()) f(*go);
+  template <class F>
+  void ForEachObject(F&& f) const {
+    for (const auto& go : objects_)
+      if (go && go->IsAlive()) f(*go);
   }
-  template <class T> T* FindObjectOfType(bool includeInactive = false) const;
-  template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   // Calls `visit(T&)` for each of them, in the same order, without gathering them.
-  template <class T, class F> void ForEachObjectOfType(F&& visit, bool includeInactive = false) const;
+  template <class T, class F>
+  void ForEachObjectOfType(F&& visit, bool includeInactive = false) const;
 
   // Scene building: while a builder runs, new objects join the scene being built and wake only
   // when the whole scene activates.
@@ -138,7 +143,8 @@ class World {
   void DestroyComponent(Component& c);
   bool Resume(const std::shared_ptr<RoutineState>& r);
   bool WaitOver(const RoutineWait& w, bool endOfFrame) const;
-  template <class F> void ForEachLiveComponent(PhaseList list, unsigned char idleBit, F&& f);
+  template <class F>
+  void ForEachLiveComponent(PhaseList list, unsigned char idleBit, F&& f);
 
   // The components of one kind (those isKind accepts), in the world's order: their objects'
   // creation order, then their own.
@@ -191,8 +197,7 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
 
 template <class T, class F>
 void World::ForEachObjectOfType(F&& visit, bool includeInactive) const {
-  const KindIndex& index =
-      IndexOf(typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+  const KindIndex& index = IndexOf(typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
   for (size_t i = 0; i < index.members.size(); ++i) {
     Component* c = index.members[i];
     const GameObject* go = c->gameObject();
@@ -206,10 +211,12 @@ void World::ForEachObjectOfType(F&& visit, bool includeInactive) const {
 }
 
 // Shorthands for the world's searches, as game code writes them.
-template <class T> T* FindObjectOfType(bool includeInactive = false) {
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
   return World::Current().FindObjectOfType<T>(includeInactive);
 }
-template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   return World::Current().FindObjectsOfType<T>(includeInactive);
 }
 

@@ -23,8 +23,8 @@ class Dog : public engine::Component {
 
   // The mascot aims this far right of and above the icon.
   static constexpr engine::Vector3 IconOffset{0.15f, 0.15f, 0};
-  static constexpr float StepRate = 0.1f;    // of the remaining way per frame
-  static constexpr float MaxStep = 0.1f;     // world units per frame
+  static constexpr float StepRate = 0.1f;  // of the remaining way per frame
+  static constexpr float MaxStep = 0.1f;   // world units per frame
   static constexpr float ArriveDistance = 0.01f;
 
   static inline engine::Ref<Dog> instance;

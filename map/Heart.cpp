@@ -76,7 +76,8 @@ void Heart::Update() {
   UpdateBuyHeart();
 }
 
-void Heart::PlayAnimation(engine::GameObject* target, const std::string& func, engine::GameObject* fall, bool freePlay) {
+void Heart::PlayAnimation(engine::GameObject* target, const std::string& func, engine::GameObject* fall,
+                          bool freePlay) {
   targetObject = target;
   targetFunc = func;
   fallTarget = fall;

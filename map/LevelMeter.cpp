@@ -83,8 +83,9 @@ void LevelMeter::Update() {
 }
 
 const engine::MessageTable& LevelMeter::Messages() const {
-  static const engine::MessageTable table(
-      {{"Init", &LevelMeter::Init}, {"AddHaveStar", &LevelMeter::AddHaveStar}, {"LevelMaxCheck", &LevelMeter::LevelMaxCheck}},
-      Component::Messages());
+  static const engine::MessageTable table({{"Init", &LevelMeter::Init},
+                                           {"AddHaveStar", &LevelMeter::AddHaveStar},
+                                           {"LevelMaxCheck", &LevelMeter::LevelMaxCheck}},
+                                          Component::Messages());
   return table;
 }

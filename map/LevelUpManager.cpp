@@ -77,7 +77,8 @@ void LevelUpManager::CheckUnlock() {
   }
   if (entry->dispObject) entry->dispObject->SetActive(true);
   if (entry->sendObject) {
-    entry->sendObject->SendMessage(entry->methodName, entry->stringParam, engine::SendMessageOptions::DontRequireReceiver);
+    entry->sendObject->SendMessage(entry->methodName, entry->stringParam,
+                                   engine::SendMessageOptions::DontRequireReceiver);
   }
   if (levelUpUnlockWindow) levelUpUnlockWindow->Open();
   if (levelUpWindow) levelUpWindow->closeFinishMethodList.clear();

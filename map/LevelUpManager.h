@@ -21,7 +21,7 @@ class LevelUpManager : public engine::Component {
     std::string text;        // text key of the notice
     std::string spriteName;  // text key whose text is a sprite name, or empty
     engine::Ref<engine::GameObject> dispObject;
-    bool delete_ = false;    // the entry is switched off ("delete" in the scene data)
+    bool delete_ = false;  // the entry is switched off ("delete" in the scene data)
     engine::Ref<engine::GameObject> sendObject;
     std::string methodName;
     std::string stringParam;

@@ -25,13 +25,13 @@ void MoveMap::Create(int32_t limitStageNo, int32_t stageNum, int32_t stageTotal)
     engine::GameObject* copy = engine::GameObject::Instantiate(*source, source->parent());
     copy->transform().SetLocalScale(source->transform().localScale());
     copy->transform().SetLocalRotation(source->transform().localRotation());
-    copy->transform().SetLocalPosition(
-        {at.x, at.y - static_cast<float>(limitStageNo - 1 - j) * DiffY, at.z});
+    copy->transform().SetLocalPosition({at.x, at.y - static_cast<float>(limitStageNo - 1 - j) * DiffY, at.z});
     int32_t threeStars = 0, stages = 0;
     const int32_t sum = j * stageNum;
     for (int32_t i = 0; i < stageNum; ++i) {
       const int32_t index = sum + i;
-      if (stars && static_cast<size_t>(index) < stars->size() && (*stars)[static_cast<size_t>(index)] == 3) ++threeStars;
+      if (stars && static_cast<size_t>(index) < stars->size() && (*stars)[static_cast<size_t>(index)] == 3)
+        ++threeStars;
       if (index + 1 <= stageTotal) ++stages;
     }
     auto* button = copy->GetComponent<MoveMapButton>();

@@ -21,10 +21,12 @@ void NoLifeWindow::Start() {
       if (noLifeWindow) noLifeWindow->Open();
       SetNoLifeFlag(true);
       if (titleLabel) {
-        titleLabel->SetText(LocalizationCustom::Japanese(Type::Normal) ? "ライフが回復するまでの\nひまつぶしに" : "No Life!!");
+        titleLabel->SetText(LocalizationCustom::Japanese(Type::Normal) ? "ライフが回復するまでの\nひまつぶしに"
+                                                                       : "No Life!!");
       }
       if (moreObject) moreObject->SetActive(LocalizationCustom::Japanese(Type::Button));
-      if (tweetButtonLabel && MainManager::instance) tweetButtonLabel->SetText(MainManager::instance->GetTweetButtonLabel());
+      if (tweetButtonLabel && MainManager::instance)
+        tweetButtonLabel->SetText(MainManager::instance->GetTweetButtonLabel());
     }
   }
   if (appButton) appButton->SetActive(true);
@@ -44,8 +46,9 @@ void NoLifeWindow::FinishAdIcon() {
 }
 
 const engine::MessageTable& NoLifeWindow::Messages() const {
-  static const engine::MessageTable table(
-      {{"Life", &NoLifeWindow::Life}, {"InitAdIcon", &NoLifeWindow::InitAdIcon}, {"FinishAdIcon", &NoLifeWindow::FinishAdIcon}},
-      Component::Messages());
+  static const engine::MessageTable table({{"Life", &NoLifeWindow::Life},
+                                           {"InitAdIcon", &NoLifeWindow::InitAdIcon},
+                                           {"FinishAdIcon", &NoLifeWindow::FinishAdIcon}},
+                                          Component::Messages());
   return table;
 }

@@ -220,8 +220,8 @@ void StageIcon::LoadStage() {
 void StageIcon::SetStageData() {
   WorldManager::SetStageNumber(stageIndex);
   if (stageSelectManager && stageSelectManager->playAnalyticsButton) {
-    stageSelectManager->playAnalyticsButton->label =
-        "StageSelect_" + WorldManager::GetStageName() + "_" + std::to_string(stageIndex);
+    stageSelectManager->playAnalyticsButton->label = "StageSelect_" + WorldManager::GetStageName() + "_" +
+                                                     std::to_string(stageIndex);
   }
   if (stageMapManager) {
     const engine::Vector3 p = transform().localPosition();

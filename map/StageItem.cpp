@@ -9,10 +9,14 @@ void StageItem::Update() {
   int32_t owned = 0;
   if (data != nullptr) {
     switch (itemType) {
-      case Type::Rainbow: case Type::RainbowOne: owned = data->rainbowPoint; break;
-      case Type::Slow: case Type::SlowOne: owned = data->slowPoint; break;
-      case Type::Bomb: case Type::BombOne: owned = data->bombPoint; break;
-      case Type::Cross: case Type::CrossOne: owned = data->crossPoint; break;
+      case Type::Rainbow:
+      case Type::RainbowOne: owned = data->rainbowPoint; break;
+      case Type::Slow:
+      case Type::SlowOne: owned = data->slowPoint; break;
+      case Type::Bomb:
+      case Type::BombOne: owned = data->bombPoint; break;
+      case Type::Cross:
+      case Type::CrossOne: owned = data->crossPoint; break;
       case Type::MovePlus: owned = data->movePlus; break;
       default: break;
     }

@@ -58,7 +58,8 @@ int32_t StageMapManager::FirstPage(int32_t stage, int32_t limit) {
 
 float StageMapManager::NormalCameraY(float iconY, int32_t stage, int32_t designs) {
   if (designs <= 0) return iconY;
-  const float offset = static_cast<float>(designs) * PageHeight * static_cast<float>((stage - 1) / NormalStageNum / designs);
+  const float offset = static_cast<float>(designs) * PageHeight *
+                       static_cast<float>((stage - 1) / NormalStageNum / designs);
   return offset > 0 ? iconY + offset : iconY;
 }
 
@@ -100,8 +101,9 @@ void StageMapManager::InitDragArea() {
     lowest = underSprite ? -static_cast<float>(underSprite->height()) : 0.0f;
     const std::vector<int32_t>* stars = WorldManager::StageStarsOf(0);
     const int32_t limit = LimitStageNo(stars ? static_cast<int32_t>(stars->size()) : 0, StageData::stageTotal());
-    highest = cloudSprite ? static_cast<float>(limit) * PageHeight + static_cast<float>(cloudSprite->height()) + CloudOffsetY
-                          : static_cast<float>(limit) * PageHeight;
+    highest = cloudSprite
+                  ? static_cast<float>(limit) * PageHeight + static_cast<float>(cloudSprite->height()) + CloudOffsetY
+                  : static_cast<float>(limit) * PageHeight;
   }
   highest = std::max(highest, lowest);
   const engine::Vector3 at = area->transform().localPosition();
@@ -195,7 +197,9 @@ void StageMapManager::Start() {
   const std::vector<int32_t>* normalStars = WorldManager::StageStarsOf(0);
   const int32_t normalCount = normalStars ? static_cast<int32_t>(normalStars->size()) : 0;
   limitStageNo = LimitStageNo(normalCount, StageData::stageTotal());
-  if (cloudSprite) cloudSprite->transform().SetLocalPosition({0, static_cast<float>(limitStageNo) * PageHeight + 400 + CloudOffsetY, 0});
+  if (cloudSprite)
+    cloudSprite->transform().SetLocalPosition(
+        {0, static_cast<float>(limitStageNo) * PageHeight + 400 + CloudOffsetY, 0});
   InitIcons();
   InitCamera();
   InitNextStageMotion();
@@ -256,7 +260,8 @@ void StageMapManager::InitCamera() {
   const int32_t total = WorldManager::GetStageTotal();
   const StageMap* row = CurrentStageMap();
   const int32_t stageMax = row ? row->stageMax : 400;
-  if (WorldManager::GetStageStarsCount() >= total && s > total && WorldManager::GetWorldNumber() == (total - 1) / stageMax) {
+  if (WorldManager::GetStageStarsCount() >= total && s > total &&
+      WorldManager::GetWorldNumber() == (total - 1) / stageMax) {
     s -= 1;
   }
   StageIcon* target = nullptr;
@@ -283,7 +288,8 @@ void StageMapManager::InitCamera() {
     const float under = underSprite ? -static_cast<float>(underSprite->height()) : 0.0f;
     pos.y = std::max(pos.y, under);
     if (cloudSprite) {
-      pos.y = std::min(pos.y, static_cast<float>(limitStageNo) * PageHeight + static_cast<float>(cloudSprite->height()) + CloudOffsetY);
+      pos.y = std::min(pos.y, static_cast<float>(limitStageNo) * PageHeight +
+                                  static_cast<float>(cloudSprite->height()) + CloudOffsetY);
     }
   }
   if (touchMove && touchMove->camera) {
@@ -338,7 +344,8 @@ void StageMapManager::PlayStageParticle() {
   frame->SetActive(true);
   const engine::Vector3 scale = frame->transform().localScale();
   frame->transform().SetLocalScale({0, 0, 0});
-  tween::Options options = tween::Options::Make("scale", scale, "time", 1.5f, "easetype", tween::EaseType::easeOutBounce);
+  tween::Options options =
+      tween::Options::Make("scale", scale, "time", 1.5f, "easetype", tween::EaseType::easeOutBounce);
   engine::Ref<StageSelectManager> select = stageSelectManager;
   options.Set("oncomplete", tween::Callback([select] {
                 if (select) select->SetNextStageReadyWindow();
@@ -423,7 +430,8 @@ void StageMapManager::RecyclePages() {
     for (const auto& piece : stageSelectMapBgList) {
       if (!piece) continue;
       const float y = piece->transform().localPosition().y;
-      if (found == nullptr || (lowest ? y < found->transform().localPosition().y : y > found->transform().localPosition().y)) {
+      if (found == nullptr ||
+          (lowest ? y < found->transform().localPosition().y : y > found->transform().localPosition().y)) {
         found = piece.get();
       }
     }
@@ -470,9 +478,8 @@ void StageMapManager::OldInitStageIcon() {
   std::vector<engine::Ref<StageIcon>> templates = stageIconManager->stageIconList;
   const int32_t t = static_cast<int32_t>(templates.size());
   if (t == 0 || m <= 0) return;
-  const int32_t picture = (row->imageMax > 0 && row->frameMax > 0)
-                              ? (row->stageMax * world / row->imageMax) % row->frameMax + 1
-                              : 1;
+  const int32_t picture =
+      (row->imageMax > 0 && row->frameMax > 0) ? (row->stageMax * world / row->imageMax) % row->frameMax + 1 : 1;
   float lastY = 0;
   for (int32_t i = 0; i <= (m - 1) / t; ++i) {
     for (int32_t j = 0; j < t; ++j) {
@@ -503,8 +510,8 @@ void StageMapManager::OldInitStageIcon() {
 }
 
 const engine::MessageTable& StageMapManager::Messages() const {
-  static const engine::MessageTable table(
-      {{"PlayStageParticle", &StageMapManager::PlayStageParticle}, {"OldInitStageIcon", &StageMapManager::OldInitStageIcon}},
-      Component::Messages());
+  static const engine::MessageTable table({{"PlayStageParticle", &StageMapManager::PlayStageParticle},
+                                           {"OldInitStageIcon", &StageMapManager::OldInitStageIcon}},
+                                          Component::Messages());
   return table;
 }

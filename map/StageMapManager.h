@@ -43,7 +43,11 @@ class StageMapManager : public engine::Component {
     int32_t imageMax = 50;
     StageMap() = default;
     StageMap(Mode mode_, std::string bgName_, int32_t mapMax_, int32_t frameMax_, int32_t stageMax_, int32_t imageMax_)
-        : mode(mode_), bgName(std::move(bgName_)), mapMax(mapMax_), frameMax(frameMax_), stageMax(stageMax_),
+        : mode(mode_),
+          bgName(std::move(bgName_)),
+          mapMax(mapMax_),
+          frameMax(frameMax_),
+          stageMax(stageMax_),
           imageMax(imageMax_) {}
   };
 

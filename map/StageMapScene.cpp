@@ -81,9 +81,8 @@ void BuildPagePack(engine::GameObject& root, int32_t design) {
 void RegisterPagePacks() {
   for (int32_t design = 0; design < kNormalDesigns; ++design) {
     const std::string name = "Stage" + std::to_string(design + 1);
-    engine::Assets::Register(name, std::make_shared<engine::Prefab>(name, [design](engine::GameObject& root) {
-                               BuildPagePack(root, design);
-                             }));
+    engine::Assets::Register(name, std::make_shared<engine::Prefab>(
+                                       name, [design](engine::GameObject& root) { BuildPagePack(root, design); }));
   }
 }
 
@@ -130,7 +129,8 @@ StageMapManager* MakeMapManager(int32_t designs, int32_t pieces, const std::stri
   map->stageParticle = mapscene::Place("StageParticle", world, {0, 0, -100})->AddComponent<engine::ParticleSystem>();
   engine::GameObject* backgrounds = mapscene::Place("Backgrounds", world, {0, 0, 10});
   for (int32_t i = 0; i < pieces; ++i) {
-    engine::GameObject* piece = mapscene::Place("MapBg" + std::to_string(i + 1), backgrounds, {0, StageMapManager::PageHeight * static_cast<float>(i), 0});
+    engine::GameObject* piece = mapscene::Place("MapBg" + std::to_string(i + 1), backgrounds,
+                                                {0, StageMapManager::PageHeight * static_cast<float>(i), 0});
     auto* bg = piece->AddComponent<StageSelectMapBg>();
     bg->bgName = bgName;
     bg->sprite = mapscene::MakeSprite("Picture", piece, {}, bgName + "1", 480, 800);
@@ -183,9 +183,10 @@ void BuildNormalMap() {
   map->stageIconCreaterBase = creator;
   map->cloudSprite = mapscene::MakeSprite("Cloud", world, {0, 1200, -5}, "map_cloud", 480, 240);
   for (int32_t i = 0; i < 3; ++i) {
-    map->fingerList.emplace_back(mapscene::Hidden(mapscene::MakeSprite("Finger" + std::to_string(i + 1), map->stageIconManager->gameObject(),
-                                                   PageRoad(0, 0, 3)[static_cast<size_t>(i)] + engine::Vector3{40, -50, -5},
-                                                   "finger", 60, 60)->gameObject()));
+    map->fingerList.emplace_back(mapscene::Hidden(
+        mapscene::MakeSprite("Finger" + std::to_string(i + 1), map->stageIconManager->gameObject(),
+                             PageRoad(0, 0, 3)[static_cast<size_t>(i)] + engine::Vector3{40, -50, -5}, "finger", 60, 60)
+            ->gameObject()));
   }
   MakeJumpPanel(*map);
 }

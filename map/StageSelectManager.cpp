@@ -142,8 +142,9 @@ void StageSelectManager::Update() {
     const bool noLifeShown = noLifeWindow && noLifeWindow->Shown();
     if (!noLifeShown && !ReadyActive) OpenReadyWindow(targetStageIcon.get(), nullptr);
   }
-  ReadyActive = std::any_of(readyWindowList.begin(), readyWindowList.end(),
-                            [](const engine::Ref<engine::GameObject>& window) { return window && window->activeInHierarchy(); });
+  ReadyActive =
+      std::any_of(readyWindowList.begin(), readyWindowList.end(),
+                  [](const engine::Ref<engine::GameObject>& window) { return window && window->activeInHierarchy(); });
 }
 
 // ---------------------------------------------------------------- world buttons
@@ -174,10 +175,10 @@ void StageSelectManager::SetDifficultWorld() {
 }
 
 #define HAMSTER_WORLD_BUTTON(method, mode) \
-  void StageSelectManager::method() {      \
-    SwitchWorld(false);                    \
-    WorldManager::worldMode = mode;        \
-    firstFlag = true;                      \
+  void StageSelectManager::method() { \
+    SwitchWorld(false); \
+    WorldManager::worldMode = mode; \
+    firstFlag = true; \
   }
 HAMSTER_WORLD_BUTTON(SetSundayWorld, Mode::Saturday_Sunday)
 HAMSTER_WORLD_BUTTON(SetMondayWorld, Mode::Monday)
@@ -206,17 +207,17 @@ void StageSelectManager::PlayEndlessEvent() {
     label = "StageSelect_EventMap";
     SetEventMap();
   } else {
-    label = StageModeManager::BattleFlag            ? "StageSelect_BattleEvent"
-            : StageModeManager::GuildFlag           ? "StageSelect_GuildEvent"
+    label = StageModeManager::BattleFlag              ? "StageSelect_BattleEvent"
+            : StageModeManager::GuildFlag             ? "StageSelect_GuildEvent"
             : StageModeManager::AccumulationEventFlag ? "StageSelect_TimeAttackEvent2"
-                                                    : "StageSelect_TimeAttackEvent";
+                                                      : "StageSelect_TimeAttackEvent";
     StageData::SetEndlessEventFlag(true);
     OpenReadyWindow(nullptr, nullptr);
   }
   if (playAnalyticsButton) {
     playAnalyticsButton->label = label;
     Quill::Android::Analytics::AnalyticsManager::SendEvent(playAnalyticsButton->category, playAnalyticsButton->action,
-                                                            playAnalyticsButton->label);
+                                                           playAnalyticsButton->label);
   }
 }
 

@@ -49,10 +49,10 @@ std::string TwoDigits(int32_t value) {
 }  // namespace
 
 int32_t StageSelectManager::StrokeTarget(int32_t unlockStroke) {
-  static constexpr int32_t kTargets[31] = {
-      100,    500,    1000,   5000,   10000,  15000,  30000,  60000,  100000,  150000,  200000,
-      250000, 300000, 350000, 400000, 450000, 500000, 550000, 600000, 650000,  700000,  750000,
-      800000, 850000, 900000, 950000, 1000000, 1050000, 1100000, 1150000, 1200000};
+  static constexpr int32_t kTargets[31] = {100,    500,    1000,    5000,    10000,   15000,   30000,  60000,
+                                           100000, 150000, 200000,  250000,  300000,  350000,  400000, 450000,
+                                           500000, 550000, 600000,  650000,  700000,  750000,  800000, 850000,
+                                           900000, 950000, 1000000, 1050000, 1100000, 1150000, 1200000};
   if (unlockStroke < 0) return kTargets[0];
   if (unlockStroke < 31) return kTargets[unlockStroke];
   return 1200000 + (unlockStroke - 30) * 50000;
@@ -61,7 +61,8 @@ int32_t StageSelectManager::StrokeTarget(int32_t unlockStroke) {
 void StageSelectManager::ApplyPlayLock(int32_t stage, bool userStage) {
   SaveData* save = SaveData::instance.get();
   if (save == nullptr) return;
-  const bool applies = stage >= save->data.playLockStage && WorldManager::worldMode == WorldManager::Mode::Normal && !userStage;
+  const bool applies = stage >= save->data.playLockStage && WorldManager::worldMode == WorldManager::Mode::Normal &&
+                       !userStage;
   if (applies) {
     stageMin = save->CheckPlayLockStageMinNum();
     stageMax = stageMin + save->CheckPlayLockStageMaxNum() - 1;
@@ -107,13 +108,15 @@ void StageSelectManager::FillPlayLockWindow() {
     const int32_t ss = static_cast<int32_t>(t) % 60;
     time = TwoDigits(hh) + ":" + TwoDigits(mm) + ":" + TwoDigits(ss);
   }
-  SetText(buyLockStagePriceLabel, LocalizationCustom::Japanese(LocalizationCustom::LocalizeType::Normal) ? "￥99" : "＄0.99");
+  SetText(buyLockStagePriceLabel,
+          LocalizationCustom::Japanese(LocalizationCustom::LocalizeType::Normal) ? "￥99" : "＄0.99");
   SetText(playLockTitleLabel, LocalizedText("415"));
   SetText(unlockTimeTitleLabel, LocalizedText("635"));
   SetText(unlockTimeLabel, time);
   SetText(unlockDiamondTitleLabel, LocalizedText("416"));
   SetText(unlockDiamondLabel, "x" + std::to_string(DiamondShop::StageUnlockDiamondNum.Get()));
-  SetText(unlockStarTitleLabel, LocalizedText("417") + std::to_string(stageMin) + "～" + std::to_string(stageMax) + LocalizedText("418"));
+  SetText(unlockStarTitleLabel,
+          LocalizedText("417") + std::to_string(stageMin) + "～" + std::to_string(stageMax) + LocalizedText("418"));
   SetText(unlockStarLabel, std::to_string(totalStarNum) + "/" + std::to_string(needStarNum));
   SetText(unlockStrokeTitleLabel, LocalizedText("419"));
   SetText(unlockStrokeLabel, std::to_string(CatManager::StrokeNum) + "/\n" + std::to_string(unlockStrokeTarget));

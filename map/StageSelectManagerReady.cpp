@@ -84,7 +84,8 @@ bool StageSelectManager::BoosterLocked(const Booster& booster) const {
   return booster.type == BlockType::AddTime && item != nullptr && !MovePlusCheck(*item);
 }
 
-void StageSelectManager::checkItemLock(StageItem& stageItem, int32_t unlockStageNum, int32_t itemNum, BlockType itemNo) {
+void StageSelectManager::checkItemLock(StageItem& stageItem, int32_t unlockStageNum, int32_t itemNum,
+                                       BlockType itemNo) {
   const bool locked = LockedByStage(unlockStageNum) || (itemNo == BlockType::AddTime && !MovePlusCheck(stageItem));
   if (locked) {
     if (stageItem.numLabel) stageItem.numLabel->SetText(" ");
@@ -182,14 +183,21 @@ void StageSelectManager::OpenReadyWindow(StageIcon* icon, UserStage* userStage) 
     star->SetDimensions(earned ? 110 : 100, earned ? 110 : 100);
   }
   if (itemHelpLabel) {
-    itemHelpLabel->SetText(currentItemType == ItemType::Max ? LocalizedText("414")
-                                                            : BuyDiamondButton::GetDescriptionTextNonNewLine(currentItemType));
+    itemHelpLabel->SetText(currentItemType == ItemType::Max
+                               ? LocalizedText("414")
+                               : BuyDiamondButton::GetDescriptionTextNonNewLine(currentItemType));
   }
   const SaveData::Data* data = SaveData::LiveData();
   // The slow slot is not refreshed here.
-  struct Refresh { engine::Ref<StageItem> StageSelectManager::*slot; int32_t lock; int32_t owned; BlockType type; };
+  struct Refresh {
+    engine::Ref<StageItem> StageSelectManager::*slot;
+    int32_t lock;
+    int32_t owned;
+    BlockType type;
+  };
   const Refresh refresh[] = {
-      {&StageSelectManager::rainbowBlock, UNLOCK_RAINBOW_BLOCK, data ? data->rainbowPoint : 0, BlockType::SameColorRelease},
+      {&StageSelectManager::rainbowBlock, UNLOCK_RAINBOW_BLOCK, data ? data->rainbowPoint : 0,
+       BlockType::SameColorRelease},
       {&StageSelectManager::bombBlock, UNLOCK_BOMB_BLOCK, data ? data->bombPoint : 0, BlockType::Bomb},
       {&StageSelectManager::crossBlock, UNLOCK_CROSS_BLOCK, data ? data->crossPoint : 0, BlockType::CrossRelease},
       {&StageSelectManager::movePlus, UNLOCK_MOVE_PLUS, data ? data->movePlus : 0, BlockType::AddTime}};
@@ -207,8 +215,8 @@ void StageSelectManager::OpenReadyWindow(StageIcon* icon, UserStage* userStage) 
     }
     if (s < 1) {
       toolkit::SetShown(treasureCheck, false);
-      StageModeManager::stageTreasureItem =
-          StageModeManager::StageTreasureItem{static_cast<int32_t>(icon->treasureCategory), icon->treasureId, icon->treasureNum};
+      StageModeManager::stageTreasureItem = StageModeManager::StageTreasureItem{
+          static_cast<int32_t>(icon->treasureCategory), icon->treasureId, icon->treasureNum};
     } else {
       toolkit::SetShown(treasureCheck, true);
     }

@@ -60,7 +60,9 @@ BuyDiamondWindow* MakePurchaseWindow(engine::GameObject* root) {
   window->text2 = mapscene::MakeLabel("Text2", panel, {0, -40, 0}, 20);
   window->diamondText = mapscene::MakeLabel("Price", panel, {20, -100, 0}, 24);
   window->currencySprite = mapscene::MakeSprite("Currency", panel, {-40, -100, 0}, "diamond", 40, 40);
-  window->yesButton = mapscene::MakeButton("Yes", panel, {-90, -170, 0}, "button_yes", 160, 64, popup->gameObject(), "OnClick")->gameObject();
+  window->yesButton =
+      mapscene::MakeButton("Yes", panel, {-90, -170, 0}, "button_yes", 160, 64, popup->gameObject(), "OnClick")
+          ->gameObject();
   mapscene::MakeButton("No", panel, {90, -170, 0}, "button_no", 160, 64, popup->gameObject(), "Close");
   return window;
 }
@@ -68,8 +70,8 @@ BuyDiamondWindow* MakePurchaseWindow(engine::GameObject* root) {
 // One booster slot of the ready window.
 engine::Ref<StageItem> MakeSlot(StageSelectManager& manager, engine::GameObject* panel, const std::string& name,
                                 float x, BlockType type, ItemType shown, ItemType row, BuyDiamondWindow* purchase) {
-  TouchMessage* button = mapscene::MakeButton(name, panel, {x, -40, 0}, "item_" + name, 80, 80, manager.gameObject(), "UseItem",
-                                    BlockTypeName(static_cast<int32_t>(type)));
+  TouchMessage* button = mapscene::MakeButton(name, panel, {x, -40, 0}, "item_" + name, 80, 80, manager.gameObject(),
+                                              "UseItem", BlockTypeName(static_cast<int32_t>(type)));
   engine::GameObject* slot = button->gameObject();
   auto* item = slot->AddComponent<StageItem>();
   item->itemType = shown;
@@ -98,25 +100,31 @@ void BuildReadyWindow(StageSelectManager& manager, engine::GameObject* root, Buy
   manager.stageNumLabel = mapscene::MakeLabel("StageNum", panel, {0, 260, 0}, 30);
   manager.stageNumLabel->SetDimensions(320, 36);
   for (int i = 0; i < 3; ++i) {
-    manager.readyStars.emplace_back(
-        mapscene::MakeSprite("Star" + std::to_string(i + 1), panel, {static_cast<float>(i - 1) * 90, i == 1 ? 200.0f : 190.0f, 0},
-                   "result_star_2", 100, 100));
+    manager.readyStars.emplace_back(mapscene::MakeSprite("Star" + std::to_string(i + 1), panel,
+                                                         {static_cast<float>(i - 1) * 90, i == 1 ? 200.0f : 190.0f, 0},
+                                                         "result_star_2", 100, 100));
   }
   // The items' note under their row, wrapped within the window.
   manager.itemHelpLabel = mapscene::MakeLabel("ItemHelp", panel, {0, -130, 0}, 18);
   manager.itemHelpLabel->SetOverflow(ui::Overflow::ResizeHeight);
   manager.itemHelpLabel->SetDimensions(380, 18);
-  manager.rainbowBlock = MakeSlot(manager, panel, "rainbow", -180, BlockType::SameColorRelease, ItemType::Rainbow, ItemType::RainbowOne, purchase);
-  manager.bombBlock = MakeSlot(manager, panel, "bomb", -90, BlockType::Bomb, ItemType::Bomb, ItemType::BombOne, purchase);
-  manager.crossBlock = MakeSlot(manager, panel, "cross", 0, BlockType::CrossRelease, ItemType::Cross, ItemType::CrossOne, purchase);
-  manager.movePlus = MakeSlot(manager, panel, "moveplus", 90, BlockType::AddTime, ItemType::MovePlus, ItemType::MovePlus, purchase);
-  manager.slowBlock = MakeSlot(manager, panel, "slow", 180, BlockType::Slow, ItemType::Slow, ItemType::SlowOne, purchase);
+  manager.rainbowBlock = MakeSlot(manager, panel, "rainbow", -180, BlockType::SameColorRelease, ItemType::Rainbow,
+                                  ItemType::RainbowOne, purchase);
+  manager.bombBlock =
+      MakeSlot(manager, panel, "bomb", -90, BlockType::Bomb, ItemType::Bomb, ItemType::BombOne, purchase);
+  manager.crossBlock =
+      MakeSlot(manager, panel, "cross", 0, BlockType::CrossRelease, ItemType::Cross, ItemType::CrossOne, purchase);
+  manager.movePlus =
+      MakeSlot(manager, panel, "moveplus", 90, BlockType::AddTime, ItemType::MovePlus, ItemType::MovePlus, purchase);
+  manager.slowBlock =
+      MakeSlot(manager, panel, "slow", 180, BlockType::Slow, ItemType::Slow, ItemType::SlowOne, purchase);
 
   engine::GameObject* treasure = mapscene::Hidden(mapscene::Place("TreasureWindow", panel, {0, 90, 0}));
   manager.treasureWindow = treasure;
   manager.treasureItem = mapscene::MakeSprite("TreasureItem", treasure, {-40, -10, 0}, "", 56, 56);
   manager.treasureNum = mapscene::MakeLabel("TreasureNum", treasure, {30, -10, 0}, 22);
-  manager.treasureCheck = mapscene::Hidden(mapscene::MakeSprite("TreasureCheck", treasure, {-40, -10, -1}, "item_check", 36, 36)->gameObject());
+  manager.treasureCheck = mapscene::Hidden(
+      mapscene::MakeSprite("TreasureCheck", treasure, {-40, -10, -1}, "item_check", 36, 36)->gameObject());
 
   engine::GameObject* description = mapscene::Hidden(mapscene::Place("DescriptionWindow", panel, {0, 90, 0}));
   manager.descriptionWindow = description;
@@ -125,7 +133,8 @@ void BuildReadyWindow(StageSelectManager& manager, engine::GameObject* root, Buy
   manager.descriptionLabel->SetDimensions(300, 18);
   manager.catSprite = mapscene::MakeSprite("Cat", description, {-150, 0, 0}, "", 80, 80);
 
-  TouchMessage* play = mapscene::MakeButton("PlayButton", panel, {0, -220, 0}, "button_play", 220, 80, manager.gameObject(), "Play");
+  TouchMessage* play =
+      mapscene::MakeButton("PlayButton", panel, {0, -220, 0}, "button_play", 220, 80, manager.gameObject(), "Play");
   manager.playButton = play->gameObject();
   manager.playButtonCollider = play->gameObject();
   auto* analytics = play->gameObject()->AddComponent<Quill::Android::Analytics::AnalyticsButton>();
@@ -143,31 +152,37 @@ void BuildPlayLockWindow(StageSelectManager& manager, engine::GameObject* root) 
   engine::GameObject* panel = mapscene::Panel(*lock);
   manager.playLockWindow = lock;
   // The lock panel's button opens the lock window.
-  manager.playLock->GetComponentInChildren<TouchMessage>(true)->sendObjects.emplace_back(lock->gameObject(), "Open", "");
+  manager.playLock->GetComponentInChildren<TouchMessage>(true)->sendObjects.emplace_back(lock->gameObject(), "Open",
+                                                                                         "");
   manager.playLockTitleLabel = mapscene::MakeLabel("Title", panel, {0, 280, 0}, 28);
   engine::GameObject* time = mapscene::Place("UnlockTime", panel, {0, 220, 0});
   manager.unlockTimeTitleLabel = mapscene::MakeLabel("TimeTitle", time, {-60, 10, 0}, 18);
   manager.unlockTimeLabel = mapscene::MakeLabel("Time", time, {-60, -16, 0}, 22);
-  mapscene::MakeButton("TimeButton", time, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(), "StageUnlockTimeButton");
+  mapscene::MakeButton("TimeButton", time, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(),
+                       "StageUnlockTimeButton");
   engine::GameObject* diamond = mapscene::Place("UnlockDiamond", panel, {0, 125, 0});
   manager.unlockDiamondObject = diamond;
   manager.unlockDiamondTitleLabel = mapscene::MakeLabel("DiamondTitle", diamond, {-60, 10, 0}, 18);
   manager.unlockDiamondLabel = mapscene::MakeLabel("DiamondPrice", diamond, {-60, -16, 0}, 22);
-  mapscene::MakeButton("DiamondButton", diamond, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(), "StageUnlockDiamondButton");
-  manager.unlockDiamondSaleAnime = mapscene::Hidden(mapscene::MakeSprite("DiamondSale", diamond, {-170, 20, -1}, "header_sale", 36, 18)->gameObject());
+  mapscene::MakeButton("DiamondButton", diamond, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(),
+                       "StageUnlockDiamondButton");
+  manager.unlockDiamondSaleAnime = mapscene::Hidden(
+      mapscene::MakeSprite("DiamondSale", diamond, {-170, 20, -1}, "header_sale", 36, 18)->gameObject());
   engine::GameObject* star = mapscene::Place("UnlockStar", panel, {0, -15, 0});
   manager.unlockStarObject = star;
   manager.unlockStarTitleLabel = mapscene::MakeLabel("StarTitle", star, {-60, 10, 0}, 18);
   manager.unlockStarLabel = mapscene::MakeLabel("Stars", star, {-60, -16, 0}, 22);
-  mapscene::MakeButton("StarButton", star, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(), "StageUnlockStarButton");
+  mapscene::MakeButton("StarButton", star, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(),
+                       "StageUnlockStarButton");
   engine::GameObject* stroke = mapscene::Place("UnlockStroke", panel, {0, -155, 0});
   manager.unlockStrokeObject = stroke;
   manager.unlockStrokeTitleLabel = mapscene::MakeLabel("StrokeTitle", stroke, {-60, 10, 0}, 18);
   manager.unlockStrokeLabel = mapscene::MakeLabel("Strokes", stroke, {-60, -16, 0}, 20);
-  mapscene::MakeButton("StrokeButton", stroke, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(), "StageUnlockStrokeButton");
+  mapscene::MakeButton("StrokeButton", stroke, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(),
+                       "StageUnlockStrokeButton");
   manager.unlockFacebookObject = mapscene::Hidden(mapscene::Place("UnlockFacebook", panel, {0, -230, 0}));
-  mapscene::MakeButton("FacebookButton", manager.unlockFacebookObject.get(), {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(),
-             "StageUnlockFacebookButton");
+  mapscene::MakeButton("FacebookButton", manager.unlockFacebookObject.get(), {140, 0, 0}, "button_unlock", 120, 56,
+                       manager.gameObject(), "StageUnlockFacebookButton");
   // The store unlock: a store purchase of the gate, granted by the app-wide purchase listener.
   TouchMessage* store = mapscene::MakeButton("StoreUnlock", panel, {0, -250, 0}, "button_store", 200, 60, nullptr, "");
   auto* billing = store->gameObject()->AddComponent<Quill::Android::BillingControllerCustom>();
@@ -180,7 +195,8 @@ void BuildPlayLockWindow(StageSelectManager& manager, engine::GameObject* root) 
   MessageWindow* text = mapscene::MakeWindow("PlayLockTextWindow", root, {0, 0, -4}, "window_text", 380, 200);
   text->textMesh = mapscene::MakeLabel("Text", mapscene::Panel(*text), {}, 20);
   text->autoCloseTime = 2.0f;
-  mapscene::MakeButton("CloseButton", mapscene::Panel(*text), {0, -70, 0}, "button_ok", 120, 50, text->gameObject(), "Close");
+  mapscene::MakeButton("CloseButton", mapscene::Panel(*text), {0, -70, 0}, "button_ok", 120, 50, text->gameObject(),
+                       "Close");
   manager.playLockTextWindow = text;
 }
 
@@ -199,14 +215,15 @@ void BuildLives(StageSelectManager& manager, engine::GameObject* root) {
   heartGrid->hideInactive = true;
   heart->heartFrame = mapscene::MakeSprite("HeartFrame", frames, {}, "life_frame", 40, 40);
   heart->heartBase = mapscene::MakeSprite("HeartBase", hearts, {}, "life_1", 36, 36);
-  heart->heartFree = mapscene::Hidden(mapscene::MakeSprite("HeartFree", lives, {-200, -26, -2}, "life_free", 40, 20)->gameObject());
+  heart->heartFree =
+      mapscene::Hidden(mapscene::MakeSprite("HeartFree", lives, {-200, -26, -2}, "life_free", 40, 20)->gameObject());
   heart->animeFilter = manager.animeFilter;
   heart->heartParticle = mapscene::Place("HeartParticle", lives, {})->AddComponent<engine::ParticleSystem>();
   heart->heartLoopParticle = mapscene::Place("HeartLoopParticle", lives, {})->AddComponent<engine::ParticleSystem>();
   heart->buyHeartParticle = mapscene::Place("BuyHeartParticle", lives, {})->AddComponent<engine::ParticleSystem>();
   for (int i = 0; i < 5; ++i) {
-    heart->buyHeartList.emplace_back(mapscene::MakeSprite("BuyHeart" + std::to_string(i + 1), lives,
-                                                {-200 + 44.0f * static_cast<float>(i), 0, -3}, "life_1", 36, 36));
+    heart->buyHeartList.emplace_back(mapscene::MakeSprite(
+        "BuyHeart" + std::to_string(i + 1), lives, {-200 + 44.0f * static_cast<float>(i), 0, -3}, "life_1", 36, 36));
   }
 }
 
@@ -223,7 +240,8 @@ void BuildNoLifeWindow(StageSelectManager& manager, engine::GameObject* root) {
   window->tweetButtonLabel = share.tweet->buttonLabel;
   window->moreObject = mapscene::Hidden(mapscene::Place("More", panel, {0, -170, 0}));
   window->appButton = mapscene::Hidden(mapscene::Place("AppButton", panel, {150, -170, 0}));
-  window->adIcon = mapscene::Hidden(mapscene::MakeSprite("AdIcon", panel, {150, 40, -1}, "ad_icon", 40, 40)->gameObject());
+  window->adIcon =
+      mapscene::Hidden(mapscene::MakeSprite("AdIcon", panel, {150, 40, -1}, "ad_icon", 40, 40)->gameObject());
   mapscene::MakeButton("CloseButton", panel, {180, 210, 0}, "button_close", 60, 60, popup->gameObject(), "Close");
   manager.noLifeWindow = window;
 }
@@ -237,7 +255,9 @@ void BuildUnlockNotice(StageSelectManager& manager, engine::GameObject* root) {
   notice->unlockItemSprite = mapscene::MakeSprite("Icon", panel, {0, 70, 0}, "", 90, 90);
   notice->unlockItemName = mapscene::MakeLabel("Title", panel, {0, 150, 0}, 26);
   notice->unlockPowerText = mapscene::MakeLabel("Description", panel, {0, -20, 0}, 20);
-  notice->okButton = mapscene::MakeButton("OkButton", panel, {0, -130, 0}, "button_ok", 160, 60, popup->gameObject(), "Close")->gameObject();
+  notice->okButton =
+      mapscene::MakeButton("OkButton", panel, {0, -130, 0}, "button_ok", 160, 60, popup->gameObject(), "Close")
+          ->gameObject();
   manager.unlockManager = notice;
 }
 
@@ -311,22 +331,25 @@ void BuildStageSelect() {
 
   manager->stageStarNum = mapscene::MakeLabel("StageStarNum", root, {180, 300, 0}, 22);
   manager->rankingStarSprite = mapscene::MakeSprite("RankingStar", root, {140, 300, 0}, "star_1", 30, 30);
-  manager->tapJoyObject = mapscene::Hidden(mapscene::MakeSprite("OfferWall", root, {200, 240, 0}, "button_offerwall", 60, 60)->gameObject());
+  manager->tapJoyObject = mapscene::Hidden(
+      mapscene::MakeSprite("OfferWall", root, {200, 240, 0}, "button_offerwall", 60, 60)->gameObject());
 
-  TouchMessage* prev = mapscene::MakeButton("PrevWorldButton", root, {-200, -360, 0}, "button_prev", 70, 70, manager->gameObject(), "SetPrevWorld");
+  TouchMessage* prev = mapscene::MakeButton("PrevWorldButton", root, {-200, -360, 0}, "button_prev", 70, 70,
+                                            manager->gameObject(), "SetPrevWorld");
   prev->nextSceneName = "StageSelect000";
   manager->prevWorldButton = prev->gameObject();
-  TouchMessage* next = mapscene::MakeButton("NextWorldButton", root, {200, -360, 0}, "button_next", 70, 70, manager->gameObject(), "SetNextWorld");
+  TouchMessage* next = mapscene::MakeButton("NextWorldButton", root, {200, -360, 0}, "button_next", 70, 70,
+                                            manager->gameObject(), "SetNextWorld");
   next->nextSceneName = "StageSelect000";
   manager->nextWorldButton = next->gameObject();
-  TouchMessage* difficult =
-      mapscene::MakeButton("DifficultWorldButton", root, {0, -360, 0}, "button_difficult", 160, 60, manager->gameObject(), "SetDifficultWorld");
+  TouchMessage* difficult = mapscene::MakeButton("DifficultWorldButton", root, {0, -360, 0}, "button_difficult", 160,
+                                                 60, manager->gameObject(), "SetDifficultWorld");
   difficult->nextSceneName = "StageSelect000";
   // Without banners the world buttons move down into the banner's place.
   PlaceBannerAdBalance(root, {0, -30, 0}, {prev->gameObject(), next->gameObject(), difficult->gameObject()});
   // The stage editor, above the world buttons.
-  mapscene::MakeButton("CreateStageButton", root, {-200, -290, 0}, "button_create_stage", 80, 56, nullptr, "")->nextSceneName =
-      "CreateStage";
+  mapscene::MakeButton("CreateStageButton", root, {-200, -290, 0}, "button_create_stage", 80, 56, nullptr, "")
+      ->nextSceneName = "CreateStage";
 
   BuyDiamondWindow* purchase = MakePurchaseWindow(root);
   BuyCheckWindow* check = shopprefabs::BuildNotEnoughDialog(root, {});
@@ -360,18 +383,20 @@ void BuildStageSelect() {
     back->onClick.Add(manager->gameObject(), "SetNormalMap");
   }
   BuildUnlockNotice(*manager, root);
-  manager->readyWindowList = {manager->readyWindow->window, manager->playLockWindow->window,
-                              manager->playLockTextWindow->window, purchase->window->window, check->messageWindow->window,
-                              lifeVideo->infoWindow->window, lifeVideo->getItemWindow->window};
+  manager->readyWindowList = {manager->readyWindow->window,        manager->playLockWindow->window,
+                              manager->playLockTextWindow->window, purchase->window->window,
+                              check->messageWindow->window,        lifeVideo->infoWindow->window,
+                              lifeVideo->getItemWindow->window};
   onlinescene::PlaceMapEventWindows(*header, *manager, root);
   // The ways to the leaderboards and the invitations sit in the settings window, clear of the map.
   if (Setting* setting = root->GetComponentInChildren<Setting>(true)) {
     onlinescene::PlaceRankingButton(*header, setting->window->window.get());
     InviteManager* invite = onlinescene::PlaceInviteWindows(root, setting->window->window.get());
     // The bar's own way to the invitations' rewards, for players the invitations are switched on for.
-    header->inviteWindowButton = mapscene::Hidden(mapscene::MakeButton("InviteWindowButton", root, {-200, 180, 0}, "button_invite",
-                                                                       64, 64, invite->gameObject(), "OpenRewardWindow")
-                                                      ->gameObject());
+    header->inviteWindowButton =
+        mapscene::Hidden(mapscene::MakeButton("InviteWindowButton", root, {-200, 180, 0}, "button_invite", 64, 64,
+                                              invite->gameObject(), "OpenRewardWindow")
+                             ->gameObject());
   }
   BuildUserStages(*manager, root);
   BuildTouchSparkles(root);

@@ -14,8 +14,8 @@ void RunAll(std::vector<CallMethod>& methods) {
 
 }  // namespace
 
-const std::array<const char*, 8> TalkEvent::faceSpriteNames{"chara_user", "chara_normal_1", "chara_normal2_1", "chara_1",
-                                                            "chara_2",    "chara_3",        "chara_4",         "chara_5"};
+const std::array<const char*, 8> TalkEvent::faceSpriteNames{
+    "chara_user", "chara_normal_1", "chara_normal2_1", "chara_1", "chara_2", "chara_3", "chara_4", "chara_5"};
 
 TalkEvent::EventData::EventData(int32_t stage, bool clear, std::vector<int32_t> faceList,
                                 std::vector<std::string> talkList)
@@ -79,7 +79,8 @@ void TalkEvent::CreateIndex(int32_t n) {
   if (bubble->okButton) bubble->okButton->SetActive(true);
   copy->SetActive(true);
   indexList.emplace_back(bubble);
-  tween::Tween::MoveFrom(copy, tween::Options::Make("position", at + engine::Vector3{kSlideInX, 0, 0}, "islocal", true));
+  tween::Tween::MoveFrom(copy,
+                         tween::Options::Make("position", at + engine::Vector3{kSlideInX, 0, 0}, "islocal", true));
 }
 
 void TalkEvent::Next() {
@@ -114,6 +115,7 @@ void TalkEvent::FixedUpdate() {
 }
 
 const engine::MessageTable& TalkEvent::Messages() const {
-  static const engine::MessageTable table({{"Open", &TalkEvent::Open}, {"Next", &TalkEvent::Next}}, Component::Messages());
+  static const engine::MessageTable table({{"Open", &TalkEvent::Open}, {"Next", &TalkEvent::Next}},
+                                          Component::Messages());
   return table;
 }

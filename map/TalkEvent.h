@@ -22,8 +22,8 @@ class TalkEvent : public engine::Component {
  public:
   struct EventData {
     int32_t stageNumber = -1;
-    bool clearEventFlag = false;  // false: before the stage; true: after its clear
-    std::vector<int32_t> faces;   // face index of each line
+    bool clearEventFlag = false;     // false: before the stage; true: after its clear
+    std::vector<int32_t> faces;      // face index of each line
     std::vector<std::string> talks;  // the text keys of the lines
     EventData(int32_t stage, bool clear, std::vector<int32_t> faceList, std::vector<std::string> talkList);
   };

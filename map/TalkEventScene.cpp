@@ -16,7 +16,8 @@ TalkEvent* BuildTalkEvent(engine::GameObject* panel, StageModeManager& stage) {
   ui::Label* line = MakeLabel("Talk", bubble, {60, 0, 0}, 18);
   line->SetDimensions(260, 100);
   index->talkLabel = line;
-  index->okButton = MakeButton("OkButton", bubble, {200, -40, -1}, "button_ok_small", 70, 44, panel, "Next")->gameObject();
+  index->okButton =
+      MakeButton("OkButton", bubble, {200, -40, -1}, "button_ok_small", 70, 44, panel, "Next")->gameObject();
   talk->indexOriginal = index;
   panel->SetActive(false);
   return talk;

@@ -31,8 +31,15 @@ class WorldManager {
  public:
   // The mode number is also the Game_Mode under which a world's results are stored in Tbl_Stage.
   enum class Mode : int32_t {
-    Normal = 0, Difficult = 1, Event1 = 2, Saturday_Sunday = 3, Monday = 4, Tuesday = 5, Wednesday = 6,
-    Thursday = 7, Friday = 8
+    Normal = 0,
+    Difficult = 1,
+    Event1 = 2,
+    Saturday_Sunday = 3,
+    Monday = 4,
+    Tuesday = 5,
+    Wednesday = 6,
+    Thursday = 7,
+    Friday = 8
   };
   static constexpr int32_t kModeCount = 9;
 

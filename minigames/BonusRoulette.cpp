@@ -17,8 +17,8 @@ namespace {
 
 // A rewarded-video button of the roulette: a paid-out video sends `result` to the roulette and
 // logs the roulette's video action; it counts towards no video gauge.
-engine::GameObject* RouletteVideoButton(engine::GameObject* parent, const engine::Vector3& at, engine::GameObject* roulette,
-                                        const std::string& result) {
+engine::GameObject* RouletteVideoButton(engine::GameObject* parent, const engine::Vector3& at,
+                                        engine::GameObject* roulette, const std::string& result) {
   engine::GameObject* button = MakeButton(parent, "VideoButton", at, "button_video", nullptr, "");
   auto* video = button->AddComponent<VidoraButton>();
   video->cageHideButton = false;
@@ -39,7 +39,8 @@ RouletteManager* BuildBonusRoulette(engine::GameObject* uiRoot) {
   engine::GameObject* root = Place(uiRoot, "RouletteManager");
   auto* roulette = root->AddComponent<RouletteManager>();
 
-  engine::GameObject* button = MakeButton(uiRoot, "RouletteButton", {-200, -115, 0}, "roulette_icon", root, "TouchStart");
+  engine::GameObject* button =
+      MakeButton(uiRoot, "RouletteButton", {-200, -115, 0}, "roulette_icon", root, "TouchStart");
   roulette->rouletteButtonObject = button;
   roulette->rouletteButtonSprite = button->GetComponent<ui::Sprite>();
   roulette->rouletteButtonLabel = MakeLabel(button, "Label", {0, -40, 0}, 16);

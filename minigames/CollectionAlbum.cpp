@@ -57,11 +57,12 @@ CollectionWindow* BuildCollectionAlbum(engine::GameObject* uiRoot, Header* heade
   album->collectionItemBase = item;
 
   // The milestone button replaces the help button while a milestone hamster waits.
-  manager->hamsterButton = MakeButton(panel, "HamsterButton", {160, -310, 0}, "button_present", root,
-                                      "OpenHamsterGetWindow");
+  manager->hamsterButton =
+      MakeButton(panel, "HamsterButton", {160, -310, 0}, "button_present", root, "OpenHamsterGetWindow");
   MessageWindow* help = MakeWindow(root, "CollectionHelpWindow", 380, 200);
   std::string milestones;
-  for (const auto& info : manager->itemGetInfoList) milestones += (milestones.empty() ? "" : " / ") + std::to_string(info.collectionNum);
+  for (const auto& info : manager->itemGetInfoList)
+    milestones += (milestones.empty() ? "" : " / ") + std::to_string(info.collectionNum);
   help->textMesh->SetText(milestones + LocalizationCustom::Get("643", LocalizationCustom::LocalizeType::Normal));
   // The help window starts hidden, where a message sent by name would not reach it: its button
   // opens it through the window itself.

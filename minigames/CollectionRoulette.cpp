@@ -22,7 +22,9 @@
 namespace {
 
 // Captions are refreshed every frame: a view of the table's text, not a copy.
-std::string_view Text(const char* key) { return LocalizationCustom::GetView(key, LocalizationCustom::LocalizeType::Normal); }
+std::string_view Text(const char* key) {
+  return LocalizationCustom::GetView(key, LocalizationCustom::LocalizeType::Normal);
+}
 
 bool Late(shops::Category category) {
   const auto n = static_cast<int32_t>(category);
@@ -237,8 +239,7 @@ void CollectionRoulette::GetItem(bool sceneLoadFlag) {
   videoSpin_ = false;
   BuyDiamondWindow::SendUserItemsData(static_cast<int32_t>(group->category[p]),
                                       static_cast<int32_t>(shops::ItemId::CollectionRoulette), group->itemId[p],
-                                      group->itemNum[p], n, PayItem, group->id + pieceListNo,
-                                      Chance(), price);
+                                      group->itemNum[p], n, PayItem, group->id + pieceListNo, Chance(), price);
 }
 
 int32_t CollectionRoulette::Chance() const {

@@ -16,8 +16,8 @@ CollectionRoulette* BuildCollectionRoulette(engine::GameObject* uiRoot) {
   auto* roulette = root->AddComponent<CollectionRoulette>();
   // The buy button: the price and its currency, and the catalogue purchase whose success opens
   // the board.
-  engine::GameObject* buy =
-      MakeButton(uiRoot, "CollectionRouletteButton", {-200, -190, 0}, "c_roulette_icon", root, "OpenCollectionRouletteWindow");
+  engine::GameObject* buy = MakeButton(uiRoot, "CollectionRouletteButton", {-200, -190, 0}, "c_roulette_icon", root,
+                                       "OpenCollectionRouletteWindow");
   roulette->rouletteButtonLabel = MakeLabel(buy, "Label", {0, -40, 0}, 16);
   roulette->priceLabel = MakeLabel(buy, "Price", {20, 34, 0}, 14);
   roulette->payItemSprite = MakeSprite(buy, "PayIcon", {-24, 34, 0}, "", 20, 20);

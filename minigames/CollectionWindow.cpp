@@ -61,7 +61,8 @@ void CollectionWindow::OpenCollectionWindow() {
   if (collectionManager) collectionManager->GetItemCheckAll();
   SaveData* save = SaveData::instance.get();
   const std::string current = save != nullptr ? save->data.collectionNum : "";
-  const std::vector<int32_t> old = OldCounts(engine::Prefs::GetString(CollectionManager::OldCollectionListKey, current));
+  const std::vector<int32_t> old =
+      OldCounts(engine::Prefs::GetString(CollectionManager::OldCollectionListKey, current));
   for (size_t t = 0; t < saveCollectionList.size(); ++t) {
     CollectionItem* item = saveCollectionList[t].get();
     if (item == nullptr) continue;

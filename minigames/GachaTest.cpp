@@ -39,7 +39,9 @@ int32_t GachaTest::RoulettePrice() { return engine::Prefs::GetInt(RoulettePriceK
 void GachaTest::SetRoulettePrice(int32_t value) { engine::Prefs::SetInt(RoulettePriceKey, value); }
 bool GachaTest::CollectionPayItem() { return engine::Prefs::GetInt(CollectionPayItemKey, 1) == 0; }
 void GachaTest::SetCollectionPayItem(bool diamonds) { engine::Prefs::SetInt(CollectionPayItemKey, diamonds ? 0 : 1); }
-int32_t GachaTest::DressRoulettePrice() { return engine::Prefs::GetInt(DressRoulettePriceKey, DefaultDressRoulettePrice); }
+int32_t GachaTest::DressRoulettePrice() {
+  return engine::Prefs::GetInt(DressRoulettePriceKey, DefaultDressRoulettePrice);
+}
 void GachaTest::SetDressRoulettePrice(int32_t value) { engine::Prefs::SetInt(DressRoulettePriceKey, value); }
 bool GachaTest::DressPayItem() { return engine::Prefs::GetInt(DressPayItemKey, 0) == 0; }
 void GachaTest::SetDressPayItem(bool diamonds) { engine::Prefs::SetInt(DressPayItemKey, diamonds ? 0 : 1); }

@@ -178,7 +178,8 @@ void GachaTest::ShowPrize(const Category& group) {
     hamsterAnimation->ChangeMotion(CatManager::MotionType::None);
   }
   if (ballSprite) ballSprite->SetSpriteName(SetBallSprite(group.rare[k]));
-  if (collectionItemSprite) BuyDiamondWindow::SetSpriteName(*collectionItemSprite, group.category[k], group.itemId[k], false);
+  if (collectionItemSprite)
+    BuyDiamondWindow::SetSpriteName(*collectionItemSprite, group.category[k], group.itemId[k], false);
   if (itemNumLabel) {
     itemNumLabel->SetText("x" + std::to_string(group.itemNum[k]));
     itemNumLabel->gameObject()->SetActive(group.itemNum[k] > 0 && !dress);

@@ -75,10 +75,8 @@ void GachaTest::Start() {
   gachaWindowOpenFlag = GachaWindowOpenFlag;
   GachaWindowOpenFlag = false;
   SetShown(dressUpButton, CageManager::DressUpScene);
-  if (CageManager::DressUpScene)
-    SetShown(cageSceneButton, false);
-  else
-    SetShown(cageSceneButton, TrainingLevelManager::ChangeLevelNum() >= DiamondShop::DressUpUnlockLevel.Get());
+  if (CageManager::DressUpScene) SetShown(cageSceneButton, false);
+  else SetShown(cageSceneButton, TrainingLevelManager::ChangeLevelNum() >= DiamondShop::DressUpUnlockLevel.Get());
 }
 
 void GachaTest::UpdateGachaPrice() {
@@ -156,7 +154,8 @@ void GachaTest::UpdateDressPreview() {
   const auto k = static_cast<size_t>(pieceListNo);
   if (group->category[k] != shops::Category::DressUpGacha) return;
   for (int32_t type = 0; type < 3; ++type)
-    hamsterAnimation->ChangeDressItemNo(static_cast<DressUp::Type>(type), type == group->itemId[k] ? group->itemNum[k] : 0);
+    hamsterAnimation->ChangeDressItemNo(static_cast<DressUp::Type>(type),
+                                        type == group->itemId[k] ? group->itemNum[k] : 0);
 }
 
 void GachaTest::TouchSkipObject() {
@@ -168,7 +167,8 @@ void GachaTest::FinishGachaAnimation() {
   if (!AnimatorShown()) return;
   gachaAnimator->gameObject()->SetActive(false);
   const Category* group = DrawnGroup();
-  const int32_t category = group != nullptr ? static_cast<int32_t>(group->category[static_cast<size_t>(pieceListNo)]) : 0;
+  const int32_t category = group != nullptr ? static_cast<int32_t>(group->category[static_cast<size_t>(pieceListNo)])
+                                            : 0;
   if (category <= 30 || category >= 70) {
     OpenCollectionRouletteWindow();
   } else {

@@ -62,8 +62,9 @@ DrawColumn BuildColumn(engine::GameObject* window, const std::string& name, floa
   c.payIcon = MakeSprite(buy, "PayIcon", {-30, 0, 0}, "", 32, 32);
   c.price = MakeLabel(buy, "Price", {20, 0, 0}, 20);
   c.freeMark = MakeSprite(buy, "Free", {0, 0, 0}, "label_free", 64, 28)->gameObject();
-  c.ticketIcon = MakeSprite(buy, "Ticket", {-30, 0, 0}, type == BuyDiamondButton::ItemType::CollectionGacha
-                                                            ? "ticket_collection" : "ticket_dress", 32, 32)
+  c.ticketIcon = MakeSprite(buy, "Ticket", {-30, 0, 0},
+                            type == BuyDiamondButton::ItemType::CollectionGacha ? "ticket_collection" : "ticket_dress",
+                            32, 32)
                      ->gameObject();
   c.ticketCount = MakeLabel(column, "TicketNum", {40, -130, 0}, 18);
   c.description = MakeLabel(column, "Description", {0, -10, 0}, 16);
@@ -80,16 +81,16 @@ GachaTest* BuildGachaScreen(engine::GameObject* uiRoot, Header& header, CageMana
   gacha->header = &header;
   gacha->cageManager = &cage;
 
-  header.gachaButton = MakeButton(uiRoot, "GachaButton", {-200, 35, 0}, "button_gacha", root,
-                                  "OpenCollectionRouletteWindow");
+  header.gachaButton =
+      MakeButton(uiRoot, "GachaButton", {-200, 35, 0}, "button_gacha", root, "OpenCollectionRouletteWindow");
 
   MessageWindow* window = MakeWindow(root, "GachaWindow", 460, 520);
   gacha->gachaWindow = window;
   engine::GameObject* panel = window->gameObject();
   window->titleLabel = MakeLabel(panel, "Title", {0, 220, 0}, 26);
   gacha->coinLabel = MakeLabel(panel, "CoinNum", {120, 180, 0}, 20);
-  const DrawColumn collection = BuildColumn(panel, "Collection", -110, BuyDiamondButton::ItemType::CollectionGacha,
-                                            *gacha, "CollectionGacha");
+  const DrawColumn collection =
+      BuildColumn(panel, "Collection", -110, BuyDiamondButton::ItemType::CollectionGacha, *gacha, "CollectionGacha");
   gacha->collectionPriceLabel = collection.price;
   gacha->collectionPayItemSprite = collection.payIcon;
   gacha->collectionFreeSprite = collection.freeMark;
@@ -107,8 +108,8 @@ GachaTest* BuildGachaScreen(engine::GameObject* uiRoot, Header& header, CageMana
   gacha->dressTicketLabel = dress.ticketCount;
   gacha->dressDescriptionLabel = dress.description;
   gacha->cageSceneButton = MakeButton(panel, "CageSceneButton", {-110, -220, 0}, "button_cage", root, "TouchCage");
-  gacha->dressUpButton = MakeButton(panel, "DressUpButton", {110, -220, 0}, "button_dressup", root,
-                                    "SetCloseFinishOpenDressUpWindow");
+  gacha->dressUpButton =
+      MakeButton(panel, "DressUpButton", {110, -220, 0}, "button_dressup", root, "SetCloseFinishOpenDressUpWindow");
 
   // The capsule: the big ball, the prize inside it, and a skip area over the whole screen.
   engine::GameObject* capsule = Place(root, "GachaAnimation");

@@ -30,7 +30,8 @@ void PrizeList::Start() {
   templ->gameObject()->SetActive(true);
   for (size_t i = 0; i < rows.size(); ++i) {
     if (rows[i].piece_id <= 0) continue;
-    engine::GameObject* object = engine::GameObject::Instantiate(*templ->gameObject(), parent, "Prize" + std::to_string(i + 1));
+    engine::GameObject* object =
+        engine::GameObject::Instantiate(*templ->gameObject(), parent, "Prize" + std::to_string(i + 1));
     auto* copy = object->GetComponent<Prize>();
     if (engine::GameObject* icon = object->FindChild("Icon")) copy->icon = icon->GetComponent<ui::Sprite>();
     if (engine::GameObject* num = object->FindChild("Num")) copy->numLabel = num->GetComponent<ui::Label>();

@@ -53,8 +53,8 @@ float RaceModeManager::MapX(float courseX) {
 
 std::vector<std::string> RaceModeManager::PointList(int32_t difficulty) {
   const playerdata::TextSetting& setting = difficulty == 3   ? DiamondShop::RacePointHard
-                               : difficulty == 2 ? DiamondShop::RacePointNormal
-                                                 : DiamondShop::RacePointEasy;
+                                           : difficulty == 2 ? DiamondShop::RacePointNormal
+                                                             : DiamondShop::RacePointEasy;
   const auto split = [](const std::string& text) {
     std::vector<std::string> points;
     for (std::string_view piece : engine::text::SplitText(text, '&')) {

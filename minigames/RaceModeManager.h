@@ -48,9 +48,9 @@ class RaceModeManager : public engine::Component {
 
   engine::Ref<RootHumSter> playerHamster, cpu1Hamster, cpu2Hamster, cpu3Hamster;
   engine::Ref<MyHumsterCamera> camera, camera2;
-  float timer = 0;       // the ready countdown
-  float scoreTime = 0;   // the race clock
-  float goalTimer = 0;   // since the player finished
+  float timer = 0;      // the ready countdown
+  float scoreTime = 0;  // the race clock
+  float goalTimer = 0;  // since the player finished
   int32_t rankingCount = 1;
   int32_t corseNum = 0;
   std::vector<std::string> pointList;  // points of places 1 to 4

@@ -51,7 +51,8 @@ MessageWindow* Sign(const std::string& name, GameObject* parent, engine::Vector3
 void DressParts(GameObject* figure) {
   for (DressUp::Type type : {DressUp::Type::head, DressUp::Type::clothes, DressUp::Type::face}) {
     const std::string name = DressUp::GetSpriteName(type, 1, 0);
-    auto* part = shell::MakeSprite("Dress_" + name, figure, {0, 0, -1}, name, 90, 70)->gameObject()->AddComponent<DressUp>();
+    auto* part =
+        shell::MakeSprite("Dress_" + name, figure, {0, 0, -1}, name, 90, 70)->gameObject()->AddComponent<DressUp>();
     part->type = type;
   }
 }
@@ -163,7 +164,8 @@ void BuildWindows(GameObject* ui, RaceModeManager& race) {
   race.itemLabel = shell::MakeLabel("Text", shell::Panel(*item), {0, 0, -1}, 18);
   race.itemSprite = shell::MakeSprite("Item", shell::Panel(*item), {0, 60, -1}, "race_item_1", 60, 60);
   shell::MakeTapButton("UseButton", shell::Panel(*item), {0, -100, -1}, "button_diamond_3", 160, 56, self, "ItemUse");
-  shell::MakeTapButton("CloseButton", shell::Panel(*item), {160, 120, -1}, "button_close", 56, 56, item->gameObject(), "Close");
+  shell::MakeTapButton("CloseButton", shell::Panel(*item), {160, 120, -1}, "button_close", 56, 56, item->gameObject(),
+                       "Close");
   race.itemWindow = item;
 
   race.diamondShopWindow = shopprefabs::BuildStore(ui);
@@ -171,22 +173,28 @@ void BuildWindows(GameObject* ui, RaceModeManager& race) {
   MessageWindow* stop = shell::MakePopup("StopWindow", ui, {0, 0, -4}, "window_text", 360, 220);
   stop->textMesh = shell::MakeLabel("Text", shell::Panel(*stop), {0, 30, -1}, 22);
   stop->SetText(LocalizedText("RaceStop"));
-  TouchMessage* resume = shell::MakeTapButton("ResumeButton", shell::Panel(*stop), {0, -40, -1}, "button_ok", 140, 56, self, "StopFinish");
+  TouchMessage* resume =
+      shell::MakeTapButton("ResumeButton", shell::Panel(*stop), {0, -40, -1}, "button_ok", 140, 56, self, "StopFinish");
   resume->sendObjects.emplace_back(stop->gameObject(), "Close", "");
-  shell::MakeTapButton("QuitButton", shell::Panel(*stop), {0, -100, -1}, "button_back", 140, 44, nullptr, "")->nextSceneName = "Cage";
+  shell::MakeTapButton("QuitButton", shell::Panel(*stop), {0, -100, -1}, "button_back", 140, 44, nullptr, "")
+      ->nextSceneName = "Cage";
   // The pause button opens the stop window too.
   if (GameObject* button = ui->FindChild("StopButton")) {
-    if (auto* relay = button->GetComponent<TouchMessage>()) relay->sendObjects.emplace_back(stop->gameObject(), "Open", "");
+    if (auto* relay = button->GetComponent<TouchMessage>())
+      relay->sendObjects.emplace_back(stop->gameObject(), "Open", "");
   }
 
   MessageWindow* result = shell::MakePopup("ResultWindow", ui, {0, 0, -4}, "window_race_result", 400, 440);
   GameObject* panel = shell::Panel(*result);
   race.rankSprite = shell::MakeSprite("RankSprite", panel, {0, 120, -1}, "race_ranking_1", 160, 80);
   race.getPointLabel = shell::MakeLabel("GetPoint", panel, {0, 40, -1}, 30);
-  race.newRecordLogo = shell::Hidden(shell::MakeSprite("NewRecord", panel, {120, 170, -1}, "race_new_record", 120, 50)->gameObject());
-  TouchMessage* ok = shell::MakeTapButton("OkButton", panel, {-90, -150, -1}, "button_race_ok", 150, 60, self, "SendAction");
+  race.newRecordLogo =
+      shell::Hidden(shell::MakeSprite("NewRecord", panel, {120, 170, -1}, "race_new_record", 120, 50)->gameObject());
+  TouchMessage* ok =
+      shell::MakeTapButton("OkButton", panel, {-90, -150, -1}, "button_race_ok", 150, 60, self, "SendAction");
   ok->nextSceneName = "Cage";
-  TouchMessage* retry = shell::MakeTapButton("RetryButton", panel, {90, -150, -1}, "button_race_retry", 150, 60, self, "SetEventData");
+  TouchMessage* retry =
+      shell::MakeTapButton("RetryButton", panel, {90, -150, -1}, "button_race_retry", 150, 60, self, "SetEventData");
   race.retryBackGround = retry->GetComponent<ui::Sprite>();
   race.retryLogo = shell::MakeSprite("Logo", retry->gameObject(), {0, 0, -1}, "logo_race_retry", 120, 40);
   race.resultWindow = result;
@@ -194,18 +202,21 @@ void BuildWindows(GameObject* ui, RaceModeManager& race) {
   MessageWindow* ready = shell::MakePopup("RaceRedy", ui, {0, 0, -6}, "window_race_ready", 400, 420);
   const char* levels[] = {"Easy", "Normal", "Hard"};
   for (int i = 0; i < 3; ++i) {
-    TouchMessage* choice = shell::MakeTapButton(std::string(levels[i]) + "Button", shell::Panel(*ready), {0, 100 - 100.0f * static_cast<float>(i), -1},
-                                      std::string("button_race_") + levels[i], 240, 72, self, "PlayRace", levels[i]);
+    TouchMessage* choice = shell::MakeTapButton(
+        std::string(levels[i]) + "Button", shell::Panel(*ready), {0, 100 - 100.0f * static_cast<float>(i), -1},
+        std::string("button_race_") + levels[i], 240, 72, self, "PlayRace", levels[i]);
     shell::MakeLabel("Label", choice->gameObject(), {0, 0, -1}, 24)
         ->SetText(LocalizationCustom::Get(std::string("Race") + levels[i], LocalizationCustom::LocalizeType::Button));
   }
-  shell::MakeTapButton("CloseButton", shell::Panel(*ready), {170, 180, -1}, "button_close", 56, 56, ready->gameObject(), "Close");
+  shell::MakeTapButton("CloseButton", shell::Panel(*ready), {170, 180, -1}, "button_close", 56, 56, ready->gameObject(),
+                       "Close");
   race.raceRedy = ready;
 
   MessageWindow* usedUp = shell::MakePopup("RaceDaily", ui, {0, 0, -6}, "window_text", 380, 220);
   usedUp->textMesh = shell::MakeLabel("Text", shell::Panel(*usedUp), {0, 20, -1}, 20);
   usedUp->SetText(LocalizedText("RaceDailyEnd"));
-  shell::MakeTapButton("OkButton", shell::Panel(*usedUp), {0, -70, -1}, "button_ok", 120, 50, usedUp->gameObject(), "Close");
+  shell::MakeTapButton("OkButton", shell::Panel(*usedUp), {0, -70, -1}, "button_ok", 120, 50, usedUp->gameObject(),
+                       "Close");
   race.raceDaily = usedUp;
 }
 
@@ -215,9 +226,11 @@ void BuildTutorial(GameObject* ui, RaceModeManager& race) {
   MessageWindow* first = shell::MakePopup("FirstWindow", help->gameObject(), {}, "window_text", 400, 300);
   first->textMesh = shell::MakeLabel("Text", shell::Panel(*first), {0, 40, -1}, 22);
   first->SetText(LocalizedText("RaceHelpTitle"));
-  shell::MakeTapButton("StartButton", shell::Panel(*first), {0, -90, -1}, "button_ok", 140, 56, help->gameObject(), "HelpStart");
+  shell::MakeTapButton("StartButton", shell::Panel(*first), {0, -90, -1}, "button_ok", 140, 56, help->gameObject(),
+                       "HelpStart");
   help->firstWindow = first;
-  help->firstFilter = shell::MakeSprite("Filter", help->gameObject(), {0, 0, 1}, "filter_black", 480, 800)->gameObject();
+  help->firstFilter =
+      shell::MakeSprite("Filter", help->gameObject(), {0, 0, 1}, "filter_black", 480, 800)->gameObject();
   GameObject* pages = shell::Hidden(shell::Place("HelpWindow", help->gameObject(), {}));
   shell::MakeSprite("Frame", pages, {}, "window_help", 420, 360);
   for (int page = 0; page < kHelpPages; ++page) {
@@ -249,8 +262,10 @@ void BuildRaceScene() {
   race->cpu3Hamster = BuildRunner(course, 3, true, nullptr);
   GameObject* cameras = GameObject::Create("Cameras");
   MyHumsterCamera* main = BuildCamera(cameras, "RaceCamera", 0, *player);
-  main->BackGround2 = shell::MakeSprite("BackGround2", main->gameObject(), {0, 200, 300}, "race_bg_2", 960, 300)->gameObject();
-  main->BackGround3 = shell::MakeSprite("BackGround3", main->gameObject(), {0, 250, 400}, "race_bg_3", 960, 300)->gameObject();
+  main->BackGround2 =
+      shell::MakeSprite("BackGround2", main->gameObject(), {0, 200, 300}, "race_bg_2", 960, 300)->gameObject();
+  main->BackGround3 =
+      shell::MakeSprite("BackGround3", main->gameObject(), {0, 250, 400}, "race_bg_3", 960, 300)->gameObject();
   race->camera = main;
   race->camera2 = BuildCamera(cameras, "RaceCamera2", -1, *player);
   BuildHud(ui, *race, *player);

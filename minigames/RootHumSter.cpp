@@ -63,10 +63,10 @@ void RootHumSter::ShowLabel(const std::string& text) {
   object->transform().SetLocalPosition({132, 37, 0});
   object->SetActive(true);
   engine::Ref<engine::GameObject> shown = object;
-  tween::Tween::MoveTo(object, tween::Options::Make("y", 70.0f, "time", 0.5f, "islocal", true, "oncomplete",
-                                                    tween::Callback([shown] {
-                                                      if (shown) shown->SetActive(false);
-                                                    })));
+  tween::Tween::MoveTo(
+      object, tween::Options::Make("y", 70.0f, "time", 0.5f, "islocal", true, "oncomplete", tween::Callback([shown] {
+                                     if (shown) shown->SetActive(false);
+                                   })));
 }
 
 void RootHumSter::Start() {

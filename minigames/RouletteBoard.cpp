@@ -240,8 +240,8 @@ void RouletteBoard::EndAnime() {
   }
   tween::Tween::ScaleTo(activeFalseObject.get(),
                         tween::Options::Make("y", 0.0f, "time", 0.5f, "islocal", true, "easetype",
-                                             tween::EaseType::easeInBack, "oncomplete", "EndFinish",
-                                             "oncompletetarget", engine::Ref<engine::Object>(gameObject())));
+                                             tween::EaseType::easeInBack, "oncomplete", "EndFinish", "oncompletetarget",
+                                             engine::Ref<engine::Object>(gameObject())));
 }
 
 void RouletteBoard::EndFinish() {

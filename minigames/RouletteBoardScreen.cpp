@@ -38,7 +38,9 @@ void BuildRouletteBoard(RouletteBoard& board, engine::GameObject* root) {
   engine::GameObject* start = MakeButton(group, "StartButton", {0, -320, 0}, "button_start", root, "CatStart");
   board.startButtonCollider = start->GetComponent<engine::BoxCollider>();
   start->GetComponent<ui::Sprite>()->SetDepth(50);
-  MakeButton(group, "ViewButton", {180, -320, 0}, "button_view", root, "Change3D")->GetComponent<ui::Sprite>()->SetDepth(50);
+  MakeButton(group, "ViewButton", {180, -320, 0}, "button_view", root, "Change3D")
+      ->GetComponent<ui::Sprite>()
+      ->SetDepth(50);
   group->SetActive(false);
 
   board.getItemWindow = MakeWindow(root, "GetItemWindow", 400, 300);

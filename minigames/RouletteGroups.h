@@ -50,10 +50,8 @@ void AddGroups(std::vector<Group>& groups, const std::vector<Row>& rows, MemberF
                GroupRowFilter takesGroupRow) {
   for (const Row& row : rows) {
     if (row.piece_id <= 0 || !takesMember(row)) continue;
-    if (Group* group = FindGroup(groups, row.piece_id))
-      AddMember(*group, row);
-    else
-      groups.push_back(NewGroup<Group>(row, row.piece_id));
+    if (Group* group = FindGroup(groups, row.piece_id)) AddMember(*group, row);
+    else groups.push_back(NewGroup<Group>(row, row.piece_id));
   }
   for (const Row& row : rows) {
     if (row.piece_id >= 0 || !takesGroupRow(row) || FindGroup(groups, -row.piece_id) != nullptr) continue;

@@ -21,7 +21,9 @@ namespace {
 ENGINE_STATIC_RESET(&RouletteManager::ResetStatics);
 
 // Captions are refreshed every frame: a view of the table's text, not a copy.
-std::string_view TextView(const char* key) { return LocalizationCustom::GetView(key, LocalizationCustom::LocalizeType::Normal); }
+std::string_view TextView(const char* key) {
+  return LocalizationCustom::GetView(key, LocalizationCustom::LocalizeType::Normal);
+}
 
 }  // namespace
 
@@ -137,9 +139,10 @@ void RouletteManager::GetItem(bool sceneLoadFlag) {
   }
   const int32_t n = BuyDiamondWindow::GetItem(segment.category, segment.itemId, segment.itemNum, 0, false);
   const SaveData* save = SaveData::instance.get();
-  BuyDiamondWindow::SendUserItemsData(static_cast<int32_t>(segment.category), static_cast<int32_t>(shops::ItemId::Roulette),
-                                      segment.itemId, segment.itemNum, n - segment.itemNum, n, segment.id,
-                                      static_cast<int32_t>(segment.percentage), save != nullptr ? save->data.diamondPoint : 0);
+  BuyDiamondWindow::SendUserItemsData(static_cast<int32_t>(segment.category),
+                                      static_cast<int32_t>(shops::ItemId::Roulette), segment.itemId, segment.itemNum,
+                                      n - segment.itemNum, n, segment.id, static_cast<int32_t>(segment.percentage),
+                                      save != nullptr ? save->data.diamondPoint : 0);
 }
 
 void RouletteManager::VidoraResult() {

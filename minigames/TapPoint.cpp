@@ -56,25 +56,25 @@ void TapPoint::ShowFight() {
   object->transform().SetLocalPosition({22, -250, 0});
   object->SetActive(true);
   engine::Ref<engine::GameObject> shown = object;
-  tween::Tween::MoveTo(object, tween::Options::Make("y", -140.0f, "time", 0.5f, "islocal", true, "oncomplete",
-                                                    tween::Callback([shown] {
-                                                      if (shown) shown->SetActive(false);
-                                                    })));
+  tween::Tween::MoveTo(
+      object, tween::Options::Make("y", -140.0f, "time", 0.5f, "islocal", true, "oncomplete", tween::Callback([shown] {
+                                     if (shown) shown->SetActive(false);
+                                   })));
 }
 
 void TapPoint::AnimationDamDam() {
   engine::GameObject* target = tweenTarget.get();
   if (target == nullptr) return;
   engine::Ref<engine::GameObject> held = target;
-  tween::Tween::ScaleTo(target, tween::Options::Make("x", 1.1f, "y", 1.1f, "time", 0.02f, "easetype",
-                                                     tween::EaseType::easeInOutBack, "oncomplete",
-                                                     tween::Callback([held] {
-                                                       if (held)
-                                                         tween::Tween::ScaleTo(held.get(),
-                                                                               tween::Options::Make(
-                                                                                   "x", 1.0f, "y", 1.0f, "time", 0.08f,
-                                                                                   "easetype", tween::EaseType::easeInOutBack));
-                                                     })));
+  tween::Tween::ScaleTo(target,
+                        tween::Options::Make("x", 1.1f, "y", 1.1f, "time", 0.02f, "easetype",
+                                             tween::EaseType::easeInOutBack, "oncomplete", tween::Callback([held] {
+                                               if (held)
+                                                 tween::Tween::ScaleTo(
+                                                     held.get(),
+                                                     tween::Options::Make("x", 1.0f, "y", 1.0f, "time", 0.08f,
+                                                                          "easetype", tween::EaseType::easeInOutBack));
+                                             })));
 }
 
 void TapPoint::LateUpdate() {

@@ -92,8 +92,8 @@ void WheelGame::LoadRound(int32_t gameMode) {
     return;
   }
   GameInformation& mode = GameInformationList[static_cast<size_t>(gameMode)];
-  const WebData& record =
-      mode.wheel_game_list[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(mode.wheel_game_list.size())))];
+  const WebData& record = mode.wheel_game_list[static_cast<size_t>(
+      engine::Random::Range(0, static_cast<int32_t>(mode.wheel_game_list.size())))];
   currentGameMode = static_cast<GameMode>(gameMode);
   current_roulette_list = mode.roulette_list;
   currentWheelGameListId = record.id;

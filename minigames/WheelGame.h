@@ -37,8 +37,20 @@ class WheelGame : public engine::Component {
   enum class GameMode : int32_t { Easy = 0, Normal = 1, Hard = 2 };
   // The entries of a round record's data text, in order.
   enum class DataType : int32_t {
-    BallSpeed = 0, WheelSpeed, WheelPlusSpeed, TargetNum, BallNum, StockSpeed, SlowTimeScale, SlowTime,
-    TargetScale, BallScale, BallOffset, BallPos, WheelPos, Max
+    BallSpeed = 0,
+    WheelSpeed,
+    WheelPlusSpeed,
+    TargetNum,
+    BallNum,
+    StockSpeed,
+    SlowTimeScale,
+    SlowTime,
+    TargetScale,
+    BallScale,
+    BallOffset,
+    BallPos,
+    WheelPos,
+    Max
   };
   // One step of the wheel's speed schedule.
   struct WheelTime {
@@ -181,7 +193,8 @@ class WheelGame : public engine::Component {
   void ClickSlow();
   void ClickYesSlow();
   void CheckItemAndOpenWindow(BuyCheckWindow* checkWindow, BuyDiamondButton* buyDiamondButton, int32_t itemNum);
-  void ClickYes(BuyCheckWindow* checkWindow, BuyDiamondButton* buyDiamondButton, int32_t& itemNum, void (WheelGame::*action)());
+  void ClickYes(BuyCheckWindow* checkWindow, BuyDiamondButton* buyDiamondButton, int32_t& itemNum,
+                void (WheelGame::*action)());
   void UpdateItem(BuyCheckWindow* checkWindow, BuyDiamondButton* buyDiamondButton, ui::Label* restLabel,
                   engine::GameObject* priceObject, int32_t itemNum);
   void ReStartOne();

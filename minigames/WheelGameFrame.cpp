@@ -123,7 +123,8 @@ void WheelGame::StepStack() {
       continue;
     }
     if (ball->ready) continue;
-    const float slot = PlayerPosY.y - PlayerOffsetYMultiRatio * static_cast<float>(static_cast<int32_t>(index) - inFlight);
+    const float slot = PlayerPosY.y -
+                       PlayerOffsetYMultiRatio * static_cast<float>(static_cast<int32_t>(index) - inFlight);
     engine::Vector3 at = ball->transform().localPosition();
     at.y = at.y < slot ? std::min(at.y + PlayerPosSpeed, slot) : std::max(at.y - PlayerPosSpeed, slot);
     ball->transform().SetLocalPosition(at);
@@ -158,7 +159,8 @@ void WheelGame::UpdateItem(BuyCheckWindow* checkWindow, BuyDiamondButton* buyDia
   if (priceObject != nullptr) priceObject->SetActive(itemNum <= 0);
 }
 
-void WheelGame::CheckItemAndOpenWindow(BuyCheckWindow* checkWindow, BuyDiamondButton* buyDiamondButton, int32_t itemNum) {
+void WheelGame::CheckItemAndOpenWindow(BuyCheckWindow* checkWindow, BuyDiamondButton* buyDiamondButton,
+                                       int32_t itemNum) {
   if (checkWindow == nullptr || buyDiamondButton == nullptr) return;
   if (itemNum <= 0) {
     BuyDiamondWindow* purchase = buyDiamondButton->buyDiamondWindow.get();
@@ -194,7 +196,8 @@ void WheelGame::ClickReStartOne() {
 
 void WheelGame::ClickYesReStartOne() {
   if (SaveData* save = SaveData::instance.get())
-    ClickYes(reStartOneCheckWindow.get(), reStartOneButton.get(), save->data.wheelGameReStartOne, &WheelGame::ReStartOne);
+    ClickYes(reStartOneCheckWindow.get(), reStartOneButton.get(), save->data.wheelGameReStartOne,
+             &WheelGame::ReStartOne);
 }
 
 void WheelGame::ClickSlow() {

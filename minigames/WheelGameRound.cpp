@@ -175,7 +175,8 @@ void WheelGame::CreateTargetPlayer(int32_t count) {
     ball->player = true;
     ball->ready = false;
     ball->shoot = false;
-    ball->transform().SetLocalPosition({PlayerPosY.x, PlayerPosY.y - PlayerOffsetYMultiRatio * static_cast<float>(k), PlayerPosY.z});
+    ball->transform().SetLocalPosition(
+        {PlayerPosY.x, PlayerPosY.y - PlayerOffsetYMultiRatio * static_cast<float>(k), PlayerPosY.z});
     targetPlayerList.emplace_back(ball);
   }
   templ->gameObject()->SetActive(false);
@@ -278,7 +279,8 @@ void WheelGame::OpenResult() {
     }
     if (const GachaTest::RouletteList* row = Prize()) {
       GetItem();
-      if (prizeIcon) BuyDiamondWindow::SetSpriteName(*prizeIcon, static_cast<shops::Category>(row->e_cat), row->e_id, false);
+      if (prizeIcon)
+        BuyDiamondWindow::SetSpriteName(*prizeIcon, static_cast<shops::Category>(row->e_cat), row->e_id, false);
       if (prizeLabel) {
         prizeLabel->SetText("x" + std::to_string(row->e_vol));
         prizeLabel->gameObject()->SetActive(row->e_vol > 0);
@@ -293,15 +295,16 @@ void WheelGame::OpenResult() {
 void WheelGame::GetItem() {
   const GachaTest::RouletteList* row = Prize();
   if (row == nullptr) return;
-  const int32_t held = BuyDiamondWindow::GetItem(static_cast<shops::Category>(row->e_cat), row->e_id, row->e_vol, 0, false);
+  const int32_t held =
+      BuyDiamondWindow::GetItem(static_cast<shops::Category>(row->e_cat), row->e_id, row->e_vol, 0, false);
   int32_t total = 0;
   for (const auto& r : current_roulette_list) total += r.weight;
-  const auto modeRow = static_cast<BuyDiamondButton::ItemType>(static_cast<int32_t>(BuyDiamondButton::ItemType::WheelGameEasy) +
-                                                               static_cast<int32_t>(currentGameMode));
+  const auto modeRow = static_cast<BuyDiamondButton::ItemType>(
+      static_cast<int32_t>(BuyDiamondButton::ItemType::WheelGameEasy) + static_cast<int32_t>(currentGameMode));
   const bool coins = BuyDiamondButton::GetCurrencyType(modeRow) == BuyDiamondButton::CurrencyType::Coin;
   const int32_t chance = total > 0 ? static_cast<int32_t>(static_cast<double>(row->weight) / total * 1000) : 0;
-  BuyDiamondWindow::SendUserItemsData(row->e_cat, static_cast<int32_t>(shops::ItemId::WheelGame), row->e_id, row->e_vol, held,
-                                      coins ? 1 : 21, row->id, chance, BuyDiamondButton::GetPrice(modeRow));
+  BuyDiamondWindow::SendUserItemsData(row->e_cat, static_cast<int32_t>(shops::ItemId::WheelGame), row->e_id, row->e_vol,
+                                      held, coins ? 1 : 21, row->id, chance, BuyDiamondButton::GetPrice(modeRow));
 }
 
 void WheelGame::CloseResult() {

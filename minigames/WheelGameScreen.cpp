@@ -90,15 +90,16 @@ WheelGame* BuildWheelGame(engine::GameObject* uiRoot, CageManager& cage) {
   auto* game = root->AddComponent<WheelGame>();
   game->catManager = cage.catBase;
   game->wheelManager = cage.wheel;
-  game->gameButton = MakeButton(uiRoot, "WheelGameButton", {200, -60, 0}, "button_wheel_game", root, "OpenMessageWindow");
+  game->gameButton =
+      MakeButton(uiRoot, "WheelGameButton", {200, -60, 0}, "button_wheel_game", root, "OpenMessageWindow");
 
   MessageWindow* modes = MakeWindow(root, "ModeWindow", 420, 520);
   const ItemType rows[] = {ItemType::WheelGameEasy, ItemType::WheelGameNormal, ItemType::WheelGameHard};
   const char* plays[] = {"PlayEasy", "PlayNormal", "PlayHard"};
   for (int32_t mode = 0; mode < WheelGame::ModeCount; ++mode) {
     const float y = 150 - 140.0f * static_cast<float>(mode);
-    BuyDiamondButton* buy = Purchase(modes->gameObject(), std::string(plays[mode]) + "Button", {110, y, 0}, rows[mode], root,
-                                     plays[mode]);
+    BuyDiamondButton* buy =
+        Purchase(modes->gameObject(), std::string(plays[mode]) + "Button", {110, y, 0}, rows[mode], root, plays[mode]);
     buy->buySccessMethodList.emplace_back(modes->gameObject(), "Close", "");
     game->modeLabels[static_cast<size_t>(mode)] = MakeLabel(modes->gameObject(), "ModeLabel", {-110, y + 40, 0}, 20);
     PrizeStrip(modes->gameObject(), mode, y - 10);

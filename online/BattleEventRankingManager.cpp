@@ -34,9 +34,9 @@ BattleEventRankingManager::Operation BattleEventRankingManager::CreateRewards(Ca
 
 BattleEventRankingManager::Operation BattleEventRankingManager::SaveUserEventData(int32_t score, bool win) {
   SaveSuccess = false;
-  Operation op =
-      EventRequest::Send(URL::BInsertUserScore(), &BattleEventRankingManager::SaveUserEventDataSuccess, nullptr,
-                         nullptr, EventRequest::ScoreFields(win ? 1 : 0, score, StageModeManager::EnemyId));
+  Operation op = EventRequest::Send(URL::BInsertUserScore(), &BattleEventRankingManager::SaveUserEventDataSuccess,
+                                    nullptr, nullptr,
+                                    EventRequest::ScoreFields(win ? 1 : 0, score, StageModeManager::EnemyId));
   SetRankListNull();
   return op;
 }

@@ -7,7 +7,7 @@
 #include "shell/Header.h"
 
 EventWindow::Family BattleEventRankingManager::RivalFamily(const char* name, FingerPrefs::FingerType finger,
-                                                          const char* baloonFlagKey) {
+                                                           const char* baloonFlagKey) {
   return Family{.name = name,
                 .finger = finger,
                 .levelLock = 15,

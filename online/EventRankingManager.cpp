@@ -48,8 +48,8 @@ EventRankingManager::Operation EventRankingManager::SaveUserOldEventStarsNum() {
   const auto mode = static_cast<int32_t>(WorldManager::Mode::Event1);
   const int32_t starTotal = WorldManager::getStageStarsNum(mode);
   const int32_t stages = WorldManager::GetStageStarsCount(mode);
-  return EventRequest::Send(URL::InsertEventUserScore(), &EventRankingManager::SaveUserOldEventStarsNumSuccess,
-                            nullptr, nullptr, EventRequest::ScoreFields(starTotal, stages));
+  return EventRequest::Send(URL::InsertEventUserScore(), &EventRankingManager::SaveUserOldEventStarsNumSuccess, nullptr,
+                            nullptr, EventRequest::ScoreFields(starTotal, stages));
 }
 
 void EventRankingManager::SaveUserEventDataSuccess(Quillmarsh::Json::JsonOperation&) {

@@ -70,7 +70,8 @@ std::optional<EventWindow::CheckReply> EventRankingManager::ReadCheck(JsonOperat
   if (!info) return std::nullopt;
   eventInfoCheck = info;
   CheckReply reply;
-  const std::optional<EventInformation::EventInfoDto>& chosen = info->EventInfoBean ? info->EventInfoBean : info->EventInfoBean2;
+  const std::optional<EventInformation::EventInfoDto>& chosen = info->EventInfoBean ? info->EventInfoBean
+                                                                                    : info->EventInfoBean2;
   if (chosen) reply.record = ToRecord(*chosen);
   reply.score = info->eventUserValue01;
   reply.isTtlStart = info->isTtlStart;

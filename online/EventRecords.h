@@ -59,10 +59,10 @@ struct EventRewardRow {
   std::string descriptionEn;
 };
 
-HAMSTER_RECORD(EventRecord, eventId, eventName, rankingType01, rankingType02, rankingType03, eventState01,
-               eventState02, eventState03, eventState04, eventStartDatetime, eventEndDatetime, ttlStartDatetime,
-               ttlEndDatetime, ttlStartDatetimeEn, ttlEndDatetimeEn, description01, description02, description03,
-               rewardFlag, activeFlag, eventNameEn, description01En, description02En, description03En)
+HAMSTER_RECORD(EventRecord, eventId, eventName, rankingType01, rankingType02, rankingType03, eventState01, eventState02,
+               eventState03, eventState04, eventStartDatetime, eventEndDatetime, ttlStartDatetime, ttlEndDatetime,
+               ttlStartDatetimeEn, ttlEndDatetimeEn, description01, description02, description03, rewardFlag,
+               activeFlag, eventNameEn, description01En, description02En, description03En)
 HAMSTER_RECORD(EventRankRow, deviceId, userRank, userName, countryCode, updateDatetime, userValue)
-HAMSTER_RECORD(EventRewardRow, id, eventId, rankingCatId, rankingStatus01, ptNeededStart, ptNeededEnd,
-               presentCatId, presentId, presentVolume, description, descriptionEn)
+HAMSTER_RECORD(EventRewardRow, id, eventId, rankingCatId, rankingStatus01, ptNeededStart, ptNeededEnd, presentCatId,
+               presentId, presentVolume, description, descriptionEn)

@@ -22,9 +22,12 @@ EventRequest::Pairs EventRequest::EventFields(int32_t eventId, const char* typeI
 }
 
 EventRequest::Pairs EventRequest::ScoreFields(int32_t value01, int32_t value02, std::optional<int32_t> battleUserId) {
-  Pairs pairs{Post::DeviceID,   Global::deviceId, Post::UserValue1, std::to_string(value01),
-              Post::UserValue2, std::to_string(value02), Post::UserValue3, "0",
-              Post::UserValue4, "0",              Post::UserValue5, "0"};
+  Pairs pairs{Post::DeviceID,   Global::deviceId,
+              Post::UserValue1, std::to_string(value01),
+              Post::UserValue2, std::to_string(value02),
+              Post::UserValue3, "0",
+              Post::UserValue4, "0",
+              Post::UserValue5, "0"};
   if (battleUserId) {
     pairs.emplace_back(Post::BattleUserId);
     pairs.emplace_back(std::to_string(*battleUserId));
@@ -40,8 +43,8 @@ EventRequest::Operation EventRequest::Start(Operation op) {
   return op;
 }
 
-EventRequest::Operation EventRequest::Send(const std::string& url, Callback success, Callback failure,
-                                           Callback finally, const Pairs& pairs) {
+EventRequest::Operation EventRequest::Send(const std::string& url, Callback success, Callback failure, Callback finally,
+                                           const Pairs& pairs) {
   Operation op = JsonManager::Create(url, std::move(success), std::move(failure), std::move(finally), pairs);
   if (!op || op->manager() == nullptr) return nullptr;
   return Quillmarsh::Json::DeviceIdPosts::Start(std::move(op));

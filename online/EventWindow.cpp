@@ -57,7 +57,8 @@ void EventWindow::Start() {
 
 void EventWindow::ShowLevelLock() {
   const SaveData::Data* data = SaveData::LiveData();
-  toolkit::SetShown(eventButtonLevelLockSprite, data != nullptr && data->newUser == 1 && data->level < family().levelLock);
+  toolkit::SetShown(eventButtonLevelLockSprite,
+                    data != nullptr && data->newUser == 1 && data->level < family().levelLock);
 }
 
 void EventWindow::CheckEvent() {
@@ -290,7 +291,8 @@ void EventWindow::UpdateMessageWindow() {
 }
 
 void EventWindow::UpdateEventButton() {
-  if (Shown(baloon) && baloonLabel) baloonLabel->SetText(LocalizationCustom::Get(family().balloonText, Localize::Normal));
+  if (Shown(baloon) && baloonLabel)
+    baloonLabel->SetText(LocalizationCustom::Get(family().balloonText, Localize::Normal));
   if (eventWindow && eventWindow->openFlag() && versionUpFlag) {
     versionUpFlag = false;
     if (versionUpWindow) versionUpWindow->Open();
@@ -305,17 +307,16 @@ void EventWindow::Update() {
 
 const engine::MessageTable& EventWindow::Messages() const {
   using W = EventWindow;
-  static const engine::MessageTable table(
-      {{"SwitchTab", &W::SwitchTab},
-       {"SetRanking", static_cast<void (W::*)()>(&W::SetRanking)},
-       {"SetRankingThisWeek", &W::SetRankingThisWeek},
-       {"SetRankingLastWeek", &W::SetRankingLastWeek},
-       {"SetRankingWeek", &W::SetRankingWeek},
-       {"SetEventData", &W::SetEventData},
-       {"CloseEventWindow", &W::CloseEventWindow},
-       {"SendAppMarket", &W::SendAppMarket},
-       {"StartMessageWindow", &W::StartMessageWindow},
-       {"LoadWebDataInformation", &W::LoadWebDataInformation}},
-      Component::Messages());
+  static const engine::MessageTable table({{"SwitchTab", &W::SwitchTab},
+                                           {"SetRanking", static_cast<void (W::*)()>(&W::SetRanking)},
+                                           {"SetRankingThisWeek", &W::SetRankingThisWeek},
+                                           {"SetRankingLastWeek", &W::SetRankingLastWeek},
+                                           {"SetRankingWeek", &W::SetRankingWeek},
+                                           {"SetEventData", &W::SetEventData},
+                                           {"CloseEventWindow", &W::CloseEventWindow},
+                                           {"SendAppMarket", &W::SendAppMarket},
+                                           {"StartMessageWindow", &W::StartMessageWindow},
+                                           {"LoadWebDataInformation", &W::LoadWebDataInformation}},
+                                          Component::Messages());
   return table;
 }

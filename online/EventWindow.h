@@ -194,19 +194,19 @@ class EventWindow : public EventWindowBase {
   };
   // What a kind fixes of the pattern.
   struct Family {
-    const char* name = "";                                      // for log lines
+    const char* name = "";  // for log lines
     FingerPrefs::FingerType finger = FingerPrefs::FingerType::NormalEvent;
-    int32_t levelLock = 6;                                      // a new player below it sees the lock
+    int32_t levelLock = 6;  // a new player below it sees the lock
     const char* balloonText = "471";
     const char* baloonFlagKey = "EventBaloonFlagKey";
-    bool twoWeeks = false;                                      // this week's and last week's pages
-    bool englishPeriod = false;                                 // English How-to uses the English period
-    const char* ownRankThisWeek = "464";                        // the own-rank line's opening text
+    bool twoWeeks = false;                // this week's and last week's pages
+    bool englishPeriod = false;           // English How-to uses the English period
+    const char* ownRankThisWeek = "464";  // the own-rank line's opening text
     const char* ownRankLastWeek = "464";
-    const char* ownRankJoin = "";                               // text between the opening and " : "
+    const char* ownRankJoin = "";  // text between the opening and " : "
     const char* weekButtonThis = "54";
     const char* weekButtonLast = "55";
-    const char* pointSuffix = "";                               // text after each value
+    const char* pointSuffix = "";  // text after each value
   };
 
   virtual const Family& family() const = 0;

@@ -23,7 +23,8 @@ constexpr int kEventWindowPrefabListHeight = 440;
 void BuildMarks(EventWindow& window, engine::GameObject* button) {
   if (button == nullptr) return;
   window.eventButtonLockSprite = shell::MakeSprite("Lock", button, {0, 0, -1}, "icon_lock_event", 64, 64)->gameObject();
-  window.eventButtonLevelLockSprite = shell::Hidden(shell::MakeSprite("LevelLock", button, {20, -20, -1}, "icon_lock", 24, 24)->gameObject());
+  window.eventButtonLevelLockSprite =
+      shell::Hidden(shell::MakeSprite("LevelLock", button, {20, -20, -1}, "icon_lock", 24, 24)->gameObject());
   window.finger = shell::Hidden(shell::MakeSprite("Finger", button, {0, 40, -1}, "finger", 40, 40)->gameObject());
   window.baloon = shell::Hidden(shell::Place("Baloon", button, {-90, 0, -1}));
   shell::MakeSprite("BaloonFrame", window.baloon.get(), {}, "baloon", 160, 60);
@@ -32,14 +33,16 @@ void BuildMarks(EventWindow& window, engine::GameObject* button) {
 
 void BuildTabs(EventWindow& window, engine::GameObject* panel, bool twoWeeks) {
   engine::GameObject* self = window.gameObject();
-  TouchMessage* howTo = shell::MakeTapButton("HowToTab", panel, {-130, 270, -1}, "tab_howto", 120, 50, self, "SwitchTab", "HowTo");
+  TouchMessage* howTo =
+      shell::MakeTapButton("HowToTab", panel, {-130, 270, -1}, "tab_howto", 120, 50, self, "SwitchTab", "HowTo");
   window.howToTabSprite = howTo->GetComponent<ui::Sprite>();
   window.howToTabLabelSprite = shell::MakeSprite("Label", howTo->gameObject(), {0, 0, -1}, "tab_howto_label", 100, 30);
-  TouchMessage* gift = shell::MakeTapButton("GiftTab", panel, {0, 270, -1}, "tab_gift", 120, 50, self, "SwitchTab", "Gift");
+  TouchMessage* gift =
+      shell::MakeTapButton("GiftTab", panel, {0, 270, -1}, "tab_gift", 120, 50, self, "SwitchTab", "Gift");
   window.giftTabSprite = gift->GetComponent<ui::Sprite>();
   window.giftTabLabelSprite = shell::MakeSprite("Label", gift->gameObject(), {0, 0, -1}, "tab_gift_label", 100, 30);
   TouchMessage* rank = shell::MakeTapButton("RankTab", panel, {130, 270, -1}, "tab_ranking", 120, 50, self,
-                                  twoWeeks ? "SetRankingThisWeek" : "SetRanking");
+                                            twoWeeks ? "SetRankingThisWeek" : "SetRanking");
   window.rankTabSprite = rank->GetComponent<ui::Sprite>();
   window.rankingButton = rank->gameObject();
 }
@@ -63,13 +66,16 @@ void BuildPages(EventWindow& window, engine::GameObject* panel) {
 
 void BuildPlayAndClose(EventWindow& window, engine::GameObject* panel, engine::GameObject* playTarget,
                        const std::string& playMethod) {
-  TouchMessage* play = shell::MakeTapButton("PlayButton", panel, {0, -260, -1}, "button_play_event", 220, 80, window.gameObject(), "SetEventData");
+  TouchMessage* play = shell::MakeTapButton("PlayButton", panel, {0, -260, -1}, "button_play_event", 220, 80,
+                                            window.gameObject(), "SetEventData");
   if (playTarget != nullptr && !playMethod.empty()) play->sendObjects.emplace_back(playTarget, playMethod, "");
   window.playEventButtonCollider = play->GetComponent<engine::BoxCollider>();
   window.playEventButtonBreathMove = play->gameObject()->AddComponent<BreathMove>();
   // The lock lies over the play button and takes its taps while the event cannot be played.
-  window.playEventButtonLock = shell::Hidden(shell::MakeSprite("PlayLock", panel, {0, -260, -2}, "button_play_lock", 220, 80)->gameObject());
-  shell::MakeTapButton("CloseButton", panel, {190, 300, -1}, "button_close", 60, 60, window.gameObject(), "CloseEventWindow");
+  window.playEventButtonLock =
+      shell::Hidden(shell::MakeSprite("PlayLock", panel, {0, -260, -2}, "button_play_lock", 220, 80)->gameObject());
+  shell::MakeTapButton("CloseButton", panel, {190, 300, -1}, "button_close", 60, 60, window.gameObject(),
+                       "CloseEventWindow");
 }
 
 void BuildLoadingMessage(EventWindow& window, engine::GameObject* panel) {
@@ -77,35 +83,43 @@ void BuildLoadingMessage(EventWindow& window, engine::GameObject* panel) {
   shell::MakeSprite("Frame", window.messageWindow.get(), {}, "window_text", 300, 120);
   window.messageText = shell::MakeLabel("Text", window.messageWindow.get(), {0, 0, -1}, 22);
   // Shown, the filter takes every touch while "Loading..." is up.
-  ui::Sprite* filter = shell::MakeSprite("TouchFillter", window.messageWindow.get(), {0, 0, 1}, "filter_black", 480, 800);
+  ui::Sprite* filter =
+      shell::MakeSprite("TouchFillter", window.messageWindow.get(), {0, 0, 1}, "filter_black", 480, 800);
   filter->SetAlpha(0.01f);
   filter->gameObject()->AddComponent<engine::BoxCollider>()->size = {480, 800, 0};
   window.touchFillter = filter->gameObject();
 }
 
 void BuildRankingPopup(EventWindow& window, engine::GameObject* root, bool twoWeeks) {
-  MessageWindow* popup = shell::MakePopup(window.gameObject()->name() + "Ranking", root, {0, 0, kWindowZ - 2}, "window_ranking", 440, 700);
+  MessageWindow* popup =
+      shell::MakePopup(window.gameObject()->name() + "Ranking", root, {0, 0, kWindowZ - 2}, "window_ranking", 440, 700);
   engine::GameObject* frame = shell::Panel(*popup);
   window.rankingWindow = popup;
   window.reloadLabel = shell::MakeLabel("Reload", frame, {0, 320, -1}, 16);
   window.selfRankLabel = shell::MakeLabel("SelfRank", frame, {0, 285, -1}, 22);
   shell::MakeTapButton("CloseButton", frame, {190, 320, -1}, "button_close", 60, 60, popup->gameObject(), "Close");
   if (twoWeeks) {
-    TouchMessage* thisWeek = shell::MakeTapButton("ThisWeek", frame, {-90, 240, -1}, "tab_week", 160, 44, window.gameObject(), "SetRankingThisWeek");
+    TouchMessage* thisWeek = shell::MakeTapButton("ThisWeek", frame, {-90, 240, -1}, "tab_week", 160, 44,
+                                                  window.gameObject(), "SetRankingThisWeek");
     window.thisWeekLabel = shell::MakeLabel("Label", thisWeek->gameObject(), {0, 0, -1}, 18);
-    TouchMessage* lastWeek = shell::MakeTapButton("LastWeek", frame, {90, 240, -1}, "tab_week", 160, 44, window.gameObject(), "SetRankingLastWeek");
+    TouchMessage* lastWeek = shell::MakeTapButton("LastWeek", frame, {90, 240, -1}, "tab_week", 160, 44,
+                                                  window.gameObject(), "SetRankingLastWeek");
     window.lastWeekLabel = shell::MakeLabel("Label", lastWeek->gameObject(), {0, 0, -1}, 18);
   }
   // The list: a clipping panel moved by dragging, with the rows as its content.
   engine::GameObject* list = shell::Place("List", frame, {0, 0, -1});
   auto* clip = list->AddComponent<ui::Panel>();
   clip->clipping = ui::Clipping::SoftClip;
-  clip->baseClipRegion = {{0, static_cast<float>(kEventWindowPrefabListTop - kEventWindowPrefabListHeight / 2 + 45)}, {400, static_cast<float>(kEventWindowPrefabListHeight)}};
+  clip->baseClipRegion = {{0, static_cast<float>(kEventWindowPrefabListTop - kEventWindowPrefabListHeight / 2 + 45)},
+                          {400, static_cast<float>(kEventWindowPrefabListHeight)}};
   auto* scroll = list->AddComponent<ui::ScrollView>();
   scroll->movement = ui::ScrollView::Movement::Vertical;
   window.panel = list;
   engine::GameObject* row = shell::Place("Index", list, {0, kEventWindowPrefabListTop, 0});
-  shell::MakeSprite("Frame", row, {}, "ranking_frame", 400, 84)->gameObject()->AddComponent<engine::BoxCollider>()->size = {400, 84, 0};
+  shell::MakeSprite("Frame", row, {}, "ranking_frame", 400, 84)
+      ->gameObject()
+      ->AddComponent<engine::BoxCollider>()
+      ->size = {400, 84, 0};
   row->AddComponent<ui::DragScrollView>();
   auto* index = row->AddComponent<RankingIndex>();
   index->rank = shell::MakeLabel("Rank", row, {-170, 0, -1}, 22);
@@ -122,15 +136,18 @@ void BuildRankingPopup(EventWindow& window, engine::GameObject* root, bool twoWe
   window.indexSelf = own;
   // A row whose world y passes these leaves the view and is moved to the other end.
   window.limitTop = shell::Place("LimitTop", frame, {0, kEventWindowPrefabListTop + 90, 0});
-  window.limitBottom = shell::Place("LimitBottom", frame, {0, kEventWindowPrefabListTop - kEventWindowPrefabListHeight - 90, 0});
+  window.limitBottom =
+      shell::Place("LimitBottom", frame, {0, kEventWindowPrefabListTop - kEventWindowPrefabListHeight - 90, 0});
 }
 
 void BuildVersionUp(EventWindow& window, engine::GameObject* root) {
-  MessageWindow* popup = shell::MakePopup(window.gameObject()->name() + "VersionUp", root, {0, 0, kWindowZ - 3}, "window_text", 400, 300);
+  MessageWindow* popup =
+      shell::MakePopup(window.gameObject()->name() + "VersionUp", root, {0, 0, kWindowZ - 3}, "window_text", 400, 300);
   engine::GameObject* frame = shell::Panel(*popup);
   popup->textMesh = shell::MakeLabel("Text", frame, {0, 60, -1}, 22);
   window.updateText = shell::MakeLabel("UpdateText", frame, {0, -10, -1}, 18);
-  TouchMessage* store = shell::MakeTapButton("StoreButton", frame, {0, -100, -1}, "button_store", 200, 60, window.gameObject(), "SendAppMarket");
+  TouchMessage* store = shell::MakeTapButton("StoreButton", frame, {0, -100, -1}, "button_store", 200, 60,
+                                             window.gameObject(), "SendAppMarket");
   store->sendObjects.emplace_back(popup->gameObject(), "Close", "");
   shell::MakeTapButton("CloseButton", frame, {170, 120, -1}, "button_close", 60, 60, popup->gameObject(), "Close");
   window.versionUpWindow = popup;
@@ -141,7 +158,8 @@ void BuildVersionUp(EventWindow& window, engine::GameObject* root) {
 void BuildEventWindow(EventWindow& window, engine::GameObject* root, engine::GameObject* button,
                       engine::GameObject* playTarget, const std::string& playMethod) {
   const bool twoWeeks = window.TwoWeeks();
-  MessageWindow* popup = shell::MakePopup(window.gameObject()->name() + "Window", root, {0, 0, kWindowZ}, "window_event", 440, 660);
+  MessageWindow* popup =
+      shell::MakePopup(window.gameObject()->name() + "Window", root, {0, 0, kWindowZ}, "window_event", 440, 660);
   window.eventWindow = popup;
   engine::GameObject* panel = shell::Panel(*popup);
   BuildMarks(window, button);
@@ -156,9 +174,12 @@ void BuildEventWindow(EventWindow& window, engine::GameObject* root, engine::Gam
 void PlaceMapEventWindows(Header& header, StageSelectManager& manager, engine::GameObject* root) {
   engine::GameObject* play = manager.gameObject();
   auto* normal = PlaceEventWindow<EventRankingManager>("EventRankingManager", root, header.eventButton.get(), play);
-  auto* weekly = PlaceEventWindow<WeeklyEventRankingManager>("WeeklyEventRankingManager", root, header.weeklyEventButton.get(), play);
-  auto* battle = PlaceEventWindow<BattleEventRankingManager>("BattleEventRankingManager", root, header.battleEventButton.get(), play);
-  auto* guild = PlaceEventWindow<GuildEventRankingManager>("GuildEventRankingManager", root, header.guildEventButton.get(), play);
+  auto* weekly = PlaceEventWindow<WeeklyEventRankingManager>("WeeklyEventRankingManager", root,
+                                                             header.weeklyEventButton.get(), play);
+  auto* battle = PlaceEventWindow<BattleEventRankingManager>("BattleEventRankingManager", root,
+                                                             header.battleEventButton.get(), play);
+  auto* guild =
+      PlaceEventWindow<GuildEventRankingManager>("GuildEventRankingManager", root, header.guildEventButton.get(), play);
   header.eventRankingManager = normal;
   header.weeklyEventRankingManager = weekly;
   header.battleEventRankingManager = battle;
@@ -182,8 +203,9 @@ RaceRankingManager* PlaceCageRaceWindow(Header& header, engine::GameObject* root
   engine::GameObject* frame = shell::Panel(*ready);
   const char* levels[] = {"Easy", "Normal", "Hard"};
   for (int i = 0; i < 3; ++i) {
-    TouchMessage* choice = shell::MakeTapButton(std::string(levels[i]) + "Button", frame, {0, 100 - 100.0f * static_cast<float>(i), -1},
-                                      std::string("button_race_") + levels[i], 240, 72, race->gameObject(), "PlayRace", levels[i]);
+    TouchMessage* choice = shell::MakeTapButton(
+        std::string(levels[i]) + "Button", frame, {0, 100 - 100.0f * static_cast<float>(i), -1},
+        std::string("button_race_") + levels[i], 240, 72, race->gameObject(), "PlayRace", levels[i]);
     shell::MakeLabel("Label", choice->gameObject(), {0, 0, -1}, 24)
         ->SetText(LocalizationCustom::Get(std::string("Race") + levels[i], LocalizationCustom::LocalizeType::Button));
   }
@@ -193,19 +215,21 @@ RaceRankingManager* PlaceCageRaceWindow(Header& header, engine::GameObject* root
   MessageWindow* usedUp = shell::MakePopup("RaceDaily", root, {0, 0, kWindowZ - 2}, "window_text", 380, 220);
   usedUp->textMesh = shell::MakeLabel("Text", shell::Panel(*usedUp), {0, 20, -1}, 20);
   usedUp->textMesh->SetText(LocalizationCustom::Get("RaceDailyEnd", LocalizationCustom::LocalizeType::Normal));
-  shell::MakeTapButton("OkButton", shell::Panel(*usedUp), {0, -70, -1}, "button_ok", 120, 50, usedUp->gameObject(), "Close");
+  shell::MakeTapButton("OkButton", shell::Panel(*usedUp), {0, -70, -1}, "button_ok", 120, 50, usedUp->gameObject(),
+                       "Close");
   race->raceDaily = usedUp;
 
   // The dress-up view's race button; the header shows it there while the race is switched on.
-  header.raceButton = shell::MakeTapButton("RaceButton", root, {-200, -250, 0}, "button_race", 72, 72, header.gameObject(), "OpenRaceWindow")
+  header.raceButton = shell::MakeTapButton("RaceButton", root, {-200, -250, 0}, "button_race", 72, 72,
+                                           header.gameObject(), "OpenRaceWindow")
                           ->gameObject();
   header.raceRankingManager = race;
   return race;
 }
 
 void PlaceCageEventWindows(Header& header, engine::GameObject* root) {
-  header.guildEventRankingManager =
-      PlaceEventWindow<GuildEventRankingManager>("GuildEventRankingManager", root, header.guildEventButton.get(), nullptr, "");
+  header.guildEventRankingManager = PlaceEventWindow<GuildEventRankingManager>(
+      "GuildEventRankingManager", root, header.guildEventButton.get(), nullptr, "");
   PlaceCageRaceWindow(header, root);
 }
 

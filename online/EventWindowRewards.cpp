@@ -87,7 +87,8 @@ void EventWindow::CreateRewardIndex(const RewardRows& data) {
     if (ui::Sprite* icon = index->icon.get()) {
       BuyDiamondWindow::SetSpriteName(*icon, static_cast<BuyDiamondWindow::Category>(index->presentType),
                                       index->presentId, false);
-      if (icon->spriteName().empty() && index->itemNameLabel) BuyDiamondWindow::NotSupport(*icon, *index->itemNameLabel);
+      if (icon->spriteName().empty() && index->itemNameLabel)
+        BuyDiamondWindow::NotSupport(*icon, *index->itemNameLabel);
       if (row->rankingStatus01 == -1) icon->SetColor(engine::Color::black());
     }
     rewardIndexList.emplace_back(index);

@@ -23,8 +23,7 @@ class GuildInfo : public engine::Component {
   int32_t nadeNeeded = 0;  // strokes needed to join
   std::string insertDatetime;
   engine::Ref<GuildManager> guildManager;
-  engine::Ref<ui::Label> rankLabel, nameLabel, expLabel, pointLabel, membersLabel, nadeNeededLabel,
-      insertDatetimeLabel;
+  engine::Ref<ui::Label> rankLabel, nameLabel, expLabel, pointLabel, membersLabel, nadeNeededLabel, insertDatetimeLabel;
 
   // The place with its suffix ("145") above 0, else empty; shared with the member rows.
   static std::string RankText(int32_t rank);

@@ -44,7 +44,8 @@ void GuildManager::GuildGen() {
 void GuildManager::GuildGen(const std::string&) {
   if (guildGenFlag || !myGuildCreateButton) return;
   BuyDiamondWindow* purchase = myGuildCreateButton->buyDiamondWindow.get();
-  if (SaveData::instance && purchase != nullptr && !purchase->CheckCurrency(true, myGuildCreateButton->itemType)) return;
+  if (SaveData::instance && purchase != nullptr && !purchase->CheckCurrency(true, myGuildCreateButton->itemType))
+    return;
   guildGenFlag = true;  // nothing is paid: the creation has no server to answer it
 }
 
@@ -176,9 +177,11 @@ void GuildManager::Update() {
     }
     diamondShopButton->SetActive(shown);
   }
-  for (size_t i = 0; i < dispObject.size(); ++i) toolkit::SetShown(dispObject[i], static_cast<int32_t>(i) == static_cast<int32_t>(dispState));
+  for (size_t i = 0; i < dispObject.size(); ++i)
+    toolkit::SetShown(dispObject[i], static_cast<int32_t>(i) == static_cast<int32_t>(dispState));
   for (size_t i = 0; i < cupFrameList.size(); ++i) {
-    if (cupFrameList[i]) cupFrameList[i]->SetColor(cupId == static_cast<int32_t>(i) + 1 ? cupSelectColor : engine::Color::white());
+    if (cupFrameList[i])
+      cupFrameList[i]->SetColor(cupId == static_cast<int32_t>(i) + 1 ? cupSelectColor : engine::Color::white());
   }
   UpdateBattle();
   toolkit::SetLabelText(cupNameLabel, GetCupName());
@@ -204,14 +207,16 @@ void GuildManager::UpdateBattle() {
   for (const auto* object : {&vsObject, &topPlayerObject, &otherPlayerObject}) toolkit::SetShown(*object, battleFlag);
   const float lift = battleFlag ? 0.0f : 1.0f;
   if (descriptionObject) {
-    descriptionObject->transform().SetLocalPosition(descriptionObjectPos + engine::Vector3{0, DescriptionObjDiffY * lift, 0});
+    descriptionObject->transform().SetLocalPosition(descriptionObjectPos +
+                                                    engine::Vector3{0, DescriptionObjDiffY * lift, 0});
   }
   if (myGuildDragAreaObject) {
     myGuildDragAreaObject->transform().SetLocalPosition(myGuildDragAreaObjectPos +
                                                         engine::Vector3{0, myGuilddrageAreaObjDiffY * lift, 0});
   }
   const int64_t total = static_cast<int64_t>(myGuildTotalPoint) + otherGuildTotalPoint;
-  const float share = total == 0 ? 0.5f : static_cast<float>(static_cast<double>(myGuildTotalPoint) / static_cast<double>(total));
+  const float share =
+      total == 0 ? 0.5f : static_cast<float>(static_cast<double>(myGuildTotalPoint) / static_cast<double>(total));
   if (myGuildMeterSprite) myGuildMeterSprite->SetFillAmount(share);
   if (otherGuildMeterSprite) otherGuildMeterSprite->SetFillAmount(1 - share);
 }

@@ -26,7 +26,15 @@
 
 class GuildManager : public engine::Component {
  public:
-  enum class DispState : int32_t { None = -1, GuildInfo = 0, GuildMemberInfo, MyGuildGenerate, MyGuild, LeagueList, Max };
+  enum class DispState : int32_t {
+    None = -1,
+    GuildInfo = 0,
+    GuildMemberInfo,
+    MyGuildGenerate,
+    MyGuild,
+    LeagueList,
+    Max
+  };
   enum class CupType : int32_t { Wood = 1, Iron, Copper, Silver, Gold };
 
   // The records a guild protocol would fill (nothing fills them here).

@@ -91,11 +91,14 @@ void BuildMemberPage(GuildManager& guild, GameObject* page, VisitManager* visits
   member->insertDatetimeLabel = cagescene::Label(row, "Date", {-20, -16, 0});
   member->plusPointLabel = cagescene::Label(row, "PlusPoint", {80, 16, 0});
   member->pointLabel = cagescene::Label(row, "Point", {80, -16, 0});
-  member->visitSprite = cagescene::Sprite(cagescene::Button(row, "VisitButton", {170, 0, 0}, row, "Visit"), "Icon", 60, 60, "button_visit");
-  member->leaveSprite = cagescene::Sprite(cagescene::Button(row, "LeaveButton", {170, 0, 0}, guild.gameObject(), "GuildWtd"), "Icon", 60, 60,
-                               "button_leave");
-  member->expulsionSprite = cagescene::Sprite(cagescene::Button(row, "ExpulsionButton", {120, 0, 0}, guild.gameObject(), "GuildIng", "0"),
-                                   "Icon", 60, 60, "button_expulsion");
+  member->visitSprite = cagescene::Sprite(cagescene::Button(row, "VisitButton", {170, 0, 0}, row, "Visit"), "Icon", 60,
+                                          60, "button_visit");
+  member->leaveSprite =
+      cagescene::Sprite(cagescene::Button(row, "LeaveButton", {170, 0, 0}, guild.gameObject(), "GuildWtd"), "Icon", 60,
+                        60, "button_leave");
+  member->expulsionSprite =
+      cagescene::Sprite(cagescene::Button(row, "ExpulsionButton", {120, 0, 0}, guild.gameObject(), "GuildIng", "0"),
+                        "Icon", 60, 60, "button_expulsion");
   guild.guildMemberInfo = member;
 }
 
@@ -169,8 +172,10 @@ void BuildLeaguePage(GuildManager& guild, GameObject* page) {
     Cat category2;
     int32_t num2;
   };
-  constexpr Prize kPrizes[] = {{Cat::Coin, 500, Cat::None, 0},     {Cat::Coin, 1000, Cat::None, 0},
-                               {Cat::Diamond, 3, Cat::Coin, 1000}, {Cat::Diamond, 5, Cat::Coin, 2000},
+  constexpr Prize kPrizes[] = {{Cat::Coin, 500, Cat::None, 0},
+                               {Cat::Coin, 1000, Cat::None, 0},
+                               {Cat::Diamond, 3, Cat::Coin, 1000},
+                               {Cat::Diamond, 5, Cat::Coin, 2000},
                                {Cat::Diamond, 10, Cat::GachaTicket, 1}};
   for (int32_t cup = 1; cup <= 5; ++cup) {
     GameObject* row = GameObject::Create("PrizeInfo" + std::to_string(cup), page);
@@ -249,8 +254,10 @@ GuildManager* PlaceCageGuildWindows(GameObject* uiRoot, CageManager& cage) {
   cagescene::Button(check->gameObject(), "YesButton", {0, -110, 0}, holder, "GuildGen");
 
   if (cage.menuWindow) {
-    GameObject* button = cagescene::Button(cage.menuWindow->gameObject(), "Guild", {130, -270, 0}, holder, "OpenMainWindow");
-    cagescene::Label(button, "Caption")->SetText(LocalizationCustom::Get("GuildMenu", LocalizationCustom::LocalizeType::Button));
+    GameObject* button =
+        cagescene::Button(cage.menuWindow->gameObject(), "Guild", {130, -270, 0}, holder, "OpenMainWindow");
+    cagescene::Label(button, "Caption")
+        ->SetText(LocalizationCustom::Get("GuildMenu", LocalizationCustom::LocalizeType::Button));
   }
   return guild;
 }

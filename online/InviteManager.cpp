@@ -86,17 +86,19 @@ void InviteManager::SetRewardList() {
       count->gameObject()->SetActive(row->present_volume > 1);
     }
     if (index->getRankLabel) {
-      index->getRankLabel->SetText(LocalizationCustom::Get("265", Localize::Normal) + std::to_string(row->invite_needed_num));
+      index->getRankLabel->SetText(LocalizationCustom::Get("265", Localize::Normal) +
+                                   std::to_string(row->invite_needed_num));
     }
     if (ui::Sprite* icon = index->icon.get()) {
-      BuyDiamondWindow::SetSpriteName(*icon, static_cast<BuyDiamondWindow::Category>(row->present_cat_id), row->present_id,
-                                      invited < row->invite_needed_num);
+      BuyDiamondWindow::SetSpriteName(*icon, static_cast<BuyDiamondWindow::Category>(row->present_cat_id),
+                                      row->present_id, invited < row->invite_needed_num);
     }
     if (index->clearLabel) index->clearLabel->gameObject()->SetActive(invited >= row->invite_needed_num);
   }
   // A ladder whose steps all need no invitation has nothing to fill.
   if (inviteMeter) {
-    inviteMeter->SetFillAmount(maxInviteNum > 0 ? static_cast<float>(invited) / static_cast<float>(maxInviteNum) : 0.0f);
+    inviteMeter->SetFillAmount(maxInviteNum > 0 ? static_cast<float>(invited) / static_cast<float>(maxInviteNum)
+                                                : 0.0f);
   }
   if (inviteNumLabel) inviteNumLabel->SetText(std::to_string(invited) + " / " + std::to_string(maxInviteNum));
   if (inviteDescriptionLabel) inviteDescriptionLabel->SetText(LocalizationCustom::Get("266", Localize::Normal));
@@ -171,7 +173,8 @@ void InviteManager::Update() {
     button->SetActive(ContactManager::ContactFlag && !ContactManager::MAIL_ADRESS.empty() && !InviteCodeFlag());
     const bool shown = button->activeInHierarchy();
     if (ui::Sprite* background = backGround.get()) {
-      background->SetDimensions(background->width(), static_cast<int>(shown ? BackgroundHeightOriginal : BackgroundHeight));
+      background->SetDimensions(background->width(),
+                                static_cast<int>(shown ? BackgroundHeightOriginal : BackgroundHeight));
     }
     if (engine::GameObject* offset = offsetPosY.get()) {
       engine::Vector3 p = offset->transform().localPosition();

@@ -86,7 +86,7 @@ class InviteManager : public engine::Component {
   const engine::MessageTable& Messages() const override;
 };
 
-HAMSTER_RECORD(InviteManager::RewardList, id, invite_needed_num, present_cat_id, present_id, present_volume, description,
-               description_en)
+HAMSTER_RECORD(InviteManager::RewardList, id, invite_needed_num, present_cat_id, present_id, present_volume,
+               description, description_en)
 HAMSTER_RECORD(InviteManager::LoadRewardList, invite_num, reward_list)
 HAMSTER_RECORD(InviteManager::ErrorCode, error_code)

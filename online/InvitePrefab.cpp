@@ -53,7 +53,8 @@ void BuildLadderWindow(InviteManager& invite, engine::GameObject* root) {
   list->AddComponent<ui::ScrollView>()->movement = ui::ScrollView::Movement::Vertical;
   invite.draggablePanel = list;
   engine::GameObject* row = shell::Place("RewardIndexBase", list, {0, 140, 0});
-  shell::MakeSprite("Frame", row, {}, "reward_frame", 400, 72)->gameObject()->AddComponent<engine::BoxCollider>()->size = {400, 72, 0};
+  shell::MakeSprite("Frame", row, {}, "reward_frame", 400, 72)->gameObject()->AddComponent<engine::BoxCollider>()->size =
+      {400, 72, 0};
   row->AddComponent<ui::DragScrollView>();
   auto* index = row->AddComponent<InviteRewardIndex>();
   index->icon = shell::MakeSprite("Icon", row, {-150, 0, -1}, "", 60, 60);
@@ -77,9 +78,10 @@ InviteManager* PlaceInviteWindows(engine::GameObject* root, engine::GameObject* 
     shell::Panel(*window)->AddComponent<ui::Panel>()->SetDepth(kWindowDepth);
   }
   TouchMessage* entry = shell::MakeTapButton("InviteButton", buttons, {-185, -360, -1}, "button_invite_code", 80, 56,
-                                   invite->gameObject(), "OpenInviteCodeWindow");
+                                             invite->gameObject(), "OpenInviteCodeWindow");
   invite->inviteButton = entry->gameObject();
-  shell::MakeTapButton("InviteRewardButton", buttons, {-95, -360, -1}, "button_invite", 80, 56, invite->gameObject(), "OpenRewardWindow");
+  shell::MakeTapButton("InviteRewardButton", buttons, {-95, -360, -1}, "button_invite", 80, 56, invite->gameObject(),
+                       "OpenRewardWindow");
   PlaceInviteShareButton(shell::Panel(*invite->messageWindow), {0, -235, -1});
   return invite;
 }

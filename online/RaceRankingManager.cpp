@@ -25,8 +25,13 @@ std::pair<int32_t, int32_t> RaceCounts() {
 }  // namespace
 
 const EventWindow::Family& RaceRankingManager::family() const {
-  static const Family race{.name = "RaceRankingManager", .levelLock = 0, .twoWeeks = true, .englishPeriod = true,
-                           .ownRankThisWeek = "54", .ownRankLastWeek = "55", .ownRankJoin = "625"};
+  static const Family race{.name = "RaceRankingManager",
+                           .levelLock = 0,
+                           .twoWeeks = true,
+                           .englishPeriod = true,
+                           .ownRankThisWeek = "54",
+                           .ownRankLastWeek = "55",
+                           .ownRankJoin = "625"};
   return race;
 }
 

@@ -8,9 +8,9 @@
 
 void RankingManager::SetScoreCageLevel() {
   using Quillmarsh::Json::Post;
-  Quillmarsh::Json::DeviceIdPosts::Start(Quillmarsh::Json::JsonManager::Create(
-      Quillmarsh::Json::URL::UpdateUserScore2(),
-      {Post::DeviceID, Global::deviceId, Post::CategoryId, "3", Post::UserScore,
-       std::to_string(TrainingLevelManager::ChangeLevelNum())}));
+  Quillmarsh::Json::DeviceIdPosts::Start(
+      Quillmarsh::Json::JsonManager::Create(Quillmarsh::Json::URL::UpdateUserScore2(),
+                                            {Post::DeviceID, Global::deviceId, Post::CategoryId, "3", Post::UserScore,
+                                             std::to_string(TrainingLevelManager::ChangeLevelNum())}));
   cageLevelScoreSent = true;
 }

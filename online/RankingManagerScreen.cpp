@@ -39,7 +39,7 @@ std::shared_ptr<RankingManager::RankList> FromEventBoard(const RankingManager::R
       continue;
     }
     board->rankList.push_back(RankingManager::RankList::Rank{row->userRank, row->userValue, row->userValue2,
-                                                              row->userName, row->countryCode, row->updateDatetime});
+                                                             row->userName, row->countryCode, row->updateDatetime});
   }
   if (reply.SelfUserRankDto) {
     board->selfRank = reply.SelfUserRankDto->userRank;
@@ -242,7 +242,8 @@ void RankingManager::SetRankingData() {
     if (selfRankLabel) {
       selfRankLabel->SetText(selfRank <= 0 || stars <= 0
                                  ? GetRankText() + text("462") + " : " + rankingColor + text("466")
-                                 : GetRankText() + text("625") + " : " + rankingColor + std::to_string(selfRank) + text("465"));
+                                 : GetRankText() + text("625") + " : " + rankingColor + std::to_string(selfRank) +
+                                       text("465"));
     }
     toolkit::SetShown(selfRankGameObject, true);
   }
@@ -396,7 +397,9 @@ void RankingManager::OpenMessageWindow(const std::string& message, bool fillterF
   if (messageText) messageText->SetText(message);
 }
 
-void RankingManager::TouchBackButton() { SceneManager2::Load(stageSelectToRankingFlag ? "StageSelect000" : "ModeSelect"); }
+void RankingManager::TouchBackButton() {
+  SceneManager2::Load(stageSelectToRankingFlag ? "StageSelect000" : "ModeSelect");
+}
 
 std::string RankingManager::GetDateText(DateType type, LocalizeType localizeType) {
   switch (type) {
@@ -408,7 +411,8 @@ std::string RankingManager::GetDateText(DateType type, LocalizeType localizeType
 }
 
 std::string RankingManager::GetRankText() const {
-  return strokeFlag ? GetDateText(dateType, LocalizeType::Normal) : LocalizationCustom::Get("283", LocalizeType::Normal);
+  return strokeFlag ? GetDateText(dateType, LocalizeType::Normal)
+                    : LocalizationCustom::Get("283", LocalizeType::Normal);
 }
 
 std::string RankingManager::GetStrokeTypeText(int32_t offsetValue) const {
@@ -421,20 +425,19 @@ int32_t RankingManager::GetCageLevel() { return TrainingLevelManager::ChangeLeve
 
 const engine::MessageTable& RankingManager::Messages() const {
   using R = RankingManager;
-  static const engine::MessageTable table(
-      {{"SetRanking", &R::SetRanking},
-       {"SetBadgeRanking", &R::SetBadgeRanking},
-       {"SetStrokeRanking", &R::SetStrokeRanking},
-       {"SetCageLevelRanking", &R::SetCageLevelRanking},
-       {"StartTab", &R::StartTab},
-       {"SwitchTab", &R::SwitchTab},
-       {"ChangeStrokeType", static_cast<void (R::*)()>(&R::ChangeStrokeType)},
-       {"ChangeStrokeTypeStroke", &R::ChangeStrokeTypeStroke},
-       {"ChangeStrokeTypeEat", &R::ChangeStrokeTypeEat},
-       {"SetRankingNext", &R::SetRankingNext},
-       {"SetRankingPrev", &R::SetRankingPrev},
-       {"CloseMessageWindow", &R::CloseMessageWindow},
-       {"TouchBackButton", &R::TouchBackButton}},
-      Component::Messages());
+  static const engine::MessageTable table({{"SetRanking", &R::SetRanking},
+                                           {"SetBadgeRanking", &R::SetBadgeRanking},
+                                           {"SetStrokeRanking", &R::SetStrokeRanking},
+                                           {"SetCageLevelRanking", &R::SetCageLevelRanking},
+                                           {"StartTab", &R::StartTab},
+                                           {"SwitchTab", &R::SwitchTab},
+                                           {"ChangeStrokeType", static_cast<void (R::*)()>(&R::ChangeStrokeType)},
+                                           {"ChangeStrokeTypeStroke", &R::ChangeStrokeTypeStroke},
+                                           {"ChangeStrokeTypeEat", &R::ChangeStrokeTypeEat},
+                                           {"SetRankingNext", &R::SetRankingNext},
+                                           {"SetRankingPrev", &R::SetRankingPrev},
+                                           {"CloseMessageWindow", &R::CloseMessageWindow},
+                                           {"TouchBackButton", &R::TouchBackButton}},
+                                          Component::Messages());
   return table;
 }

@@ -25,11 +25,15 @@ void BuildList(RankingManager& ranking, engine::GameObject* frame) {
   engine::GameObject* list = shell::Place("List", frame, {0, 0, -1});
   auto* clip = list->AddComponent<ui::Panel>();
   clip->clipping = ui::Clipping::SoftClip;
-  clip->baseClipRegion = {{0, static_cast<float>(kRankingSceneListTop + 45 - kRankingSceneListHeight / 2)}, {420, static_cast<float>(kRankingSceneListHeight)}};
+  clip->baseClipRegion = {{0, static_cast<float>(kRankingSceneListTop + 45 - kRankingSceneListHeight / 2)},
+                          {420, static_cast<float>(kRankingSceneListHeight)}};
   list->AddComponent<ui::ScrollView>()->movement = ui::ScrollView::Movement::Vertical;
   ranking.panel = clip;
   engine::GameObject* row = shell::Place("Index", list, {0, kRankingSceneListTop, 0});
-  shell::MakeSprite("Frame", row, {}, "ranking_frame", 410, 84)->gameObject()->AddComponent<engine::BoxCollider>()->size = {410, 84, 0};
+  shell::MakeSprite("Frame", row, {}, "ranking_frame", 410, 84)
+      ->gameObject()
+      ->AddComponent<engine::BoxCollider>()
+      ->size = {410, 84, 0};
   row->AddComponent<ui::DragScrollView>();
   auto* index = row->AddComponent<RankingIndex>();
   index->rank = shell::MakeLabel("Rank", row, {-175, 0, -1}, 22);
@@ -49,13 +53,18 @@ void BuildRankingTabs(RankingManager& ranking, engine::GameObject* frame) {
   ranking.tabOffset = shell::Place("TabOffset", frame, {});
   engine::GameObject* tabs = ranking.tabOffset.get();
   shell::MakeTapButton("StarTab", tabs, {-100, 300, -1}, "tab_star", 160, 50, self, "SwitchTab", "Star");
-  ranking.starFilter = shell::Hidden(shell::MakeSprite("StarFilter", tabs, {-100, 300, -2}, "tab_filter", 160, 50)->gameObject());
+  ranking.starFilter =
+      shell::Hidden(shell::MakeSprite("StarFilter", tabs, {-100, 300, -2}, "tab_filter", 160, 50)->gameObject());
   shell::MakeTapButton("WorldTab", tabs, {100, 300, -1}, "tab_world", 160, 50, self, "SwitchTab", "World");
   ranking.worldFilter = shell::MakeSprite("WorldFilter", tabs, {100, 300, -2}, "tab_filter", 160, 50)->gameObject();
   ranking.periodGameobject = shell::Hidden(shell::Place("Period", tabs, {0, 250, -1}));
-  ranking.allFillter = shell::MakeSprite("AllFillter", ranking.periodGameobject.get(), {-130, 0, -1}, "tab_filter", 120, 40)->gameObject();
-  ranking.todayFilter = shell::MakeSprite("TodayFilter", ranking.periodGameobject.get(), {0, 0, -1}, "tab_filter", 120, 40)->gameObject();
-  ranking.yesterdayFilter = shell::MakeSprite("YesterdayFilter", ranking.periodGameobject.get(), {130, 0, -1}, "tab_filter", 120, 40)->gameObject();
+  ranking.allFillter =
+      shell::MakeSprite("AllFillter", ranking.periodGameobject.get(), {-130, 0, -1}, "tab_filter", 120, 40)->gameObject();
+  ranking.todayFilter =
+      shell::MakeSprite("TodayFilter", ranking.periodGameobject.get(), {0, 0, -1}, "tab_filter", 120, 40)->gameObject();
+  ranking.yesterdayFilter =
+      shell::MakeSprite("YesterdayFilter", ranking.periodGameobject.get(), {130, 0, -1}, "tab_filter", 120, 40)
+          ->gameObject();
 }
 
 void BuildStrokeControls(RankingManager& ranking, engine::GameObject* frame) {
@@ -65,17 +74,21 @@ void BuildStrokeControls(RankingManager& ranking, engine::GameObject* frame) {
   constexpr float kStrokeControlsY = 300;
   ranking.strokeRankingButton = shell::Hidden(shell::Place("StrokeControls", frame, {0, kStrokeControlsY, -1}));
   engine::GameObject* controls = ranking.strokeRankingButton.get();
-  TouchMessage* stroke = shell::MakeTapButton("StrokeButton", controls, {-100, 0, 0}, "tab_stroke", 160, 44, self, "ChangeStrokeTypeStroke");
+  TouchMessage* stroke = shell::MakeTapButton("StrokeButton", controls, {-100, 0, 0}, "tab_stroke", 160, 44, self,
+                                              "ChangeStrokeTypeStroke");
   ranking.strokeButtonBackground = stroke->GetComponent<ui::Sprite>();
   ranking.strokeButtonLabel = shell::MakeLabel("Label", stroke->gameObject(), {0, 0, -1}, 18);
   ranking.strokeButtonLabel->SetText("なでなで");
-  TouchMessage* eat = shell::MakeTapButton("EatButton", controls, {100, 0, 0}, "tab_eat", 160, 44, self, "ChangeStrokeTypeEat");
+  TouchMessage* eat =
+      shell::MakeTapButton("EatButton", controls, {100, 0, 0}, "tab_eat", 160, 44, self, "ChangeStrokeTypeEat");
   ranking.eatButtonBackground = eat->GetComponent<ui::Sprite>();
   ranking.eatButtonLabel = shell::MakeLabel("Label", eat->gameObject(), {0, 0, -1}, 18);
   ranking.eatButtonLabel->SetText("ごはん");
-  TouchMessage* prev = shell::MakeTapButton("PrevButton", controls, {-170, -300 - kStrokeControlsY, 0}, "button_prev", 80, 44, self, "SetRankingPrev");
+  TouchMessage* prev = shell::MakeTapButton("PrevButton", controls, {-170, -300 - kStrokeControlsY, 0}, "button_prev",
+                                            80, 44, self, "SetRankingPrev");
   ranking.prevLabel = shell::MakeLabel("Label", prev->gameObject(), {0, 0, -1}, 16);
-  TouchMessage* next = shell::MakeTapButton("NextButton", controls, {170, -300 - kStrokeControlsY, 0}, "button_next", 80, 44, self, "SetRankingNext");
+  TouchMessage* next = shell::MakeTapButton("NextButton", controls, {170, -300 - kStrokeControlsY, 0}, "button_next",
+                                            80, 44, self, "SetRankingNext");
   ranking.nextLabel = shell::MakeLabel("Label", next->gameObject(), {0, 0, -1}, 16);
 }
 
@@ -108,7 +121,8 @@ RankingManager* BuildRankingWindow(engine::GameObject* root) {
                        ranking->gameObject(), "CloseMessageWindow")
       ->GetComponent<ui::Sprite>()
       ->SetDepth(kMessageDepth + 3);
-  ui::Sprite* filter = shell::MakeSprite("TouchFillter", ranking->messageWindow.get(), {0, 0, 1}, "filter_black", 480, 800);
+  ui::Sprite* filter =
+      shell::MakeSprite("TouchFillter", ranking->messageWindow.get(), {0, 0, 1}, "filter_black", 480, 800);
   filter->SetDepth(kMessageDepth);
   filter->SetAlpha(0.01f);
   filter->gameObject()->AddComponent<engine::BoxCollider>()->size = {480, 800, 0};
@@ -127,8 +141,10 @@ void BuildRanking() {
   RankingManager* ranking = BuildRankingWindow(root);
   engine::GameObject* self = ranking->gameObject();
   shell::MakeTapButton("StarRankingButton", root, {-150, -370, 0}, "button_ranking_star", 140, 50, self, "SetRanking");
-  shell::MakeTapButton("CageLevelRankingButton", root, {0, -370, 0}, "button_ranking_cage", 140, 50, self, "SetCageLevelRanking");
-  shell::MakeTapButton("StrokeRankingButton", root, {150, -370, 0}, "button_ranking_stroke", 140, 50, self, "SetStrokeRanking");
+  shell::MakeTapButton("CageLevelRankingButton", root, {0, -370, 0}, "button_ranking_cage", 140, 50, self,
+                       "SetCageLevelRanking");
+  shell::MakeTapButton("StrokeRankingButton", root, {150, -370, 0}, "button_ranking_stroke", 140, 50, self,
+                       "SetStrokeRanking");
   shell::MakeTapButton("BackButton", root, {-200, 370, 0}, "button_back", 64, 64, self, "TouchBackButton");
   // The star board opens with the scene.
   auto* opener = shell::Place("Opener", root, {})->AddComponent<TouchMessage>();
@@ -141,8 +157,8 @@ void BuildRanking() {
 
 void PlaceRankingButton(Header& header, engine::GameObject* parent) {
   // The header's own binding first: the leaderboards' way back then leads to the map.
-  TouchMessage* button = shell::MakeTapButton("RankingButton", parent, {95, -360, -1}, "button_ranking", 80, 56, header.gameObject(),
-                                    "SetRankingToStage");
+  TouchMessage* button = shell::MakeTapButton("RankingButton", parent, {95, -360, -1}, "button_ranking", 80, 56,
+                                              header.gameObject(), "SetRankingToStage");
   button->nextSceneName = "Ranking";
 }
 
@@ -153,8 +169,9 @@ RankingManager* PlaceCageRankingWindow(Header& header, engine::GameObject* root)
   }
   // The cage level's board, above the side group's other buttons, which the player can hide with them.
   if (engine::GameObject* side = header.sideObject.get()) {
-    header.trainingRankingButton = shell::MakeTapButton("TrainingRankingButton", side, {0, 90, 0}, "button_ranking_level", 64, 64,
-                                                        ranking->gameObject(), "SetCageLevelRanking")
+    header.trainingRankingButton = shell::MakeTapButton("TrainingRankingButton", side, {0, 90, 0},
+                                                        "button_ranking_level", 64, 64, ranking->gameObject(),
+                                                        "SetCageLevelRanking")
                                        ->gameObject();
   }
   return ranking;

@@ -9,8 +9,9 @@ float WorldY(const engine::GameObject* object) { return object->transform().posi
 
 }  // namespace
 
-void RowRecycling::Step(const std::vector<engine::GameObject*>& widgets, int32_t rows, engine::Vector3& oldPanelPosition,
-                        int32_t& topIndex, const std::function<void(engine::GameObject&, int32_t)>& fill) const {
+void RowRecycling::Step(const std::vector<engine::GameObject*>& widgets, int32_t rows,
+                        engine::Vector3& oldPanelPosition, int32_t& topIndex,
+                        const std::function<void(engine::GameObject&, int32_t)>& fill) const {
   if (panel == nullptr || limitTop == nullptr || limitBottom == nullptr || widgets.empty() || rows <= 0) return;
   const engine::Vector3 now = panel->transform().localPosition();
   const float d = now.y - oldPanelPosition.y;

@@ -114,5 +114,7 @@ class TwoWeekRanking : public EventWindow {
   }
 
  private:
-  static std::shared_ptr<RankListEvent>& Cache(bool lastWeek) { return lastWeek ? eventRankListLastWeek : eventRankList; }
+  static std::shared_ptr<RankListEvent>& Cache(bool lastWeek) {
+    return lastWeek ? eventRankListLastWeek : eventRankList;
+  }
 };

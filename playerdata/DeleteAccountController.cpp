@@ -43,9 +43,15 @@ void DeleteAccountController::ApplyDeleteAccount() {
   engine::Ref<DeleteAccountController> self(this);
   auto request = Quillmarsh::Json::JsonManager::Create(
       Quillmarsh::Json::URL::ApplyDeleteAccount(),
-      [self](JsonOperation& jo) { if (self) self->ApplyDeleteAccountSuccess(jo); },
-      [self](JsonOperation& jo) { if (self) self->ApplyDeleteAccountFailure(jo); },
-      [self](JsonOperation&) { if (self) self->connectingServer = false; },
+      [self](JsonOperation& jo) {
+        if (self) self->ApplyDeleteAccountSuccess(jo);
+      },
+      [self](JsonOperation& jo) {
+        if (self) self->ApplyDeleteAccountFailure(jo);
+      },
+      [self](JsonOperation&) {
+        if (self) self->connectingServer = false;
+      },
       {Quillmarsh::Json::Post::DeviceID, Global::deviceId});
   if (!request) {
     connectingServer = false;

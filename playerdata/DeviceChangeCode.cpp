@@ -44,10 +44,13 @@ void DeviceChangeCode::DeviceLoadChangeCode() {
   // When no upload goes out (no manager, or the first download still pending) neither handler
   // would ever run: the chain does not start, and a later tap can try again.
   load = true;
-  const bool sent =
-      manager != nullptr &&
-      manager->SaveUserStatus([self](JsonOperation& jo) { if (self) self->SaveUserStatusSuccess(jo); },
-                              [self](JsonOperation& jo) { if (self) self->SaveUserStatusFailure(jo); });
+  const bool sent = manager != nullptr && manager->SaveUserStatus(
+                                              [self](JsonOperation& jo) {
+                                                if (self) self->SaveUserStatusSuccess(jo);
+                                              },
+                                              [self](JsonOperation& jo) {
+                                                if (self) self->SaveUserStatusFailure(jo);
+                                              });
   if (!sent) {
     load = false;
     Debug::LogWarning("DeviceChangeCode: the status could not be uploaded; no change code is asked for");
@@ -58,9 +61,14 @@ void DeviceChangeCode::DeviceLoadChangeCode() {
 void DeviceChangeCode::SaveUserStatusSuccess(JsonOperation& jo) {
   if (MainManager* manager = MainManager::instance.get()) manager->SaveUserStatusFinish(jo);
   engine::Ref<DeviceChangeCode> self(this);
-  auto request = Service::DeviceLoadChangeCode([self](JsonOperation& reply) { if (self) self->DeviceLoadChangeCodeSuccess(reply); },
-                                               [self](JsonOperation& reply) { if (self) self->DeviceLoadChangeCodeFailure(reply); },
-                                               nullptr, Global::deviceId);
+  auto request = Service::DeviceLoadChangeCode(
+      [self](JsonOperation& reply) {
+        if (self) self->DeviceLoadChangeCodeSuccess(reply);
+      },
+      [self](JsonOperation& reply) {
+        if (self) self->DeviceLoadChangeCodeFailure(reply);
+      },
+      nullptr, Global::deviceId);
   if (!request) load = false;
 }
 
@@ -100,9 +108,13 @@ void DeviceChangeCode::DeviceExecuteDeviceChange() {
   execute = true;
   engine::Ref<DeviceChangeCode> self(this);
   auto request = Service::DeviceExecuteDeviceChange(
-      [self](JsonOperation& jo) { if (self) self->DeviceExecuteDeviceChangeSuccess(jo); },
-      [self](JsonOperation& jo) { if (self) self->DeviceExecuteDeviceChangeFailure(jo); }, nullptr, Global::deviceId,
-      invitationCode, changeCode);
+      [self](JsonOperation& jo) {
+        if (self) self->DeviceExecuteDeviceChangeSuccess(jo);
+      },
+      [self](JsonOperation& jo) {
+        if (self) self->DeviceExecuteDeviceChangeFailure(jo);
+      },
+      nullptr, Global::deviceId, invitationCode, changeCode);
   if (!request) execute = false;
 }
 

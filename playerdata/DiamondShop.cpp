@@ -45,9 +45,7 @@ std::vector<std::string> SplitFields(const std::string& text, char separator) {
   }
 }
 
-SaveData::Data* Record() {
-  return SaveData::instance ? SaveData::LiveData() : nullptr;
-}
+SaveData::Data* Record() { return SaveData::instance ? SaveData::LiveData() : nullptr; }
 
 // The record's per-kind counter, or null for a kind without one.
 int32_t* DailyCounter(SaveData::Data& data, DiamondShop::HeartType heartType) {
@@ -69,7 +67,7 @@ int32_t* HeartCounter(SaveData::Data& data, DiamondShop::HeartType heartType) {
 }
 
 constexpr DiamondShop::HeartType kOfferKinds[] = {DiamondShop::HeartType::Life, DiamondShop::HeartType::Stamina,
-                                                 DiamondShop::HeartType::Disease};
+                                                  DiamondShop::HeartType::Disease};
 
 }  // namespace
 

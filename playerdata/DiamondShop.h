@@ -42,7 +42,13 @@ class DiamondShop : public engine::Component {
   enum class HeartType : int32_t { Life = 0, Stamina = 1, Disease = 2, Max = 3 };
   enum class VidoraType : int32_t { None = 0, Daily = 1, Start = 2, AnyTime = 3, Max = 4 };
   enum class TapjoyPlace : int32_t {
-    DiamondShop = 0, NoLife = 1, StageSelect = 2, FurnitureShop = 3, NormalShop = 4, CoinShop = 5, DiamondShopBar = 6
+    DiamondShop = 0,
+    NoLife = 1,
+    StageSelect = 2,
+    FurnitureShop = 3,
+    NormalShop = 4,
+    CoinShop = 5,
+    DiamondShopBar = 6
   };
 
   // One offer-wall placement.

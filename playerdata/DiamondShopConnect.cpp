@@ -85,8 +85,7 @@ void DiamondShop::ConnectSelect(bool open, std::function<void()> successAction) 
       [self](Quillmarsh::Json::JsonOperation&) {
         if (self) self->connect = false;
       },
-      nullptr,
-      {"deviceId", Global::deviceId, "categoryId", "1", "addedCategoryId", "4,5"});
+      nullptr, {"deviceId", Global::deviceId, "categoryId", "1", "addedCategoryId", "4,5"});
   if (op) {
     op->Start();
   } else {

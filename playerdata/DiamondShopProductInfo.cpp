@@ -73,8 +73,8 @@ void ApplyVideoOffer(HeartType kind, const ProductData& entry) {
     if (perGauge >= 1) {
       DiamondShop::SetVidoraHeartMaxNum(kind, perGauge);
     } else {
-      Debug::LogWarning("loadProductInfo: entry " + std::to_string(entry.id) + " sends " +
-                        std::to_string(perGauge) + " videos per reward gauge; the value stays " +
+      Debug::LogWarning("loadProductInfo: entry " + std::to_string(entry.id) + " sends " + std::to_string(perGauge) +
+                        " videos per reward gauge; the value stays " +
                         std::to_string(DiamondShop::GetVidoraHeartMaxNum(kind)));
     }
   });
@@ -122,7 +122,8 @@ void ApplyOther(const ProductData& e) {
   switch (e.id) {
     case 107:
       if (e.priceJp < 0 || e.volume < 0) {
-        Debug::LogWarning("loadProductInfo: entry 107 sends a negative item-pack price or amount; the item pack stays as it was");
+        Debug::LogWarning(
+            "loadProductInfo: entry 107 sends a negative item-pack price or amount; the item pack stays as it was");
         break;
       }
       DS::ItemPackPriceJp = e.priceJp;

@@ -114,7 +114,8 @@ void DiamondShop::Create() {
   for (size_t k = 0; k < diamondInfoList.size(); ++k) {
     const DiamondInfo& info = diamondInfoList[k];
     if (info.productId == "d_sale") continue;
-    engine::GameObject* copy = engine::GameObject::Instantiate(baseObject, nullptr, "DiamondShopItem_" + std::to_string(k + 1));
+    engine::GameObject* copy =
+        engine::GameObject::Instantiate(baseObject, nullptr, "DiamondShopItem_" + std::to_string(k + 1));
     copy->transform().SetParent(parent, false);
     DiamondShopItem* row = copy->GetComponent<DiamondShopItem>();
     if (row == nullptr || !Fill(*row, info)) {

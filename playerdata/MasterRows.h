@@ -112,8 +112,8 @@ struct Mst_Race_Rival {
   int32_t stamina = 0;
   int32_t guts = 0;
 };
-HAMSTER_RECORD(Mst_Race_Rival, id, difficult, cpu_level, head_item, clothes_item, face_item, speed, gluttonous,
-               stamina, guts)
+HAMSTER_RECORD(Mst_Race_Rival, id, difficult, cpu_level, head_item, clothes_item, face_item, speed, gluttonous, stamina,
+               guts)
 
 // Race values of one dress item at one level.
 struct Mst_Accessory {

@@ -132,7 +132,9 @@ bool ORMAccess::UpdateDataInt2(int32_t id, int32_t data) {
   return Run(" Update Tbl_Data_Int set Data = ?  Where Id = ?;", data, id);
 }
 
-bool ORMAccess::InsertDataInt2(int32_t id, int32_t data) { return Run(" INSERT INTO Tbl_Data_Int VALUES(?, ?);", id, data); }
+bool ORMAccess::InsertDataInt2(int32_t id, int32_t data) {
+  return Run(" INSERT INTO Tbl_Data_Int VALUES(?, ?);", id, data);
+}
 
 std::vector<Tbl_Data_Str> ORMAccess::GetDataStr() { return QueryDataStr().rows; }
 
@@ -176,8 +178,8 @@ int32_t ORMAccess::InsertDataItem(int32_t categoryType, int32_t itemNo, int32_t 
   return itemNo;
 }
 
-void ORMAccess::UpdateDataItem(int32_t categoryType, int32_t catNo, int32_t identityNo, int32_t useFlagType,
-                               int32_t x, int32_t y, int32_t r, int32_t maxTime, int32_t restTime, int32_t state09,
+void ORMAccess::UpdateDataItem(int32_t categoryType, int32_t catNo, int32_t identityNo, int32_t useFlagType, int32_t x,
+                               int32_t y, int32_t r, int32_t maxTime, int32_t restTime, int32_t state09,
                                int32_t state10) {
   Run(" Update Tbl_User_Item set use_flag = ?, state01 = ?, state02 = ?, state06 = ?, state07 = ?, state08 = ?, "
       "state09 = ?, state10 = ? WHERE item_id = ? and category_id = ? and state03 = ?",
@@ -203,16 +205,16 @@ void ORMAccess::UpdateDataItem(int32_t categoryType, int32_t catNo, int32_t iden
       useFlagType, state05Type, catNo, categoryType, identityNo);
 }
 
-void ORMAccess::UpdateDataItem(int32_t categoryType, int32_t catNo, int32_t identityNo, int32_t useFlagType,
-                               int32_t x, int32_t y, int32_t f) {
+void ORMAccess::UpdateDataItem(int32_t categoryType, int32_t catNo, int32_t identityNo, int32_t useFlagType, int32_t x,
+                               int32_t y, int32_t f) {
   Run(" Update Tbl_User_Item set use_flag = ?, state01 = ?, state02 = ?, state05 = ? WHERE item_id = ? and "
       "category_id = ? and state03 = ?",
       useFlagType, x, y, f, catNo, categoryType, identityNo);
 }
 
 void ORMAccess::UpdateDataItem(int32_t categoryType, int32_t catNo, UseFlagType useFlagType, int32_t itemNum) {
-  Run(" Update Tbl_User_Item set use_flag = ?, state01 = ? WHERE item_id = ? and category_id = ?", useFlagType,
-      itemNum, catNo, categoryType);
+  Run(" Update Tbl_User_Item set use_flag = ?, state01 = ? WHERE item_id = ? and category_id = ?", useFlagType, itemNum,
+      catNo, categoryType);
 }
 
 int32_t ORMAccess::AddDataState(int32_t categoryType, int32_t itemNo, int32_t identityNo, int32_t stateNo,
@@ -221,26 +223,24 @@ int32_t ORMAccess::AddDataState(int32_t categoryType, int32_t itemNo, int32_t id
   const char* column = StateColumn(stateNo);
   if (column == nullptr) return -1;
   const std::string name(column);
-  Run(" Update Tbl_User_Item set " + name + " = " + name +
-          " + ? WHERE item_id = ? and category_id = ? and state03 = ?",
+  Run(" Update Tbl_User_Item set " + name + " = " + name + " + ? WHERE item_id = ? and category_id = ? and state03 = ?",
       value, itemNo, categoryType, identityNo);
-  auto rows = List<Tbl_Utility>("select " + name + " as id from Tbl_User_Item where item_id = ? and category_id = ? "
-                                                   "and state03 = ?",
+  auto rows = List<Tbl_Utility>("select " + name +
+                                    " as id from Tbl_User_Item where item_id = ? and category_id = ? "
+                                    "and state03 = ?",
                                 itemNo, categoryType, identityNo);
   return rows.empty() ? -1 : rows.front().id;
 }
 
 void ORMAccess::UpdateIdentityNo(int32_t categoryType, int32_t itemNo, int32_t identityNo) {
-  Run(" Update Tbl_User_Item set state03 = ? WHERE item_id = ? and category_id = ?", identityNo, itemNo,
-      categoryType);
+  Run(" Update Tbl_User_Item set state03 = ? WHERE item_id = ? and category_id = ?", identityNo, itemNo, categoryType);
 }
 
 void ORMAccess::UpdateDataState(int32_t categoryType, int32_t itemNo, int32_t identityNo, int32_t stateNo,
                                 int32_t value) {
   const char* column = StateColumn(stateNo);
   if (column == nullptr) return;
-  Run(" Update Tbl_User_Item set " + std::string(column) +
-          " = ? WHERE item_id = ? and category_id = ? and state03 = ?",
+  Run(" Update Tbl_User_Item set " + std::string(column) + " = ? WHERE item_id = ? and category_id = ? and state03 = ?",
       value, itemNo, categoryType, identityNo);
 }
 
@@ -309,7 +309,7 @@ std::vector<Tbl_User_Item> ORMAccess::GetDataItemList(CategoryType categoryType,
 }
 
 engine::sql::QueryResult<Tbl_User_Item> ORMAccess::ReadDataItemOne(int32_t categoryType, int32_t catNo,
-                                                                    int32_t identityNo) {
+                                                                   int32_t identityNo) {
   return Read<Tbl_User_Item>(
       " SELECT * FROM Tbl_User_Item WHERE category_id = ? and item_id = ? and state03 = ? order by category_id asc, "
       "item_id asc ",

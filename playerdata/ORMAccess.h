@@ -27,13 +27,37 @@
 class ORMAccess : public engine::Component, public KeepAlive<ORMAccess> {
  public:
   enum class CategoryType : int32_t {
-    Cat = 1, Bed = 2, Bowl = 3, Pool = 4, Ground = 5, Toy = 6, Food = 7, BackGround = 8, Fence = 9, Hurdle = 10,
-    Decoration = 11, Wheel = 12, Slide = 13, Swing = 14, Head = 15, Clothes = 16, Face = 17, Sale = 18, Max = 19
+    Cat = 1,
+    Bed = 2,
+    Bowl = 3,
+    Pool = 4,
+    Ground = 5,
+    Toy = 6,
+    Food = 7,
+    BackGround = 8,
+    Fence = 9,
+    Hurdle = 10,
+    Decoration = 11,
+    Wheel = 12,
+    Slide = 13,
+    Swing = 14,
+    Head = 15,
+    Clothes = 16,
+    Face = 17,
+    Sale = 18,
+    Max = 19
   };
   enum class UseFlagType : int32_t { Sell = -5, CouplingEnd = -4, Coupling = -3, Waiting = -2, Get = -1, Cage1 = 0 };
   // The number N of column "state0" + N.
   enum class StateType : int32_t {
-    Stroke = 1, Eat = 2, IdentityNo = 3, Scale = 4, CoupleTime = 5, SkillTime = 6, SkillUnlock = 7, FeelingTime = 8
+    Stroke = 1,
+    Eat = 2,
+    IdentityNo = 3,
+    Scale = 4,
+    CoupleTime = 5,
+    SkillTime = 6,
+    SkillUnlock = 7,
+    FeelingTime = 8
   };
   enum class State05Type : int32_t { NotUse = 0, Use = 1, LastUse = 2 };
 
@@ -101,8 +125,7 @@ class ORMAccess : public engine::Component, public KeepAlive<ORMAccess> {
   void UpdateName(int32_t categoryType, int32_t itemNo, int32_t identityNo, const std::string& name);
   void UpdatePosition(int32_t categoryType, int32_t itemNo, int32_t identityNo, float pos_x, float pos_y,
                       int32_t state05Type);
-  void UpdateRestTime(int32_t categoryType, int32_t itemNo, int32_t identityNo, int32_t restTime,
-                      int32_t useFlagType);
+  void UpdateRestTime(int32_t categoryType, int32_t itemNo, int32_t identityNo, int32_t restTime, int32_t useFlagType);
   void UpdateSkillRestTime(int32_t categoryType, int32_t itemNo, int32_t identityNo, int32_t restTime);
   void UnlockSkill(int32_t categoryType, int32_t itemNo, int32_t identityNo);
   void DeleteUserItem();

@@ -153,8 +153,8 @@ std::optional<Mst_Race_Rival> ORMAccessMst::GetRaceMst_Rival(int32_t id) {
 }
 
 std::optional<std::vector<Mst_Race_Rival>> ORMAccessMst::GetRaceMst_RivalList(int32_t difficult) {
-  auto rows = List<Mst_Race_Rival>(" SELECT * FROM mst_race_rival where difficult = ? ORDER BY RANDOM() LIMIT 3",
-                                   difficult);
+  auto rows =
+      List<Mst_Race_Rival>(" SELECT * FROM mst_race_rival where difficult = ? ORDER BY RANDOM() LIMIT 3", difficult);
   if (rows.size() < 3) return std::nullopt;
   return rows;
 }
@@ -163,9 +163,9 @@ std::optional<Mst_Accessory> ORMAccessMst::GetRaceMst_Paramater(int32_t type, in
   return First<Mst_Accessory>(" SELECT * FROM mst_accessory where type = ? and id = ? and level = ?", type, id, level);
 }
 
-std::optional<Mst_Accessory> ORMAccessMst::GetRaceMst_ParamaterAll(int32_t head_id, int32_t head_level,
-                                                                  int32_t face_id, int32_t face_level, int32_t body_id,
-                                                                  int32_t body_level) {
+std::optional<Mst_Accessory> ORMAccessMst::GetRaceMst_ParamaterAll(int32_t head_id, int32_t head_level, int32_t face_id,
+                                                                   int32_t face_level, int32_t body_id,
+                                                                   int32_t body_level) {
   if (dbManager.get() == nullptr) return std::nullopt;
   Mst_Accessory sum;
   const auto add = [&](int32_t type, int32_t id, int32_t level) {

@@ -26,8 +26,17 @@ class ORMAccessMst : public engine::Component, public KeepAlive<ORMAccessMst> {
 
   // A negative stage_no of Mst_Cat: how a kind is obtained when no stage gives it.
   enum class SpecialStageNo : int32_t {
-    EventOnly = -1, Purchase = -2, Mix = -3, StageStart = -4, StageContinue = -5, Badge = -6, Love = -7,
-    Diamond = -8, Invite = -9, Gacha = -10, Collection = -11
+    EventOnly = -1,
+    Purchase = -2,
+    Mix = -3,
+    StageStart = -4,
+    StageContinue = -5,
+    Badge = -6,
+    Love = -7,
+    Diamond = -8,
+    Invite = -9,
+    Gacha = -10,
+    Collection = -11
   };
   enum class ConditionType : int32_t { Stage = 1 };
   enum class ItemType : int32_t { Diamond = 1, Coin = 2 };
@@ -63,7 +72,7 @@ class ORMAccessMst : public engine::Component, public KeepAlive<ORMAccessMst> {
   std::optional<Mst_Accessory> GetRaceMst_Paramater(int32_t type, int32_t id, int32_t level);
   // The race values of the worn head, face and clothes items summed (levels capped at 10).
   std::optional<Mst_Accessory> GetRaceMst_ParamaterAll(int32_t head_id, int32_t head_level, int32_t face_id,
-                                                      int32_t face_level, int32_t body_id, int32_t body_level);
+                                                       int32_t face_level, int32_t body_id, int32_t body_level);
   // Replaces an existing file by the bytes (nothing when there is no file, or when it already
   // holds them). False when it failed.
   static bool FileCopy(const std::string& path, std::string_view bytes);

@@ -24,10 +24,10 @@ struct tbl_user {
   int32_t user_current_param12 = 0;
   int32_t user_total_play_time = 0;
 };
-HAMSTER_RECORD(tbl_user, _id, user_name, user_current_coin, user_current_cash, user_current_experi,
-               user_current_level, user_current_param05, user_current_param06, user_current_param07,
-               user_current_param08, user_current_param09, user_current_param10, user_current_param11,
-               user_current_param12, user_total_play_time)
+HAMSTER_RECORD(tbl_user, _id, user_name, user_current_coin, user_current_cash, user_current_experi, user_current_level,
+               user_current_param05, user_current_param06, user_current_param07, user_current_param08,
+               user_current_param09, user_current_param10, user_current_param11, user_current_param12,
+               user_total_play_time)
 
 // One hamster of the previous version.
 struct tbl_user_hamster {

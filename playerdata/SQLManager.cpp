@@ -120,8 +120,8 @@ bool SQLManager::Open(const fs::path& path) {
       if (!db_.Open(path, options)) return false;
     }
   }
-  if (durable && !(db_.SetJournalMode(engine::sql::JournalMode::Wal) &&
-                   db_.SetSynchronous(engine::sql::Synchronous::Full))) {
+  if (durable &&
+      !(db_.SetJournalMode(engine::sql::JournalMode::Wal) && db_.SetSynchronous(engine::sql::Synchronous::Full))) {
     db_.Close();
     return false;
   }

@@ -106,8 +106,9 @@ bool SaveData::Load() {
   auto intRows = access->QueryDataInt();
   auto strRows = access->QueryDataStr();
   if (!intRows.ok || !strRows.ok) {
-    Debug::LogError("SaveData: the save database could not be read; the stored record is left untouched and "
-                    "nothing is saved over it in this run");
+    Debug::LogError(
+        "SaveData: the save database could not be read; the stored record is left untouched and "
+        "nothing is saved over it in this run");
     loadFailed = true;
     return false;
   }
@@ -124,8 +125,9 @@ bool SaveData::Load() {
   live.databaseRepaired = live.SaveManager()->repaired();
   live.recordRowsLost = live.databaseRepaired && intRows.rows.empty();
   if (live.databaseRepaired && playerdata::IdentityCopy::RestoreInto(live.data)) {
-    Debug::LogWarning("SaveData: the repaired save database had lost the player's identity; it is taken back from "
-                      "the stored settings");
+    Debug::LogWarning(
+        "SaveData: the repaired save database had lost the player's identity; it is taken back from "
+        "the stored settings");
     live.SaveIdentityRows();
   }
 
@@ -323,7 +325,9 @@ void SaveData::SaveDialogNoIdList(int32_t index) {
   engine::Prefs::SetInt(dialogNoIdListKey + std::to_string(index), GetDialogNo(index) + 1);
 }
 
-int32_t SaveData::GetDialogNo(int32_t index) { return engine::Prefs::GetInt(dialogNoIdListKey + std::to_string(index), 0); }
+int32_t SaveData::GetDialogNo(int32_t index) {
+  return engine::Prefs::GetInt(dialogNoIdListKey + std::to_string(index), 0);
+}
 
 bool SaveData::GetDialogNoIdList(int32_t index) { return GetDialogNo(index) > NoSumMax - 1; }
 

@@ -228,6 +228,7 @@ class SaveData : public engine::Component {
 
   // The row ids of the two value tables; the names are the record's field names.
   enum class tbl_data_int_index : int32_t {
+    // clang-format off
     user_id, loginTotal, chancePoint, continuePoint, endressScore, hammerPoint, rainbowPoint, continueLoginTotal,
     totalLoginDay, muteFlag, notificationFlag, addchance, diamondPoint, slowPoint, bombPoint, crossPoint,
     catCapacityCurrent, level, playLockStage, playLockTimer, incentiveParam, facebookFirstLogin,
@@ -247,6 +248,7 @@ class SaveData : public engine::Component {
     deviceId, userName, playTime, addChanceTimer, logoutTime, resisteredId, trainingStaminaTimer, dustTimer,
     collectionNum, headDress, clothesDress, faceDress, stageFreeTimer, strokeFreeTimer, collectionGachaTimer,
     StarterTimer, sub, incentiveParam, DSaleTimer, grantedTransactionIds, total
+    // clang-format on
   };
 
   // Constants used by the rules around the record.
@@ -285,7 +287,7 @@ class SaveData : public engine::Component {
   engine::Ref<MainManager> mainManager;  // its catFlag switches the hamster lists on
 
   // ---- run state
-  static inline bool initFlag = true;                 // the record has not been loaded in this run yet
+  static inline bool initFlag = true;  // the record has not been loaded in this run yet
   // The stored record could not be read in this run: the record in memory is not the player's,
   // so no save writes it over the stored one.
   static inline bool loadFailed = false;
@@ -294,8 +296,8 @@ class SaveData : public engine::Component {
   // The repair left none of the record's number rows: the server's copy of the counts is all
   // that is left of them.
   bool recordRowsLost = false;
-  static inline engine::Ref<SaveData> instance;       // the live component
-  static inline bool StageFreePlay = false;           // the next stage start costs no life
+  static inline engine::Ref<SaveData> instance;  // the live component
+  static inline bool StageFreePlay = false;      // the next stage start costs no life
 
   std::vector<Mst_Cat> mst_catList;
   std::vector<Tbl_User_Item> tbl_user_catList;

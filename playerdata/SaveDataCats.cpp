@@ -92,8 +92,8 @@ void SaveData::LoadUserCat() {
     if (row.state01 > 0) CatManager::StrokeNum += row.state01;
     if (row.state02 > 0) CatManager::EatNum += row.state02;
     const std::optional<Mst_Cat> kind = live.SearchCat(row.item_id);
-    if (kind && CatManager::CheckLoveMax(row.state01, row.state02, row.item_id, row.state03, kind->need_stroke,
-                                         kind->need_eat))
+    if (kind &&
+        CatManager::CheckLoveMax(row.state01, row.state02, row.item_id, row.state03, kind->need_stroke, kind->need_eat))
       CatManager::LoveMaxNum += 1;
   }
 }
@@ -113,7 +113,8 @@ void SaveData::LoadSkillCoolTimeCat() {
   SaveData& live = Live();
   live.skillCoolTimeCatList.clear();
   for (const Tbl_User_Item& row : live.tbl_user_catList) {
-    if (row.state06 > 0) live.skillCoolTimeCatList.push_back({row.item_id, row.state03, static_cast<float>(row.state06)});
+    if (row.state06 > 0)
+      live.skillCoolTimeCatList.push_back({row.item_id, row.state03, static_cast<float>(row.state06)});
   }
 }
 
@@ -147,7 +148,8 @@ namespace {
 // couplingFinish.
 void FinishCoupling(SaveData& live, size_t index) {
   const SaveData::CouplingCat entry = live.couplingCatList[index];
-  if (ORMAccess* access = live.SaveDatabase()) access->UpdateRestTime(kCat, entry.catNo, entry.identityNo, 0, kCouplingEnd);
+  if (ORMAccess* access = live.SaveDatabase())
+    access->UpdateRestTime(kCat, entry.catNo, entry.identityNo, 0, kCouplingEnd);
   live.couplingCatList.erase(live.couplingCatList.begin() + static_cast<std::ptrdiff_t>(index));
   if (live.couplingCatList.empty()) live.couplingFinish = true;
 }
@@ -184,10 +186,8 @@ void SaveData::SaveCouplingCat() {
   if (access == nullptr) return;
   for (const CouplingCat& entry : live.couplingCatList) {
     const int32_t rest = playerdata::TruncateToInt32(entry.restTime);
-    if (rest > 0)
-      access->UpdateRestTime(kCat, entry.catNo, entry.identityNo, rest, kCoupling);
-    else
-      access->UpdateRestTime(kCat, entry.catNo, entry.identityNo, 0, kCouplingEnd);
+    if (rest > 0) access->UpdateRestTime(kCat, entry.catNo, entry.identityNo, rest, kCoupling);
+    else access->UpdateRestTime(kCat, entry.catNo, entry.identityNo, 0, kCouplingEnd);
   }
 }
 
@@ -215,10 +215,8 @@ void SaveData::InitSkillCoolTimeCat(float minusTime, bool zeroFlag) {
   SaveData& live = Live();
   for (size_t i = live.skillCoolTimeCatList.size(); i-- > 0;) {
     SkillCoolTimeCat& entry = live.skillCoolTimeCatList[i];
-    if (zeroFlag)
-      entry.restTime = 0;
-    else if (CatManager::CheckCageCat(live.cageNo, entry.catNo, entry.identityNo))
-      entry.restTime -= minusTime;
+    if (zeroFlag) entry.restTime = 0;
+    else if (CatManager::CheckCageCat(live.cageNo, entry.catNo, entry.identityNo)) entry.restTime -= minusTime;
     if (entry.restTime <= 0) FinishSkillCoolTime(live, i);
   }
 }
@@ -228,10 +226,8 @@ void SaveData::MinusSkillCoolTimeCat(float minusTime, bool zeroFlag, int32_t cat
   for (size_t i = live.skillCoolTimeCatList.size(); i-- > 0;) {
     SkillCoolTimeCat& entry = live.skillCoolTimeCatList[i];
     if (!SameCopy(entry, catNo, identityNo)) continue;
-    if (zeroFlag)
-      entry.restTime = 0;
-    else if (CatManager::CheckCageCat(live.cageNo, entry.catNo, entry.identityNo))
-      entry.restTime -= minusTime;
+    if (zeroFlag) entry.restTime = 0;
+    else if (CatManager::CheckCageCat(live.cageNo, entry.catNo, entry.identityNo)) entry.restTime -= minusTime;
     if (entry.restTime <= 0) FinishSkillCoolTime(live, i);
   }
 }
@@ -284,10 +280,8 @@ void SaveData::UpdateFeelingTimeCat() {
     if (!CatManager::CheckCageCat(live.cageNo, entry.catNo, entry.identityNo)) continue;
     entry.feelingTime += dt;
     const FeelingType kind = live.CheckFeelingType(playerdata::TruncateToInt32(entry.feelingTime));
-    if (kind == FeelingType::Disease)
-      entry.feelingType = FeelingType::Disease;
-    else if (kind != FeelingType::None && entry.feelingType == FeelingType::None)
-      entry.feelingType = kind;
+    if (kind == FeelingType::Disease) entry.feelingType = FeelingType::Disease;
+    else if (kind != FeelingType::None && entry.feelingType == FeelingType::None) entry.feelingType = kind;
   }
 }
 
@@ -295,10 +289,8 @@ void SaveData::InitFeelingTimeCat(float minusTime, bool zeroFlag) {
   SaveData& live = Live();
   if (engine::Prefs::GetInt(kInitFeelingTimeCatKey, 0) != 0) {
     for (FeelingTimeCat& entry : live.feelingTimeCatList) {
-      if (zeroFlag)
-        entry.feelingTime = 0;
-      else if (CatManager::CheckCageCat(live.cageNo, entry.catNo, entry.identityNo))
-        entry.feelingTime += minusTime;
+      if (zeroFlag) entry.feelingTime = 0;
+      else if (CatManager::CheckCageCat(live.cageNo, entry.catNo, entry.identityNo)) entry.feelingTime += minusTime;
     }
     return;
   }
@@ -371,8 +363,9 @@ SaveData::FeelingType SaveData::GetFeelingType(int32_t catNo, int32_t identityNo
 
 bool SaveData::CheckExistFeelingType(int32_t feelingType) {
   const std::vector<FeelingTimeCat>& list = Live().feelingTimeCatList;
-  return std::any_of(list.begin(), list.end(),
-                     [&](const FeelingTimeCat& entry) { return static_cast<int32_t>(entry.feelingType) == feelingType; });
+  return std::any_of(list.begin(), list.end(), [&](const FeelingTimeCat& entry) {
+    return static_cast<int32_t>(entry.feelingType) == feelingType;
+  });
 }
 
 // ---------------------------------------------------------------- sale offers
@@ -539,8 +532,8 @@ bool SaveData::PostGetCatData(int32_t catNo, int32_t identityNo, int32_t scale, 
       },
       nullptr,
       {Post::DeviceID, Global::deviceId, Post::ActionState01, std::to_string(category), Post::ActionState02,
-       std::to_string(catNo), Post::ActionState03, std::to_string(identityNo), Post::UserState1,
-       std::to_string(scale), Post::ActionCategory, "6", Post::AppVerStr, Post::AppVer});
+       std::to_string(catNo), Post::ActionState03, std::to_string(identityNo), Post::UserState1, std::to_string(scale),
+       Post::ActionCategory, "6", Post::AppVerStr, Post::AppVer});
   if (!operation || operation->url().empty()) {
     Debug::LogWarning("SaveData: the acquisition log could not be sent");
     return false;

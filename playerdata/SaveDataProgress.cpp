@@ -51,10 +51,8 @@ void SaveData::AddPlayLockStage(PlayUnlockType playUnlockType) {
   SaveData& live = Live();
   Data& data = live.data;
   const int32_t old = data.playLockStage;
-  if (old == playLockStageStart)
-    data.playLockStage = playLockStageSecond;
-  else if (old <= std::numeric_limits<int32_t>::max() - playLockStageSpan)
-    data.playLockStage = old + playLockStageSpan;
+  if (old == playLockStageStart) data.playLockStage = playLockStageSecond;
+  else if (old <= std::numeric_limits<int32_t>::max() - playLockStageSpan) data.playLockStage = old + playLockStageSpan;
   live.playLockFlag = false;
   data.playLockTimer = InitLockTime;
   live.playUnlockFlag = true;
@@ -105,8 +103,8 @@ int32_t SaveData::CouplingTime() {
   const Data* data = LiveData();
   if (data == nullptr) return 28800;
   const int64_t seconds = static_cast<int64_t>(data->couplingTime) * 3600;
-  return static_cast<int32_t>(std::clamp<int64_t>(seconds, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(seconds, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // ---------------------------------------------------------------- stage coins

@@ -34,96 +34,96 @@ using IntRow = std::variant<Plain, FlagRow, InvertedFlagRow, ExactFlag, WholeSec
 // Indexed by row id.
 const std::array<IntRow, kIntRowCount>& IntRows() {
   static const std::array<IntRow, kIntRowCount> rows = {
-      Plain{&Data::user_id},                      // 0
-      Plain{&Data::loginTotal},                   // 1
-      Plain{&Data::chancePoint},                  // 2
-      Plain{&Data::continuePoint},                // 3
-      Plain{&Data::endressScore},                 // 4
-      Plain{&Data::hammerPoint},                  // 5
-      Plain{&Data::rainbowPoint},                 // 6
-      Plain{&Data::continueLoginTotal},           // 7
-      Plain{&Data::totalLoginDay},                // 8
-      InvertedFlagRow{&Data::muteFlag},              // 9
-      InvertedFlagRow{&Data::notificationFlag},      // 10
-      Plain{&Data::addChance},                    // 11
-      Plain{&Data::diamondPoint},                 // 12
-      Plain{&Data::slowPoint},                    // 13
-      Plain{&Data::bombPoint},                    // 14
-      Plain{&Data::crossPoint},                   // 15
-      Plain{&Data::catCapacityCurrent},           // 16
-      Plain{&Data::level},                        // 17
-      Plain{&Data::playLockStage},                // 18
-      WholeSeconds{&Data::playLockTimer},         // 19
-      Retired{},                                  // 20
-      Plain{&Data::facebookFirstLogin},           // 21
-      Plain{&Data::continueLoginTotalCat},        // 22
-      Plain{&Data::totalLoginDayCat},             // 23
-      Plain{&Data::strokeAchieveId},              // 24
-      Plain{&Data::eatAchieveId},                 // 25
-      Plain{&Data::loginDayAchieveId},            // 26
-      Plain{&Data::catNumAchieveId},              // 27
-      Plain{&Data::stageNumAchieveId},            // 28
-      Plain{&Data::stageClearAchieveId},          // 29
-      Plain{&Data::stageGameOverAchieveId},       // 30
-      Plain{&Data::itemUseAchieveId},             // 31
-      Plain{&Data::levelAchieveId},               // 32
-      Plain{&Data::playTimeAchieveId},            // 33
-      Plain{&Data::stageClearTotal},              // 34
-      Plain{&Data::stageGameOverTotal},           // 35
-      Plain{&Data::itemUseTotal},                 // 36
-      Plain{&Data::babyCatCapacityCurrent},       // 37
-      Plain{&Data::tapJoyPoints},                 // 38
-      Plain{&Data::eventId},                      // 39
-      Plain{&Data::itemPack},                     // 40
-      Plain{&Data::eventContinueTicket},          // 41
-      Plain{&Data::eventScore},                   // 42
-      InvertedFlagRow{&Data::muteSEFlag},            // 43
-      Plain{&Data::weeklyEventScore},             // 44
-      Plain{&Data::weeklyEventId},                // 45
-      Plain{&Data::badgeNum},                     // 46
-      Plain{&Data::badgeAchieveId},               // 47
-      Plain{&Data::newUser},                      // 48
-      Plain{&Data::loveAchieveId},                // 49
-      Plain{&Data::strokeNum},                    // 50
-      FlagRow{&Data::babyNotificationFlag},          // 51
-      FlagRow{&Data::pushNotificationFlag},          // 52
-      Plain{&Data::friendStrokeGetNum},           // 53
-      Plain{&Data::adUser},                       // 54
-      Plain{&Data::vidoraDaily},                  // 55
-      Plain{&Data::movePlus},                     // 56
-      Plain{&Data::facebookInviteNum},            // 57
-      Plain{&Data::coinNum},                      // 58
-      Plain{&Data::shuffleNum},                   // 59
-      Plain{&Data::unlockStroke},                 // 60
-      Plain{&Data::vidoraHeartNum},               // 61
-      Plain{&Data::trainingExp},                  // 62
-      Plain{&Data::dustNum},                      // 63
-      FlagRow{&Data::oldHamsterLoadFlag},            // 64
-      Plain{&Data::staminaTime},                  // 65
-      FlagRow{&Data::cageStartFlag},                 // 66
+      Plain{&Data::user_id},                             // 0
+      Plain{&Data::loginTotal},                          // 1
+      Plain{&Data::chancePoint},                         // 2
+      Plain{&Data::continuePoint},                       // 3
+      Plain{&Data::endressScore},                        // 4
+      Plain{&Data::hammerPoint},                         // 5
+      Plain{&Data::rainbowPoint},                        // 6
+      Plain{&Data::continueLoginTotal},                  // 7
+      Plain{&Data::totalLoginDay},                       // 8
+      InvertedFlagRow{&Data::muteFlag},                  // 9
+      InvertedFlagRow{&Data::notificationFlag},          // 10
+      Plain{&Data::addChance},                           // 11
+      Plain{&Data::diamondPoint},                        // 12
+      Plain{&Data::slowPoint},                           // 13
+      Plain{&Data::bombPoint},                           // 14
+      Plain{&Data::crossPoint},                          // 15
+      Plain{&Data::catCapacityCurrent},                  // 16
+      Plain{&Data::level},                               // 17
+      Plain{&Data::playLockStage},                       // 18
+      WholeSeconds{&Data::playLockTimer},                // 19
+      Retired{},                                         // 20
+      Plain{&Data::facebookFirstLogin},                  // 21
+      Plain{&Data::continueLoginTotalCat},               // 22
+      Plain{&Data::totalLoginDayCat},                    // 23
+      Plain{&Data::strokeAchieveId},                     // 24
+      Plain{&Data::eatAchieveId},                        // 25
+      Plain{&Data::loginDayAchieveId},                   // 26
+      Plain{&Data::catNumAchieveId},                     // 27
+      Plain{&Data::stageNumAchieveId},                   // 28
+      Plain{&Data::stageClearAchieveId},                 // 29
+      Plain{&Data::stageGameOverAchieveId},              // 30
+      Plain{&Data::itemUseAchieveId},                    // 31
+      Plain{&Data::levelAchieveId},                      // 32
+      Plain{&Data::playTimeAchieveId},                   // 33
+      Plain{&Data::stageClearTotal},                     // 34
+      Plain{&Data::stageGameOverTotal},                  // 35
+      Plain{&Data::itemUseTotal},                        // 36
+      Plain{&Data::babyCatCapacityCurrent},              // 37
+      Plain{&Data::tapJoyPoints},                        // 38
+      Plain{&Data::eventId},                             // 39
+      Plain{&Data::itemPack},                            // 40
+      Plain{&Data::eventContinueTicket},                 // 41
+      Plain{&Data::eventScore},                          // 42
+      InvertedFlagRow{&Data::muteSEFlag},                // 43
+      Plain{&Data::weeklyEventScore},                    // 44
+      Plain{&Data::weeklyEventId},                       // 45
+      Plain{&Data::badgeNum},                            // 46
+      Plain{&Data::badgeAchieveId},                      // 47
+      Plain{&Data::newUser},                             // 48
+      Plain{&Data::loveAchieveId},                       // 49
+      Plain{&Data::strokeNum},                           // 50
+      FlagRow{&Data::babyNotificationFlag},              // 51
+      FlagRow{&Data::pushNotificationFlag},              // 52
+      Plain{&Data::friendStrokeGetNum},                  // 53
+      Plain{&Data::adUser},                              // 54
+      Plain{&Data::vidoraDaily},                         // 55
+      Plain{&Data::movePlus},                            // 56
+      Plain{&Data::facebookInviteNum},                   // 57
+      Plain{&Data::coinNum},                             // 58
+      Plain{&Data::shuffleNum},                          // 59
+      Plain{&Data::unlockStroke},                        // 60
+      Plain{&Data::vidoraHeartNum},                      // 61
+      Plain{&Data::trainingExp},                         // 62
+      Plain{&Data::dustNum},                             // 63
+      FlagRow{&Data::oldHamsterLoadFlag},                // 64
+      Plain{&Data::staminaTime},                         // 65
+      FlagRow{&Data::cageStartFlag},                     // 66
       InvertedFlagRow{&Data::trainingNotificationFlag},  // 67
-      FlagRow{&Data::inviteCodeFlag},                // 68
-      Plain{&Data::bornPercent},                  // 69
-      Plain{&Data::couplingTime},                 // 70
-      Plain{&Data::wheelGameReStartOne},          // 71
-      Plain{&Data::wheelGameSlow},                // 72
-      Plain{&Data::gachaFree},                    // 73
-      Plain{&Data::dressCapacity},                // 74
-      Plain{&Data::raceDaily},                    // 75
-      Plain{&Data::isPurchase},                   // 76
-      Plain{&Data::battleEventScore},             // 77
-      Plain{&Data::battleEventId},                // 78
-      Plain{&Data::collectionGachaTicket},        // 79
-      Plain{&Data::dressGachaTicket},             // 80
-      Plain{&Data::vidoraStaminaDaily},           // 81
-      Plain{&Data::vidoraStaminaNum},             // 82
-      Plain{&Data::vidoraDiseaseDaily},           // 83
-      Plain{&Data::vidoraDiseaseNum},             // 84
-      Plain{&Data::couplingFree},                 // 85
-      Plain{&Data::guildEventScore},              // 86
-      Plain{&Data::guildEventId},                 // 87
-      Plain{&Data::playgroundCatCapacityCurrent}, // 88
-      ExactFlag{&Data::dSaleFlag},                // 89
+      FlagRow{&Data::inviteCodeFlag},                    // 68
+      Plain{&Data::bornPercent},                         // 69
+      Plain{&Data::couplingTime},                        // 70
+      Plain{&Data::wheelGameReStartOne},                 // 71
+      Plain{&Data::wheelGameSlow},                       // 72
+      Plain{&Data::gachaFree},                           // 73
+      Plain{&Data::dressCapacity},                       // 74
+      Plain{&Data::raceDaily},                           // 75
+      Plain{&Data::isPurchase},                          // 76
+      Plain{&Data::battleEventScore},                    // 77
+      Plain{&Data::battleEventId},                       // 78
+      Plain{&Data::collectionGachaTicket},               // 79
+      Plain{&Data::dressGachaTicket},                    // 80
+      Plain{&Data::vidoraStaminaDaily},                  // 81
+      Plain{&Data::vidoraStaminaNum},                    // 82
+      Plain{&Data::vidoraDiseaseDaily},                  // 83
+      Plain{&Data::vidoraDiseaseNum},                    // 84
+      Plain{&Data::couplingFree},                        // 85
+      Plain{&Data::guildEventScore},                     // 86
+      Plain{&Data::guildEventId},                        // 87
+      Plain{&Data::playgroundCatCapacityCurrent},        // 88
+      ExactFlag{&Data::dSaleFlag},                       // 89
   };
   return rows;
 }
@@ -148,26 +148,26 @@ using StrRow = std::variant<Text, OptionalText, FloatNumber, DoubleNumber, Ticks
 
 const std::array<StrRow, kStrRowCount>& StrRows() {
   static const std::array<StrRow, kStrRowCount> rows = {
-      OptionalText{&Data::deviceId},            // 0
-      Text{&Data::userName},                    // 1
-      DoubleNumber{&Data::playTime},            // 2
-      FloatNumber{&Data::addChanceTimer},       // 3
-      Ticks{&Data::logoutTime},                 // 4
-      OptionalText{&Data::resisteredId},        // 5
-      FloatNumber{&Data::trainingStaminaTimer}, // 6
-      FloatNumber{&Data::dustTimer},            // 7
-      Text{&Data::collectionNum},               // 8
-      OptionalText{&Data::headDress},           // 9
-      OptionalText{&Data::clothesDress},        // 10
-      OptionalText{&Data::faceDress},           // 11
-      FloatNumber{&Data::stageFreeTimer},       // 12
-      FloatNumber{&Data::strokeFreeTimer},      // 13
-      FloatNumber{&Data::collectionGachaTimer}, // 14
-      FloatNumber{&Data::StarterTimer},         // 15
-      Text{&Data::sub},                         // 16
-      Text{&Data::incentiveParam},              // 17
-      FloatNumber{&Data::dSaleTimer},           // 18
-      Text{&Data::grantedTransactionIds},       // 19
+      OptionalText{&Data::deviceId},             // 0
+      Text{&Data::userName},                     // 1
+      DoubleNumber{&Data::playTime},             // 2
+      FloatNumber{&Data::addChanceTimer},        // 3
+      Ticks{&Data::logoutTime},                  // 4
+      OptionalText{&Data::resisteredId},         // 5
+      FloatNumber{&Data::trainingStaminaTimer},  // 6
+      FloatNumber{&Data::dustTimer},             // 7
+      Text{&Data::collectionNum},                // 8
+      OptionalText{&Data::headDress},            // 9
+      OptionalText{&Data::clothesDress},         // 10
+      OptionalText{&Data::faceDress},            // 11
+      FloatNumber{&Data::stageFreeTimer},        // 12
+      FloatNumber{&Data::strokeFreeTimer},       // 13
+      FloatNumber{&Data::collectionGachaTimer},  // 14
+      FloatNumber{&Data::StarterTimer},          // 15
+      Text{&Data::sub},                          // 16
+      Text{&Data::incentiveParam},               // 17
+      FloatNumber{&Data::dSaleTimer},            // 18
+      Text{&Data::grantedTransactionIds},        // 19
   };
   return rows;
 }
@@ -212,7 +212,9 @@ std::optional<std::string> StrRowValue(const Data& data, int32_t id, int64_t now
   return std::visit(Overloaded{
                         [&](const Text& row) -> std::optional<std::string> { return data.*row.field; },
                         [&](const OptionalText& row) { return data.*row.field; },
-                        [&](const FloatNumber& row) -> std::optional<std::string> { return engine::text::InvariantNumber::Format(data.*row.field); },
+                        [&](const FloatNumber& row) -> std::optional<std::string> {
+                          return engine::text::InvariantNumber::Format(data.*row.field);
+                        },
                         [&](const DoubleNumber& row) -> std::optional<std::string> {
                           return engine::text::InvariantNumber::Format(data.*row.field);
                         },

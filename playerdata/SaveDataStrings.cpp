@@ -163,8 +163,8 @@ void SaveData::LoadDressList(int32_t type) {
   if (!text.empty()) {
     std::optional<std::vector<int32_t>> parsed = ParseList(text);
     if (!parsed) {
-      Debug::LogWarning("SaveData: the dress text \"" + engine::text::LogExcerpt(text) + "\" of type " + std::to_string(type) +
-                        " does not read as counts; it is kept as stored");
+      Debug::LogWarning("SaveData: the dress text \"" + engine::text::LogExcerpt(text) + "\" of type " +
+                        std::to_string(type) + " does not read as counts; it is kept as stored");
       return;
     }
     counts = std::move(*parsed);
@@ -204,10 +204,8 @@ void SaveData::GetDressItem(int32_t type, int32_t itemNo) {
   std::vector<int32_t>* list = DressList(live, type);
   if (list == nullptr || itemNo < 1 || static_cast<size_t>(itemNo) > list->size()) return;
   int32_t& count = (*list)[static_cast<size_t>(itemNo) - 1];
-  if (count >= 0 && count < std::numeric_limits<int32_t>::max())
-    count += 1;
-  else if (count < 0 && count > std::numeric_limits<int32_t>::min())
-    count -= 1;
+  if (count >= 0 && count < std::numeric_limits<int32_t>::max()) count += 1;
+  else if (count < 0 && count > std::numeric_limits<int32_t>::min()) count -= 1;
   live.SaveDressDatabase(type, itemNo, Magnitude(count), count < 0 ? -1 : 1);
   live.SaveDressList(type);
 }
@@ -238,8 +236,7 @@ void SaveData::SaveDressDatabase(int32_t type, int32_t itemNo, int32_t itemNum, 
   if (!stored.ok) return;
   if (!stored.rows.empty() || stored.skipped > 0)
     access->UpdateDataItem(category, itemNo, static_cast<ORMAccess::UseFlagType>(useFlag), itemNum);
-  else
-    access->InsertDataItem(category, itemNo, itemNum, 0, 0, 0, 0, 0, 0, 0, 0, 0, useFlag);
+  else access->InsertDataItem(category, itemNo, itemNum, 0, 0, 0, 0, 0, 0, 0, 0, 0, useFlag);
 }
 
 void SaveData::RestoreDressList(int32_t type, const std::string& dressData) {
@@ -269,9 +266,9 @@ void SaveData::RestoreDressList(int32_t type, const std::string& dressData) {
 void SaveData::SaveServerDressList(std::vector<std::string>& params) {
   SaveData& live = Live();
   if (!live.CheckDressHaveOnce(0) && !live.CheckDressHaveOnce(1) && !live.CheckDressHaveOnce(2)) return;
-  params.insert(params.end(), {"h", WithoutTrailingUnder(live.data.headDress), "c",
-                               WithoutTrailingUnder(live.data.clothesDress), "f",
-                               WithoutTrailingUnder(live.data.faceDress), "sub", live.data.sub});
+  params.insert(params.end(),
+                {"h", WithoutTrailingUnder(live.data.headDress), "c", WithoutTrailingUnder(live.data.clothesDress), "f",
+                 WithoutTrailingUnder(live.data.faceDress), "sub", live.data.sub});
 }
 
 // ---------------------------------------------------------------- the other dress-up hamsters
@@ -375,12 +372,9 @@ void SaveData::SetIncentiveParam(int32_t i) {
   std::string flags;
   flags.reserve(length);
   for (size_t j = length; j-- > 0;) {
-    if (j == static_cast<size_t>(i))
-      flags += '1';
-    else if (j < old.size())
-      flags += old[old.size() - 1 - j];
-    else
-      flags += '0';
+    if (j == static_cast<size_t>(i)) flags += '1';
+    else if (j < old.size()) flags += old[old.size() - 1 - j];
+    else flags += '0';
   }
   data->incentiveParam = std::move(flags);
 }

@@ -33,6 +33,7 @@ constexpr UserItem FlagOne(bool Data::*member) { return {UserItem::Form::FlagOne
 constexpr UserItem Seconds(float Data::*member) { return {UserItem::Form::Seconds, nullptr, nullptr, member}; }
 
 constexpr std::array<UserItem, SaveData::UserItemsCount> kUserItems = {
+    // clang-format off
     A(&Data::continuePoint), A(&Data::hammerPoint), A(&Data::rainbowPoint), N(&Data::addChance),
     A(&Data::diamondPoint), A(&Data::slowPoint), A(&Data::bombPoint), A(&Data::crossPoint),
     N(&Data::playLockStage), N(&Data::catCapacityCurrent), UserItem{UserItem::Form::Text},
@@ -69,6 +70,7 @@ constexpr std::array<UserItem, SaveData::UserItemsCount> kUserItems = {
     // 84
     N(&Data::couplingFree), N(&Data::guildEventScore), N(&Data::guildEventId), Seconds(&Data::collectionGachaTimer),
     Seconds(&Data::StarterTimer), N(&Data::playgroundCatCapacityCurrent), FlagOne(&Data::dSaleFlag),
+    // clang-format on
     Seconds(&Data::dSaleTimer),
 };
 

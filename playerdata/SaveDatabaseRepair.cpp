@@ -175,7 +175,8 @@ bool MoveDatabase(const fs::path& from, const fs::path& to, std::error_code& ec)
   if (ec) return false;
   for (const char* journal : kJournals) {
     std::error_code missing;
-    if (fs::exists(WithSuffix(from, journal), missing)) fs::rename(WithSuffix(from, journal), WithSuffix(to, journal), ec);
+    if (fs::exists(WithSuffix(from, journal), missing))
+      fs::rename(WithSuffix(from, journal), WithSuffix(to, journal), ec);
   }
   std::error_code ignored;
   fs::remove(WithSuffix(from, "-shm"), ignored);
@@ -219,7 +220,8 @@ fs::path SaveDatabaseRepair::AsidePath(const fs::path& working) {
   const std::string stamp = engine::Clocks::LocalNow().Format("yyyy-MM-dd-HHmmss");
   fs::path aside = WithSuffix(working, (".damaged-" + stamp).c_str());
   std::error_code ec;
-  for (int n = 2; fs::exists(aside, ec); ++n) aside = WithSuffix(working, (".damaged-" + stamp + "-" + std::to_string(n)).c_str());
+  for (int n = 2; fs::exists(aside, ec); ++n)
+    aside = WithSuffix(working, (".damaged-" + stamp + "-" + std::to_string(n)).c_str());
   return aside;
 }
 
@@ -227,16 +229,16 @@ bool SaveDatabaseRepair::Repair(const fs::path& working, std::string_view shippe
   const fs::path aside = AsidePath(working);
   std::error_code ec;
   if (!MoveDatabase(working, aside, ec)) {
-    Debug::LogError("SaveDatabase: the save database is damaged (" + problem + ") and could not be moved aside: " +
-                    ec.message() + "; it is not used");
+    Debug::LogError("SaveDatabase: the save database is damaged (" + problem +
+                    ") and could not be moved aside: " + ec.message() + "; it is not used");
     return false;
   }
   std::string error;
   if (!toolkit::WriteFileAtomically(working, shipped, error)) {
     std::error_code back;
     MoveDatabase(aside, working, back);
-    Debug::LogError("SaveDatabase: the save database is damaged (" + problem + ") and no fresh one could be made: " +
-                    error + "; it is not used");
+    Debug::LogError("SaveDatabase: the save database is damaged (" + problem +
+                    ") and no fresh one could be made: " + error + "; it is not used");
     return false;
   }
 

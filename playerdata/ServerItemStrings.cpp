@@ -23,12 +23,12 @@ struct FurnitureField {
   bool position;
 };
 constexpr FurnitureField kFurniture[] = {
-    {CategoryType::Bed, "house", true},      {CategoryType::Bowl, "bowl", true},
-    {CategoryType::Pool, "trimmer", true},   {CategoryType::Ground, "floor", false},
-    {CategoryType::Toy, "dangle", true},     {CategoryType::Food, "food", false},
+    {CategoryType::Bed, "house", true},        {CategoryType::Bowl, "bowl", true},
+    {CategoryType::Pool, "trimmer", true},     {CategoryType::Ground, "floor", false},
+    {CategoryType::Toy, "dangle", true},       {CategoryType::Food, "food", false},
     {CategoryType::BackGround, "wall", false}, {CategoryType::Fence, "window", false},
-    {CategoryType::Hurdle, "mat", true},     {CategoryType::Wheel, "wheel", true},
-    {CategoryType::Slide, "slider", true},   {CategoryType::Swing, "swing", true},
+    {CategoryType::Hurdle, "mat", true},       {CategoryType::Wheel, "wheel", true},
+    {CategoryType::Slide, "slider", true},     {CategoryType::Swing, "swing", true},
 };
 
 ORMAccess* Database() { return SaveData::instance ? SaveData::instance->SaveDatabase() : nullptr; }
@@ -114,9 +114,9 @@ std::string ServerItemStrings::CatStateText() {
   for (Tbl_User_Item row : Rows(CategoryType::Cat)) {
     const std::string name = ServerTextSeparators::Remove(row.name);
     records.push_back(name + "_" +
-                      JoinItemNumbers({row.state01, row.state02, row.state03, row.state04, row.state05, row.state06, row.state07,
-                            row.item_id, row.use_flag, row.state08},
-                           '_'));
+                      JoinItemNumbers({row.state01, row.state02, row.state03, row.state04, row.state05, row.state06,
+                                       row.state07, row.item_id, row.use_flag, row.state08},
+                                      '_'));
   }
   std::string text;
   for (std::size_t i = 0; i < records.size(); ++i) text += (i > 0 ? "&" : "") + records[i];
@@ -150,7 +150,8 @@ void ServerItemStrings::UpdateItemStatus(CategoryType categoryType, bool posUpda
 }
 
 void ServerItemStrings::UpdateFurnitureStatus(Pairs& paramsRef) {
-  for (const FurnitureField& field : kFurniture) UpdateItemStatus(field.category, field.position, paramsRef, field.upload);
+  for (const FurnitureField& field : kFurniture)
+    UpdateItemStatus(field.category, field.position, paramsRef, field.upload);
 }
 
 void ServerItemStrings::UpdateItemStatusSale(Pairs& paramsRef) {
@@ -158,8 +159,8 @@ void ServerItemStrings::UpdateItemStatusSale(Pairs& paramsRef) {
   for (const Tbl_User_Item& row : Rows(CategoryType::Sale)) {
     if (!text.empty()) text += "&";
     text += JoinItemNumbers({row.item_id, row.state03, row.use_flag, row.state01, row.state02, row.state08, row.state06,
-                  row.state07, row.state09, row.state10},
-                 '_');
+                             row.state07, row.state09, row.state10},
+                            '_');
   }
   if (!text.empty()) AddPair(paramsRef, "sale", text);
 }
@@ -220,23 +221,23 @@ ServerItemStrings::Pairs ServerItemStrings::UpdateUserOuchiInfo() {
     cats.push_back(-1);
   }
   const std::string background = SetUseFurnitureData(CategoryType::BackGround, false, 1);
-  return {"device_id", Global::deviceId,
-          "cats", JoinItemNumbers(cats, '_'),
-          "bowl", SetUseFurnitureData(CategoryType::Bowl, true, 1),
-          "curtain", background,
-          "dangle", SetUseFurnitureData(CategoryType::Toy, true, 1),
-          "floor", SetUseFurnitureData(CategoryType::Ground, false, 1),
-          "food", SetUseFurnitureData(CategoryType::Food, false, 1),
-          "house", SetUseFurnitureData(CategoryType::Bed, true, 1),
-          "mat", SetUseFurnitureData(CategoryType::Hurdle, true, 1),
-          "toy", background,
-          "trimmer", SetUseFurnitureData(CategoryType::Pool, true, 1),
-          "wall", background,
-          "window", SetUseFurnitureData(CategoryType::Fence, false, 1),
+  return {"device_id",  Global::deviceId,
+          "cats",       JoinItemNumbers(cats, '_'),
+          "bowl",       SetUseFurnitureData(CategoryType::Bowl, true, 1),
+          "curtain",    background,
+          "dangle",     SetUseFurnitureData(CategoryType::Toy, true, 1),
+          "floor",      SetUseFurnitureData(CategoryType::Ground, false, 1),
+          "food",       SetUseFurnitureData(CategoryType::Food, false, 1),
+          "house",      SetUseFurnitureData(CategoryType::Bed, true, 1),
+          "mat",        SetUseFurnitureData(CategoryType::Hurdle, true, 1),
+          "toy",        background,
+          "trimmer",    SetUseFurnitureData(CategoryType::Pool, true, 1),
+          "wall",       background,
+          "window",     SetUseFurnitureData(CategoryType::Fence, false, 1),
           "decoration", SetUseFurnitureData(CategoryType::Decoration, true, 6),
-          "slider", SetUseFurnitureData(CategoryType::Slide, true, 1),
-          "wheel", SetUseFurnitureData(CategoryType::Wheel, true, 1),
-          "swing", SetUseFurnitureData(CategoryType::Swing, true, 1)};
+          "slider",     SetUseFurnitureData(CategoryType::Slide, true, 1),
+          "wheel",      SetUseFurnitureData(CategoryType::Wheel, true, 1),
+          "swing",      SetUseFurnitureData(CategoryType::Swing, true, 1)};
 }
 
 // ---- download
@@ -334,11 +335,12 @@ void ServerItemStrings::LoadCatAsServer(const std::string& name, int32_t strokeN
                       std::to_string(identityNo) + " does not read; the server's copy is not merged into it");
     return;
   }
-  const std::optional<Tbl_User_Item> row =
-      stored.rows.empty() ? std::nullopt : std::optional<Tbl_User_Item>(stored.rows.front());
+  const std::optional<Tbl_User_Item> row = stored.rows.empty() ? std::nullopt
+                                                               : std::optional<Tbl_User_Item>(stored.rows.front());
   if (row) {
     using State = ORMAccess::StateType;
-    if (row->state01 < strokeNum) db->UpdateDataState(cat, catNo, identityNo, static_cast<int32_t>(State::Stroke), strokeNum);
+    if (row->state01 < strokeNum)
+      db->UpdateDataState(cat, catNo, identityNo, static_cast<int32_t>(State::Stroke), strokeNum);
     if (row->state02 < eatNum) db->UpdateDataState(cat, catNo, identityNo, static_cast<int32_t>(State::Eat), eatNum);
     db->UpdateDataState(cat, catNo, identityNo, static_cast<int32_t>(State::Scale), scale);
     if (oldHamster) {
@@ -351,8 +353,8 @@ void ServerItemStrings::LoadCatAsServer(const std::string& name, int32_t strokeN
     db->UpdateDataState(cat, catNo, identityNo, static_cast<int32_t>(State::FeelingTime), feelingTime);
     if (skillUnlock >= 1) db->UnlockSkill(cat, catNo, identityNo);
   } else if (strokeNum >= 0) {
-    db->InsertDataItem(cat, catNo, strokeNum, eatNum, identityNo, scale, coupleTime, skillTime, skillUnlock >= 1 ? 1 : 0,
-                       feelingTime, 0, 0, useFlag);
+    db->InsertDataItem(cat, catNo, strokeNum, eatNum, identityNo, scale, coupleTime, skillTime,
+                       skillUnlock >= 1 ? 1 : 0, feelingTime, 0, 0, useFlag);
   }
   if (!name.empty()) db->UpdateName(cat, catNo, identityNo, name);
   save = true;

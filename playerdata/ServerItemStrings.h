@@ -35,7 +35,8 @@ class ServerItemStrings {
   // "cat_state": one record per hamster row.
   static std::string CatStateText();
   // One furniture category: [x_y_f_]v1_..._vN; nothing for a category without rows.
-  static void UpdateItemStatus(CategoryType categoryType, bool posUpdate, Pairs& paramsRef, const std::string& postName);
+  static void UpdateItemStatus(CategoryType categoryType, bool posUpdate, Pairs& paramsRef,
+                               const std::string& postName);
   // Every furniture category but decorations, under its upload field.
   static void UpdateFurnitureStatus(Pairs& paramsRef);
   // "sale": one record of ten numbers per sale row.

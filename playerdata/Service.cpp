@@ -30,16 +30,13 @@ Service::Operation Service::Send(const std::string& url, Callback success, Callb
   return operation;
 }
 
-Service::Operation Service::UpdateUserStatus(Callback success, Callback failure, Callback finally,
-                                             const std::string& appVer, const std::string& deviceId,
-                                             const std::string& country, const std::string& userName, int32_t stage,
-                                             double playTime, int32_t eventStars, int32_t star, int32_t level,
-                                             int32_t tapPoints, int32_t eventId, int32_t diamondNum, int32_t coinNum,
-                                             const std::string& userAchieve, const std::string& userEvent,
-                                             const std::string& userDifficult, const std::string& userItems,
-                                             bool notificationFlag, const std::string& comment, int32_t catId,
-                                             int32_t bedId, int32_t appUpdate, int32_t trainingLevel,
-                                             int32_t strokeNum, int32_t eatNum) {
+Service::Operation Service::UpdateUserStatus(
+    Callback success, Callback failure, Callback finally, const std::string& appVer, const std::string& deviceId,
+    const std::string& country, const std::string& userName, int32_t stage, double playTime, int32_t eventStars,
+    int32_t star, int32_t level, int32_t tapPoints, int32_t eventId, int32_t diamondNum, int32_t coinNum,
+    const std::string& userAchieve, const std::string& userEvent, const std::string& userDifficult,
+    const std::string& userItems, bool notificationFlag, const std::string& comment, int32_t catId, int32_t bedId,
+    int32_t appUpdate, int32_t trainingLevel, int32_t strokeNum, int32_t eatNum) {
   Pairs pairs;
   AddField(pairs, Post::AppVerStr, appVer);
   AddField(pairs, Post::DeviceID, deviceId);

@@ -20,12 +20,11 @@ class Service {
   static Operation UpdateUserStatus(Callback success, Callback failure, Callback finally, const std::string& appVer,
                                     const std::string& deviceId, const std::string& country,
                                     const std::string& userName, int32_t stage, double playTime, int32_t eventStars,
-                                    int32_t star, int32_t level, int32_t tapPoints, int32_t eventId,
-                                    int32_t diamondNum, int32_t coinNum, const std::string& userAchieve,
-                                    const std::string& userEvent, const std::string& userDifficult,
-                                    const std::string& userItems, bool notificationFlag, const std::string& comment,
-                                    int32_t catId, int32_t bedId, int32_t appUpdate, int32_t trainingLevel,
-                                    int32_t strokeNum, int32_t eatNum);
+                                    int32_t star, int32_t level, int32_t tapPoints, int32_t eventId, int32_t diamondNum,
+                                    int32_t coinNum, const std::string& userAchieve, const std::string& userEvent,
+                                    const std::string& userDifficult, const std::string& userItems,
+                                    bool notificationFlag, const std::string& comment, int32_t catId, int32_t bedId,
+                                    int32_t appUpdate, int32_t trainingLevel, int32_t strokeNum, int32_t eatNum);
   // Clears the server's request to replace the local state ("delete_flg" = "0").
   static Operation UpdateUserStatusDeleteFlg(Callback success, Callback failure, Callback finally,
                                              const std::string& deviceId);

@@ -25,7 +25,9 @@ struct Paint {
 };
 
 Paint FromRgba(Rgba c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
-Paint Shaded(const Paint& c, float f) { return {std::min(1.0f, c.r * f), std::min(1.0f, c.g * f), std::min(1.0f, c.b * f), c.a}; }
+Paint Shaded(const Paint& c, float f) {
+  return {std::min(1.0f, c.r * f), std::min(1.0f, c.g * f), std::min(1.0f, c.b * f), c.a};
+}
 Paint Mixed(const Paint& c, const Paint& d, float t) {
   return {c.r + (d.r - c.r) * t, c.g + (d.g - c.g) * t, c.b + (d.b - c.b) * t, c.a};
 }
@@ -131,7 +133,8 @@ void Hamster(Paint& out, Vec p, float m, const Paint& coat) {
   for (float side : {-1.0f, 1.0f}) {
     out.Over(kInk, Inside(Circle(p, {side * 0.3f * u, 0.08f * u}, 0.09f * u)));
     out.Over(kWhite, Inside(Circle(p, {side * 0.3f * u + 0.03f * u, 0.11f * u}, 0.03f * u)));
-    out.Over({kPink.r, kPink.g, kPink.b, 0.5f}, Inside(Ellipse(p, {side * 0.52f * u, -0.12f * u}, {0.12f * u, 0.08f * u})));
+    out.Over({kPink.r, kPink.g, kPink.b, 0.5f},
+             Inside(Ellipse(p, {side * 0.52f * u, -0.12f * u}, {0.12f * u, 0.08f * u})));
   }
   out.Over(kPink, Inside(Ellipse(p, {0, -0.08f * u}, {0.07f * u, 0.05f * u})));
 }
@@ -167,8 +170,8 @@ Rgba ShadeFigure(const SpriteLook& look, float x, float y, float w, float h) {
     case Figure::Padlock: {
       const float ring = std::fabs(Circle(p, {0, m * 0.1f}, m * 0.24f)) - m * 0.06f;
       out.Over({0.55f, 0.55f, 0.6f, 1}, Inside(std::max(ring, -(p.y - m * 0.05f))));
-      Rimmed(out, RoundBox({p.x, p.y + m * 0.14f}, {m * 0.36f, m * 0.26f}, m * 0.07f), Mixed(base, kWhite, 0.2f * up), 1.5f,
-             0.72f);
+      Rimmed(out, RoundBox({p.x, p.y + m * 0.14f}, {m * 0.36f, m * 0.26f}, m * 0.07f), Mixed(base, kWhite, 0.2f * up),
+             1.5f, 0.72f);
       out.Over(kInk, Inside(Circle(p, {0, -m * 0.1f}, m * 0.06f)));
       break;
     }

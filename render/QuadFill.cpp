@@ -9,7 +9,9 @@ namespace render {
 namespace {
 
 Rgba Tinted(Rgba c, const engine::Color& tint) {
-  auto mul = [](uint8_t v, float f) { return static_cast<uint8_t>(std::clamp(static_cast<float>(v) * f, 0.0f, 255.0f)); };
+  auto mul = [](uint8_t v, float f) {
+    return static_cast<uint8_t>(std::clamp(static_cast<float>(v) * f, 0.0f, 255.0f));
+  };
   return {mul(c.r, tint.r), mul(c.g, tint.g), mul(c.b, tint.b), mul(c.a, std::clamp(tint.a, 0.0f, 1.0f))};
 }
 
@@ -74,7 +76,9 @@ void FillQuad(Canvas& canvas, const std::array<engine::Vector2, 4>& corners, con
     columns.assign(static_cast<size_t>(area.right - area.left), -1);
     for (int x = area.left; x < area.right; ++x) {
       const float u = (static_cast<float>(x) + 0.5f - origin.x) / ex.x;
-      if (u >= 0 && u < 1) columns[static_cast<size_t>(x - area.left)] = std::min(static_cast<int>((flipX ? 1 - u : u) * fw), figure.width - 1);
+      if (u >= 0 && u < 1)
+        columns[static_cast<size_t>(x - area.left)] =
+            std::min(static_cast<int>((flipX ? 1 - u : u) * fw), figure.width - 1);
     }
     for (int y = area.top; y < area.bottom; ++y) {
       const float v = (static_cast<float>(y) + 0.5f - origin.y) / ey.y;
@@ -102,7 +106,8 @@ void FillQuad(Canvas& canvas, const std::array<engine::Vector2, 4>& corners, con
       if (filled && !InsideFill(u, v, style.fillAmount, style.fillDirection, style.invert)) continue;
       const int col = std::min(static_cast<int>((flipX ? 1 - u : u) * fw), figure.width - 1);
       const int row = std::min(static_cast<int>((flipY ? v : 1 - v) * fh), figure.height - 1);
-      paint(canvas.Row(y) + static_cast<size_t>(x) * 4, figure.pixels[static_cast<size_t>(row) * static_cast<size_t>(figure.width) + static_cast<size_t>(col)]);
+      paint(canvas.Row(y) + static_cast<size_t>(x) * 4,
+            figure.pixels[static_cast<size_t>(row) * static_cast<size_t>(figure.width) + static_cast<size_t>(col)]);
     }
   }
 }

@@ -60,7 +60,8 @@ PixelRect SceneRenderer::ClipOf(const ui::Panel* panel, const engine::Camera& ca
     const float hw = region.size.x * 0.5f, hh = region.size.y * 0.5f;
     float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
     for (const auto& [dx, dy] : {std::pair{-hw, -hh}, {-hw, hh}, {hw, hh}, {hw, -hh}}) {
-      const engine::Vector2 p = ToCanvas(camera, t.TransformPoint({region.center.x + dx, region.center.y + dy, 0}), canvas);
+      const engine::Vector2 p =
+          ToCanvas(camera, t.TransformPoint({region.center.x + dx, region.center.y + dy, 0}), canvas);
       left = std::min(left, p.x), right = std::max(right, p.x);
       top = std::min(top, p.y), bottom = std::max(bottom, p.y);
     }
@@ -137,8 +138,9 @@ void SceneRenderer::PaintSprite(Canvas& canvas, const DrawItem& item, const ui::
   style.look = LookOfSprite(sprite.atlas().name(), sprite.spriteName());
   if (style.look.figure == Figure::Digit) {
     const engine::Color& tint = sprite.color();
-    PaintCaption(canvas, font_, std::string(1, static_cast<char>('0' + style.look.kind)), item.corners, item.clip,
-                 {SceneColourByte(tint.r), SceneColourByte(tint.g), SceneColourByte(tint.b), SceneColourByte(item.alpha)});
+    PaintCaption(
+        canvas, font_, std::string(1, static_cast<char>('0' + style.look.kind)), item.corners, item.clip,
+        {SceneColourByte(tint.r), SceneColourByte(tint.g), SceneColourByte(tint.b), SceneColourByte(item.alpha)});
     return;
   }
   style.tint = sprite.color();

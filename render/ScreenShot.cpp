@@ -16,7 +16,8 @@ engine::Image Shrink(const engine::Image& image, int factor) {
       int sum[4] = {0, 0, 0, 0}, count = 0;
       for (int sy = y * factor; sy < std::min(image.height, (y + 1) * factor); ++sy) {
         for (int sx = x * factor; sx < std::min(image.width, (x + 1) * factor); ++sx) {
-          const uint8_t* p = &image.rgba[(static_cast<size_t>(sy) * static_cast<size_t>(image.width) + static_cast<size_t>(sx)) * 4];
+          const uint8_t* p =
+              &image.rgba[(static_cast<size_t>(sy) * static_cast<size_t>(image.width) + static_cast<size_t>(sx)) * 4];
           for (int c = 0; c < 4; ++c) sum[c] += p[c];
           ++count;
         }

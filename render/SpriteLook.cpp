@@ -11,7 +11,8 @@ namespace {
 
 std::string LowerName(std::string_view s) {
   std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
 
@@ -22,7 +23,8 @@ int NumberAfter(const std::string& s, std::string_view prefix) {
   const size_t at = s.find(prefix);
   if (at == std::string::npos) return 0;
   int n = 0;
-  for (size_t i = at + prefix.size(); i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && n < 100000; ++i) {
+  for (size_t i = at + prefix.size(); i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && n < 100000;
+       ++i) {
     n = n * 10 + (s[i] - '0');
   }
   return n;
@@ -91,8 +93,8 @@ SpriteLook LookOfSprite(std::string_view atlas, std::string_view sprite) {
   } else if (Has(name, "hamster") || name.rfind("ham_", 0) == 0 || (Has(sheet, "cat") && !Has(name, "tx"))) {
     look.figure = Figure::Hamster;
     // Hamster coats: sand, cream, grey and brown tones.
-    constexpr std::array<Rgba, 4> kCoats = {{{232, 176, 112, 255}, {246, 222, 184, 255}, {190, 184, 180, 255},
-                                             {176, 122, 80, 255}}};
+    constexpr std::array<Rgba, 4> kCoats = {
+        {{232, 176, 112, 255}, {246, 222, 184, 255}, {190, 184, 180, 255}, {176, 122, 80, 255}}};
     look.colour = kCoats[NameHash(full) % kCoats.size()];
   } else if (Has(name, "heart") || Has(name, "life")) {
     look.figure = Figure::Heart;
@@ -112,8 +114,8 @@ SpriteLook LookOfSprite(std::string_view atlas, std::string_view sprite) {
   } else if (Has(name, "gauge") || Has(name, "bar")) {
     look.figure = Figure::Bar;
     look.colour = NameColour(full, 0.6f, 0.9f);
-  } else if (Has(name, "frame") || Has(name, "window") || Has(name, "bg") || Has(name, "back") ||
-             Has(name, "base") || Has(name, "board") || Has(name, "panel") || Has(name, "plate")) {
+  } else if (Has(name, "frame") || Has(name, "window") || Has(name, "bg") || Has(name, "back") || Has(name, "base") ||
+             Has(name, "board") || Has(name, "panel") || Has(name, "plate")) {
     look.figure = Figure::Panel;
     look.colour = NameColour(full, 0.22f, 0.97f);
   } else if (Has(name, "icon") || Has(name, "ball") || Has(name, "circle") || Has(name, "dot")) {

@@ -12,8 +12,22 @@
 
 namespace render {
 
-enum class Figure : int32_t { Tile, Plain, Panel, Button, Bar, Block, Hamster, Heart, Star, Coin, Diamond, Circle,
-                            Digit, Padlock };
+enum class Figure : int32_t {
+  Tile,
+  Plain,
+  Panel,
+  Button,
+  Bar,
+  Block,
+  Hamster,
+  Heart,
+  Star,
+  Coin,
+  Diamond,
+  Circle,
+  Digit,
+  Padlock
+};
 
 struct SpriteLook {
   Figure figure = Figure::Tile;

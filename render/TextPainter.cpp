@@ -97,7 +97,8 @@ void PaintLabel(Canvas& canvas, Font& font, const ui::Label& label, const std::a
   for (std::string_view line : lines) {
     const float width = LineWidth(font, line, pixels, spacing);
     const int baseline = static_cast<int>(std::lround(lineTop + ascent));
-    PrintLine(canvas, font, line, left + (right - left - width) * pivot.x, baseline, pixels, spacing, colour, light, bounds);
+    PrintLine(canvas, font, line, left + (right - left - width) * pivot.x, baseline, pixels, spacing, colour, light,
+              bounds);
     lineTop += lineHeight + gap;
   }
 }

@@ -19,14 +19,15 @@ CREATE TABLE IF NOT EXISTS analytics_hit (
 );
 )sql";
 
-constexpr std::array<std::string_view, 10> kHitTypes = {"pageview", "screenview", "appview", "event", "transaction",
+constexpr std::array<std::string_view, 10> kHitTypes = {"pageview", "screenview", "appview",   "event",  "transaction",
                                                         "item",     "social",     "exception", "timing", "screen"};
 
 // The collector's usual answer: a transparent 1x1 GIF.
 const std::string& Pixel() {
-  static const std::string gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00"
-                               ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
-                               43);
+  static const std::string gif(
+      "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00"
+      ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+      43);
   return gif;
 }
 
@@ -40,7 +41,8 @@ Reply Collect(ServerDatabase& db, const Request& request) {
     nlohmann::json fields = nlohmann::json::array();
     for (const auto& field : request.form.fields()) fields.push_back({field.name, field.value});
     db.With([&](sqlite3* handle) {
-      SqlStatement insert(handle, "INSERT INTO analytics_hit (hit_type, tracking_id, client_id, fields) VALUES (?, ?, ?, ?)");
+      SqlStatement insert(handle,
+                          "INSERT INTO analytics_hit (hit_type, tracking_id, client_id, fields) VALUES (?, ?, ?, ?)");
       return insert.Bind(1, type).Bind(2, trackingId).Bind(3, clientId).Bind(4, fields.dump()).Run();
     });
   }
@@ -69,7 +71,8 @@ std::vector<AnalyticsRoutes::Hit> AnalyticsRoutes::RecordedHits(ServerDatabase& 
       Hit hit{rows.Text(0), rows.Text(1), rows.Text(2), {}};
       const nlohmann::json fields = nlohmann::json::parse(rows.Text(3), nullptr, false);
       if (fields.is_array()) {
-        for (const auto& field : fields) hit.fields.emplace_back(field.at(0).get<std::string>(), field.at(1).get<std::string>());
+        for (const auto& field : fields)
+          hit.fields.emplace_back(field.at(0).get<std::string>(), field.at(1).get<std::string>());
       }
       hits.push_back(std::move(hit));
     }

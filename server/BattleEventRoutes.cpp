@@ -28,8 +28,8 @@ CREATE TABLE IF NOT EXISTS battle_result (
 )sql";
 
 const EventStore::EventText kBattleEventText{"ライバルバトル", "Rival Battle",
-                                  "ライバルよりも高いスコアを出すと勝ち！勝った回数で競います。",
-                                  "Beat your rival's score to win. The number of wins counts."};
+                                             "ライバルよりも高いスコアを出すと勝ち！勝った回数で競います。",
+                                             "Beat your rival's score to win. The number of wins counts."};
 
 const std::vector<EventStore::Rung> kBattleEventLadder{
     {1, 1, 21, 1, 40, "ダイヤ40個", "40 diamonds"},
@@ -90,8 +90,8 @@ Reply InsertBattleScore(ServerDatabase& db, const Request& request) {
   const std::string device = request.FieldOr("device_id", "");
   const int32_t week = EventCalendar::WeekId();
   const bool stored = db.With([&](sqlite3* handle) {
-    if (!EventStore::Store(handle, kBattleEventFamily, week, device, upload.value[0], upload.value[1], EventStore::Merge::Battle,
-                           upload.loginDatetime)) {
+    if (!EventStore::Store(handle, kBattleEventFamily, week, device, upload.value[0], upload.value[1],
+                           EventStore::Merge::Battle, upload.loginDatetime)) {
       return false;
     }
     SqlStatement result(handle,
@@ -116,7 +116,8 @@ void BattleEventRoutes::Add(RouteTable& routes, ServerDatabase& db) {
   routes.Add("/battle_3/loadEventInfo", [&db](const Request& request) { return LoadBattleEventInfo(db, request); });
   routes.Add("/battle_3/loadEventUserRank",
              [&db](const Request& request) { return EventStore::WeekRanking(db, kBattleEventFamily, request); });
-  routes.Add("/battle_3/loadEventRewards", [](const Request& request) { return EventStore::WeekRewards(kBattleEventLadder, request); });
+  routes.Add("/battle_3/loadEventRewards",
+             [](const Request& request) { return EventStore::WeekRewards(kBattleEventLadder, request); });
   routes.Add("/battle_3/insertUserScore", [&db](const Request& request) { return InsertBattleScore(db, request); });
 }
 

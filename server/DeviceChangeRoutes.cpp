@@ -35,10 +35,13 @@ Reply LoadChangeCode(ServerDatabase& db, const Request& request) {
     const int64_t expires = Now() + DeviceChangeRoutes::ValidSeconds;
     for (int attempt = 0; attempt < 8; ++attempt) {
       const std::string code = UserAccounts::RandomDigits(9);
-      SqlStatement insert(handle, "INSERT OR IGNORE INTO device_change_code (code, user_id, expires_at) VALUES (?, ?, ?)");
+      SqlStatement insert(handle,
+                          "INSERT OR IGNORE INTO device_change_code (code, user_id, expires_at) VALUES (?, ?, ?)");
       if (!insert || !insert.Bind(1, code).Bind(2, account->userId).Bind(3, expires).Run()) break;
       if (sqlite3_changes(handle) == 1)
-        return Reply::Json({{"newDeviceChangeCode", code}, {"expirationDatetime", ServerTime::Text(static_cast<std::time_t>(expires))}, {"eof", true}});
+        return Reply::Json({{"newDeviceChangeCode", code},
+                            {"expirationDatetime", ServerTime::Text(static_cast<std::time_t>(expires))},
+                            {"eof", true}});
     }
     return Reply::Json({{"eof", true}, {"error", "no code could be issued"}});
   });

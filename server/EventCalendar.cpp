@@ -11,8 +11,7 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 // 1970-01-05, the first Monday of the count.
 constexpr sys_days kFirstMonday = sys_days{year{1970} / January / 5};
 
@@ -27,8 +26,8 @@ sys_days LocalToday() {
 std::string DateTimeText(sys_days date, const char* clock) {
   const year_month_day ymd{date};
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u %s", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
-                static_cast<unsigned>(ymd.day()), clock);
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u %s", static_cast<int>(ymd.year()),
+                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), clock);
   return text;
 }
 
@@ -41,7 +40,11 @@ std::string TextEn(sys_days date, const char* clock) {
 }
 
 EventCalendar::Period Make(int32_t id, sys_days first, sys_days last, sys_days today) {
-  return {id, DateTimeText(first, "00:00:00"), DateTimeText(last, "23:59:59"), TextEn(first, "00:00"), TextEn(last, "23:59"),
+  return {id,
+          DateTimeText(first, "00:00:00"),
+          DateTimeText(last, "23:59:59"),
+          TextEn(first, "00:00"),
+          TextEn(last, "23:59"),
           weekday{today} == Sunday};
 }
 

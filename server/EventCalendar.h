@@ -12,7 +12,7 @@ class EventCalendar {
  public:
   struct Period {
     int32_t id = 0;
-    std::string start;    // "yyyy-MM-dd HH:mm:ss"
+    std::string start;  // "yyyy-MM-dd HH:mm:ss"
     std::string end;
     std::string startEn;  // "Dec 21, 2026 00:00"
     std::string endEn;

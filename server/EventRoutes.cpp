@@ -15,7 +15,8 @@ constexpr const char* kStarFamily = "battle_stars";
 constexpr const char* kMarketUrl = "market://details?id=com.quillmarsh.hamster";
 
 const EventStore::EventText kEventText{"月間スコアアタック", "Monthly Score Attack",
-                                  "1回のプレイで出したベストスコアで競います。", "Your best score of one play counts."};
+                                       "1回のプレイで出したベストスコアで競います。",
+                                       "Your best score of one play counts."};
 const EventStore::EventText kMapText{"ひまわり畑のイベントマップ", "Sunflower Field Event Map",
                                      "イベントマップのステージで集めた星の数で競います。",
                                      "The stars you collect on the event map's stages count."};
@@ -28,10 +29,8 @@ constexpr int64_t kAccumulation = 2;
 constexpr int32_t kMapTable = 1;
 
 const std::vector<EventStore::Rung> kEventLadder{
-    {1, 1, 21, 1, 50, "ダイヤ50個", "50 diamonds"},
-    {2, 10, 21, 1, 30, "ダイヤ30個", "30 diamonds"},
-    {11, 100, 21, 1, 10, "ダイヤ10個", "10 diamonds"},
-    {101, 1000, 1, 1, 3000, "コイン3000枚", "3000 coins"},
+    {1, 1, 21, 1, 50, "ダイヤ50個", "50 diamonds"},           {2, 10, 21, 1, 30, "ダイヤ30個", "30 diamonds"},
+    {11, 100, 21, 1, 10, "ダイヤ10個", "10 diamonds"},        {101, 1000, 1, 1, 3000, "コイン3000枚", "3000 coins"},
     {1001, 999999, 1, 1, 1000, "コイン1000枚", "1000 coins"},
 };
 
@@ -79,10 +78,9 @@ Reply LoadEventUserRank(ServerDatabase& db, const Request& request) {
   }
   const std::string device = request.FieldOr("device_id", "");
   const bool stars = type == "12";
-  const auto ranking =
-      db.With([&](sqlite3* handle) {
-        return EventStore::Ranking(handle, stars ? kStarFamily : kEventFamily, static_cast<int32_t>(*eventId));
-      });
+  const auto ranking = db.With([&](sqlite3* handle) {
+    return EventStore::Ranking(handle, stars ? kStarFamily : kEventFamily, static_cast<int32_t>(*eventId));
+  });
   reply["SelfUserRankDto"] = EventStore::SelfRow(ranking, device, stars);
   reply["EventUserRankDtoList"] = EventStore::RankRows(ranking, device, stars);
   return Reply::Json(reply);
@@ -91,8 +89,8 @@ Reply LoadEventUserRank(ServerDatabase& db, const Request& request) {
 Reply LoadEventRewards(const Request& request) {
   const std::optional<int64_t> eventId = EventStore::Number(request, "event_id");
   nlohmann::json reply = EventStore::Envelope(eventId ? "" : "event_id is not an event");
-  reply["EventRewardBeanList"] =
-      eventId ? EventStore::RewardRows(kEventLadder, static_cast<int32_t>(*eventId)) : nlohmann::json::array();
+  reply["EventRewardBeanList"] = eventId ? EventStore::RewardRows(kEventLadder, static_cast<int32_t>(*eventId))
+                                         : nlohmann::json::array();
   return Reply::Json(reply);
 }
 
@@ -102,8 +100,8 @@ Reply InsertEventUserScore(ServerDatabase& db, const Request& request) {
   if (!error.empty()) return Reply::Json(EventStore::Envelope(error));
   const bool stored = db.With([&](sqlite3* handle) {
     return EventStore::Store(handle, upload.value[1] > 0 ? kStarFamily : kEventFamily, EventCalendar::Month().id,
-                             request.FieldOr("device_id", ""),
-                             upload.value[0], upload.value[1], EventStore::Merge::Best, upload.loginDatetime);
+                             request.FieldOr("device_id", ""), upload.value[0], upload.value[1],
+                             EventStore::Merge::Best, upload.loginDatetime);
   });
   return Reply::Json(EventStore::Envelope(stored ? "" : "the score could not be stored"));
 }

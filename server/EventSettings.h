@@ -15,12 +15,12 @@ namespace server {
 
 class EventSettings {
  public:
-  static constexpr const char* NormalKind = "normal_event_kind";   // 0 best score, 1 map event, 2 accumulation
-  static constexpr const char* TtlStart = "is_ttl_start";          // 0: shown but not playable yet
-  static constexpr const char* MapStages = "map_event_stages";     // stages of a map event
-  static constexpr const char* Sunday = "is_sunday";               // -1: from the calendar, else 0 or 1
-  static constexpr const char* BattleRival = "battle_rival";       // 0: no rival named (one is made up)
-  static constexpr const char* SeedPlayers = "seed_players";       // 0: only real uploads are ranked
+  static constexpr const char* NormalKind = "normal_event_kind";  // 0 best score, 1 map event, 2 accumulation
+  static constexpr const char* TtlStart = "is_ttl_start";         // 0: shown but not playable yet
+  static constexpr const char* MapStages = "map_event_stages";    // stages of a map event
+  static constexpr const char* Sunday = "is_sunday";              // -1: from the calendar, else 0 or 1
+  static constexpr const char* BattleRival = "battle_rival";      // 0: no rival named (one is made up)
+  static constexpr const char* SeedPlayers = "seed_players";      // 0: only real uploads are ranked
 
   static void CreateSchema(ServerDatabase& db);
   // Inside ServerDatabase::With.

@@ -59,9 +59,10 @@ bool EventStore::Store(sqlite3* db, const std::string& family, int32_t eventId, 
   const char* update = merge == Merge::Best ? "value01 = max(value01, excluded.value01), "
                                             : "value01 = value01 + excluded.value01, ";
   const std::string sql =
-      std::string("INSERT INTO event_score (family, event_id, device_id, value01, value02, uploads, login_datetime, "
-                  "update_datetime) VALUES (?, ?, ?, ?, ?, 1, ?, ?) ON CONFLICT (family, event_id, device_id) DO "
-                  "UPDATE SET ") +
+      std::string(
+          "INSERT INTO event_score (family, event_id, device_id, value01, value02, uploads, login_datetime, "
+          "update_datetime) VALUES (?, ?, ?, ?, ?, 1, ?, ?) ON CONFLICT (family, event_id, device_id) DO "
+          "UPDATE SET ") +
       update +
       "value02 = max(value02, excluded.value02), uploads = uploads + 1, login_datetime = excluded.login_datetime, "
       "update_datetime = excluded.update_datetime";

@@ -44,8 +44,7 @@ class EventStore {
                     int64_t value01, int64_t value02, Merge merge, const std::string& loginDatetime);
   // Every row of the event, best first.
   static std::vector<Row> Ranking(sqlite3* db, const std::string& family, int32_t eventId);
-  static std::optional<Row> Find(sqlite3* db, const std::string& family, int32_t eventId,
-                                 const std::string& deviceId);
+  static std::optional<Row> Find(sqlite3* db, const std::string& family, int32_t eventId, const std::string& deviceId);
 
   // A ranking row: the device id is sent whole only in the player's own row, else by its last
   // four characters.

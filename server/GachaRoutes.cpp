@@ -46,9 +46,13 @@ std::vector<Row> CampaignRows() {
   // The collection gacha: eight picture groups share 100; the plain groups weigh 0 and stand in
   // only when no picture group is left.
   rows.push_back({1, 0, -1, "ガチャ価格", 300, kCoin, -1, -1, -1});
-  const int groupPieces[][7] = {{5, 6, 7, 8, 21, 22}, {15, 16, 17, 18, 14, 23, 24}, {19, 25, 26, 27, 28},
+  const int groupPieces[][7] = {{5, 6, 7, 8, 21, 22},
+                                {15, 16, 17, 18, 14, 23, 24},
+                                {19, 25, 26, 27, 28},
                                 {20, 29, 30, 31, 32}};
-  const int groupWeights[][7] = {{30, 25, 15, 10, 10, 10}, {15, 10, 10, 10, 35, 10, 10}, {20, 20, 20, 20, 20},
+  const int groupWeights[][7] = {{30, 25, 15, 10, 10, 10},
+                                 {15, 10, 10, 10, 35, 10, 10},
+                                 {20, 20, 20, 20, 20},
                                  {20, 20, 20, 20, 20}};
   const int groupSizes[] = {6, 7, 5, 5};
   const int groupShares[] = {10, 20, 14, 10};
@@ -73,12 +77,14 @@ std::vector<Row> CampaignRows() {
   const char* typeNames[] = {"頭", "服", "顔"};
   const int typeRare[] = {3, 4, 2};
   for (int type = 0; type < 3; ++type) {
-    for (int n = 1; n <= 10; ++n) rows.push_back({2, type * 10 + n, -1, typeNames[type], 10, kDress, type, n, typeRare[type]});
+    for (int n = 1; n <= 10; ++n)
+      rows.push_back({2, type * 10 + n, -1, typeNames[type], 10, kDress, type, n, typeRare[type]});
   }
   // The dress-up gacha: every part of the three types, and a rare hamster.
   rows.push_back({3, 0, -1, "着せ替えガチャ値段", 12, kDiamond, -1, -1, -1});
   for (int type = 0; type < 3; ++type) {
-    for (int n = 1; n <= 16; ++n) rows.push_back({3, type + 1, 1, typeNames[type], 33, kDress, type, n, typeRare[type]});
+    for (int n = 1; n <= 16; ++n)
+      rows.push_back({3, type + 1, 1, typeNames[type], 33, kDress, type, n, typeRare[type]});
   }
   rows.push_back({3, 4, -1, "ハムスター", 1, kHamster, 50, 0, 4});
   // The wheel game's modes: a price, then coins, diamonds and three life prizes.
@@ -118,9 +124,15 @@ Reply ListGachaRows(ServerDatabase& db) {
                       "SELECT id, gacca_id, piece_id, piece_weight, name, weight, e_cat, e_id, e_vol, rare FROM "
                       "gacca_row WHERE NOT (piece_id = 0 AND weight < 0) ORDER BY id");
     while (rows && rows.Step()) {
-      list.push_back({{"id", rows.Integer(0)}, {"gacca_id", rows.Integer(1)}, {"piece_id", rows.Integer(2)},
-                      {"piece_weight", rows.Integer(3)}, {"name", rows.Text(4)}, {"weight", rows.Integer(5)},
-                      {"e_cat", rows.Integer(6)}, {"e_id", rows.Integer(7)}, {"e_vol", rows.Integer(8)},
+      list.push_back({{"id", rows.Integer(0)},
+                      {"gacca_id", rows.Integer(1)},
+                      {"piece_id", rows.Integer(2)},
+                      {"piece_weight", rows.Integer(3)},
+                      {"name", rows.Text(4)},
+                      {"weight", rows.Integer(5)},
+                      {"e_cat", rows.Integer(6)},
+                      {"e_id", rows.Integer(7)},
+                      {"e_vol", rows.Integer(8)},
                       {"rare", rows.Integer(9)}});
     }
     return true;

@@ -37,7 +37,8 @@ Request toRequest(const httplib::Request& in) {
   // Fields keep the order they were sent in: parsed from the raw query and body, since the
   // library's own parameter map sorts them by name.
   std::size_t query = in.target.find('?');
-  if (query != std::string::npos) addRepairedFields(engine::WebForm::Parse(std::string_view(in.target).substr(query + 1)), request.form);
+  if (query != std::string::npos)
+    addRepairedFields(engine::WebForm::Parse(std::string_view(in.target).substr(query + 1)), request.form);
   if (request.contentType.starts_with(kFormType)) addRepairedFields(engine::WebForm::Parse(in.body), request.form);
   return request;
 }
@@ -47,9 +48,7 @@ void send(Reply reply, httplib::Response& out) {
   if (!reply.location.empty()) out.set_header("Location", reply.location);
   auto body = std::make_shared<std::string>(std::move(reply.body));
   switch (reply.delivery) {
-    case Reply::Delivery::Whole:
-      out.set_content(*body, reply.contentType.c_str());
-      break;
+    case Reply::Delivery::Whole: out.set_content(*body, reply.contentType.c_str()); break;
     case Reply::Delivery::Chunked:
       out.set_chunked_content_provider(reply.contentType, [body](std::size_t offset, httplib::DataSink& sink) {
         std::size_t piece = std::min<std::size_t>(64 * 1024, body->size() - offset);
@@ -69,10 +68,11 @@ void send(Reply reply, httplib::Response& out) {
       });
       break;
     case Reply::Delivery::CutShort:
-      out.set_content_provider(body->size(), reply.contentType, [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-        if (offset == 0) sink.write(body->data(), body->size() / 2);
-        return false;  // the library then drops the connection
-      });
+      out.set_content_provider(body->size(), reply.contentType,
+                               [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                 if (offset == 0) sink.write(body->data(), body->size() / 2);
+                                 return false;  // the library then drops the connection
+                               });
       break;
   }
 }

@@ -34,7 +34,9 @@ Reply Record(ServerDatabase& db, const Request& request) {
     SqlStatement insert(handle, "INSERT INTO history_log (path, fields, received_at) VALUES (?, ?, ?)");
     return insert.Bind(1, request.path).Bind(2, fields.dump()).Bind(3, now).Run();
   });
-  nlohmann::json reply = {{"eof", true}, {"error", stored ? "" : "the log could not be stored"}, {"serverDateTime", now}};
+  nlohmann::json reply = {{"eof", true},
+                          {"error", stored ? "" : "the log could not be stored"},
+                          {"serverDateTime", now}};
   if (request.path == "/history/insertUserAction2") {
     for (const char* name : {"action_state01", "action_state02", "action_state03", "user_state01", "user_state02",
                              "user_state03", "user_state04", "user_state05"})
@@ -65,7 +67,8 @@ std::vector<HistoryRoutes::Entry> HistoryRoutes::Recorded(ServerDatabase& db) {
       Entry entry{rows.Text(0), {}};
       const nlohmann::json fields = nlohmann::json::parse(rows.Text(1), nullptr, false);
       if (fields.is_array()) {
-        for (const auto& field : fields) entry.fields.emplace_back(field.at(0).get<std::string>(), field.at(1).get<std::string>());
+        for (const auto& field : fields)
+          entry.fields.emplace_back(field.at(0).get<std::string>(), field.at(1).get<std::string>());
       }
       entries.push_back(std::move(entry));
     }

@@ -68,8 +68,10 @@ Reply SubmitInviteCode(ServerDatabase& db, const Request& request) {
     const int64_t inviter = find.Integer(0);
     if (find.Text(1) == device || (invitee && invitee->userId == inviter)) return InviteRoutes::Own;
     if (find.Integer(2) != 0 || !invitee) return InviteRoutes::Closed;
-    SqlStatement insert(handle, "INSERT OR IGNORE INTO invite_use (device_id, inviter_user_id, used_at) VALUES (?, ?, ?)");
-    if (!insert || !insert.Bind(1, device).Bind(2, inviter).Bind(3, ServerTime::NowText()).Run()) return InviteRoutes::Closed;
+    SqlStatement insert(handle,
+                        "INSERT OR IGNORE INTO invite_use (device_id, inviter_user_id, used_at) VALUES (?, ?, ?)");
+    if (!insert || !insert.Bind(1, device).Bind(2, inviter).Bind(3, ServerTime::NowText()).Run())
+      return InviteRoutes::Closed;
     return sqlite3_changes(handle) == 1 ? InviteRoutes::Accepted : InviteRoutes::AlreadyUsed;
   });
   return Reply::Json({{"error_code", outcome}, {"eof", true}});

@@ -27,13 +27,18 @@ nlohmann::json RouletteBoard() {
     int weight, category, item, amount;
   };
   static const Prize prizes[] = {
-      {1, "コイン50枚", 30, 1, 0, 50},  {2, "コイン100枚", 24, 1, 0, 100}, {3, "ハンマー1個", 15, 11, 0, 1},
-      {4, "ダイヤ1個", 14, 21, 0, 1},   {5, "レインボー1個", 12, 12, 0, 1}, {6, "ダイヤ3個", 5, 21, 0, 3},
+      {1, "コイン50枚", 30, 1, 0, 50}, {2, "コイン100枚", 24, 1, 0, 100},  {3, "ハンマー1個", 15, 11, 0, 1},
+      {4, "ダイヤ1個", 14, 21, 0, 1},  {5, "レインボー1個", 12, 12, 0, 1}, {6, "ダイヤ3個", 5, 21, 0, 3},
   };
   nlohmann::json list = nlohmann::json::array();
   for (const Prize& prize : prizes) {
-    list.push_back({{"id", prize.id}, {"r_id", 1}, {"name", prize.name}, {"weight", prize.weight},
-                    {"e_cat", prize.category}, {"e_id", prize.item}, {"e_vol", prize.amount}});
+    list.push_back({{"id", prize.id},
+                    {"r_id", 1},
+                    {"name", prize.name},
+                    {"weight", prize.weight},
+                    {"e_cat", prize.category},
+                    {"e_id", prize.item},
+                    {"e_vol", prize.amount}});
   }
   return list;
 }

@@ -97,7 +97,8 @@ Reply Take(ServerDatabase& db, const Request& request) {
   }
   if (device.empty() || id <= 0) return Reply::Json(Envelope("no such present"));
   const bool released = db.With([&](sqlite3* handle) {
-    SqlStatement take(handle, "UPDATE present SET get_datetime = ? WHERE id = ? AND device_id = ? AND get_datetime = ''");
+    SqlStatement take(handle,
+                      "UPDATE present SET get_datetime = ? WHERE id = ? AND device_id = ? AND get_datetime = ''");
     return take.Bind(1, ServerTime::NowText()).Bind(2, id).Bind(3, device).Run() && sqlite3_changes(handle) == 1;
   });
   nlohmann::json reply = Envelope(released ? "" : "the present was taken already or is not in this box");

@@ -74,8 +74,9 @@ VALUES
   ('coin', 4, 10005, '', 'CoinPack5', 'coin', 65000, 500, '', '+30%', '+30%', 0, 3);
 )sql";
 
-constexpr const char* kProductInfoColumns[] = {"id", "productId", "name", "spriteName", "volume", "priceJp",
-                                    "price", "descriptionJp", "description", "deleteFlg", "categoryId"};
+constexpr const char* kProductInfoColumns[] = {"id",          "productId", "name",      "spriteName",
+                                               "volume",      "priceJp",   "price",     "descriptionJp",
+                                               "description", "deleteFlg", "categoryId"};
 
 nlohmann::json Column(sqlite3_stmt* row, int column) {
   switch (sqlite3_column_type(row, column)) {

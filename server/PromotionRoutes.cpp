@@ -14,10 +14,10 @@ struct PromotionEntry {
 
 // The maker's other apps, each promoted by two entries.
 constexpr PromotionEntry kEntries[] = {
-    {"com.quillmarsh.burrowbell", 246, 178, 107}, {"com.quillmarsh.whiskerlane", 120, 186, 230},
-    {"com.quillmarsh.seedpocket", 156, 204, 101}, {"com.quillmarsh.pawprintcafe", 240, 150, 170},
-    {"com.quillmarsh.nibblenest", 200, 170, 230}, {"com.quillmarsh.burrowbell", 236, 160, 90},
-    {"com.quillmarsh.whiskerlane", 100, 170, 220}, {"com.quillmarsh.seedpocket", 140, 190, 90},
+    {"com.quillmarsh.burrowbell", 246, 178, 107},   {"com.quillmarsh.whiskerlane", 120, 186, 230},
+    {"com.quillmarsh.seedpocket", 156, 204, 101},   {"com.quillmarsh.pawprintcafe", 240, 150, 170},
+    {"com.quillmarsh.nibblenest", 200, 170, 230},   {"com.quillmarsh.burrowbell", 236, 160, 90},
+    {"com.quillmarsh.whiskerlane", 100, 170, 220},  {"com.quillmarsh.seedpocket", 140, 190, 90},
     {"com.quillmarsh.pawprintcafe", 230, 130, 160}, {"com.quillmarsh.nibblenest", 185, 150, 220},
 };
 

@@ -39,8 +39,8 @@ Reply UpdateUserScore2(ServerDatabase& db, const Request& request) {
   const std::string device = request.FieldOr("device_id", "");
   const std::optional<int64_t> category = EventStore::Number(request, "category_id");
   const std::optional<int64_t> score = EventStore::Number(request, "user_score");
-  const std::optional<int64_t> score2 =
-      request.Field("user_score2") ? EventStore::Number(request, "user_score2") : std::optional<int64_t>(0);
+  const std::optional<int64_t> score2 = request.Field("user_score2") ? EventStore::Number(request, "user_score2")
+                                                                     : std::optional<int64_t>(0);
   std::string error;
   if (device.empty()) error = "device_id is missing";
   else if (!IsBoard(category)) error = "category_id is not a board";

@@ -109,14 +109,16 @@ bool addExtension(X509* cert, X509* issuer, int nid, const char* value) {
 Cert issue(EVP_PKEY* publicKey, const char* commonName, X509* issuer, EVP_PKEY* issuerKey, long days, bool ca) {
   Cert cert(X509_new());
   std::unique_ptr<BIGNUM, Free> serial(BN_new());
-  if (!cert || !serial || X509_set_version(cert.get(), 2) != 1 || BN_rand(serial.get(), 127, BN_RAND_TOP_ANY, BN_RAND_BOTTOM_ANY) != 1 ||
+  if (!cert || !serial || X509_set_version(cert.get(), 2) != 1 ||
+      BN_rand(serial.get(), 127, BN_RAND_TOP_ANY, BN_RAND_BOTTOM_ANY) != 1 ||
       BN_to_ASN1_INTEGER(serial.get(), X509_get_serialNumber(cert.get())) == nullptr) {
     return nullptr;
   }
   X509_gmtime_adj(X509_getm_notBefore(cert.get()), -60 * 60);
   X509_gmtime_adj(X509_getm_notAfter(cert.get()), days * kDay);
   X509_NAME* name = X509_get_subject_name(cert.get());
-  X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Hamster local server"), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Hamster local server"),
+                             -1, -1, 0);
   X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0);
   X509* signer = issuer != nullptr ? issuer : cert.get();
   X509_set_issuer_name(cert.get(), X509_get_subject_name(signer));
@@ -150,7 +152,8 @@ bool usableCa(X509* ca, EVP_PKEY* key) {
 
 bool usableServer(X509* cert, EVP_PKEY* key, X509* ca) {
   if (cert == nullptr || key == nullptr || X509_check_private_key(cert, key) != 1) return false;
-  if (X509_check_ip_asc(cert, "127.0.0.1", 0) != 1 || X509_check_host(cert, "localhost", 0, 0, nullptr) != 1) return false;
+  if (X509_check_ip_asc(cert, "127.0.0.1", 0) != 1 || X509_check_host(cert, "localhost", 0, 0, nullptr) != 1)
+    return false;
   if (!lastsAtLeast(cert, kRenewBeforeDays)) return false;
   std::unique_ptr<X509_STORE, Free> store(X509_STORE_new());
   std::unique_ptr<X509_STORE_CTX, Free> ctx(X509_STORE_CTX_new());
@@ -193,9 +196,10 @@ std::optional<CertificateFiles> ServerCertificates::Ensure(const fs::path& folde
     engine::Log::Error("server: cannot make the TLS certificates: " + sslError());
     return std::nullopt;
   }
-  bool written = (!newCa || (writeFile(caKeyFile, pemOf(caKey.get()), true) && writeFile(files.caFile, pemOf(ca.get()), false))) &&
-                 writeFile(files.privateKey, pemOf(key.get()), true) &&
-                 writeFile(files.certificate, pemOf(cert.get()) + pemOf(ca.get()), false);
+  bool written =
+      (!newCa || (writeFile(caKeyFile, pemOf(caKey.get()), true) && writeFile(files.caFile, pemOf(ca.get()), false))) &&
+      writeFile(files.privateKey, pemOf(key.get()), true) &&
+      writeFile(files.certificate, pemOf(cert.get()) + pemOf(ca.get()), false);
   if (!written) {
     engine::Log::Error("server: cannot write the TLS certificates to " + folder.string());
     return std::nullopt;

@@ -20,7 +20,9 @@ bool runTransactionStatement(sqlite3* db, const char* sql) {
 
 }  // namespace
 
-SqlSavepoint::SqlSavepoint(sqlite3* db) : db_(db) { open_ = db_ != nullptr && runTransactionStatement(db_, "SAVEPOINT part"); }
+SqlSavepoint::SqlSavepoint(sqlite3* db) : db_(db) {
+  open_ = db_ != nullptr && runTransactionStatement(db_, "SAVEPOINT part");
+}
 
 SqlSavepoint::~SqlSavepoint() {
   if (open_) runTransactionStatement(db_, "ROLLBACK TO part; RELEASE part");
@@ -49,18 +51,19 @@ bool ServerDatabase::End(bool began, bool commit) {
 bool ServerDatabase::Open(const std::filesystem::path& file) {
   std::lock_guard lock(mutex_);
   if (db_ != nullptr) return true;
-  int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+  int rc =
+      sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     engine::Log::Error("server: cannot open the database " + file.string() + ": " +
-                     (db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)));
+                       (db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)));
     sqlite3_close(db_);
     db_ = nullptr;
     return false;
   }
   sqlite3_busy_timeout(db_, 2000);
   char* error = nullptr;
-  if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;", nullptr, nullptr, &error) !=
-      SQLITE_OK) {
+  if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;", nullptr, nullptr,
+                   &error) != SQLITE_OK) {
     engine::Log::Warning(std::string("server: database settings refused: ") + (error != nullptr ? error : "?"));
     sqlite3_free(error);
   }

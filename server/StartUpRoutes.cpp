@@ -169,8 +169,9 @@ Reply LoadIncentive(ServerDatabase& db, const Request& request) {
                       "textNg, imageName, url FROM incentive WHERE language = ? AND dispType = ? ORDER BY id");
     if (!rows) return false;
     rows.Bind(1, language).Bind(2, dispType);
-    static const char* kInts[] = {"id", "activeFlg", nullptr, nullptr, "dispType", "intervalType", "intervalVolume",
-                                  "stateCode", "textCode", "isOneTimeOnly", "incentiveType", "incentiveVolume"};
+    static const char* kInts[] = {"id",       "activeFlg",     nullptr,          nullptr,
+                                  "dispType", "intervalType",  "intervalVolume", "stateCode",
+                                  "textCode", "isOneTimeOnly", "incentiveType",  "incentiveVolume"};
     static const char* kTexts[] = {"title", "message", "textOk", "textNg", "imageName", "url"};
     while (rows.Step()) {
       nlohmann::json entry = {{"startDatetime", rows.Text(2)}, {"endDatetime", rows.Text(3)}};
@@ -188,7 +189,10 @@ Reply LoadIncentive(ServerDatabase& db, const Request& request) {
 Reply InsertHstBramblesnug(ServerDatabase& db, const Request& request) {
   const bool stored = db.With([&](sqlite3* handle) {
     SqlStatement insert(handle, "INSERT INTO bramblesnug_log (device_id, type, received_at) VALUES (?, ?, ?)");
-    return insert.Bind(1, request.FieldOr("device_id", "")).Bind(2, Number(request, "type")).Bind(3, ServerTime::NowText()).Run();
+    return insert.Bind(1, request.FieldOr("device_id", ""))
+        .Bind(2, Number(request, "type"))
+        .Bind(3, ServerTime::NowText())
+        .Run();
   });
   return Reply::Json(Done({}, stored ? "" : "the promotion tap could not be stored"));
 }

@@ -52,12 +52,14 @@ std::pair<std::string, std::string> Range(sqlite3* db, StrokeRanking::Period per
 }
 
 // What each device added in the period.
-std::vector<StrokeEntry> RealEntries(sqlite3* db, StrokeRanking::Kind kind, const std::string& from, const std::string& to) {
+std::vector<StrokeEntry> RealEntries(sqlite3* db, StrokeRanking::Kind kind, const std::string& from,
+                                     const std::string& to) {
   const bool strokes = kind == StrokeRanking::Kind::Stroke;
-  SqlStatement select(db, strokes ? "SELECT device_id, day, stroke_first, stroke_last, user_name, country_code, update_time "
-                                    "FROM stroke_day WHERE day <= ? ORDER BY device_id, day"
-                                  : "SELECT device_id, day, eat_first, eat_last, user_name, country_code, update_time "
-                                    "FROM stroke_day WHERE day <= ? ORDER BY device_id, day");
+  SqlStatement select(
+      db, strokes ? "SELECT device_id, day, stroke_first, stroke_last, user_name, country_code, update_time "
+                    "FROM stroke_day WHERE day <= ? ORDER BY device_id, day"
+                  : "SELECT device_id, day, eat_first, eat_last, user_name, country_code, update_time "
+                    "FROM stroke_day WHERE day <= ? ORDER BY device_id, day");
   std::vector<StrokeEntry> entries;
   if (!select) return entries;
   select.Bind(1, to);
@@ -88,10 +90,13 @@ std::vector<StrokeEntry> RealEntries(sqlite3* db, StrokeRanking::Kind kind, cons
 }
 
 // The seeded players' counts: the same for a player, kind and period start on every run.
-std::vector<StrokeEntry> SeedEntries(sqlite3* db, StrokeRanking::Kind kind, StrokeRanking::Period period, const std::string& from) {
+std::vector<StrokeEntry> SeedEntries(sqlite3* db, StrokeRanking::Kind kind, StrokeRanking::Period period,
+                                     const std::string& from) {
   std::vector<StrokeEntry> entries;
   if (EventSettings::Get(db, EventSettings::SeedPlayers) == 0) return entries;
-  SqlStatement select(db, "SELECT device_id, user_name, country_code FROM event_player WHERE device_id LIKE 'SEED-PLAYER-%' ORDER BY user_id");
+  SqlStatement select(
+      db,
+      "SELECT device_id, user_name, country_code FROM event_player WHERE device_id LIKE 'SEED-PLAYER-%' ORDER BY user_id");
   if (!select) return entries;
   const int64_t days = period == StrokeRanking::Period::Week ? 7 : 1;
   const int64_t perDay = kind == StrokeRanking::Kind::Stroke ? 120 : 30;
@@ -114,12 +119,13 @@ void StrokeRanking::CreateSchema(ServerDatabase& db) { db.Exec(kStrokeRankingSch
 void StrokeRanking::Record(sqlite3* db, const std::string& deviceId, const std::string& userName,
                            const std::string& countryCode, int64_t strokes, int64_t eats) {
   if (deviceId.empty() || strokes < 0 || eats < 0) return;
-  SqlStatement upsert(db,
-                      "INSERT INTO stroke_day (device_id, day, stroke_first, stroke_last, eat_first, eat_last, user_name, "
-                      "country_code, update_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (device_id, day) DO "
-                      "UPDATE SET stroke_last = excluded.stroke_last, eat_last = excluded.eat_last, "
-                      "user_name = excluded.user_name, country_code = excluded.country_code, "
-                      "update_time = excluded.update_time");
+  SqlStatement upsert(
+      db,
+      "INSERT INTO stroke_day (device_id, day, stroke_first, stroke_last, eat_first, eat_last, user_name, "
+      "country_code, update_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (device_id, day) DO "
+      "UPDATE SET stroke_last = excluded.stroke_last, eat_last = excluded.eat_last, "
+      "user_name = excluded.user_name, country_code = excluded.country_code, "
+      "update_time = excluded.update_time");
   upsert.Bind(1, deviceId).Bind(2, TodayText()).Bind(3, strokes).Bind(4, strokes).Bind(5, eats).Bind(6, eats);
   upsert.Bind(7, userName).Bind(8, countryCode).Bind(9, ServerTime::NowText()).Run();
 }

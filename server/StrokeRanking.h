@@ -19,7 +19,7 @@ class ServerDatabase;
 
 class StrokeRanking {
  public:
-  enum class Kind : int32_t { Stroke = 1, Eat = 2 };                 // category_id
+  enum class Kind : int32_t { Stroke = 1, Eat = 2 };                   // category_id
   enum class Period : int32_t { Today = 0, Yesterday = 1, Week = 2 };  // date_type
 
   static void CreateSchema(ServerDatabase& db);

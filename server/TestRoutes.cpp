@@ -51,7 +51,8 @@ Reply redirect(const Request& request) {
 void TestRoutes::Add(RouteTable& routes, StopSignal& stop) {
   routes.Add("/test/echo", echo);
   // Answers the form's "body" as a JSON reply, so a test can script any reply shape.
-  routes.Add("/test/json", [](const Request& request) { return Reply::Text(request.FieldOr("body", "{}"), "application/json"); });
+  routes.Add("/test/json",
+             [](const Request& request) { return Reply::Text(request.FieldOr("body", "{}"), "application/json"); });
   routes.Add("/test/text", [](const Request&) { return Reply::Text("this is plain text, not JSON"); });
   routes.Add("/test/array", [](const Request&) { return Reply::Text("[{\"a\":1},{\"a\":2}]", "application/json"); });
   routes.Add("/test/leadingSpace", [](const Request&) { return Reply::Text(" {\"eof\":true}", "application/json"); });

@@ -98,8 +98,13 @@ std::optional<UserAccounts::Account> UserAccounts::Create(sqlite3* db, const std
     SqlStatement insert(db,
                         "INSERT OR IGNORE INTO user_account (device_id, resistered_id, user_name, country_code, "
                         "created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?)");
-    if (!insert || !insert.Bind(1, deviceId).Bind(2, RandomDigits(9)).Bind(3, userName).Bind(4, country)
-                         .Bind(5, now).Bind(6, now).Run())
+    if (!insert || !insert.Bind(1, deviceId)
+                        .Bind(2, RandomDigits(9))
+                        .Bind(3, userName)
+                        .Bind(4, country)
+                        .Bind(5, now)
+                        .Bind(6, now)
+                        .Run())
       return std::nullopt;
     if (sqlite3_changes(db) == 1) return ByDevice(db, deviceId);
   }
@@ -125,9 +130,8 @@ bool UserAccounts::Store(sqlite3* db, const Account& account) {
 
 bool UserAccounts::Retire(sqlite3* db, const Account& account) {
   SqlStatement update(db, "UPDATE user_account SET device_id = ? WHERE user_id = ?");
-  return update && update.Bind(1, "retired-" + std::to_string(account.userId) + "-" + RandomHex(4))
-                       .Bind(2, account.userId)
-                       .Run();
+  return update &&
+         update.Bind(1, "retired-" + std::to_string(account.userId) + "-" + RandomHex(4)).Bind(2, account.userId).Run();
 }
 
 bool UserAccounts::RememberMoved(sqlite3* db, const std::string& oldDeviceId, int64_t userId) {

@@ -26,12 +26,12 @@ constexpr std::size_t kCagePairs = 15;
 constexpr const char* kStarFields[] = {"user_achieve", "user_event", "user_difficult"};
 // The download's key and the upload's field of each furniture category.
 constexpr std::pair<const char*, const char*> kFurniture[] = {
-    {"house", "house"}, {"bowl", "bowl"},     {"trimmer", "trimmer"}, {"floor", "floor"},
-    {"food", "food"},   {"wall", "wall"},     {"window", "window"},   {"mat", "mat"},
-    {"dangle", "dangle"}, {"slider", "slider"}, {"wheel", "wheel"},   {"swings", "swing"},
+    {"house", "house"},   {"bowl", "bowl"},     {"trimmer", "trimmer"}, {"floor", "floor"},
+    {"food", "food"},     {"wall", "wall"},     {"window", "window"},   {"mat", "mat"},
+    {"dangle", "dangle"}, {"slider", "slider"}, {"wheel", "wheel"},     {"swings", "swing"},
 };
-constexpr const char* kLayoutFields[] = {"bowl", "curtain", "dangle", "floor", "food", "house", "mat", "toy",
-                                         "trimmer", "wall", "window", "decoration", "slider", "wheel", "swing"};
+constexpr const char* kLayoutFields[] = {"bowl",    "curtain", "dangle", "floor",      "food",   "house", "mat",  "toy",
+                                         "trimmer", "wall",    "window", "decoration", "slider", "wheel", "swing"};
 
 std::optional<int32_t> Whole(std::string_view text) {
   int32_t value = 0;
@@ -140,11 +140,16 @@ nlohmann::json Fields(const Request& request) {
 }
 
 nlohmann::json Identity(const Account& account, bool isFirst, const std::string& error) {
-  return {{"user_id", account.userId},         {"deviceId", account.deviceId},
-          {"user_name", account.userName},     {"user_state09", account.badgeNum},
-          {"resistered_id", account.resisteredId}, {"delete_flg", account.deleteFlg},
-          {"isFirst", isFirst ? 1 : 0},        {"isSpAd", 0},
-          {"eof", true},                       {"error", error}};
+  return {{"user_id", account.userId},
+          {"deviceId", account.deviceId},
+          {"user_name", account.userName},
+          {"user_state09", account.badgeNum},
+          {"resistered_id", account.resisteredId},
+          {"delete_flg", account.deleteFlg},
+          {"isFirst", isFirst ? 1 : 0},
+          {"isSpAd", 0},
+          {"eof", true},
+          {"error", error}};
 }
 
 Reply Failure(const std::string& error, int status = 200) {
@@ -170,7 +175,8 @@ Reply UpdateUserStatus(ServerDatabase& db, const Request& request) {
     } else {
       account = UserAccounts::ByDevice(handle, device);
       // The phone an account was transferred from keeps its old id: it is not made a new account.
-      if (!account && UserAccounts::HasMoved(handle, device)) return Failure("the account moved to another device", 409);
+      if (!account && UserAccounts::HasMoved(handle, device))
+        return Failure("the account moved to another device", 409);
       if (!account) return Failure("unknown device", 400);
     }
     if (!account) return Failure("the account could not be made", 500);
@@ -216,10 +222,17 @@ nlohmann::json Cats(std::string_view text) {
   if (text.empty()) return cats;
   for (std::string_view record : engine::text::SplitText(text, '&')) {
     const auto p = engine::text::SplitText(record, '_');
-    cats.push_back({{"name", std::string(p[0])}, {"st01", *Whole(p[1])}, {"st02", *Whole(p[2])},
-                    {"st03", *Whole(p[3])}, {"st04", *Whole(p[4])}, {"st05", *Whole(p[5])},
-                    {"st06", *Whole(p[6])}, {"st07", *Whole(p[7])}, {"no", *Whole(p[8])},
-                    {"useFlag", *Whole(p[9])}, {"st08", *Whole(p[10])}});
+    cats.push_back({{"name", std::string(p[0])},
+                    {"st01", *Whole(p[1])},
+                    {"st02", *Whole(p[2])},
+                    {"st03", *Whole(p[3])},
+                    {"st04", *Whole(p[4])},
+                    {"st05", *Whole(p[5])},
+                    {"st06", *Whole(p[6])},
+                    {"st07", *Whole(p[7])},
+                    {"no", *Whole(p[8])},
+                    {"useFlag", *Whole(p[9])},
+                    {"st08", *Whole(p[10])}});
   }
   return cats;
 }
@@ -229,8 +242,12 @@ nlohmann::json Decorations(std::string_view text, int64_t userId) {
   if (text.empty()) return decos;
   for (std::string_view record : engine::text::SplitText(text, '&')) {
     const auto p = engine::text::SplitText(record, '_');
-    decos.push_back({{"userId", userId}, {"itemId", *Whole(p[0])}, {"useFlag", *Whole(p[1])}, {"x", *Whole(p[2])},
-                     {"y", *Whole(p[3])}, {"f", *Whole(p[4])}});
+    decos.push_back({{"userId", userId},
+                     {"itemId", *Whole(p[0])},
+                     {"useFlag", *Whole(p[1])},
+                     {"x", *Whole(p[2])},
+                     {"y", *Whole(p[3])},
+                     {"f", *Whole(p[4])}});
   }
   return decos;
 }
@@ -249,11 +266,15 @@ Reply LoadUserStatusJoin(ServerDatabase& db, const Request& request) {
                             {"userEvent", StringMember(status, "user_event")},
                             {"userDifficult", StringMember(status, "user_difficult")}};
     // The stored texts passed the checks when they came; the readers below check again.
-    if (join.contains("cat_state") && CatState(StringMember(join, "cat_state"))) reply["userCats"] = Cats(StringMember(join, "cat_state"));
+    if (join.contains("cat_state") && CatState(StringMember(join, "cat_state")))
+      reply["userCats"] = Cats(StringMember(join, "cat_state"));
     if (join.contains("deco_state") && Records(StringMember(join, "deco_state"), 5, false, 0))
       reply["userDecos"] = Decorations(StringMember(join, "deco_state"), account->userId);
     if (join.contains("h") || join.contains("c") || join.contains("f"))
-      reply["dress"] = {{"h", StringMember(join, "h")}, {"c", StringMember(join, "c")}, {"f", StringMember(join, "f")}, {"sub", StringMember(join, "sub")}};
+      reply["dress"] = {{"h", StringMember(join, "h")},
+                        {"c", StringMember(join, "c")},
+                        {"f", StringMember(join, "f")},
+                        {"sub", StringMember(join, "sub")}};
     if (join.contains("coll_state")) reply["collection"] = StringMember(join, "coll_state");
     for (const auto& [key, field] : kFurniture)
       if (join.contains(field)) reply[key] = StringMember(join, field);

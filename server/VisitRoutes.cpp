@@ -30,9 +30,9 @@ struct Piece {
   bool position;
 };
 constexpr Piece kPieces[] = {
-    {"bowl", 7, true},  {"curtain", 8, false}, {"dangle", 5, true}, {"floor", 12, false}, {"food", 7, false},
-    {"house", 22, true}, {"mat", 5, true},     {"toy", 8, false},   {"trimmer", 7, true}, {"wall", 8, false},
-    {"window", 8, false}, {"slider", 5, true}, {"wheel", 21, true}, {"swing", 5, true},
+    {"bowl", 7, true},    {"curtain", 8, false}, {"dangle", 5, true}, {"floor", 12, false}, {"food", 7, false},
+    {"house", 22, true},  {"mat", 5, true},      {"toy", 8, false},   {"trimmer", 7, true}, {"wall", 8, false},
+    {"window", 8, false}, {"slider", 5, true},   {"wheel", 21, true}, {"swing", 5, true},
 };
 constexpr int32_t kDecorationItems = 32;
 
@@ -58,7 +58,8 @@ bool InsideWalls(int32_t x, int32_t y) {
 }
 
 // One entry from its numbers at `at`; none for an item outside the category.
-std::optional<nlohmann::json> VisitItemEntry(const std::vector<int32_t>& n, std::size_t at, int32_t items, bool position) {
+std::optional<nlohmann::json> VisitItemEntry(const std::vector<int32_t>& n, std::size_t at, int32_t items,
+                                             bool position) {
   if (at >= n.size()) return std::nullopt;
   const int32_t id = n[at];
   if (id != -1 && (id < 1 || id > items)) return std::nullopt;
@@ -81,7 +82,8 @@ nlohmann::json Layout(const nlohmann::json& ouchi) {
   }
   reply["cats"] = cats;
   for (const Piece& piece : kPieces) {
-    if (auto entry = VisitItemEntry(ParseNumberList(StringMemberOf(ouchi, piece.key)), 0, piece.items, piece.position)) reply[piece.key] = *entry;
+    if (auto entry = VisitItemEntry(ParseNumberList(StringMemberOf(ouchi, piece.key)), 0, piece.items, piece.position))
+      reply[piece.key] = *entry;
   }
   nlohmann::json decorations = nlohmann::json::array();
   const std::vector<int32_t> deco = ParseNumberList(StringMemberOf(ouchi, "decoration"));
@@ -114,8 +116,8 @@ constexpr Neighbour kNeighbourCages[VisitRoutes::kNeighbours] = {
 };
 
 nlohmann::json NeighbourOuchi(const Neighbour& n) {
-  return {{"cats", n.cats},   {"house", n.house},   {"bowl", n.bowl},     {"floor", n.floor},
-          {"wall", n.wall},   {"window", n.window}, {"wheel", n.wheel},   {"decoration", n.decoration},
+  return {{"cats", n.cats}, {"house", n.house},   {"bowl", n.bowl},   {"floor", n.floor},
+          {"wall", n.wall}, {"window", n.window}, {"wheel", n.wheel}, {"decoration", n.decoration},
           {"food", "1"}};
 }
 
@@ -144,7 +146,8 @@ Reply LoadOuchiUserList(ServerDatabase& db, const Request& request) {
       }
     }
     if (SeedingVisitPlayers(handle)) {
-      for (int32_t i = 0; i < VisitRoutes::kNeighbours && users.size() < static_cast<std::size_t>(VisitRoutes::kListed); ++i) {
+      for (int32_t i = 0; i < VisitRoutes::kNeighbours && users.size() < static_cast<std::size_t>(VisitRoutes::kListed);
+           ++i) {
         const Neighbour& n = kNeighbourCages[i];
         users.push_back(ListEntry(VisitRoutes::kNeighbourId + i, n.name, NeighbourOuchi(n)));
       }

@@ -10,8 +10,8 @@ namespace {
 constexpr const char* kWeeklyEventFamily = "battle_w";
 
 const EventStore::EventText kWeeklyEventText{"週間スコアアタック", "Weekly Score Attack",
-                                  "1週間のベストスコアで競います。毎週月曜日にリセットされます。",
-                                  "Your best score of the week counts. The week starts on Monday."};
+                                             "1週間のベストスコアで競います。毎週月曜日にリセットされます。",
+                                             "Your best score of the week counts. The week starts on Monday."};
 
 const std::vector<EventStore::Rung> kWeeklyEventLadder{
     {1, 1, 21, 1, 30, "ダイヤ30個", "30 diamonds"},
@@ -53,7 +53,8 @@ void WeeklyEventRoutes::Add(RouteTable& routes, ServerDatabase& db) {
   routes.Add("/battle_w/loadEventInfo", [&db](const Request& request) { return LoadWeeklyEventInfo(db, request); });
   routes.Add("/battle_w/loadEventUserRank",
              [&db](const Request& request) { return EventStore::WeekRanking(db, kWeeklyEventFamily, request); });
-  routes.Add("/battle_w/loadEventRewards", [](const Request& request) { return EventStore::WeekRewards(kWeeklyEventLadder, request); });
+  routes.Add("/battle_w/loadEventRewards",
+             [](const Request& request) { return EventStore::WeekRewards(kWeeklyEventLadder, request); });
   routes.Add("/battle_w/insertUserScore", [&db](const Request& request) { return InsertWeeklyScore(db, request); });
 }
 

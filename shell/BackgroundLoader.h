@@ -15,10 +15,10 @@
 
 class BackgroundLoader : public engine::Component {
  public:
-  bool init = false;   // load on the first frame
+  bool init = false;  // load on the first frame
   int32_t bgNo = 0;
-  std::string bgName;  // path prefix of the pictures
-  engine::MaterialRef material;  // template material
+  std::string bgName;                        // path prefix of the pictures
+  engine::MaterialRef material;              // template material
   std::shared_ptr<engine::TextAsset> bytes;  // the loaded picture asset
   // The decoded picture; the headless material names its main texture, this holds it.
   std::shared_ptr<engine::Texture2D> texture;

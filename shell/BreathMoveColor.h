@@ -13,11 +13,11 @@ class BreathMoveColor : public engine::Component {
   using ColorSetter = void (*)(BreathMoveColor& pulse, const engine::Color& color);
 
   engine::Color aimColor;
-  engine::Ref<ui::Sprite> uiSpriteTarget;  // optional: without it nothing is drawn
-  ColorSetter updateSprite = nullptr;      // the colour setter, chosen on the first frame
-  float animationCurve = 0;                // the phase, radians
-  engine::Color defaultColor;              // the sprite's own, taken on the first frame
-  float speed = 0;                         // pulses per second
+  engine::Ref<ui::Sprite> uiSpriteTarget;         // optional: without it nothing is drawn
+  ColorSetter updateSprite = nullptr;             // the colour setter, chosen on the first frame
+  float animationCurve = 0;                       // the phase, radians
+  engine::Color defaultColor;                     // the sprite's own, taken on the first frame
+  float speed = 0;                                // pulses per second
   static constexpr float CurveWrap = 314.15927f;  // 100 π
 
   void Start() override;

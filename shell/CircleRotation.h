@@ -20,9 +20,9 @@ class CircleRotationItem;
 class CircleRotation : public engine::Component {
  public:
   std::vector<engine::Ref<CircleRotationItem>> itemList;
-  float width = 50;   // horizontal radius of the ellipse
-  float height = 15;  // vertical radius
-  float angle = 0;    // the ring's turn, radians
+  float width = 50;         // horizontal radius of the ellipse
+  float height = 15;        // vertical radius
+  float angle = 0;          // the ring's turn, radians
   float speed = 0.01f;      // radians per unit of horizontal drag
   float autoSpeed = 0.05f;  // radians per frame while gliding to a slot
   bool scale = false;
@@ -54,9 +54,9 @@ class CircleRotation : public engine::Component {
   bool autoComplete = false;  // the glide has arrived
   bool targetCheck = false;   // the glide's target is chosen
   float targetAngle = 0;
-  std::vector<float> targetList;  // the slot angles
-  float movePower = 0;            // the drag's turns since the finger went down
-  int32_t setAngleFromIndex = -1; // pending request to turn an item to the front
+  std::vector<float> targetList;   // the slot angles
+  float movePower = 0;             // the drag's turns since the finger went down
+  int32_t setAngleFromIndex = -1;  // pending request to turn an item to the front
 
   void Update() override;
 

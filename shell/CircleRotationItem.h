@@ -16,13 +16,13 @@ class CircleRotation;
 class CircleRotationItem : public engine::Component {
  public:
   engine::Ref<CircleRotation> circleRotation;
-  int32_t index = 0;                         // its place in the ring's list, written by the ring
-  engine::Ref<ui::Panel> panel;              // its own draw panel, moved and depth-sorted
+  int32_t index = 0;                            // its place in the ring's list, written by the ring
+  engine::Ref<ui::Panel> panel;                 // its own draw panel, moved and depth-sorted
   engine::Ref<engine::GameObject> scaleObject;  // its parent object, scaled by depth
-  engine::Ref<ui::Sprite> sprite;            // an item whose sprite object is hidden is off the ring
-  engine::Ref<ui::Sprite> frontDisp;         // optional decoration faded by depth
-  bool set = false;                          // authoring switch that re-runs the wiring
-  engine::Ref<TouchMessage> touchMessage;    // the button's action
+  engine::Ref<ui::Sprite> sprite;               // an item whose sprite object is hidden is off the ring
+  engine::Ref<ui::Sprite> frontDisp;            // optional decoration faded by depth
+  bool set = false;                             // authoring switch that re-runs the wiring
+  engine::Ref<TouchMessage> touchMessage;       // the button's action
 
   // The wiring the authoring tool does when the settings are edited (scene builders call it
   // once the item sits in its ring's tree).

@@ -31,11 +31,11 @@ class GearSetting : public engine::Component {
 
   engine::Ref<ui::Sprite> gearSprite;
   std::vector<GearComponent> gearComponentList;
-  float gearTime = 0;  // scene-set: seconds of a full unfold or fold
+  float gearTime = 0;                       // scene-set: seconds of a full unfold or fold
   engine::Ref<engine::GameObject> fillter;  // touch-blocking cover shown while open
-  engine::Vector3 gearSpriteRot;  // the gear sprite's authored rotation (Euler degrees)
-  engine::Vector3 pos;            // kept for the scenes; nothing reads it
-  float alpha = 1;                // unfold progress
+  engine::Vector3 gearSpriteRot;            // the gear sprite's authored rotation (Euler degrees)
+  engine::Vector3 pos;                      // kept for the scenes; nothing reads it
+  float alpha = 1;                          // unfold progress
   bool openFlag = false;
 
   // A toggle bound to the gear button; answers the new state.

@@ -139,13 +139,13 @@ void Header::UpdateDiamond() {
   const bool cage = InCage();
   if (saleButton) {
     SetShown(saleButton.get(), data->StarterTimer > 0);
-    saleButton->transform().SetLocalPosition(!cage ? salePosStageSelectNormal
+    saleButton->transform().SetLocalPosition(!cage         ? salePosStageSelectNormal
                                              : dressUpFlag ? salePosCageDressUp
                                                            : salePosCageNormal);
   }
   if (cage && sideObject) {
     sideObject->transform().SetLocalPosition(RouletteManager::RouletteBonusCount() < 1 ? sidePosCageNormal
-                                                                                      : sidePosCageUnderRoulette);
+                                                                                       : sidePosCageUnderRoulette);
   }
 }
 

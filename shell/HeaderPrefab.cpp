@@ -29,8 +29,8 @@ constexpr float kBarY = 370;  // the bar's height above the screen centre
 
 // A tappable sprite whose tap sends `method` (with `parameter` when given) to the bar.
 engine::GameObject* MakeHeaderButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
-                               const std::string& spriteName, Header& header, const std::string& method,
-                               const std::string& parameter = "") {
+                                     const std::string& spriteName, Header& header, const std::string& method,
+                                     const std::string& parameter = "") {
   ui::Sprite* sprite = ui::MakeSprite(name, parent, position, spriteName, 64, 64);
   engine::GameObject* button = sprite->gameObject();
   button->AddComponent<engine::BoxCollider>()->size = {64, 64, 0};
@@ -47,7 +47,8 @@ engine::GameObject* MakeHeaderButton(const std::string& name, engine::GameObject
 engine::GameObject* MakeSceneButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                                     const std::string& spriteName, Header& header) {
   engine::GameObject* button = MakeHeaderButton(name, parent, position, spriteName, header, "");
-  button->GetComponent<ui::Button>()->onClick.Add([name] { Debug::Log("Header: " + name + " has no screen in this scene"); });
+  button->GetComponent<ui::Button>()->onClick.Add(
+      [name] { Debug::Log("Header: " + name + " has no screen in this scene"); });
   return button;
 }
 
@@ -74,7 +75,8 @@ void BuildLives(Header& header, engine::GameObject* bar) {
   ui::MakeSprite("HeartIcon", lives, {-20, 0, 0}, "header_heart", 40, 40);
   header.heartLabel = ui::MakeLabel("HeartNum", lives, {-20, 0, 0}, 20);
   header.timerLabel = ui::MakeLabel("Timer", lives, {30, 0, 0}, 18);
-  header.lifeSaleAnimation = Hidden(ui::MakeSprite("LifeSale", lives, {-20, 24, 0}, "header_sale", 36, 18)->gameObject());
+  header.lifeSaleAnimation =
+      Hidden(ui::MakeSprite("LifeSale", lives, {-20, 24, 0}, "header_sale", 36, 18)->gameObject());
 }
 
 void BuildDiamonds(Header& header, engine::GameObject* bar) {
@@ -126,17 +128,17 @@ void BuildStarterPack(Header& header, engine::GameObject* bar) {
 }
 
 void BuildShopButtons(Header& header, engine::GameObject* bar) {
-  header.lifePointBuyButton = MakeHeaderButton("LifeBuyButton", bar, {-140, 0, 0}, "header_plus", header,
-                                         "OpenLifePointBuyWindow")
-                                  ->AddComponent<BuyDiamondButton>();
+  header.lifePointBuyButton =
+      MakeHeaderButton("LifeBuyButton", bar, {-140, 0, 0}, "header_plus", header, "OpenLifePointBuyWindow")
+          ->AddComponent<BuyDiamondButton>();
   header.lifePointBuyButton->itemType = BuyDiamondButton::ItemType::LifeUp;
   header.lifePointBuyButton->onClickFlag = false;  // the bar's relay opens its window
   MakeHeaderButton("DiamondBuyButton", bar, {30, 0, 0}, "header_plus", header, "OpenDiamondShopWindow");
   header.coinButton = MakeHeaderButton("CoinBuyButton", bar, {140, 0, 0}, "header_plus", header, "OpenCoinShopWindow");
   header.coinButtonPos = {150, 120, 0};
   header.shopButton = MakeHeaderButton("ShopButton", bar, {-200, -700, 0}, "button_shop", header, "OpenShopWindow");
-  header.furnitureShopButton =
-      MakeHeaderButton("FurnitureShopButton", bar, {-120, -700, 0}, "button_furniture", header, "OpenFurnitureShopWindow");
+  header.furnitureShopButton = MakeHeaderButton("FurnitureShopButton", bar, {-120, -700, 0}, "button_furniture", header,
+                                                "OpenFurnitureShopWindow");
 }
 
 void BuildSceneMove(Header& header, engine::GameObject* bar) {
@@ -185,7 +187,8 @@ void BuildRing(Header& header, engine::GameObject* bar) {
   header.circleRotation = ring;
   engine::GameObject* difficult = header.difficultButton.get();
   header.difficultButtonSprite = difficult->GetComponent<ui::Sprite>();
-  header.difficultButtonLevelLockSprite = Hidden(ui::MakeSprite("LevelLock", difficult, {20, -20, 0}, "icon_lock", 24, 24)->gameObject());
+  header.difficultButtonLevelLockSprite =
+      Hidden(ui::MakeSprite("LevelLock", difficult, {20, -20, 0}, "icon_lock", 24, 24)->gameObject());
   header.difficultFinger = Hidden(ui::MakeSprite("Finger", difficult, {0, 40, 0}, "finger", 40, 40)->gameObject());
   header.difficultFree = Hidden(ui::MakeSprite("Free", difficult, {0, -36, 0}, "label_free", 48, 20)->gameObject());
   header.difficultBaloon = Hidden(ui::Place("Baloon", difficult, {-90, 0, 0}));
@@ -220,13 +223,14 @@ void BuildHelpAndCage(Header& header, engine::GameObject* bar) {
   // The cage's help books again, once read: the cage's in its help button's place, the
   // playground's in the achievements' place, which the playground does not show.
   header.catHelpButton = Hidden(MakeHeaderButton("CatHelpButton", bar, {-200, -110, 0}, "button_help", header, ""));
-  header.playgroundHelpButton = Hidden(MakeHeaderButton("PlaygroundHelpButton", bar, {-200, -185, 0}, "button_help", header, ""));
+  header.playgroundHelpButton =
+      Hidden(MakeHeaderButton("PlaygroundHelpButton", bar, {-200, -185, 0}, "button_help", header, ""));
   // The playground's way to the race's entry panel, whether or not the race's own button shows.
   header.raceSceneButton =
       Hidden(MakeHeaderButton("RaceSceneButton", bar, {-200, -260, 0}, "button_race", header, "OpenRaceWindow"));
   // The cage's own panel holds the switch that hides the side buttons.
   MakeHeaderButton("HideHeaderButton", header.catHousePanel.get(), {-200, -200, 0}, "button_hide", header,
-             "SetHideHeaderObject");
+                   "SetHideHeaderObject");
 }
 
 void BuildLevelShortage(Header& header, engine::GameObject* bar) {

@@ -4,7 +4,10 @@
 #include "shell/SceneManager.h"
 
 LoadManager::Fade::Fade(engine::Ref<ui::Sprite> fadeSprite, float seconds, engine::Color start, engine::Color end)
-    : sprite(std::move(fadeSprite)), time(seconds), startColor(start), endColor(end),
+    : sprite(std::move(fadeSprite)),
+      time(seconds),
+      startColor(start),
+      endColor(end),
       progressTime(engine::Time::realtimeSinceStartup()) {
   if (sprite) sprite->SetColor(startColor);
 }

@@ -27,10 +27,10 @@ void LocalNotification::RemoveAll() { device::Notifications::CancelAll(); }
 void LocalNotification::SetNotification(const std::string& title, const std::string& text, int32_t delayTime,
                                         int32_t badge, const std::string& smallIcon, const std::string& largeIcon) {
   const engine::DateTime fireTime = engine::Clocks::LocalNow().AddSeconds(delayTime);
-  Debug::Log(Debug::Format(
-      "<color=#FFD580>LocalNotification.SetNotification</color>\n<color=#FFD580>Title : </color>{0}\n"
-      "<color=#FFD580>Text : </color>{1}\n<color=#FFD580>FireTime : </color>{2}",
-      {title, text, fireTime.Format("yyyy/MM/dd HH:mm:ss")}));
+  Debug::Log(
+      Debug::Format("<color=#FFD580>LocalNotification.SetNotification</color>\n<color=#FFD580>Title : </color>{0}\n"
+                    "<color=#FFD580>Text : </color>{1}\n<color=#FFD580>FireTime : </color>{2}",
+                    {title, text, fireTime.Format("yyyy/MM/dd HH:mm:ss")}));
   device::Notification notification;
   notification.title = title;
   notification.text = text;

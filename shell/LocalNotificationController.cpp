@@ -55,11 +55,13 @@ std::vector<LocalNotificationData> LocalNotificationController::Reminders() {
   if (save == nullptr) return reminders;
   const SaveData::Data& d = save->data;
   const std::string title = LocalizedText("39");
-  auto add = [&](const char* key, int32_t delay) { reminders.emplace_back(title, LocalizedText(key), delay, kSmallIcon, kLargeIcon); };
+  auto add = [&](const char* key, int32_t delay) {
+    reminders.emplace_back(title, LocalizedText(key), delay, kSmallIcon, kLargeIcon);
+  };
   if (!d.notificationFlag && d.chancePoint < d.addChance + SaveData::chanceMax) {
     Debug::Log("11111");
     add("620", WholeSecondsOf(static_cast<double>(d.addChanceTimer) +
-                            static_cast<double>(d.addChance - d.chancePoint + 4) * SaveData::addChanceTime));
+                              static_cast<double>(d.addChance - d.chancePoint + 4) * SaveData::addChanceTime));
   }
   if (d.pushNotificationFlag) {
     add("621", PlayNowTime);
@@ -77,8 +79,9 @@ std::vector<LocalNotificationData> LocalNotificationController::Reminders() {
       if (stamina < cap) add("624", WholeSecondsOf(static_cast<double>(cap - stamina) * SaveData::StaminaTime()));
     }
   }
-  std::stable_sort(reminders.begin(), reminders.end(),
-                   [](const LocalNotificationData& a, const LocalNotificationData& b) { return a.delayTime() < b.delayTime(); });
+  std::stable_sort(
+      reminders.begin(), reminders.end(),
+      [](const LocalNotificationData& a, const LocalNotificationData& b) { return a.delayTime() < b.delayTime(); });
   return reminders;
 }
 

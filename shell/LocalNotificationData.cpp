@@ -7,12 +7,18 @@ namespace Ravelwick::LocalNotification {
 
 LocalNotificationData::LocalNotificationData(std::string title, std::string text, int32_t delayTime,
                                              std::string smallIcon, std::string largeIcon)
-    : title_(std::move(title)), text_(std::move(text)), delayTime_(delayTime), smallIcon_(std::move(smallIcon)),
+    : title_(std::move(title)),
+      text_(std::move(text)),
+      delayTime_(delayTime),
+      smallIcon_(std::move(smallIcon)),
       largeIcon_(std::move(largeIcon)) {}
 
 LocalNotificationData::LocalNotificationData(std::string title, std::string text, engine::DateTime fireTime,
                                              std::string smallIcon, std::string largeIcon)
-    : title_(std::move(title)), text_(std::move(text)), smallIcon_(std::move(smallIcon)), largeIcon_(std::move(largeIcon)) {
+    : title_(std::move(title)),
+      text_(std::move(text)),
+      smallIcon_(std::move(smallIcon)),
+      largeIcon_(std::move(largeIcon)) {
   const double seconds = std::trunc(fireTime.TotalSecondsSince(engine::Clocks::UtcNow()));
   constexpr double kMax = std::numeric_limits<int32_t>::max();
   constexpr double kMin = std::numeric_limits<int32_t>::min();

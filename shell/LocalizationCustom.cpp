@@ -200,7 +200,9 @@ const std::string* LocalizationCustom::Lookup(const std::string& key, int index,
   return nullptr;
 }
 
-std::string LocalizationCustom::Get(const std::string& key, LocalizeType type) { return std::string(GetView(key, type)); }
+std::string LocalizationCustom::Get(const std::string& key, LocalizeType type) {
+  return std::string(GetView(key, type));
+}
 
 std::string_view LocalizationCustom::GetView(const std::string& key, LocalizeType type) {
   if (!localizationHasBeenSet) LoadDictionary(StoredLanguage(type, kDefaultLanguage));

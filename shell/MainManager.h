@@ -44,7 +44,9 @@ class MainManager : public engine::Component, public ServerItemStrings, public Q
  public:
   // ---- information dialogs: the display types (the request's disp_type)
   enum class IncentiveParamsType : int32_t {
+    // clang-format off
     TitleRate = 0, StageStartRate = 1, StageResultRate = 2, TitleVerCheck = 3, TitleNews = 4, TrainingLevelUp = 5,
+    // clang-format on
     Max = 6,
   };
   // The reply of "/user/loadIncentiveFlgResource".
@@ -57,9 +59,9 @@ class MainManager : public engine::Component, public ServerItemStrings, public Q
       int32_t intervalType = 0;    // types 3, 4: the app version aimed at; 5: a training level; 0-2: stages
       int32_t intervalVolume = 0;  // shown on every n-th login; 0 or less: every login
       int32_t stateCode = 0;
-      int32_t textCode = 0;        // 1 hides the negative button, 2 the positive one
-      int32_t isOneTimeOnly = 0;   // -1: answered once only
-      int32_t incentiveType = 0;   // the reward: 1 continues, 2 hammers, 3 lives, 21 diamonds
+      int32_t textCode = 0;       // 1 hides the negative button, 2 the positive one
+      int32_t isOneTimeOnly = 0;  // -1: answered once only
+      int32_t incentiveType = 0;  // the reward: 1 continues, 2 hammers, 3 lives, 21 diamonds
       int32_t incentiveVolume = 0;
       std::string title, message, textOk, textNg, imageName, url;
     };
@@ -76,8 +78,10 @@ class MainManager : public engine::Component, public ServerItemStrings, public Q
   };
   // The products of the store, by their store ids.
   enum class BillingProductId : int32_t {
+    // clang-format off
     diamond1 = 0, diamond2, diamond3, diamond4, diamond5, diamond6, lifepoint, stageunlock, continueticket,
     eventcontinueticket, starterpack, cat22, d_sale, monthly_login_bonus,
+    // clang-format on
   };
   // The rewarded-video networks (the ad layer's AdNetwork values).
   static constexpr int32_t AdNetworkRandom = -2;
@@ -85,6 +89,7 @@ class MainManager : public engine::Component, public ServerItemStrings, public Q
 
   enum class BgmType : int32_t { BgmMap = 0, BgmGame = 1, BgmCage = 2, BgmRace = 3 };
   enum class SoundType : int32_t {
+    // clang-format off
     BlockClash = 0, Bomb, Damage, EnemyExplosion, FallFinish, HeatSound, LineRelease, Rainbow, Star, TouchSound,
     BlockSwap, SpecialBlockCreate, RainbowBlockCreate, SpecialMixLine, SpecialMixBomb, ClearBlock, MouseBorn,
     MouseCrush, LockCrush, HinderCrush, TimeBomb, TimeCountDown, StageClear, GameOver, GetNewCat, GetDiamond,
@@ -92,6 +97,7 @@ class MainManager : public engine::Component, public ServerItemStrings, public Q
     Stroke, RestTouchBonus, Cry, FatHouse, SetFood, Wheel, DrinkWater, Rest5Touch, Seed, Flower,
     RebornLockBreak, RebornLockReborn, Ribbon, Mushroom, TrainingLevelUp, Dust, AnimalCatch, AnimalRelease,
     ChangeShopCategory, Hurdle, SwingFront, SwingBack, Slide, CashExchange, Gacha, WakeUp,
+    // clang-format on
     Max = 62,
   };
 
@@ -416,8 +422,8 @@ class MainManager : public engine::Component, public ServerItemStrings, public Q
 };
 
 HAMSTER_RECORD(MainManager::IncentiveFlag::Attribute, id, activeFlg, startDatetime, endDatetime, dispType, intervalType,
-               intervalVolume, stateCode, textCode, isOneTimeOnly, incentiveType, incentiveVolume, title, message, textOk,
-               textNg, imageName, url)
+               intervalVolume, stateCode, textCode, isOneTimeOnly, incentiveType, incentiveVolume, title, message,
+               textOk, textNg, imageName, url)
 HAMSTER_RECORD(MainManager::IncentiveFlag, incentive_list)
 HAMSTER_RECORD(MainManager::AdList::Ad, id, appearanceId, percentage, state01, state02, state03, state04, state05,
                state06, string01, string02)
@@ -430,9 +436,9 @@ HAMSTER_ENUM(MainManager::SoundType, BlockClash, Bomb, Damage, EnemyExplosion, F
              SpecialMixBomb, ClearBlock, MouseBorn, MouseCrush, LockCrush, HinderCrush, TimeBomb, TimeCountDown,
              StageClear, GameOver, GetNewCat, GetDiamond, BuyItem, EatFood, StageOpen, StageLockOpen, TouchToStart,
              Dialog, BookFlip, GetExp, LevelUp, UseHammer, Stroke, RestTouchBonus, Cry, FatHouse, SetFood, Wheel,
-             DrinkWater, Rest5Touch, Seed, Flower, RebornLockBreak, RebornLockReborn, Ribbon, Mushroom,
-             TrainingLevelUp, Dust, AnimalCatch, AnimalRelease, ChangeShopCategory, Hurdle, SwingFront, SwingBack,
-             Slide, CashExchange, Gacha, WakeUp, Max)
+             DrinkWater, Rest5Touch, Seed, Flower, RebornLockBreak, RebornLockReborn, Ribbon, Mushroom, TrainingLevelUp,
+             Dust, AnimalCatch, AnimalRelease, ChangeShopCategory, Hurdle, SwingFront, SwingBack, Slide, CashExchange,
+             Gacha, WakeUp, Max)
 
 HAMSTER_RECORD(MainManager::UserStatus, user_id, deviceId, user_name, user_state09, resistered_id, delete_flg, isFirst,
                isSpAd)

@@ -38,9 +38,7 @@ int64_t MainManager::ElapsedTicks() const {
   return engine::Clocks::LocalNow().ticks - save->data.logoutTime;
 }
 
-float MainManager::WholeSeconds(int64_t ticks) {
-  return static_cast<float>(ticks / engine::DateTime::kTicksPerSecond);
-}
+float MainManager::WholeSeconds(int64_t ticks) { return static_cast<float>(ticks / engine::DateTime::kTicksPerSecond); }
 
 void MainManager::InitChancePoint() {
   initChancePoint = true;
@@ -119,7 +117,8 @@ void MainManager::InitHamsterIdentity() {
     const int32_t number = std::max(highest[row.item_id] + 1, 1);
     highest[row.item_id] = number;
     access.UpdateDataState(cat, row.item_id, 0, row.state04, 3, number);
-    Debug::Log("MainManager: hamster kind " + std::to_string(row.item_id) + " gets copy number " + std::to_string(number));
+    Debug::Log("MainManager: hamster kind " + std::to_string(row.item_id) + " gets copy number " +
+               std::to_string(number));
   }
 }
 
@@ -171,5 +170,6 @@ void MainManager::UpdateRouletTimer() {
 }
 
 void MainManager::UpdateVidoraManager() {
-  if (DiamondShop::GetVidoraActiveAll() || RouletteManager::RouletteBonusCount() > 0 || videoActiveTrue) SetVideoRiward();
+  if (DiamondShop::GetVidoraActiveAll() || RouletteManager::RouletteBonusCount() > 0 || videoActiveTrue)
+    SetVideoRiward();
 }

@@ -64,8 +64,8 @@ void MainManager::OpenInformationDialog(int32_t dispType) {
         jo.DebugLog();
       },
       nullptr,
-      {Quillmarsh::Json::Post::DeviceID, Global::deviceId, Quillmarsh::Json::Post::CountryCode, engine::text::LowerAscii(Global::country),
-       Quillmarsh::Json::Post::DispType, std::to_string(dispType)});
+      {Quillmarsh::Json::Post::DeviceID, Global::deviceId, Quillmarsh::Json::Post::CountryCode,
+       engine::text::LowerAscii(Global::country), Quillmarsh::Json::Post::DispType, std::to_string(dispType)});
   if (op) op->Start();
 }
 
@@ -141,8 +141,7 @@ void MainManager::LoadIncentiveFlagSuccess(const IncentiveFlag& reply) {
           return;
         }
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }
@@ -172,7 +171,8 @@ void MainManager::ShowInformation(size_t index, bool verCheckRelay) {
     if (positive) positive->SetActive(false);
     if (negative) negative->SetActive(false);
   }
-  for (auto [relay, on] : {std::pair{positiveMessage.get(), !verCheckRelay}, std::pair{positiveMessageVerCheck.get(), verCheckRelay}}) {
+  for (auto [relay, on] :
+       {std::pair{positiveMessage.get(), !verCheckRelay}, std::pair{positiveMessageVerCheck.get(), verCheckRelay}}) {
     if (relay == nullptr) continue;
     relay->SetEnabled(on);
     relay->onClickFlag = on;

@@ -53,9 +53,9 @@ int32_t MainManager::OldHamsterScale(int32_t id) {
 
 int32_t MainManager::ChangeOldItemCategoryId(int32_t id) {
   if (id < 100 || id > 999) return -1;
-  constexpr std::array<Category, 9> kCategories = {Category::Food,   Category::Wheel,      Category::Bed,
-                                                   Category::Ground, Category::Fence,      Category::Decoration,
-                                                   Category::BackGround, Category::Bowl, Category::Slide};
+  constexpr std::array<Category, 9> kCategories = {Category::Food,       Category::Wheel, Category::Bed,
+                                                   Category::Ground,     Category::Fence, Category::Decoration,
+                                                   Category::BackGround, Category::Bowl,  Category::Slide};
   return static_cast<int32_t>(kCategories[static_cast<std::size_t>(id / 100 - 1)]);
 }
 

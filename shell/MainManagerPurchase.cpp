@@ -128,8 +128,8 @@ void MainManager::OnPurchaseSeccess(const QM::Purchase::PurchaseJson& purchaseJs
   RecordGrantedTransaction(purchaseJson.transactionId);
   const int32_t revenue = Grant(purchaseJson.productId);
   try {
-    QM::GoogleAnalytics::GoogleAnalyticsManager::LogTransaction(purchaseJson.productId, purchaseJson.productId,
-                                                                revenue, 0, 0, "JPY");
+    QM::GoogleAnalytics::GoogleAnalyticsManager::LogTransaction(purchaseJson.productId, purchaseJson.productId, revenue,
+                                                                0, 0, "JPY");
     device::Attribution::TrackRevenue(kRevenueEventToken, revenue, "JPY", purchaseJson.transactionId);
   } catch (const std::exception& e) {
     Debug::LogWarning(std::string("MainManager: the revenue report failed: ") + e.what());

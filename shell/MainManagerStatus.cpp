@@ -27,15 +27,17 @@ void MainManager::InitUserStatus() {
   // done; the save database's record is newer than the server's copy then, and a download would
   // merge the older copy over it.
   if (!engine::Prefs::HasKey(loadUserStatusPebble12Key) && SavedIdentity()) {
-    Debug::LogWarning("MainManager: the stored settings lost the download state; the save database holds an "
-                      "account, so its record stands and is uploaded");
+    Debug::LogWarning(
+        "MainManager: the stored settings lost the download state; the save database holds an "
+        "account, so its record stands and is uploaded");
     LoadUserStatusFirst(false);
   }
   // A repair may have lost progress rows; uploading now would write the reduced record onto the
   // account and overwrite the server's good copy. The server's copy is merged first.
   if (!LoadUserStatusFirst() && SaveDatabaseRepaired() && SavedIdentity()) {
-    Debug::LogWarning("MainManager: the save database was repaired; the server's copy is merged before the "
-                      "status is uploaded");
+    Debug::LogWarning(
+        "MainManager: the save database was repaired; the server's copy is merged before the "
+        "status is uploaded");
     mergeAfterRepair = true;
     LoadUserStatusFirst(true);
   }

@@ -35,8 +35,7 @@ int32_t Id(Category category) { return static_cast<int32_t>(category); }
 
 }  // namespace
 
-bool MainManager::LoadUserStatusFirst() {
-  return engine::Prefs::GetInt(loadUserStatusPebble12Key, 0) == 0; }
+bool MainManager::LoadUserStatusFirst() { return engine::Prefs::GetInt(loadUserStatusPebble12Key, 0) == 0; }
 
 void MainManager::LoadUserStatusFirst(bool value) {
   engine::Prefs::SetInt(loadUserStatusPebble12Key, value ? 0 : 1);
@@ -45,8 +44,13 @@ void MainManager::LoadUserStatusFirst(bool value) {
 
 void MainManager::SaveUserStatus() {
   engine::Ref<MainManager> self(this);
-  SaveUserStatus([self](JsonOperation& jo) { if (self) self->SaveUserStatusFinish(jo); },
-                 [self](JsonOperation& jo) { if (self) self->SaveUserStatusFailure(jo); });
+  SaveUserStatus(
+      [self](JsonOperation& jo) {
+        if (self) self->SaveUserStatusFinish(jo);
+      },
+      [self](JsonOperation& jo) {
+        if (self) self->SaveUserStatusFailure(jo);
+      });
 }
 
 bool MainManager::SaveUserStatus(JsonCallback success, JsonCallback failure) {
@@ -65,16 +69,16 @@ bool MainManager::SaveUserStatus(JsonCallback success, JsonCallback failure) {
       bedId = db->GetDataItemOneId(Id(Category::Bed), ORMAccess::UseFlagType::Cage1);
     }
   }
-  const bool sent = Service::UpdateUserStatus(std::move(success), std::move(failure), nullptr, Post::AppVer, Global::deviceId,
-                            Global::country, record.userName, static_cast<int32_t>(record.stageStars.size()),
-                            record.playTime, WorldManager::getStageStarsNum(kEvent1),
-                            WorldManager::DebugUser ? 0 : WorldManager::getStageStarsNumAll(), record.level,
-                            record.tapJoyPoints, EventRankingManager::EventId, record.diamondPoint, record.coinNum,
-                            saveData->JoinNormalStageStars(), saveData->JoinEventStageStars(),
-                            saveData->JoinDifficultStageStars(), saveData->JoinUserItems(),
-                            record.pushNotificationFlag, Utility::CountryCodeSim(), catId, bedId,
-                            saveData->oldUser ? 1 : 2, TrainingLevelManager::ChangeLevelNum(), CatManager::StrokeNum,
-                            CatManager::EatNum) != nullptr;
+  const bool sent = Service::UpdateUserStatus(
+                        std::move(success), std::move(failure), nullptr, Post::AppVer, Global::deviceId,
+                        Global::country, record.userName, static_cast<int32_t>(record.stageStars.size()),
+                        record.playTime, WorldManager::getStageStarsNum(kEvent1),
+                        WorldManager::DebugUser ? 0 : WorldManager::getStageStarsNumAll(), record.level,
+                        record.tapJoyPoints, EventRankingManager::EventId, record.diamondPoint, record.coinNum,
+                        saveData->JoinNormalStageStars(), saveData->JoinEventStageStars(),
+                        saveData->JoinDifficultStageStars(), saveData->JoinUserItems(), record.pushNotificationFlag,
+                        Utility::CountryCodeSim(), catId, bedId, saveData->oldUser ? 1 : 2,
+                        TrainingLevelManager::ChangeLevelNum(), CatManager::StrokeNum, CatManager::EatNum) != nullptr;
   if (Global::deviceId.empty()) {
     catStatusAwaitsDeviceId = sent;
   } else {
@@ -156,8 +160,14 @@ void MainManager::UpdateCatStatus() {
     pairs.emplace_back(saveData->JoinNormalStageStars());
     engine::Ref<MainManager> self(this);
     auto operation = Quillmarsh::Json::JsonManager::Create(
-        Quillmarsh::Json::URL::UpdateJoinStatus(), [self](JsonOperation& jo) { if (self) self->SaveCatStatusFinish(jo); },
-        [self](JsonOperation& jo) { if (self) self->SaveCatStatusFailure(jo); }, nullptr, pairs);
+        Quillmarsh::Json::URL::UpdateJoinStatus(),
+        [self](JsonOperation& jo) {
+          if (self) self->SaveCatStatusFinish(jo);
+        },
+        [self](JsonOperation& jo) {
+          if (self) self->SaveCatStatusFailure(jo);
+        },
+        nullptr, pairs);
     if (operation) operation->Start();
   }
   UpdateUserOuchiInfo();

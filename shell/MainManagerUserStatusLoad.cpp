@@ -85,9 +85,9 @@ bool ItemsRead(const Items& items, bool catFlag) {
     if (*furniture && !NumbersRead("furniture", **furniture, true)) return false;
   }
   if (items.collection && !NumbersRead("collection", *items.collection, false)) return false;
-  if (items.dress && (!NumbersRead("head dress", items.dress->h, false) ||
-                      !NumbersRead("clothes dress", items.dress->c, false) ||
-                      !NumbersRead("face dress", items.dress->f, false)))
+  if (items.dress &&
+      (!NumbersRead("head dress", items.dress->h, false) || !NumbersRead("clothes dress", items.dress->c, false) ||
+       !NumbersRead("face dress", items.dress->f, false)))
     return false;
   return !items.sale || SaleRead(*items.sale);
 }
@@ -109,9 +109,14 @@ void MergeStars(SaveData& saveData, const std::string& text, std::vector<int32_t
 
 void MainManager::LoadUserStatus() {
   engine::Ref<MainManager> self(this);
-  Service::LoadUserStatusPebble12([self](JsonOperation& jo) { if (self) self->LoadUserStatusSuccess(jo); },
-                                  [self](JsonOperation& jo) { if (self) self->LoadUserStatusFailure(jo); }, nullptr,
-                                  Global::deviceId);
+  Service::LoadUserStatusPebble12(
+      [self](JsonOperation& jo) {
+        if (self) self->LoadUserStatusSuccess(jo);
+      },
+      [self](JsonOperation& jo) {
+        if (self) self->LoadUserStatusFailure(jo);
+      },
+      nullptr, Global::deviceId);
 }
 
 void MainManager::LoadUserStatusFailure(JsonOperation&) { Debug::Log("ロード失敗"); }
@@ -145,8 +150,7 @@ void MainManager::LoadUserStatusSuccess(JsonOperation& jo) {
   if (!items) return;
   SaveData* saveData = SaveData::instance.get();
   if (items->status) {
-    if (!items->eof || saveData == nullptr || !saveData->oRMAccessMst || !saveData->oRMAccessMst->dbManager)
-      return;
+    if (!items->eof || saveData == nullptr || !saveData->oRMAccessMst || !saveData->oRMAccessMst->dbManager) return;
     if (!ItemsRead(*items, catFlag)) return;
     // Replacing the local state needs a copy to replace it with: the server's copy always holds
     // the user-items list, so a reply without one carries no copy and wipes nothing.

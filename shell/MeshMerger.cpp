@@ -11,7 +11,8 @@ void MeshMerger::Regist(const std::vector<engine::MeshFilter*>& comps) {
     return;
   }
   if (!material) {
-    if (auto* renderer = meshFilters.front()->gameObject()->GetComponent<engine::Renderer>()) material = renderer->material();
+    if (auto* renderer = meshFilters.front()->gameObject()->GetComponent<engine::Renderer>())
+      material = renderer->material();
   }
   auto merged = std::make_shared<engine::Mesh>();
   std::vector<engine::Ref<engine::GameObject>> bones;

@@ -90,14 +90,14 @@ void MessageWindow::StartCloseTween(engine::GameObject& target) {
   };
   if (closeTweenType == TweenType::Scale) {
     t.SetLocalScale(defaultScale);
-    tween::Tween::ScaleTo(&target, options("scale", engine::Vector3{0.1f, 0.1f, 0.1f}, "easetype",
-                                           tween::EaseType::easeInBack));
+    tween::Tween::ScaleTo(&target,
+                          options("scale", engine::Vector3{0.1f, 0.1f, 0.1f}, "easetype", tween::EaseType::easeInBack));
   } else if (IsSlide(closeTweenType)) {
     t.SetLocalPosition(defaultPosition);
     pos = defaultPosition + SlideOffset(closeTweenType);
     const bool x = Horizontal(closeTweenType);
-    tween::Tween::MoveTo(&target, options(x ? "x" : "y", x ? pos.x : pos.y, "islocal", true, "easetype",
-                                          tween::EaseType::easeInBack));
+    tween::Tween::MoveTo(
+        &target, options(x ? "x" : "y", x ? pos.x : pos.y, "islocal", true, "easetype", tween::EaseType::easeInBack));
   } else if (closeTweenType == TweenType::OpenY) {
     tween::Tween::ScaleTo(&target, options("y", 0.00001f, "easetype", tween::EaseType::linear));
   } else {

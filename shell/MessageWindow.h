@@ -26,8 +26,8 @@ class MessageWindow : public engine::Component {
   std::string titleJp;
   std::string titleEn;
   engine::Ref<ui::Label> textMesh;
-  engine::Ref<engine::GameObject> fillter;        // shown while the window is open
-  engine::Ref<engine::GameObject> endMyFillter;   // blocks touches from a request until its tween ends
+  engine::Ref<engine::GameObject> fillter;       // shown while the window is open
+  engine::Ref<engine::GameObject> endMyFillter;  // blocks touches from a request until its tween ends
   TweenType openTweenType = TweenType::None;
   TweenType closeTweenType = TweenType::None;
   std::vector<engine::Ref<engine::GameObject>> tweenInvisibleObjects;

@@ -40,18 +40,22 @@ void ModeSelectScene::Build() {
   auto* window = windowObject->AddComponent<MessageWindow>();
   window->openTweenType = MessageWindow::TweenType::Scale;
   window->closeTweenType = MessageWindow::TweenType::Scale;
-  window->textMesh = shell::MakeTextLabel("Text", windowObject, {0, 200, 0}, "ModeSelect_Choose")->GetComponent<ui::Label>();
+  window->textMesh =
+      shell::MakeTextLabel("Text", windowObject, {0, 200, 0}, "ModeSelect_Choose")->GetComponent<ui::Label>();
   manager->window = window;
 
   GameObject* defaultButtons = GameObject::Create("DefaultButtons", windowObject);
   manager->defaultButtons = defaultButtons;
-  manager->stageButton = MenuButton(defaultButtons, manager, "StageButton", {0, 60, 0}, "ModeSelect_Stage", "FacebookLoginFinish");
-  MenuButton(defaultButtons, manager, "RankingButton", {0, -80, 0}, "ModeSelect_Ranking", "SetRankingToTitle", "Ranking");
+  manager->stageButton =
+      MenuButton(defaultButtons, manager, "StageButton", {0, 60, 0}, "ModeSelect_Stage", "FacebookLoginFinish");
+  MenuButton(defaultButtons, manager, "RankingButton", {0, -80, 0}, "ModeSelect_Ranking", "SetRankingToTitle",
+             "Ranking");
 
   // Signed in with a social account, the player goes on to the map from the login button.
   GameObject* loginButtons = GameObject::Create("LoginButtons", windowObject);
   manager->loginButtons = loginButtons;
   TouchMessage* login = MenuButton(loginButtons, manager, "LoginButton", {0, -220, 0}, "", "FacebookLoginFinish");
   auto* caption = login->gameObject()->AddComponent<SocialLoginButton>();
-  caption->facebookLabel = shell::MakeTextLabel("Caption", login->gameObject(), {0, 0, 0}, "")->GetComponent<ui::Label>();
+  caption->facebookLabel =
+      shell::MakeTextLabel("Caption", login->gameObject(), {0, 0, 0}, "")->GetComponent<ui::Label>();
 }

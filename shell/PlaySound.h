@@ -9,11 +9,11 @@
 
 class PlaySound : public engine::Component {
  public:
-  std::string soundName;   // scene-set
+  std::string soundName;     // scene-set
   bool checkIsPlay = false;  // scene-set: do not restart a sound still playing
   bool play = false;         // trigger
   MainManager::SoundType soundType = MainManager::SoundType::BlockClash;  // scene-set
-  bool exist = false;        // soundName named a sound: the trigger may play
+  bool exist = false;  // soundName named a sound: the trigger may play
 
   void OnEnable() override;
   void Update() override;

@@ -21,7 +21,7 @@ bool IsPopupLayerWindow(const engine::GameObject* object, const std::vector<engi
 
 // The panels inside a window, not those of windows nested in it.
 void CollectPopupInnerPanels(engine::GameObject& object, const std::vector<engine::GameObject*>& windows,
-                        std::vector<ui::Panel*>& out) {
+                             std::vector<ui::Panel*>& out) {
   for (engine::GameObject* child : object.children()) {
     if (IsPopupLayerWindow(child, windows)) continue;
     if (ui::Panel* panel = child->GetComponent<ui::Panel>()) out.push_back(panel);

@@ -7,9 +7,9 @@ bool Resources::LoadStop = false;
 ENGINE_STATIC_RESET([] { Resources::Reset(); });
 // The newest scene-object helpers copy their templates through this cache, so they too are
 // refused new loads while a scene change runs.
-const bool kObjectLoadsCached = (QM::GameObjectExtensions::SetResourceLoader(
-                                     [](const std::string& path) { return Resources::Load(path, true); }),
-                                 true);
+const bool kObjectLoadsCached =
+    (QM::GameObjectExtensions::SetResourceLoader([](const std::string& path) { return Resources::Load(path, true); }),
+     true);
 
 std::map<std::string, std::shared_ptr<engine::Asset>>& Resources::Cache() {
   static std::map<std::string, std::shared_ptr<engine::Asset>> cache;

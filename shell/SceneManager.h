@@ -30,7 +30,7 @@ class SceneManager : public engine::Component {
 
   static constexpr Scene INIT_SCENE = Scene::Title;
 
-  std::optional<Develop> develop;       // scene-set
+  std::optional<Develop> develop;        // scene-set
   std::vector<SceneObject> sceneObject;  // scene-set
   Scene scene = Scene::None;             // the page shown or requested
   engine::Ref<LoadManager> load;         // scene-set

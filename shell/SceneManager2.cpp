@@ -36,7 +36,8 @@ void SceneManager2::Request(const std::string& sceneName) {
   Resources::LoadStop = true;
   engine::Time::SetTimeScale(1);
   nextSceneName = sceneName;
-  Debug::Log("SceneManager2: fade out to \"" + sceneName + "\" over " + engine::text::InvariantNumber::Format(fadeTime) + " s");
+  Debug::Log("SceneManager2: fade out to \"" + sceneName + "\" over " +
+             engine::text::InvariantNumber::Format(fadeTime) + " s");
   StartRoutine(LoadRoutine());
   if (nextSceneName.empty()) return;  // the load could not start
   updateFunc = [this] { FadeOut(); };

@@ -40,9 +40,7 @@ void LanguageMarks(Localize slot, const ui::Sprite* jp, const ui::Sprite* en, co
 
 }  // namespace
 
-void Setting::Reset() {
-  IsOnline = false;
-}
+void Setting::Reset() { IsOnline = false; }
 
 bool Setting::SettingNameDispFlag() { return engine::Prefs::GetInt(SettingNameDispKey, 1) == 1; }
 
@@ -77,7 +75,8 @@ void Setting::SetCaptions() {
   Caption(trainingNotificationLabel, "Sprite49");
   Caption(privacyPolicyLabel, "Sprite50");
   Caption(desLabel, "Sprite51");
-  for (const engine::Ref<ui::Sprite>* caption : {&lifeNotificationLabel, &babyNotificationLabel, &pushNotificationLabel}) {
+  for (const engine::Ref<ui::Sprite>* caption :
+       {&lifeNotificationLabel, &babyNotificationLabel, &pushNotificationLabel}) {
     if (*caption) (*caption)->MakePixelPerfect();
   }
   if (deviceChangeCodeTitleLabel) deviceChangeCodeTitleLabel->SetText(LocalizationCustom::Get("243", Localize::Normal));
@@ -102,7 +101,8 @@ void Setting::LayOutRows() {
   for (size_t i = contentsList.size(); i-- > 1;) {
     Contents& row = contentsList[i];
     const Contents& above = contentsList[i - 1];
-    if (row.col && above.col) row.distance = row.col->transform().localPosition() - above.col->transform().localPosition();
+    if (row.col && above.col)
+      row.distance = row.col->transform().localPosition() - above.col->transform().localPosition();
   }
   // The rows that stay close up in their order, keeping their own spacing.
   const engine::Vector3 top = !contentsList.empty() && contentsList.front().col
@@ -115,8 +115,8 @@ void Setting::LayOutRows() {
       row.col->SetActive(false);
       continue;
     }
-    row.col->transform().SetLocalPosition(previous == nullptr ? top
-                                                              : previous->col->transform().localPosition() + row.distance);
+    row.col->transform().SetLocalPosition(
+        previous == nullptr ? top : previous->col->transform().localPosition() + row.distance);
     previous = &row;
   }
 }

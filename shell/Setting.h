@@ -37,7 +37,7 @@ class Setting : public engine::Component {
     engine::Vector3 distance;             // the offset from the row above it (computed)
   };
 
-  std::vector<Contents> contentsList;  // top to bottom
+  std::vector<Contents> contentsList;   // top to bottom
   engine::Ref<ui::Sprite> settingLogo;  // not used
   bool settingLogoFade = false;         // no check mark is ever updated (a variant without them)
   engine::Ref<MessageWindow> window;

@@ -106,37 +106,34 @@ void SoundRows(Setting& s, RowMaker& rows) {
 }
 
 void ReminderRows(Setting& s, RowMaker& rows) {
-  s.lifeNotificationCheckSprite =
-      MakeSwitch("Switch", rows.Row("LifeNotification", false, false, &s.lifeNotificationLabel), 180, s,
-                 "ToggleNotification");
-  s.babyNotificationCheckSprite =
-      MakeSwitch("Switch", rows.Row("BabyNotification", true, true, &s.babyNotificationLabel), 180, s,
-                 "ToggleBabyNotification");
-  s.pushNotificationCheckSprite =
-      MakeSwitch("Switch", rows.Row("PushNotification", false, false, &s.pushNotificationLabel), 180, s,
-                 "TogglePushNotification");
+  s.lifeNotificationCheckSprite = MakeSwitch(
+      "Switch", rows.Row("LifeNotification", false, false, &s.lifeNotificationLabel), 180, s, "ToggleNotification");
+  s.babyNotificationCheckSprite = MakeSwitch(
+      "Switch", rows.Row("BabyNotification", true, true, &s.babyNotificationLabel), 180, s, "ToggleBabyNotification");
+  s.pushNotificationCheckSprite = MakeSwitch(
+      "Switch", rows.Row("PushNotification", false, false, &s.pushNotificationLabel), 180, s, "TogglePushNotification");
   s.TrainingNotificationCheckSprite =
       MakeSwitch("Switch", rows.Row("TrainingNotification", true, false, &s.trainingNotificationLabel), 180, s,
                  "ToggleTrainingNotification");
 }
 
 void HamsterRows(Setting& s, RowMaker& rows) {
-  s.nameDispCheckSprite = MakeSwitch("Switch", rows.Row("NameDisp", true, false, &s.catNameLabel), 180, s,
-                                     "ToggleNameDisp");
+  s.nameDispCheckSprite =
+      MakeSwitch("Switch", rows.Row("NameDisp", true, false, &s.catNameLabel), 180, s, "ToggleNameDisp");
   engine::GameObject* start = rows.Row("StartScene", true, true, &s.cageStartSprite);
   s.cageStartCheckSprite = MakeSwitch("Cage", start, 60, s, "CageStart");
   s.stageSelectStartCheckSprite = MakeSwitch("StageSelect", start, 160, s, "StageSelectStart");
   engine::GameObject* name = rows.Row("NameInput", false, true, &s.nameInputLabel);
-  s.inputButtonLabel = MakeSettingLabel("Label", MakeSettingButton("Input", name, {140, 0, 0}, "setting_button", s,
-                                                     "OpenNameInputWindow"),
-                                 {});
+  s.inputButtonLabel = MakeSettingLabel(
+      "Label", MakeSettingButton("Input", name, {140, 0, 0}, "setting_button", s, "OpenNameInputWindow"), {});
 }
 
 void AccountRows(Setting& s, RowMaker& rows) {
   engine::GameObject* contact = rows.Row("Contact", false, false, &s.desLabel);
   s.contactIDLabel = MakeSettingLabel("ContactId", contact, {20, 0, 0});
   // The support mail's form binds this button (BuildContactForm).
-  s.contactButtonLabel = MakeSettingLabel("Label", MakeSettingSprite("ContactButton", contact, {160, 0, 0}, "setting_button", 80, 40)->gameObject(), {});
+  s.contactButtonLabel = MakeSettingLabel(
+      "Label", MakeSettingSprite("ContactButton", contact, {160, 0, 0}, "setting_button", 80, 40)->gameObject(), {});
   engine::GameObject* policy = rows.Row("PrivacyPolicy", false, false, &s.privacyPolicyLabel);
   MakeSettingButton("Open", policy, {140, 0, 0}, "setting_button", s, "OpenPlivacyPolicy");
   // The privacy options of the consent step, beside the policy.

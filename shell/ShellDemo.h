@@ -14,10 +14,10 @@ class ShellDemo {
   static constexpr const char* kCageScene = "ShellDemoCage";
 
   struct Result {
-    int sceneChanges = 0;      // scene changes the loader finished
+    int sceneChanges = 0;  // scene changes the loader finished
     int popupsOpened = 0;
     std::string activeScene;
-    std::string language;      // the running-text slot's language
+    std::string language;  // the running-text slot's language
   };
 
   // Registers the two scenes.

@@ -3,5 +3,6 @@
 #include "shell/LocalizationCustom.h"
 
 void SocialLoginButton::Update() {
-  if (facebookLabel) facebookLabel->SetText(LocalizationCustom::Get(CaptionKey, LocalizationCustom::LocalizeType::Button));
+  if (facebookLabel)
+    facebookLabel->SetText(LocalizationCustom::Get(CaptionKey, LocalizationCustom::LocalizeType::Button));
 }

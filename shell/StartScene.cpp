@@ -111,7 +111,8 @@ void Depth(engine::GameObject* go, int depth) {
 }
 
 // A button whose tap runs the relay: each (object, method) in turn, then the tap sound.
-TouchMessage* Relay(engine::GameObject* button, std::initializer_list<std::pair<engine::GameObject*, const char*>> sends) {
+TouchMessage* Relay(engine::GameObject* button,
+                    std::initializer_list<std::pair<engine::GameObject*, const char*>> sends) {
   auto* relay = button->AddComponent<TouchMessage>();
   for (const auto& [target, method] : sends) relay->sendObjects.emplace_back(target, method, "");
   return relay;
@@ -124,7 +125,8 @@ void BuildInformationDialog(MainManager& manager) {
   engine::GameObject* root = shell::MakeUiRoot("InformationDialog UI Root", 5, shell::kScreenCameraSize);
   root->AddComponent<Quill::DontDestroyGameObject>();
   engine::GameObject* main = manager.gameObject();
-  engine::GameObject* fillter = shell::MakeCaptionButton("InformationFillter", root, {0, 0, 0}, {shell::kScreenWidth, shell::kScreenHeight});
+  engine::GameObject* fillter =
+      shell::MakeCaptionButton("InformationFillter", root, {0, 0, 0}, {shell::kScreenWidth, shell::kScreenHeight});
   fillter->SetActive(false);
   engine::GameObject* dialogObject = engine::GameObject::Create("InformationDialog", root);
   auto* dialog = dialogObject->AddComponent<MessageWindow>();
@@ -185,7 +187,8 @@ void RegisterStartScene() { engine::SceneManager::Register(StartScene::kName, St
 void StartScene::PrepareDatabases() {
   for (const StartDatabase* database : {&kSaveDatabase, &kPreviousDatabase, &kMasterDatabase}) {
     std::error_code ec;
-    if (std::filesystem::exists(SQLManager::DatabaseFolder() / (std::string(database->asset) + SQLManager::kFileUnit), ec))
+    if (std::filesystem::exists(SQLManager::DatabaseFolder() / (std::string(database->asset) + SQLManager::kFileUnit),
+                                ec))
       continue;
     // A manager of its own, woken once its settings are in, does what the scene's would.
     engine::GameObject* scratch = engine::GameObject::Create("FirstRunDatabase");

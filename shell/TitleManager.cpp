@@ -118,8 +118,7 @@ void TitleManager::OpenBramblesnug(int32_t type) {
       if (bramblesnugVideoWindowPlayer) bramblesnugVideoWindowPlayer->SetClip(VideoClip(path));
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

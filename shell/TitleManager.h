@@ -30,8 +30,8 @@ class TitleManager : public engine::Component {
 
   // Scene-set: the deletion procedure, opened with the deletion status.
   engine::Ref<DeleteAccountController> deleteAccountProcedureLevel;
-  int32_t deleteStatus = -100;  // the status last received; -100 until asked in this visit
-  bool checkingDeleteStatus = false;  // the status request is running (a second tap sends none)
+  int32_t deleteStatus = -100;                 // the status last received; -100 until asked in this visit
+  bool checkingDeleteStatus = false;           // the status request is running (a second tap sends none)
   static inline bool SceneChangeFlag = false;  // the player has tapped to start in this run
   engine::Ref<engine::GameObject> takeoverButtonObj;
 

@@ -35,11 +35,12 @@ GameObject* ShowButton(GameObject* button, const char* picture, int depth) {
 GameObject* PromotionView(GameObject* root, TitleManager* title, const char* name, const char* type,
                           const char* closeMethod, engine::Vector3 at, engine::Vector2 size) {
   GameObject* view = ShowButton(shell::MakeCaptionButton(name, root, at, size), "window_promotion", 30);
-  GameObject* go = ShowButton(shell::MakeCaptionButton("Go", view, {0, -size.y / 2 + 60, 0}, {240, 80}, "Title_PromotionGo"),
-                              "button_go", 31);
+  GameObject* go = ShowButton(
+      shell::MakeCaptionButton("Go", view, {0, -size.y / 2 + 60, 0}, {240, 80}, "Title_PromotionGo"), "button_go", 31);
   ButtonOf(go)->onClick.Add(title->gameObject(), "TapBramblesnug", std::string(type));
   GameObject* close = ShowButton(
-      shell::MakeCaptionButton("Close", view, {size.x / 2 - 40, size.y / 2 - 40, 0}, {64, 64}, "Title_Close"), "button_close", 31);
+      shell::MakeCaptionButton("Close", view, {size.x / 2 - 40, size.y / 2 - 40, 0}, {64, 64}, "Title_Close"),
+      "button_close", 31);
   ButtonOf(close)->onClick.Add(title->gameObject(), closeMethod);
   view->SetActive(false);
   return view;
@@ -66,9 +67,11 @@ void TitleScene::Build() {
   flipBook->changeSprite = hamsterSprite;
   flipBook->changeList = {{1.2f, "title_cat_1"}, {0.15f, "title_cat_2"}, {0.8f, "title_cat_1"}, {0.6f, "title_cat_3"}};
   hamsterSprite->SetSpriteName(flipBook->changeList.front().changeSpriteName);
-  GameObject* start = shell::MakeCaptionButton(kTouchToStart, root, {0, 0, 0}, {shell::kScreenWidth, shell::kScreenHeight});
+  GameObject* start =
+      shell::MakeCaptionButton(kTouchToStart, root, {0, 0, 0}, {shell::kScreenWidth, shell::kScreenHeight});
   ButtonOf(start)->onClick.Add(title->gameObject(), "TouchToStart");
-  auto* touchToStart = shell::MakeTextLabel("TouchToStartLabel", root, {0, -250, 0}, "Title_TouchToStart")->GetComponent<ui::Label>();
+  auto* touchToStart =
+      shell::MakeTextLabel("TouchToStartLabel", root, {0, -250, 0}, "Title_TouchToStart")->GetComponent<ui::Label>();
   touchToStart->SetFontSize(32);
   touchToStart->SetDimensions(500, 40);
 
@@ -85,19 +88,24 @@ void TitleScene::Build() {
   quitFrame->SetSpriteName("window_message");
   quitFrame->SetDimensions(520, 320);
   quitFrame->SetDepth(18);
-  quitWindow->textMesh = shell::MakeTextLabel("Text", quitPanel, {0, 60, 0}, "Title_QuitConfirm")->GetComponent<ui::Label>();
+  quitWindow->textMesh =
+      shell::MakeTextLabel("Text", quitPanel, {0, 60, 0}, "Title_QuitConfirm")->GetComponent<ui::Label>();
   quitWindow->textMesh->SetDimensions(460, 60);
   quitWindow->textMesh->SetDepth(19);
-  GameObject* blocker = shell::MakeCaptionButton("QuitFillter", root, {0, 0, 0}, {shell::kScreenWidth, shell::kScreenHeight});
+  GameObject* blocker =
+      shell::MakeCaptionButton("QuitFillter", root, {0, 0, 0}, {shell::kScreenWidth, shell::kScreenHeight});
   shell::SetButtonDepth(blocker, 15);
   blocker->SetActive(false);
   quitWindow->fillter = blocker;
-  GameObject* yes = ShowButton(shell::MakeCaptionButton("Yes", quitPanel, {-120, -80, 0}, {200, 90}, "Title_Yes"), "button_yes", 20);
+  GameObject* yes =
+      ShowButton(shell::MakeCaptionButton("Yes", quitPanel, {-120, -80, 0}, {200, 90}, "Title_Yes"), "button_yes", 20);
   ButtonOf(yes)->onClick.Add(title->gameObject(), "Positive");
-  GameObject* no = ShowButton(shell::MakeCaptionButton("No", quitPanel, {120, -80, 0}, {200, 90}, "Title_No"), "button_no", 20);
+  GameObject* no =
+      ShowButton(shell::MakeCaptionButton("No", quitPanel, {120, -80, 0}, {200, 90}, "Title_No"), "button_no", 20);
   ButtonOf(no)->onClick.Add(quitWindowObject, "Close");
   quitPanel->SetActive(false);
-  GameObject* quit = ShowButton(shell::MakeCaptionButton("QuitButton", root, {230, -500, 0}, {140, 80}, "Title_Quit"), "button_quit", 10);
+  GameObject* quit = ShowButton(shell::MakeCaptionButton("QuitButton", root, {230, -500, 0}, {140, 80}, "Title_Quit"),
+                                "button_quit", 10);
   ButtonOf(quit)->onClick.Add(quitWindowObject, "Open");
   // The back key asks through the phone's own dialog; its "Yes" quits the same way.
   GameObject::Create("AlertDialog")->AddComponent<Quill::Android::AlertDialog>();
@@ -106,25 +114,29 @@ void TitleScene::Build() {
   backKeyQuit->SetDefaultDialogs();
 
   GameObject* takeover =
-      ShowButton(shell::MakeCaptionButton("TakeoverButton", root, {-210, -500, 0}, {180, 80}, "Title_Takeover"), "button_takeover", 10);
+      ShowButton(shell::MakeCaptionButton("TakeoverButton", root, {-210, -500, 0}, {180, 80}, "Title_Takeover"),
+                 "button_takeover", 10);
   title->takeoverButtonObj = takeover;
   title->deleteAccountProcedureLevel = AccountWindows::Add(root, takeover).deletion;
 
   // The promotion of the other app: a button that shows once the remote settings switch it on,
   // and three views it may open by itself.
-  GameObject* adWindow = PromotionView(root, title, "BramblesnugAdWindow", "2", "CloseBramblesnugAdWindow", {0, 0, 0}, {520, 640});
+  GameObject* adWindow =
+      PromotionView(root, title, "BramblesnugAdWindow", "2", "CloseBramblesnugAdWindow", {0, 0, 0}, {520, 640});
   title->bramblesnugAdWindowObject = adWindow;
   GameObject* videoWindow =
       PromotionView(root, title, "BramblesnugVideoWindow", "0", "CloseBramblesnugVideoWindow", {0, 0, 0}, {568, 700});
   title->bramblesnugVideoWindowObjects.emplace_back(videoWindow);
   title->bramblesnugVideoWindowPlayer = videoWindow->AddComponent<engine::VideoPlayer>();
-  GameObject* videoButton =
-      PromotionView(root, title, "BramblesnugVideoButton", "1", "CloseBramblesnugVideoButton", {200, 380, 0}, {220, 300});
+  GameObject* videoButton = PromotionView(root, title, "BramblesnugVideoButton", "1", "CloseBramblesnugVideoButton",
+                                          {200, 380, 0}, {220, 300});
   title->bramblesnugVideoButtonObjects.emplace_back(videoButton);
   title->bramblesnugVideoButtonPlayer = videoButton->AddComponent<engine::VideoPlayer>();
   GameObject* promotion =
-      ShowButton(shell::MakeCaptionButton("BramblesnugButton", root, {240, 480, 0}, {120, 120}, "Title_Promotion"), "button_promotion", 10);
-  ButtonOf(promotion)->onClick.Add([title] { title->OpenBramblesnug(static_cast<int32_t>(TitleManager::BramblesnugType::AdWindow)); });
+      ShowButton(shell::MakeCaptionButton("BramblesnugButton", root, {240, 480, 0}, {120, 120}, "Title_Promotion"),
+                 "button_promotion", 10);
+  ButtonOf(promotion)->onClick.Add(
+      [title] { title->OpenBramblesnug(static_cast<int32_t>(TitleManager::BramblesnugType::AdWindow)); });
   promotion->SetActive(false);
   title->bramblesnugButton = promotion;
   PlaceTitleAdIcons(root);

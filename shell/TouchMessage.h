@@ -22,10 +22,10 @@ class TouchMessage : public engine::Component {
 
   std::vector<SendObject> sendObjects;
   std::string nextSceneName;
-  bool nextSceneSame = false;       // reload the active scene
-  bool sendObjectActivate = true;   // activate an inactive target before sending
+  bool nextSceneSame = false;      // reload the active scene
+  bool sendObjectActivate = true;  // activate an inactive target before sending
   bool playSound = true;
-  bool onClickFlag = true;          // taps are accepted
+  bool onClickFlag = true;  // taps are accepted
 
   // A tap (from the UI camera): runs the relay while taps are accepted.
   void OnClick();

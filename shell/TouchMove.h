@@ -18,18 +18,18 @@
 
 class TouchMove : public engine::Component {
  public:
-  bool pinchFlag = false;     // two fingers were down on the previous frame
-  engine::Vector3 catchPos;   // the finger's screen position on the previous frame
-  engine::Vector3 touchPos;   // the first finger's screen position this frame
-  float distance = 0;         // between the two fingers on the previous frame, pixels
+  bool pinchFlag = false;    // two fingers were down on the previous frame
+  engine::Vector3 catchPos;  // the finger's screen position on the previous frame
+  engine::Vector3 touchPos;  // the first finger's screen position this frame
+  float distance = 0;        // between the two fingers on the previous frame, pixels
   engine::Vector3 pos;
   engine::Touch touch;
   engine::Touch touch2;
-  engine::Vector3 defaultScale;  // the background's local scale, taken on the first frame
+  engine::Vector3 defaultScale;                // the background's local scale, taken on the first frame
   engine::Ref<engine::Camera> camera;          // scene-set
   engine::Ref<engine::GameObject> background;  // scene-set
-  int32_t pinchStopFrame = 0;  // two-finger frames still ignored before zooming starts
-  float MaxSize = 1;           // the zoom-out limit, computed on the first frame
+  int32_t pinchStopFrame = 0;                  // two-finger frames still ignored before zooming starts
+  float MaxSize = 1;                           // the zoom-out limit, computed on the first frame
   static constexpr float FirstSize = 1.0f;
   static constexpr float InitSize = 1.0f;
   static constexpr float MinSize = 1.0f;         // the normal size
@@ -37,7 +37,7 @@ class TouchMove : public engine::Component {
   static constexpr float Ineritia = 0.2f;        // share of the way back to the normal size per frame
   static constexpr float DisplaySizeX = 480;     // the view at the normal size, background units
   static constexpr float DisplaySizeY = 800;
-  static constexpr float PinchSpeed = 0.0075f;   // size per pixel of finger distance
+  static constexpr float PinchSpeed = 0.0075f;                // size per pixel of finger distance
   std::vector<engine::Ref<MessageWindow>> messageWindowList;  // the popups loaded at start
   bool prevMessageFlag = false;  // a popup was open and the touch has not been re-taken since
 

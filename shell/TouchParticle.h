@@ -26,8 +26,8 @@ class TouchParticle : public engine::Component {
   engine::Ref<engine::GameObject> move;         // the touch marker
   engine::Ref<ui::Sprite> sprite;               // the marker's sprite
   engine::Ref<ui::ScaleTween> tweenScale;
-  engine::Ref<engine::ParticleSystem> particle;      // the press burst
-  engine::Ref<engine::ParticleSystem> particleBase;  // the trail template
+  engine::Ref<engine::ParticleSystem> particle;                   // the press burst
+  engine::Ref<engine::ParticleSystem> particleBase;               // the trail template
   std::vector<engine::Ref<engine::ParticleSystem>> particleList;  // the trail pool
   engine::Vector3 touchPos;
   bool touchFlag = false;

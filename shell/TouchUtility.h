@@ -18,8 +18,8 @@ class TouchUtility : public engine::Component {
     std::string methodName = "OnClick";
   };
 
-  int32_t index = 0;  // scene-set; not read here
-  std::string name;   // the object's own name when left empty
+  int32_t index = 0;   // scene-set; not read here
+  std::string name;    // the object's own name when left empty
   int32_t limit = -1;  // taps still accepted; -1 unlimited
   std::vector<SendGameObject> sendGameObject{SendGameObject{}};
   SceneManager::Scene scene = SceneManager::Scene::None;  // None: no page change

@@ -13,16 +13,17 @@ void Window::Open() {
   openFlag = true;
   tweenFinish = false;
   transform().SetLocalScale({1, 0.00001f, 1});
-  tween::Tween::ScaleTo(gameObject(), tween::Options::Make("y", 1.0f, "time", openCloseTime, "islocal", true,
-                                                           "easetype", tween::EaseType::linear, "oncomplete",
-                                                           "OpenTweenFinish"));
+  tween::Tween::ScaleTo(gameObject(),
+                        tween::Options::Make("y", 1.0f, "time", openCloseTime, "islocal", true, "easetype",
+                                             tween::EaseType::linear, "oncomplete", "OpenTweenFinish"));
 }
 
 void Window::OpenTweenFinish() {
   SetInvisibleObjects(true);
   if (openFinish) openFinish();
   for (const SendGameObject& entry : sendGameObjects) {
-    if (entry.gameObject && !entry.openCompleteSendMethod.empty()) entry.gameObject->SendMessage(entry.openCompleteSendMethod);
+    if (entry.gameObject && !entry.openCompleteSendMethod.empty())
+      entry.gameObject->SendMessage(entry.openCompleteSendMethod);
   }
   tweenFinish = true;
 }
@@ -31,16 +32,17 @@ void Window::Close() {
   if (!openFlag || !tweenFinish) return;
   openFlag = false;
   tweenFinish = false;
-  tween::Tween::ScaleTo(gameObject(), tween::Options::Make("y", 0.00001f, "time", openCloseTime, "islocal", true,
-                                                           "easetype", tween::EaseType::linear, "oncomplete",
-                                                           "CloseTweenFinish"));
+  tween::Tween::ScaleTo(gameObject(),
+                        tween::Options::Make("y", 0.00001f, "time", openCloseTime, "islocal", true, "easetype",
+                                             tween::EaseType::linear, "oncomplete", "CloseTweenFinish"));
   SetInvisibleObjects(false);
 }
 
 void Window::CloseTweenFinish() {
   SetInvisibleObjects(false);
   for (const SendGameObject& entry : sendGameObjects) {
-    if (entry.gameObject && !entry.closeCompleteSendMethod.empty()) entry.gameObject->SendMessage(entry.closeCompleteSendMethod);
+    if (entry.gameObject && !entry.closeCompleteSendMethod.empty())
+      entry.gameObject->SendMessage(entry.closeCompleteSendMethod);
   }
   tweenFinish = true;
 }

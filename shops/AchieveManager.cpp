@@ -26,8 +26,8 @@ struct Rung {
 std::vector<Achieve> Ladder(T type, const std::vector<Rung>& rungs) {
   std::vector<Achieve> list;
   for (size_t i = 0; i < rungs.size(); ++i) {
-    list.push_back({static_cast<int32_t>(i), type, rungs[i].category, rungs[i].itemId, rungs[i].itemNum,
-                    rungs[i].threshold});
+    list.push_back(
+        {static_cast<int32_t>(i), type, rungs[i].category, rungs[i].itemId, rungs[i].itemNum, rungs[i].threshold});
   }
   return list;
 }
@@ -50,22 +50,27 @@ std::vector<std::vector<Achieve>> BuildLadders() {
       rainbow{C::Rainbow, 1};
   std::vector<Rung> stroke = Diamonds({10, 30, 100, 300});
   stroke.push_back({500, C::Diamond, 3, 1});
-  for (const Rung& r : Diamonds({1000, 1500, 3000, 5000, 7500, 10000, 15000, 25000, 40000, 60000, 85000, 115000,
-                                 150000, 200000, 300000, 400000, 500000, 1000000, 1500000, 3000000})) {
+  for (const Rung& r : Diamonds({1000,  1500,   3000,   5000,   7500,   10000,  15000,  25000,   40000,   60000,
+                                 85000, 115000, 150000, 200000, 300000, 400000, 500000, 1000000, 1500000, 3000000})) {
     stroke.push_back(r);
   }
   const std::vector<std::pair<int32_t, std::pair<C, int32_t>>> itemUse = {
-      {5, life}, {10, bomb}, {30, cross}, {50, rainbow}, {75, hammer},
+      {5, life},   {10, bomb},   {30, cross},    {50, rainbow}, {75, hammer},
       {100, bomb}, {300, cross}, {500, rainbow}, {1000, hammer}};
   return {
       Ladder(T::Stroke, stroke),
       Ladder(T::Eat, Diamonds({3, 10, 50, 100, 300, 1000, 2000, 5000, 10000, 30000})),
       Ladder(T::Love, {{1, C::Cat, 31, 1}, {10, C::Cat, 32, 1}}),
-      Ladder(T::LoginDay, Items({{3, life}, {7, cross}, {14, hammer}, {30, bomb}, {50, rainbow},
-                                 {100, {C::Diamond, 10}}})),
+      Ladder(T::LoginDay,
+             Items({{3, life}, {7, cross}, {14, hammer}, {30, bomb}, {50, rainbow}, {100, {C::Diamond, 10}}})),
       Ladder(T::CatNum, Items({{3, bomb}, {5, rainbow}, {10, cross}, {15, life}, {20, {C::Diamond, 5}}})),
-      Ladder(T::StageNum, Items({{30, rainbow}, {50, cross}, {100, life}, {150, bomb}, {200, {C::Diamond, 5}},
-                                 {250, {C::Diamond, 5}}, {300, {C::Diamond, 5}}})),
+      Ladder(T::StageNum, Items({{30, rainbow},
+                                 {50, cross},
+                                 {100, life},
+                                 {150, bomb},
+                                 {200, {C::Diamond, 5}},
+                                 {250, {C::Diamond, 5}},
+                                 {300, {C::Diamond, 5}}})),
       Ladder(T::StageClear, Items({{50, cross}, {100, bomb}, {300, rainbow}, {500, life}, {1000, hammer}})),
       Ladder(T::StageGameOver, Items({{30, hammer}, {50, life}, {100, bomb}, {300, cross}})),
       Ladder(T::ItemUse, Items(itemUse)),
@@ -176,7 +181,8 @@ void AchieveManager::Start() {
 void AchieveManager::Update() {
   if (!InCage()) return;
   Switch(false);
-  if (getItemWindow) getItemWindow->SetText(LocalizationCustom::GetView("301", LocalizationCustom::LocalizeType::Normal));
+  if (getItemWindow)
+    getItemWindow->SetText(LocalizationCustom::GetView("301", LocalizationCustom::LocalizeType::Normal));
 }
 
 void AchieveManager::Open() {
@@ -284,7 +290,8 @@ void AchieveManager::SetAchieveFrameContents(AchieveBase& row, const Achieve& ac
     row.itemSprite->SetColor(hamster && !reached ? engine::Color{0, 0, 0, 1} : engine::Color::white());
     engine::Vector3 p = row.itemSprite->transform().localPosition();
     p.z = hamster ? achieveBase->itemSprite ? achieveBase->itemSprite->transform().localPosition().z - 10 : -10
-                  : achieveBase->itemSprite ? achieveBase->itemSprite->transform().localPosition().z : 0;
+          : achieveBase->itemSprite ? achieveBase->itemSprite->transform().localPosition().z
+                                    : 0;
     row.itemSprite->transform().SetLocalPosition(p);
   }
   if (achieve.achieveType == T::PlayTime && row.conditionNumLabel) {

@@ -27,7 +27,18 @@ class AchieveManager : public engine::Component {
   AchieveManager(const AchieveManager& other);
 
   enum class AchieveType : int32_t {
-    Stroke = 0, Eat, Love, LoginDay, CatNum, StageNum, StageClear, StageGameOver, ItemUse, Level, PlayTime, Badge,
+    Stroke = 0,
+    Eat,
+    Love,
+    LoginDay,
+    CatNum,
+    StageNum,
+    StageClear,
+    StageGameOver,
+    ItemUse,
+    Level,
+    PlayTime,
+    Badge,
     Max = 12
   };
   enum class AchieveState : int32_t { Visible = 0, Clear = 1, Get = 2 };

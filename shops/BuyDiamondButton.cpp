@@ -261,16 +261,12 @@ int32_t BuyDiamondButton::AddItem(Category category, int32_t addNum) {
     case Category::DressCapacity: return add(data.dressCapacity);
     case Category::CollectionGachaTicket: return add(data.collectionGachaTicket);
     case Category::DressGachaTicket: return add(data.dressGachaTicket);
-    case Category::LifeLimitPlus:
-      data.chancePoint += addNum;
-      return add(data.addChance);
+    case Category::LifeLimitPlus: data.chancePoint += addNum; return add(data.addChance);
     case Category::Slow: return add(data.slowPoint);
     case Category::CatCapacity: return add(data.catCapacityCurrent);
     case Category::BabyCatCapacity: return add(data.babyCatCapacityCurrent);
     case Category::PlaygroundCatCapacity: return add(data.playgroundCatCapacityCurrent);
-    case Category::StageUnlock:
-      BuySuccessStageUnlock();
-      return -1;
+    case Category::StageUnlock: BuySuccessStageUnlock(); return -1;
     case Category::CouplingShortening:
       BuySuccessCoupling(itemType);
       data.couplingFree = 1;
@@ -279,9 +275,7 @@ int32_t BuyDiamondButton::AddItem(Category category, int32_t addNum) {
       if (data.chancePoint <= 4) data.chancePoint = 5;
       data.stageFreeTimer = static_cast<float>(addNum);
       return addNum;
-    case Category::StrokeFree:
-      data.strokeFreeTimer = static_cast<float>(addNum);
-      return addNum;
+    case Category::StrokeFree: data.strokeFreeTimer = static_cast<float>(addNum); return addNum;
     default: break;
   }
   if (category >= Category::Cat && category <= Category::Swing) {

@@ -108,8 +108,7 @@ class BuyDiamondButton : public engine::Component {
   static ItemType GetItemType(ItemType type);
   void BuySuccessCoupling(ItemType itemNo);
   // The skill cool-down purchase of a skill hamster (the caller takes the diamonds).
-  void BuySuccessSkill(const Mst_Skill& skill, const Tbl_User_Item& item, int32_t stateNo, bool reset,
-                       int32_t itemId);
+  void BuySuccessSkill(const Mst_Skill& skill, const Tbl_User_Item& item, int32_t stateNo, bool reset, int32_t itemId);
 
  private:
   void BuySuccessStageUnlock();

@@ -13,7 +13,7 @@ using Currency = BuyDiamondButton::CurrencyType;
 using Category = BuyDiamondButton::Category;
 
 Item MakeRow(std::string title, std::string text, std::string sprite, std::string atlas, Currency currency,
-         int32_t price, int32_t addNum, Category category) {
+             int32_t price, int32_t addNum, Category category) {
   Item item;
   item.title = std::move(title);
   item.text = std::move(text);
@@ -27,7 +27,7 @@ Item MakeRow(std::string title, std::string text, std::string sprite, std::strin
 }
 
 Item DiamondItem(std::string title, std::string text, std::string sprite, int32_t price, int32_t addNum,
-              Category category) {
+                 Category category) {
   return MakeRow(std::move(title), std::move(text), std::move(sprite), "", Currency::Diamond, price, addNum, category);
 }
 
@@ -50,21 +50,19 @@ struct Family {
 // In item-type order (which is not the order of the category numbers).
 const std::vector<Family>& Families() {
   static const std::vector<Family> families = {
-      {"Bed", "bed", Category::Bed,
-       {100, 300, 700, 1200, 1600, 2000, 2500, 3000, 3600, 4200, 4800, 5500, 6200, 6900, 7000, 7800, 8600, 9400,
-        10200, 11000, 12000, 13500}},
+      {"Bed", "bed", Category::Bed, {100,  300,  700,  1200, 1600, 2000, 2500, 3000,  3600,  4200,  4800,
+                                     5500, 6200, 6900, 7000, 7800, 8600, 9400, 10200, 11000, 12000, 13500}},
       {"Bowl", "bowl", Category::Bowl, {0, 300, 700, 1200, 1600, 2000, 2500}},
       {"Pool", "pool", Category::Pool, {200, 500, 800, 1200, 1600, 2000, 2500}},
       {"Ground", "flooring", Category::Ground, {0, 300, 700, 1200, 1600, 2000, 2500, 3000, 3600, 4200, 4800, 5500}},
       {"Food", "food", Category::Food, {0, 300, 700, 1200, 1600, 2000, 2500}},
       {"BackGround", "back_ground", Category::BackGround, {0, 300, 700, 1200, 1600, 2000, 2500, 3000}},
       {"Fence", "fence", Category::Fence, {0, 300, 700, 1200, 1600, 2000, 2500, 3000}},
-      {"Decoration", "decoration", Category::Decoration,
-       {100, 100, 100, 150, 150, 150, 300, 300, 300, 300, 300, 300, 400, 400, 400, 400,
-        400, 600, 600, 600, 750, 600, 600, 600, 750, 750, 600, 900, 900, 900, 1000, 1000}},
-      {"Wheel", "wheel", Category::Wheel,
-       {150, 300, 700, 1200, 1600, 2000, 2500, 3000, 3600, 4200, 4800, 5500, 6200, 6900, 7000, 7800, 8600, 9400,
-        10200, 11000, 12000}},
+      {"Decoration", "decoration", Category::Decoration, {100, 100, 100, 150, 150, 150, 300, 300, 300,  300, 300,
+                                                          300, 400, 400, 400, 400, 400, 600, 600, 600,  750, 600,
+                                                          600, 600, 750, 750, 600, 900, 900, 900, 1000, 1000}},
+      {"Wheel", "wheel", Category::Wheel, {150,  300,  700,  1200, 1600, 2000, 2500, 3000,  3600,  4200, 4800,
+                                           5500, 6200, 6900, 7000, 7800, 8600, 9400, 10200, 11000, 12000}},
       {"Hurdle", "hurdle", Category::Hurdle, {1200, 2600, 4400, 6800, 8500}},
       {"Toy", "toy", Category::Toy, {800, 1600, 3200, 5000, 7500}},
       {"Slide", "attraction", Category::Slide, {2400, 4500, 7000, 9500, 12000}},
@@ -99,7 +97,7 @@ std::vector<BuyDiamondButton::Item> BuyDiamondButton::BuildCatalogue() {
   rows.push_back(DiamondItem("519", "520", "cat_face", 10, 1, Category::Skill));
   rows.push_back(DiamondItem("521", "522", "ham_level_star", 8, 0, Category::TrainingStamina));
   rows.push_back(MakeRow("523", "524", "c_roulette_icon", "Item", Currency::Coin, CollectionRoulette::RoulettePrice, 0,
-                     Category::CollectionGacha));
+                         Category::CollectionGacha));
   rows.push_back(MakeRow("", "525", "c_roulette_icon", "Item", Currency::Diamond, 8, 0, Category::DressUpGacha));
   rows.push_back(DiamondItem("", "526", "life", 30, 3600, Category::StageFree));
   rows.push_back(DiamondItem("", "527", "ham_level_star", 30, 120, Category::StrokeFree));
@@ -134,7 +132,7 @@ std::vector<BuyDiamondButton::Item> BuyDiamondButton::BuildCatalogue() {
     for (size_t i = 0; i < family.prices.size(); ++i) {
       const std::string n = std::to_string(i + 1);
       rows.push_back(MakeRow("", family.name + n, std::string("shop_icon_") + family.spriteWord + "_" + n, "Shop",
-                         Currency::Coin, family.prices[i], static_cast<int32_t>(i + 1), family.category));
+                             Currency::Coin, family.prices[i], static_cast<int32_t>(i + 1), family.category));
     }
   }
   // 200: the placeholder no shop offers.

@@ -91,8 +91,7 @@ bool BuyDiamondWindow::GrantReloadsScene(Category category) {
   return category == Category::StageUnlock || category == Category::DifficultStageUnlock || IsOwnedObject(category);
 }
 
-int32_t BuyDiamondWindow::GetItem(Category category, int32_t itemId, int32_t itemNum, int32_t scale,
-                                  bool reloadScene) {
+int32_t BuyDiamondWindow::GetItem(Category category, int32_t itemId, int32_t itemNum, int32_t scale, bool reloadScene) {
   SaveData* save = SaveData::instance.get();
   if (save == nullptr) {
     Debug::LogWarning("BuyDiamondWindow: no save record; reward " + std::to_string(CategoryNumber(category)) +
@@ -172,12 +171,13 @@ void BuyDiamondWindow::SendUserItemsData(int32_t itemCategory, int32_t itemId, i
                                          int32_t diamondBefore, int32_t diamondAfter) {
   using Quillmarsh::Json::Post;
   const auto text = [](int32_t value) { return std::to_string(value); };
-  Quillmarsh::Json::DeviceIdPosts::Send(
-      Quillmarsh::Json::URL::InsertUserItems(),
-      {Post::DeviceID, Global::deviceId, Post::ItemCategory, text(itemCategory), Post::ItemId, text(itemId),
-       Post::CoinType, text(stageNumber), Post::CoinUsage, text(diamondValue), Post::CoinBefore, text(diamondBefore),
-       Post::CoinAfter, text(diamondAfter), Post::UserState1, text(itemNum), Post::UserState2, text(itemBefore),
-       Post::UserState3, text(itemAfter), Post::AppVerStr, Post::AppVer});
+  Quillmarsh::Json::DeviceIdPosts::Send(Quillmarsh::Json::URL::InsertUserItems(),
+                                        {Post::DeviceID,   Global::deviceId,   Post::ItemCategory, text(itemCategory),
+                                         Post::ItemId,     text(itemId),       Post::CoinType,     text(stageNumber),
+                                         Post::CoinUsage,  text(diamondValue), Post::CoinBefore,   text(diamondBefore),
+                                         Post::CoinAfter,  text(diamondAfter), Post::UserState1,   text(itemNum),
+                                         Post::UserState2, text(itemBefore),   Post::UserState3,   text(itemAfter),
+                                         Post::AppVerStr,  Post::AppVer});
 }
 
 std::string BuyDiamondWindow::GetItemPost(Category category) {
@@ -297,7 +297,8 @@ std::string BuyDiamondWindow::SetSpriteName(ui::Sprite& sprite, Category categor
   } else {
     name = FixedSpriteName(category);
     if (atlases != nullptr) {
-      if (ui::Sprite* normal = atlases->normalSprite.get(); normal != nullptr && sprite.atlas().name() != normal->atlas().name())
+      if (ui::Sprite* normal = atlases->normalSprite.get();
+          normal != nullptr && sprite.atlas().name() != normal->atlas().name())
         sprite.SetAtlas(normal->atlas());
     }
   }

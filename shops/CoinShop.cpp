@@ -31,8 +31,11 @@ std::vector<DiamondShop::DiamondInfo> CoinShop::BuiltInCoinInfoList() {
     int32_t diamonds, coins;
     const char* bonus;
   };
-  static constexpr BuiltIn kPacks[] = {
-      {10, 1000, "+0%"}, {50, 5250, "+5%"}, {100, 11000, "+10%"}, {250, 30000, "+20%"}, {500, 65000, "+30%"}};
+  static constexpr BuiltIn kPacks[] = {{10, 1000, "+0%"},
+                                       {50, 5250, "+5%"},
+                                       {100, 11000, "+10%"},
+                                       {250, 30000, "+20%"},
+                                       {500, 65000, "+30%"}};
   std::vector<DiamondShop::DiamondInfo> packs;
   for (const BuiltIn& builtIn : kPacks) {
     DiamondShop::DiamondInfo pack;
@@ -69,7 +72,8 @@ void CoinShop::Start() {
   const auto& packs = Packs();
   for (size_t i = 0; i < packs.size(); ++i) {
     const DiamondShop::DiamondInfo& pack = packs[i];
-    engine::GameObject* row = engine::GameObject::Instantiate(*base, base->parent(), "CoinShopItem_" + std::to_string(i + 1));
+    engine::GameObject* row =
+        engine::GameObject::Instantiate(*base, base->parent(), "CoinShopItem_" + std::to_string(i + 1));
     row->transform().SetLocalScale(baseTransform.localScale());
     row->transform().SetLocalRotation(baseTransform.localRotation());
     const engine::Vector3 at = baseTransform.localPosition();

@@ -29,23 +29,27 @@ constexpr float kCoinShopSuccessZ = -0.6f;
 // The template row: the pack's coin icon, coins and bonus label, and its buy button with the price
 // in diamonds, whose tap exchanges the row's pack.
 DiamondShopItem* MakeCoinRowTemplate(engine::GameObject* parent) {
-  engine::GameObject* object = shell::MakeSprite("CoinShopItemBase", parent, {0, CoinShop::FirstRowY, 0}, "coin_shop_item", 400, 80)->gameObject();
+  engine::GameObject* object =
+      shell::MakeSprite("CoinShopItemBase", parent, {0, CoinShop::FirstRowY, 0}, "coin_shop_item", 400, 80)->gameObject();
   auto* row = object->AddComponent<DiamondShopItem>();
   row->itemSprite = shell::MakeSprite("Icon", object, {-160, 0, 0}, "coin", 56, 56);
   row->saleSprite = shell::Hidden(shell::MakeSprite("Sale", object, {-180, 28, 0}, "header_sale", 36, 18)->gameObject())
                         ->GetComponent<ui::Sprite>();
   row->addNumLabel = shell::MakeLabel("Num", object, {-70, 8, 0}, 22);
   row->descriptionLabel = shell::MakeLabel("Description", object, {-70, -22, 0}, 16);
-  TouchMessage* buy = shell::MakeTapButton("BuyButton", object, {120, 0, kCoinShopButtonZ}, "button_buy", 130, 56, object, "BuyCoin");
+  TouchMessage* buy =
+      shell::MakeTapButton("BuyButton", object, {120, 0, kCoinShopButtonZ}, "button_buy", 130, 56, object, "BuyCoin");
   shell::MakeSprite("Diamond", buy->gameObject(), {-36, 0, 0}, "diamond", 26, 26);
   row->velueLabel = shell::MakeLabel("Price", buy->gameObject(), {12, 0, 0}, 20);
   return row;
 }
 
 MessageWindow* MakeSuccessPopup(engine::GameObject* parent) {
-  MessageWindow* popup = shell::MakePopup("BuySuccessWindow", parent, {0, 0, kCoinShopSuccessZ}, "window_message", 360, 200);
+  MessageWindow* popup =
+      shell::MakePopup("BuySuccessWindow", parent, {0, 0, kCoinShopSuccessZ}, "window_message", 360, 200);
   popup->textMesh = shell::MakeLabel("Text", shell::Panel(*popup), {0, 20, 0}, 22);
-  shell::MakeTapButton("OkButton", shell::Panel(*popup), {0, -60, 0}, "button_ok", 120, 50, popup->gameObject(), "Close");
+  shell::MakeTapButton("OkButton", shell::Panel(*popup), {0, -60, 0}, "button_ok", 120, 50, popup->gameObject(),
+                       "Close");
   return popup;
 }
 
@@ -56,11 +60,13 @@ CoinShop* BuildCoinShop(engine::GameObject* uiRoot, DiamondShop& store) {
   engine::GameObject* holder = window->gameObject();
   engine::GameObject* panel = shell::Panel(*window);
   auto* shop = holder->AddComponent<CoinShop>();
-  shell::MakeLabel("Title", panel, {0, 250, 0}, 26)->SetText(LocalizationCustom::Get("46", LocalizationCustom::LocalizeType::Normal));
+  shell::MakeLabel("Title", panel, {0, 250, 0}, 26)
+      ->SetText(LocalizationCustom::Get("46", LocalizationCustom::LocalizeType::Normal));
   shell::MakeTapButton("CloseButton", panel, {190, 280, kCoinShopButtonZ}, "button_close", 60, 60, holder, "Close");
   shop->CoinShopItemBase = MakeCoinRowTemplate(panel)->gameObject();
-  engine::GameObject* offerWall =
-      shell::MakeTapButton("OfferWallButton", panel, {-180, 280, kCoinShopButtonZ}, "button_offerwall", 60, 60, nullptr, "")->gameObject();
+  engine::GameObject* offerWall = shell::MakeTapButton("OfferWallButton", panel, {-180, 280, kCoinShopButtonZ},
+                                                       "button_offerwall", 60, 60, nullptr, "")
+                                      ->gameObject();
   offerWall->AddComponent<TapjoyShowOfferButton>()->tapjoyPlace = DiamondShop::TapjoyPlace::CoinShop;
   shop->tapJoyObject = shell::Hidden(offerWall);
   shop->buySuccessWindow = MakeSuccessPopup(holder);

@@ -23,9 +23,7 @@ constexpr engine::Color kGiftIndexGrey{0.5f, 0.5f, 0.5f, 1};
 
 }  // namespace
 
-void GiftIndex::ResetStatics() {
-  grantedIds.clear();
-}
+void GiftIndex::ResetStatics() { grantedIds.clear(); }
 
 bool GiftIndex::Supported(int32_t category, int32_t itemId, int32_t amount) {
   if (amount <= 0) return false;

@@ -85,13 +85,13 @@ void GiftWinodw::GetHistory() {
 
 void GiftWinodw::Request(const std::string& url, void (GiftWinodw::*success)(Quillmarsh::Json::JsonOperation&)) {
   engine::Ref<GiftWinodw> self(this);
-  jsonOperation = Quillmarsh::Json::JsonManager::Create(
-      url,
-      [self, success](Quillmarsh::Json::JsonOperation& request) {
-        // Only the window's last request is taken: a tab changed meanwhile drops an earlier reply.
-        if (self && self->jsonOperation.get() == &request) ((*self).*success)(request);
-      },
-      {Quillmarsh::Json::Post::DeviceID, Global::deviceId});
+  jsonOperation = Quillmarsh::Json::JsonManager::Create(url,
+                                                        [self, success](Quillmarsh::Json::JsonOperation& request) {
+                                                          // Only the window's last request is taken: a tab changed meanwhile drops an earlier reply.
+                                                          if (self && self->jsonOperation.get() == &request)
+                                                            ((*self).*success)(request);
+                                                        },
+                                                        {Quillmarsh::Json::Post::DeviceID, Global::deviceId});
   if (jsonOperation) jsonOperation->Start();
 }
 
@@ -121,9 +121,9 @@ void GiftWinodw::CreateIndex(const Data* data, std::vector<engine::Ref<GiftIndex
   if (data == nullptr || original == nullptr) return;
   const engine::Vector3 origin = original->transform().localPosition();
   for (const Data::Present& present : data->present_list) {
-    engine::GameObject* copy = engine::GameObject::Instantiate(*original->gameObject(), original->gameObject()->parent());
-    copy->transform().SetLocalPosition(
-        {origin.x, origin.y - indexHeight * static_cast<float>(list.size()), origin.z});
+    engine::GameObject* copy =
+        engine::GameObject::Instantiate(*original->gameObject(), original->gameObject()->parent());
+    copy->transform().SetLocalPosition({origin.x, origin.y - indexHeight * static_cast<float>(list.size()), origin.z});
     copy->SetActive(true);
     GiftIndex* row = copy->GetComponent<GiftIndex>();
     if (row->textLabel) row->textLabel->SetText(present.userMessage);

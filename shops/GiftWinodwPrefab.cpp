@@ -16,10 +16,12 @@ GiftWinodw* BuildPresentBox(engine::GameObject* uiRoot) {
   shell::MakeTapButton("CloseButton", panel, {190, 280, -1}, "button_close", 60, 60, popup->gameObject(), "Close");
   auto* box = popup->gameObject()->AddComponent<GiftWinodw>();
   box->messageWindow = popup;
-  TouchMessage* gifts = shell::MakeTapButton("GiftTab", panel, {-90, 240, -1}, "tab_present", 160, 50, popup->gameObject(), "GetList");
+  TouchMessage* gifts =
+      shell::MakeTapButton("GiftTab", panel, {-90, 240, -1}, "tab_present", 160, 50, popup->gameObject(), "GetList");
   box->giftTabSprite = gifts->GetComponent<ui::Sprite>();
   box->giftTabLabel = shell::MakeLabel("Label", gifts->gameObject(), {0, 0, -1}, 18);
-  TouchMessage* record = shell::MakeTapButton("RecordTab", panel, {90, 240, -1}, "tab_present", 160, 50, popup->gameObject(), "GetHistory");
+  TouchMessage* record = shell::MakeTapButton("RecordTab", panel, {90, 240, -1}, "tab_present", 160, 50,
+                                              popup->gameObject(), "GetHistory");
   box->recordTabSprite = record->GetComponent<ui::Sprite>();
   box->recordTabLabel = shell::MakeLabel("Label", record->gameObject(), {0, 0, -1}, 18);
 
@@ -37,15 +39,17 @@ GiftWinodw* BuildPresentBox(engine::GameObject* uiRoot) {
   row->insertTimeLabel = shell::MakeLabel("InsertTime", rowObject, {0, -10, 0}, 14);
   row->getTimeLabel = shell::MakeLabel("GetTime", rowObject, {0, -32, 0}, 14);
   row->getCountLabel = shell::MakeLabel("Count", rowObject, {-150, -36, -1}, 16);
-  TouchMessage* get = shell::MakeTapButton("GetButton", rowObject, {145, 0, -1}, "button_get", 100, 56, rowObject, "OnClick");
+  TouchMessage* get =
+      shell::MakeTapButton("GetButton", rowObject, {145, 0, -1}, "button_get", 100, 56, rowObject, "OnClick");
   row->getButton = get->gameObject();
   row->getButtonLabel = shell::MakeLabel("Label", get->gameObject(), {0, 0, -1}, 18);
   box->indexOriginal = row;
 
-  TouchMessage* open = shell::MakeTapButton("PresentButton", uiRoot, {-205, 326, -1}, "button_present", 64, 64, popup->gameObject(),
-                                  "ClickOpenButton");
+  TouchMessage* open = shell::MakeTapButton("PresentButton", uiRoot, {-205, 326, -1}, "button_present", 64, 64,
+                                            popup->gameObject(), "ClickOpenButton");
   box->openButton = open->gameObject();
-  box->newLabel = shell::Hidden(shell::MakeSprite("New", open->gameObject(), {22, 22, -1}, "icon_new", 30, 20)->gameObject());
+  box->newLabel =
+      shell::Hidden(shell::MakeSprite("New", open->gameObject(), {22, 22, -1}, "icon_new", 30, 20)->gameObject());
   return box;
 }
 

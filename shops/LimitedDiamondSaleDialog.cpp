@@ -30,7 +30,9 @@ void LimitedDiamondSaleDialog::ResetStatics() {
   endTime = {};
 }
 
-bool LimitedDiamondSaleDialog::AlreadyShowDiamondSaleToday() { return engine::Prefs::GetInt(IsAlreadyShowSaleKey, 0) != 0; }
+bool LimitedDiamondSaleDialog::AlreadyShowDiamondSaleToday() {
+  return engine::Prefs::GetInt(IsAlreadyShowSaleKey, 0) != 0;
+}
 
 void LimitedDiamondSaleDialog::SetAlreadyShowDiamondSaleToday(bool value) {
   engine::Prefs::SetInt(IsAlreadyShowSaleKey, value ? 1 : 0);
@@ -104,7 +106,8 @@ void LimitedDiamondSaleDialog::ReflectSaleData() {
     DiamondShopItem* row = diamondShopItemBase.get();
     if (row == nullptr) return;
     const bool japan = Global::country == "JP";
-    if (row->billingControllerCustom) row->billingControllerCustom->billingProductId = MainManager::BillingProductId::d_sale;
+    if (row->billingControllerCustom)
+      row->billingControllerCustom->billingProductId = MainManager::BillingProductId::d_sale;
     if (row->buyButtonController) row->buyButtonController->productIdentifier = info.productId;
     row->index = info.index;
     if (row->itemSprite) row->itemSprite->SetSpriteName(info.itemSpriteName);

@@ -130,8 +130,10 @@ void LoginBonus::InitLoginBonus(int32_t restDay) {
   total += 1;
   continueDay = consecutive;
   totalDay = total;
-  if (ui::Label* label = continueLabel.get()) label->SetText(LocalizedText("351") + std::to_string(continueDay) + LocalizedText("352"));
-  if (ui::Label* label = totalLabel.get()) label->SetText(LocalizedText("353") + std::to_string(totalDay) + LocalizedText("354"));
+  if (ui::Label* label = continueLabel.get())
+    label->SetText(LocalizedText("351") + std::to_string(continueDay) + LocalizedText("352"));
+  if (ui::Label* label = totalLabel.get())
+    label->SetText(LocalizedText("353") + std::to_string(totalDay) + LocalizedText("354"));
   particleFlag = false;
   BuildBoard(restDay);
 }
@@ -161,13 +163,14 @@ void LoginBonus::BuildBoard(int32_t restDay) {
   for (int32_t r = 0; r < rows; ++r) {
     for (int32_t i = 0; i < columns; ++i) {
       const int32_t index = r * columns + i;
-      engine::GameObject* copy = engine::GameObject::Instantiate(*base->gameObject(), parent,
-                                                                 "bonus_" + std::to_string(i) + "_" + std::to_string(r));
+      engine::GameObject* copy = engine::GameObject::Instantiate(
+          *base->gameObject(), parent, "bonus_" + std::to_string(i) + "_" + std::to_string(r));
       copy->SetActive(true);
       LoginBonusBase* cell = copy->GetComponent<LoginBonusBase>();
       bonusList.emplace_back(cell);
       pos = {origin.x + static_cast<float>(i - static_cast<int32_t>(std::floor(columns * 0.5))) * offsetPos.x,
-             origin.y - offsetPos.y * static_cast<float>(r - static_cast<int32_t>(std::floor(rows * 0.5))), offsetPos.z};
+             origin.y - offsetPos.y * static_cast<float>(r - static_cast<int32_t>(std::floor(rows * 0.5))),
+             offsetPos.z};
       copy->transform().SetLocalPosition(pos);
       const DiamondShop::LoginBonusItem& item = cycle[static_cast<size_t>(index)];
       if (index > today) {
@@ -252,11 +255,13 @@ void LoginBonus::FinishClose() {
 }
 
 std::string LoginBonus::GetDiamondText(int32_t itemNum) {
-  return LocalizedText("355") + LocalizedText("49") + LocalizedText("356") + std::to_string(itemNum) + LocalizedText("357");
+  return LocalizedText("355") + LocalizedText("49") + LocalizedText("356") + std::to_string(itemNum) +
+         LocalizedText("357");
 }
 
 std::string LoginBonus::GetCoinText(int32_t itemNum) {
-  return LocalizedText("355") + LocalizedText("85") + LocalizedText("356") + std::to_string(itemNum) + LocalizedText("357");
+  return LocalizedText("355") + LocalizedText("85") + LocalizedText("356") + std::to_string(itemNum) +
+         LocalizedText("357");
 }
 
 void LoginBonus::SerializeRouletteList(const std::vector<RouletteManager::RouletteList>& list) {

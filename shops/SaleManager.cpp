@@ -39,13 +39,31 @@ engine::DateTime ParseTime(const std::string& text) {
 
 // The categories the bundle grant knows.
 bool KnownCategory(int32_t category) {
-  static const std::set<Category> counters = {
-      Category::Coin, Category::ContinueTicket, Category::LifeUp, Category::Hammer, Category::Rainbow,
-      Category::LifeLimitPlus, Category::Slow, Category::Bomb, Category::Cross, Category::StageUnlock,
-      Category::CatCapacity, Category::BabyCatCapacity, Category::Diamond, Category::EventContinueTicket,
-      Category::MovePlus, Category::Shuffle, Category::CouplingShortening, Category::StageFree, Category::StrokeFree,
-      Category::WheelGameReStartOne, Category::WheelGameSlow, Category::DressCapacity,
-      Category::CollectionGachaTicket, Category::DressGachaTicket, Category::PlaygroundCatCapacity};
+  static const std::set<Category> counters = {Category::Coin,
+                                              Category::ContinueTicket,
+                                              Category::LifeUp,
+                                              Category::Hammer,
+                                              Category::Rainbow,
+                                              Category::LifeLimitPlus,
+                                              Category::Slow,
+                                              Category::Bomb,
+                                              Category::Cross,
+                                              Category::StageUnlock,
+                                              Category::CatCapacity,
+                                              Category::BabyCatCapacity,
+                                              Category::Diamond,
+                                              Category::EventContinueTicket,
+                                              Category::MovePlus,
+                                              Category::Shuffle,
+                                              Category::CouplingShortening,
+                                              Category::StageFree,
+                                              Category::StrokeFree,
+                                              Category::WheelGameReStartOne,
+                                              Category::WheelGameSlow,
+                                              Category::DressCapacity,
+                                              Category::CollectionGachaTicket,
+                                              Category::DressGachaTicket,
+                                              Category::PlaygroundCatCapacity};
   if (counters.count(static_cast<Category>(category)) > 0) return true;
   if (category >= static_cast<int32_t>(Category::Cat) && category <= static_cast<int32_t>(Category::Swing)) return true;
   return category >= static_cast<int32_t>(Category::CoinPack1) && category <= static_cast<int32_t>(Category::CoinPack6);
@@ -107,8 +125,8 @@ std::string SaleManager::RestTimeText(double seconds) {
   const int64_t whole = static_cast<int64_t>(seconds);
   if (whole >= 86400) return std::to_string(whole / 86400) + LocalizedText("143");
   char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(whole / 3600 % 60), static_cast<int>(whole / 60 % 60),
-                static_cast<int>(whole % 60));
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(whole / 3600 % 60),
+                static_cast<int>(whole / 60 % 60), static_cast<int>(whole % 60));
   return text;
 }
 
@@ -127,12 +145,11 @@ void SaleManager::Start() {
 
 void SaleManager::LoadMstSaleList() {
   engine::Ref<SaleManager> self(this);
-  auto op = Quillmarsh::Json::JsonManager::Create(
-      Quillmarsh::Json::URL::LoadMstSale(),
-      [self](Quillmarsh::Json::JsonOperation& request) {
-        if (self) self->LoadMstSaleListSuccess(request);
-      },
-      {Quillmarsh::Json::Post::DeviceID, Global::deviceId});
+  auto op = Quillmarsh::Json::JsonManager::Create(Quillmarsh::Json::URL::LoadMstSale(),
+                                                  [self](Quillmarsh::Json::JsonOperation& request) {
+                                                    if (self) self->LoadMstSaleListSuccess(request);
+                                                  },
+                                                  {Quillmarsh::Json::Post::DeviceID, Global::deviceId});
   if (op) op->Start();
 }
 

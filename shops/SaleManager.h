@@ -48,9 +48,21 @@ class SaleManager : public engine::Component {
     bool operator==(const ItemInfo&) const = default;
   };
   enum class ConditionsType : int32_t {
-    LoginNum1 = 1, LoginNum2 = 2, LoginNum3 = 3, UserLevel = 4, StageNo = 5, NotPurchase = 6, OnePurchase = 7,
-    MorePurchase = 8, JPOnly = 9, NotJPOnly = 10, NotExtension = 11, Extension = 12, AnimalCapacity = 13,
-    PlayTime = 14, Max = 99
+    LoginNum1 = 1,
+    LoginNum2 = 2,
+    LoginNum3 = 3,
+    UserLevel = 4,
+    StageNo = 5,
+    NotPurchase = 6,
+    OnePurchase = 7,
+    MorePurchase = 8,
+    JPOnly = 9,
+    NotJPOnly = 10,
+    NotExtension = 11,
+    Extension = 12,
+    AnimalCapacity = 13,
+    PlayTime = 14,
+    Max = 99
   };
 
   static constexpr int32_t AppVersion = 304;

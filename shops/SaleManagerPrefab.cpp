@@ -19,7 +19,8 @@ SaleManager* BuildSale(engine::GameObject* uiRoot, BuyDiamondWindow& purchase, D
   granter->onClickFlag = false;
   sale->buyDiamondButtonDummy = granter;
 
-  TouchMessage* button = shell::MakeTapButton("SaleButton", uiRoot, {205, 240, -1}, "button_sale", 64, 64, holder, "OpenSale");
+  TouchMessage* button =
+      shell::MakeTapButton("SaleButton", uiRoot, {205, 240, -1}, "button_sale", 64, 64, holder, "OpenSale");
   sale->saleButton = shell::Hidden(button->gameObject());
   sale->restTimeButtonLabel = shell::MakeLabel("RestTime", button->gameObject(), {0, -36, -1}, 14);
 
@@ -56,7 +57,8 @@ SaleManager* BuildSale(engine::GameObject* uiRoot, BuyDiamondWindow& purchase, D
   MessageWindow* success = shell::MakePopup("SaleSuccessWindow", uiRoot, {0, 0, -8}, "window_message", 360, 220);
   sale->successWindow = success;
   sale->successTitleLabel = shell::MakeLabel("Title", shell::Panel(*success), {0, 40, 0}, 22);
-  shell::MakeTapButton("OkButton", shell::Panel(*success), {0, -60, -1}, "button_ok", 120, 50, success->gameObject(), "Close");
+  shell::MakeTapButton("OkButton", shell::Panel(*success), {0, -60, -1}, "button_ok", 120, 50, success->gameObject(),
+                       "Close");
   return sale;
 }
 

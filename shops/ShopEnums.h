@@ -12,6 +12,7 @@ enum class CurrencyType : int32_t { Diamond = 0, Coin = 1 };
 
 // Row n of the catalogue is item type n; 56 to 199 are the furniture families.
 enum class ItemType : int32_t {
+  // clang-format off
   ContinueTicket = 0, LifeUp, Hammer, Rainbow, LifeLimitPlus, Slow, Bomb, Cross, StagePlayUnlock,
   EventContinueTicket, HammerOne, RainbowOne, SlowOne, BombOne, CrossOne, MovePlus, Shuffle, Skill,
   TrainingStamina, CollectionGacha, DressUpGacha, StageFree, StrokeFree, WheelGameEasy, WheelGameNormal,
@@ -45,12 +46,15 @@ enum class Category : int32_t {
   WheelGameReStartOne = 79, WheelGameSlow = 80, DressCapacity = 81, DiseaseMedicine = 82,
   CollectionGachaTicket = 83, DressGachaTicket = 84, Sale = 85, PlaygroundCatCapacity = 86, CoinPack1 = 10001,
   CoinPack2 = 10002, CoinPack3 = 10003, CoinPack4 = 10004, CoinPack5 = 10005, CoinPack6 = 10006,
+  // clang-format on
   GuildCreate = 100085
 };
 
 // The item_id of the currency-use log.
 enum class ItemId : int32_t {
+  // clang-format off
   Buy = 0, Use = 1, Get = 2, Roulette = 3, BuyCoin = 4, CollectionRoulette = 5, DressUpGacha = 6, WheelGame = 7
+  // clang-format on
 };
 
 }  // namespace shops

@@ -160,10 +160,10 @@ void ShopItem::Click() {
       if (kind >= 1 && kind <= static_cast<int32_t>(pieces.size())) {
         if (FurnitureManager* piece = pieces[static_cast<size_t>(kind - 1)].get()) {
           ORMAccess* access = save->SaveDatabase();
-          piece->useItem = access != nullptr && shown != -1
-                               ? access->GetDataItemOne(static_cast<int32_t>(ORMAccess::CategoryType::Decoration),
-                                                        shown, 0)
-                               : std::nullopt;
+          piece->useItem =
+              access != nullptr && shown != -1
+                  ? access->GetDataItemOne(static_cast<int32_t>(ORMAccess::CategoryType::Decoration), shown, 0)
+                  : std::nullopt;
           piece->UpdatePositionFromDatabase();
         }
       }

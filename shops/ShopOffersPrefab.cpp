@@ -44,8 +44,9 @@ DiamondShopItem* AddStoreRowParts(engine::GameObject* rowObject, const std::stri
   auto* row = rowObject->AddComponent<DiamondShopItem>();
   row->buyButtonController = rowObject->AddComponent<BuyButtonController>();
   row->itemSprite = shell::MakeSprite("Icon", rowObject, {-130, 0, -1}, icon, 60, 60);
-  row->saleSprite = shell::Hidden(shell::MakeSprite("Sale", rowObject, {-150, 30, -2}, "header_sale", 36, 18)->gameObject())
-                        ->GetComponent<ui::Sprite>();
+  row->saleSprite =
+      shell::Hidden(shell::MakeSprite("Sale", rowObject, {-150, 30, -2}, "header_sale", 36, 18)->gameObject())
+          ->GetComponent<ui::Sprite>();
   row->addNumLabel = shell::MakeLabel("Num", rowObject, {-60, 0, -1}, 20);
   row->velueLabel = shell::MakeLabel("Price", rowObject, {110, 0, -1}, 20);
   row->descriptionLabel = shell::MakeLabel("Description", rowObject, {20, 24, -1}, 16);
@@ -90,8 +91,10 @@ DiamondShopItem* MakeStoreRow(const std::string& name, engine::GameObject* paren
 }  // namespace
 
 engine::GameObject* MakeOfferWallButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
-                                        const std::string& sprite, int width, int height, DiamondShop::TapjoyPlace place) {
-  engine::GameObject* button = shell::MakeTapButton(name, parent, position, sprite, width, height, nullptr, "")->gameObject();
+                                        const std::string& sprite, int width, int height,
+                                        DiamondShop::TapjoyPlace place) {
+  engine::GameObject* button =
+      shell::MakeTapButton(name, parent, position, sprite, width, height, nullptr, "")->gameObject();
   button->AddComponent<TapjoyShowOfferButton>()->tapjoyPlace = place;
   return button;
 }
@@ -99,7 +102,8 @@ engine::GameObject* MakeOfferWallButton(const std::string& name, engine::GameObj
 DiamondShop* BuildStore(engine::GameObject* uiRoot) {
   engine::GameObject* holder = shell::Place("DiamondShop", uiRoot, {0, 0, kStoreZ});
   auto* store = holder->AddComponent<DiamondShop>();
-  MessageWindow* window = shell::MakePopup("DiamondShopWindow", holder, {}, "window_diamond_shop", 470, kStoreFrameHeight);
+  MessageWindow* window =
+      shell::MakePopup("DiamondShopWindow", holder, {}, "window_diamond_shop", 470, kStoreFrameHeight);
   engine::GameObject* board = shell::Panel(*window);
   shell::MakeTapButton("CloseButton", board, {200, 360, -1}, "button_close", 60, 60, window->gameObject(), "Close");
   store->messageWindow = window;
@@ -112,20 +116,25 @@ DiamondShop* BuildStore(engine::GameObject* uiRoot) {
   store->diamondShopItemBase = base;
   shell::Hidden(base->gameObject());
   // The monthly pass is bought through its buy button, which hides while a pass runs.
-  engine::GameObject* passObject = shell::MakeSprite("DiamondShopItemVip", list, {0, 250, -1}, "button_store", 340, 80)->gameObject();
+  engine::GameObject* passObject =
+      shell::MakeSprite("DiamondShopItemVip", list, {0, 250, -1}, "button_store", 340, 80)->gameObject();
   DiamondShopItem* pass = AddStoreRowParts(passObject, "monthly_pass");
   shell::Hidden(passObject);
   store->vip = pass;
-  TouchMessage* buyPass = shell::MakeTapButton("BuyButton", passObject, {110, -24, -1}, "button_buy", 90, 30, nullptr, "");
+  TouchMessage* buyPass =
+      shell::MakeTapButton("BuyButton", passObject, {110, -24, -1}, "button_buy", 90, 30, nullptr, "");
   buyPass->gameObject()->AddComponent<ui::DragScrollView>();
   SellThrough(*pass, *buyPass);
   store->yesButton = buyPass->gameObject();
-  store->boughtLabel = shell::Hidden(shell::MakeSprite("Bought", pass->gameObject(), {110, -24, -1}, "store_bought", 90, 30)->gameObject());
+  store->boughtLabel = shell::Hidden(
+      shell::MakeSprite("Bought", pass->gameObject(), {110, -24, -1}, "store_bought", 90, 30)->gameObject());
   store->vipLeftDays = shell::MakeLabel("LeftDays", pass->gameObject(), {-20, -24, -1}, 16);
   // The offer-wall entries: a corner button, and a row among the packs; the settings show them. They
   // take a tap as the offer network's buttons do, which shows nothing on this platform.
-  store->tapJoyObject = shell::Hidden(MakeOfferWallButton("OfferWallButton", board, {-190, 360, -1}, "button_offerwall", 60, 60, DiamondShop::TapjoyPlace::DiamondShop));
-  engine::GameObject* offerRow = MakeOfferWallButton("ShopTapjoy", list, {0, 70, -1}, "store_offerwall", 420, 80, DiamondShop::TapjoyPlace::DiamondShop);
+  store->tapJoyObject = shell::Hidden(MakeOfferWallButton("OfferWallButton", board, {-190, 360, -1}, "button_offerwall",
+                                                          60, 60, DiamondShop::TapjoyPlace::DiamondShop));
+  engine::GameObject* offerRow = MakeOfferWallButton("ShopTapjoy", list, {0, 70, -1}, "store_offerwall", 420, 80,
+                                                     DiamondShop::TapjoyPlace::DiamondShop);
   offerRow->AddComponent<ui::DragScrollView>();
   shell::MakeLabel("Text", offerRow, {0, 0, -1}, 24)
       ->SetText(Global::country == "JP" ? DiamondShop::ShopTapjoyJP.Get() : DiamondShop::ShopTapjoyEN.Get());
@@ -141,7 +150,7 @@ DiamondShop* BuildStore(engine::GameObject* uiRoot, Header& header) {
 
 LimitedDiamondSaleDialog* AttachLimitedDiamondSale(BuyCheckWindow& check, DiamondShop& store) {
   engine::GameObject* parent = check.messageWindow && check.messageWindow->window ? check.messageWindow->window.get()
-                                                                                   : check.gameObject();
+                                                                                  : check.gameObject();
   // The offer's clock runs on the holder; the panel shows and hides.
   engine::GameObject* holder = shell::Place("LimitedDiamondSale", parent, {0, -200, -1});
   engine::GameObject* panel = shell::Hidden(shell::Place("Panel", holder, {}));
@@ -164,7 +173,8 @@ LoginBonus* BuildLoginBonus(engine::GameObject* uiRoot, bool catBonus) {
   engine::GameObject* holder = shell::Place(name, uiRoot, {0, 0, kBonusZ});
   auto* bonus = holder->AddComponent<LoginBonus>();
   bonus->catBonusFlag = catBonus;
-  bonus->dispFilter = shell::Hidden(shell::MakeSprite("DispFilter", holder, {0, 0, 2}, "filter_black", 480, 800)->gameObject());
+  bonus->dispFilter =
+      shell::Hidden(shell::MakeSprite("DispFilter", holder, {0, 0, 2}, "filter_black", 480, 800)->gameObject());
   engine::GameObject* panel = shell::Hidden(shell::Place("LoginBonusPanel", holder, {}));
   bonus->loginBonusPanel = panel;
   bonus->loginBonusLogo = shell::MakeSprite("Logo", panel, {0, 250, 0}, "login_bonus_tx", 360, 90);
@@ -183,12 +193,15 @@ LoginBonus* BuildLoginBonus(engine::GameObject* uiRoot, bool catBonus) {
   cell->frame = shell::MakeSprite("Frame", cellObject, {0, 0, 1}, "login_bonus_frame_1", 60, 90);
   cell->icon = shell::MakeSprite("Icon", cellObject, {0, 8, 0}, "coin", 38, 38);
   cell->icon->gameObject()->AddComponent<BreathMove>()->sclMoveRadius = {0.05f, 0.05f, 0};
-  cell->plusBonus = shell::Hidden(shell::MakeSprite("PlusBonus", cellObject, {20, 30, -1}, "login_bonus_plus", 30, 20)->gameObject())
-                        ->GetComponent<ui::Sprite>();
-  cell->check = shell::Hidden(shell::MakeSprite("Check", cellObject, {0, 0, -2}, "login_bonus_check", 50, 50)->gameObject())
-                    ->GetComponent<ui::Sprite>();
-  cell->filter = shell::Hidden(shell::MakeSprite("Filter", cellObject, {0, 0, -1}, "login_bonus_filter", 60, 90)->gameObject())
-                     ->GetComponent<ui::Sprite>();
+  cell->plusBonus =
+      shell::Hidden(shell::MakeSprite("PlusBonus", cellObject, {20, 30, -1}, "login_bonus_plus", 30, 20)->gameObject())
+          ->GetComponent<ui::Sprite>();
+  cell->check =
+      shell::Hidden(shell::MakeSprite("Check", cellObject, {0, 0, -2}, "login_bonus_check", 50, 50)->gameObject())
+          ->GetComponent<ui::Sprite>();
+  cell->filter =
+      shell::Hidden(shell::MakeSprite("Filter", cellObject, {0, 0, -1}, "login_bonus_filter", 60, 90)->gameObject())
+          ->GetComponent<ui::Sprite>();
   cell->desLabel = shell::MakeLabel("Des", cellObject, {0, -34, -1}, 14);
   bonus->bonusBase = cell;
   bonus->offsetPos = {62, 96, 0};

@@ -50,7 +50,8 @@ LoginBonus* BuildLoginBonus(engine::GameObject* uiRoot, bool catBonus);
 // An offer-wall button of the placement: its tap would show that placement's offers (nothing on
 // this platform). Shown only where the remote settings switch the placement on.
 engine::GameObject* MakeOfferWallButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
-                                        const std::string& sprite, int width, int height, DiamondShop::TapjoyPlace place);
+                                        const std::string& sprite, int width, int height,
+                                        DiamondShop::TapjoyPlace place);
 
 // The present box with its button.
 GiftWinodw* BuildPresentBox(engine::GameObject* uiRoot);

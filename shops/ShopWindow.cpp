@@ -136,7 +136,8 @@ void ShopWindow::CreateShopitemList() {
       }
     }
     for (const auto& tab : tabItemList) {
-      if (tab && tab->tabSprite) tab->tabSprite->SetColor(tab->category == baseCategory ? kShownTab : kShopWindowOtherTab);
+      if (tab && tab->tabSprite)
+        tab->tabSprite->SetColor(tab->category == baseCategory ? kShownTab : kShopWindowOtherTab);
     }
   }
 
@@ -250,12 +251,12 @@ void ShopWindow::LayOutItemPack() {
   pack->category = Category::ItemPack;
   if (ui::Label* label = pack->descriptionLabel.get()) {
     label->SetText(LocalizationCustom::Japanese(Localize::Normal) ? DiamondShop::ItemPackDesJp
-                                                                   : DiamondShop::ItemPackDesEn);
+                                                                  : DiamondShop::ItemPackDesEn);
   }
   if (ui::Label* label = pack->addNumLabel.get()) label->SetText("x" + std::to_string(DiamondShop::ItemPackNum));
   if (ui::Label* label = pack->priceLabel.get()) {
     label->SetText(LocalizationCustom::Japanese(Localize::Button) ? "￥" + std::to_string(DiamondShop::ItemPackPriceJp)
-                                                                   : "＄" + DiamondShop::ItemPackPriceEn);
+                                                                  : "＄" + DiamondShop::ItemPackPriceEn);
   }
   toolkit::SetShown(pack->gameObject(), true);
   if (!shopItemBase) return;
@@ -278,12 +279,11 @@ void ShopWindow::LayOutItemPack() {
 }
 
 const engine::MessageTable& ShopWindow::Messages() const {
-  static const engine::MessageTable table(
-      {{"CreateShopitemList", &ShopWindow::CreateShopitemList},
-       {"SetShopItemPosition", &ShopWindow::SetShopItemPosition},
-       {"SetTabOpen", static_cast<void (ShopWindow::*)()>(&ShopWindow::SetTabOpen)},
-       {"OpenBuySuccessWindow", &ShopWindow::OpenBuySuccessWindow},
-       {"CheckBuyCat", &ShopWindow::CheckBuyCat}},
-      Component::Messages());
+  static const engine::MessageTable table({{"CreateShopitemList", &ShopWindow::CreateShopitemList},
+                                           {"SetShopItemPosition", &ShopWindow::SetShopItemPosition},
+                                           {"SetTabOpen", static_cast<void (ShopWindow::*)()>(&ShopWindow::SetTabOpen)},
+                                           {"OpenBuySuccessWindow", &ShopWindow::OpenBuySuccessWindow},
+                                           {"CheckBuyCat", &ShopWindow::CheckBuyCat}},
+                                          Component::Messages());
   return table;
 }

@@ -45,7 +45,8 @@ MessageWindow* Popup(engine::GameObject* uiRoot, const std::string& name) {
 MessageWindow* SuccessWindow(engine::GameObject* uiRoot, const std::string& name) {
   MessageWindow* window = shell::MakePopup(name, uiRoot, {0, 0, kShopZ - 2}, "window_message", 360, 200);
   window->textMesh = shell::MakeLabel("Text", shell::Panel(*window), {0, 20, 0}, 22);
-  shell::MakeTapButton("OkButton", shell::Panel(*window), {0, -60, -1}, "button_ok", 120, 50, window->gameObject(), "Close");
+  shell::MakeTapButton("OkButton", shell::Panel(*window), {0, -60, -1}, "button_ok", 120, 50, window->gameObject(),
+                       "Close");
   return window;
 }
 
@@ -77,7 +78,8 @@ ShopItem* RowTemplate(engine::GameObject* panel, ShopWindow& shop, BuyDiamondWin
   row->descriptionLabel = shell::MakeLabel("Description", object, {-10, 14, 0}, 16);
   row->addNumLabel = shell::MakeLabel("AddNum", object, {-120, -30, -1}, 16);
   row->gradeLabel = shell::MakeLabel("Grade", object, {-10, -20, 0}, 16);
-  row->useLabel = shell::Hidden(shell::MakeLabel("Use", object, {-150, 30, -1}, 14)->gameObject())->GetComponent<ui::Label>();
+  row->useLabel =
+      shell::Hidden(shell::MakeLabel("Use", object, {-150, 30, -1}, 14)->gameObject())->GetComponent<ui::Label>();
 
   // The UI camera's click reaches the buy button and the tabs on their own objects.
   TouchMessage* buy = shell::MakeTapButton("BuyButton", object, {140, 0, -1}, "button_buy", 110, 56, nullptr, "");
@@ -112,7 +114,7 @@ ShopWindow* BuildItemShop(engine::GameObject* uiRoot, Header& header, BuyDiamond
   ShopWindow* shop = ShopOn(*popup);
   engine::GameObject* panel = popup->gameObject();
   shop->nonTab = true;
-  shop->itemTypeList = {ItemType::Hammer, ItemType::Rainbow, ItemType::Bomb,     ItemType::Cross,
+  shop->itemTypeList = {ItemType::Hammer, ItemType::Rainbow,  ItemType::Bomb,    ItemType::Cross,
                         ItemType::Slow,   ItemType::MovePlus, ItemType::Shuffle, ItemType::ContinueTicket};
   shop->haveItemLabel = shell::MakeLabel("HaveItemLabel", panel, {-100, 250, 0}, 18);
   shop->haveItemSprite = shell::MakeSprite("HaveItemSprite", panel, {0, 280, 0}, "tx_item", 160, 40);
@@ -148,9 +150,9 @@ ShopWindow* BuildFurnitureShop(engine::GameObject* uiRoot, Header& header, BuyDi
   ShopWindow* shop = ShopOn(*popup);
   engine::GameObject* panel = popup->gameObject();
   shop->baseCategory = Category::Bed;
-  shop->tabCategoryList = {Category::Cat,  Category::Bed,        Category::Bowl,   Category::Food,
-                           Category::Pool, Category::Wheel,      Category::Ground, Category::BackGround,
-                           Category::Fence, Category::Decoration, Category::Toy,   Category::Hurdle,
+  shop->tabCategoryList = {Category::Cat,   Category::Bed,        Category::Bowl,   Category::Food,
+                           Category::Pool,  Category::Wheel,      Category::Ground, Category::BackGround,
+                           Category::Fence, Category::Decoration, Category::Toy,    Category::Hurdle,
                            Category::Slide, Category::Swing};
   ui::Panel* rows = RowPanel(panel, "ItemPanel", {0, -75, 0});
   shop->draggablePanel = rows;
@@ -168,12 +170,14 @@ ShopWindow* BuildFurnitureShop(engine::GameObject* uiRoot, Header& header, BuyDi
   scroll->movement = ui::ScrollView::Movement::Horizontal;
   shop->tabDraggablePanel = tabs;
   shop->tabScrollView = scroll;
-  TouchMessage* tabButton = shell::MakeTapButton("TabItemBase", tabs->gameObject(), {-170, -130, 0}, "s_bt_bed", 96, 80, nullptr, "");
+  TouchMessage* tabButton =
+      shell::MakeTapButton("TabItemBase", tabs->gameObject(), {-170, -130, 0}, "s_bt_bed", 96, 80, nullptr, "");
   auto* tab = tabButton->gameObject()->AddComponent<TabItem>();
   tab->shopWindow = shop;
   tab->tabSprite = tabButton->GetComponent<ui::Sprite>();
   tab->tabLabel = shell::MakeLabel("Label", tabButton->gameObject(), {0, -30, -1}, 14);
-  tab->newSprite = shell::Hidden(shell::MakeSprite("New", tabButton->gameObject(), {30, 30, -1}, "icon_new", 30, 20)->gameObject());
+  tab->newSprite =
+      shell::Hidden(shell::MakeSprite("New", tabButton->gameObject(), {30, 30, -1}, "icon_new", 30, 20)->gameObject());
   tab->cageManager = &cage;
   tabButton->gameObject()->SetActive(false);
   shop->tabItemBase = tab;
@@ -195,7 +199,8 @@ ShopWindow* BuildFurnitureShop(engine::GameObject* uiRoot, Header& header, BuyDi
   // In the frame's corner, one at a time: the help book of the cage and the offer wall's entry (the
   // header alternates them on each opening while the offer wall's placement is on).
   engine::GameObject* help = shell::MakeTapButton("HelpButton", panel, {-190, 300, -1}, "button_help", 60, 60,
-                                                  cage.catHelpManager ? cage.catHelpManager->gameObject() : nullptr, "OpenHelp")
+                                                  cage.catHelpManager ? cage.catHelpManager->gameObject() : nullptr,
+                                                  "OpenHelp")
                                  ->gameObject();
   header.furnitureHelpObject = help;
   header.furnitureShopTapJoyObject = shell::Hidden(MakeOfferWallButton(

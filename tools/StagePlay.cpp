@@ -71,7 +71,7 @@ PlayResult PlayStage(int32_t world, int32_t stage, uint32_t seed, int32_t maxFra
   PlayResult result;
   StageAutoPlayer chooser(seed);
   StageAutoPlayer::Move move;
-  int pending = 0;  // frames of the drag (or the tap) still to queue
+  int pending = 0;      // frames of the drag (or the tap) still to queue
   engine::Vector2 end;  // where it ends
   int rest = 0;
   engine::World& w = engine::World::Current();
@@ -103,8 +103,8 @@ PlayResult PlayStage(int32_t world, int32_t stage, uint32_t seed, int32_t maxFra
       } else if (StageAutoPlayer::WaitsForMove(*controller) && ++rest >= 3) {
         engine::Vector2 note;
         if (chooser.ChooseMove(board, move)) {
-          engine::Input::QueueTouches({engine::Touch{0, StageAutoPlayer::ScreenOf(board, move.x1, move.y1), {},
-                                                     engine::TouchPhase::Began, 1}});
+          engine::Input::QueueTouches(
+              {engine::Touch{0, StageAutoPlayer::ScreenOf(board, move.x1, move.y1), {}, engine::TouchPhase::Began, 1}});
           end = StageAutoPlayer::ScreenOf(board, move.x2, move.y2);
           pending = 2;
           rest = 0;

@@ -13,7 +13,7 @@ struct PlayResult {
   int32_t stars = 0;
   int32_t movesLeft = 0;  // moves left at the clear
   int32_t score = 0;
-  int32_t moves = 0;      // swaps the player made
+  int32_t moves = 0;  // swaps the player made
   int32_t frames = 0;
 };
 

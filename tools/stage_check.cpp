@@ -163,8 +163,8 @@ int main(int argc, char** argv) {
   for (const auto& [key, t] : tallies) {
     const double rate = t.plays > 0 ? 100.0 * t.clears / t.plays : 0;
     char line[200];
-    std::snprintf(line, sizeof line, "| %s | %d | %d/%d | %.0f%% | %.1f | %.1f |", names[key.first], key.second, t.clears,
-                  t.plays, rate, t.clears ? static_cast<double>(t.movesLeft) / t.clears : 0.0,
+    std::snprintf(line, sizeof line, "| %s | %d | %d/%d | %.0f%% | %.1f | %.1f |", names[key.first], key.second,
+                  t.clears, t.plays, rate, t.clears ? static_cast<double>(t.movesLeft) / t.clears : 0.0,
                   t.clears ? static_cast<double>(t.stars) / t.clears : 0.0);
     std::printf("%s%s\n", line, t.unfinished ? " (a play did not finish)" : "");
     table << line << "\n";

@@ -44,15 +44,40 @@ enum class LoopType : int32_t { none = 0, loop = 1, pingPong = 2 };
 using Callback = std::function<void()>;
 using UpdateCallback = std::function<void(float)>;
 
-using OptionValue = std::variant<std::monostate, bool, int32_t, float, std::string, engine::Vector3,
-                                 engine::Ref<engine::Object>, std::vector<engine::Vector3>, EaseType, LoopType,
-                                 Callback, UpdateCallback>;
+using OptionValue =
+    std::variant<std::monostate, bool, int32_t, float, std::string, engine::Vector3, engine::Ref<engine::Object>,
+                 std::vector<engine::Vector3>, EaseType, LoopType, Callback, UpdateCallback>;
 
 // The keys the tweens know, found once when an entry is set.
 enum class OptionKey : uint8_t {
-  Unknown, Position, Scale, Rotation, Amount, X, Y, Z, Time, Delay, EaseType, LoopType, IsLocal, Path,
-  MoveToPath, From, To, OnStart, OnStartTarget, OnStartParams, OnUpdate, OnUpdateTarget, OnUpdateParams,
-  OnComplete, OnCompleteTarget, OnCompleteParams, IgnoreTimeScale, Name,
+  Unknown,
+  Position,
+  Scale,
+  Rotation,
+  Amount,
+  X,
+  Y,
+  Z,
+  Time,
+  Delay,
+  EaseType,
+  LoopType,
+  IsLocal,
+  Path,
+  MoveToPath,
+  From,
+  To,
+  OnStart,
+  OnStartTarget,
+  OnStartParams,
+  OnUpdate,
+  OnUpdateTarget,
+  OnUpdateParams,
+  OnComplete,
+  OnCompleteTarget,
+  OnCompleteParams,
+  IgnoreTimeScale,
+  Name,
 };
 
 class Options {

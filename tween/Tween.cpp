@@ -44,29 +44,44 @@ class Reader {
   bool Float(OptionKey key, float& out) const {
     const OptionValue* v = Find(key);
     if (v == nullptr) return false;
-    if (auto* f = std::get_if<float>(v)) { out = *f; return true; }
-    if (auto* i = std::get_if<int32_t>(v)) { out = static_cast<float>(*i); return true; }
+    if (auto* f = std::get_if<float>(v)) {
+      out = *f;
+      return true;
+    }
+    if (auto* i = std::get_if<int32_t>(v)) {
+      out = static_cast<float>(*i);
+      return true;
+    }
     Wrong(KeyName(key, options_));
     return false;
   }
   bool Bool(OptionKey key, bool& out) const {
     const OptionValue* v = Find(key);
     if (v == nullptr) return false;
-    if (auto* b = std::get_if<bool>(v)) { out = *b; return true; }
+    if (auto* b = std::get_if<bool>(v)) {
+      out = *b;
+      return true;
+    }
     Wrong(KeyName(key, options_));
     return false;
   }
   bool Vector(OptionKey key, engine::Vector3& out) const {
     const OptionValue* v = Find(key);
     if (v == nullptr) return false;
-    if (auto* p = std::get_if<engine::Vector3>(v)) { out = *p; return true; }
+    if (auto* p = std::get_if<engine::Vector3>(v)) {
+      out = *p;
+      return true;
+    }
     Wrong(KeyName(key, options_));
     return false;
   }
   bool Text(OptionKey key, std::string& out) const {
     const OptionValue* v = Find(key);
     if (v == nullptr) return false;
-    if (auto* s = std::get_if<std::string>(v)) { out = *s; return true; }
+    if (auto* s = std::get_if<std::string>(v)) {
+      out = *s;
+      return true;
+    }
     Wrong(KeyName(key, options_));
     return false;
   }
@@ -175,9 +190,18 @@ void ReadAxes(TweenState& s, const Reader& r, OptionKey vectorKey) {
     s.axes = 7;
   }
   float f = 0;
-  if (r.Float(OptionKey::X, f)) { s.given.x = f; s.axes |= 1; }
-  if (r.Float(OptionKey::Y, f)) { s.given.y = f; s.axes |= 2; }
-  if (r.Float(OptionKey::Z, f)) { s.given.z = f; s.axes |= 4; }
+  if (r.Float(OptionKey::X, f)) {
+    s.given.x = f;
+    s.axes |= 1;
+  }
+  if (r.Float(OptionKey::Y, f)) {
+    s.given.y = f;
+    s.axes |= 2;
+  }
+  if (r.Float(OptionKey::Z, f)) {
+    s.given.z = f;
+    s.axes |= 4;
+  }
 }
 
 TweenHandle Start(engine::GameObject* target, const Options& options, TweenKind kind, TweenMode mode,
@@ -223,32 +247,76 @@ Options Vectored(std::string_view key, const engine::Vector3& v, float time) {
 
 }  // namespace
 
-TweenHandle Tween::MoveTo(engine::GameObject* t, const Options& o) { return Start(t, o, TweenKind::Move, TweenMode::To, OptionKey::Position); }
-TweenHandle Tween::MoveTo(engine::GameObject* t, const engine::Vector3& p, float time) { return MoveTo(t, Vectored("position", p, time)); }
-TweenHandle Tween::MoveFrom(engine::GameObject* t, const Options& o) { return Start(t, o, TweenKind::Move, TweenMode::From, OptionKey::Position); }
-TweenHandle Tween::MoveFrom(engine::GameObject* t, const engine::Vector3& p, float time) { return MoveFrom(t, Vectored("position", p, time)); }
-TweenHandle Tween::MoveBy(engine::GameObject* t, const Options& o) { return Start(t, o, TweenKind::Move, TweenMode::By, OptionKey::Amount); }
-TweenHandle Tween::MoveBy(engine::GameObject* t, const engine::Vector3& a, float time) { return MoveBy(t, Vectored("amount", a, time)); }
+TweenHandle Tween::MoveTo(engine::GameObject* t, const Options& o) {
+  return Start(t, o, TweenKind::Move, TweenMode::To, OptionKey::Position);
+}
+TweenHandle Tween::MoveTo(engine::GameObject* t, const engine::Vector3& p, float time) {
+  return MoveTo(t, Vectored("position", p, time));
+}
+TweenHandle Tween::MoveFrom(engine::GameObject* t, const Options& o) {
+  return Start(t, o, TweenKind::Move, TweenMode::From, OptionKey::Position);
+}
+TweenHandle Tween::MoveFrom(engine::GameObject* t, const engine::Vector3& p, float time) {
+  return MoveFrom(t, Vectored("position", p, time));
+}
+TweenHandle Tween::MoveBy(engine::GameObject* t, const Options& o) {
+  return Start(t, o, TweenKind::Move, TweenMode::By, OptionKey::Amount);
+}
+TweenHandle Tween::MoveBy(engine::GameObject* t, const engine::Vector3& a, float time) {
+  return MoveBy(t, Vectored("amount", a, time));
+}
 
-TweenHandle Tween::ScaleTo(engine::GameObject* t, const Options& o) { return Start(t, o, TweenKind::Scale, TweenMode::To, OptionKey::Scale); }
-TweenHandle Tween::ScaleTo(engine::GameObject* t, const engine::Vector3& s, float time) { return ScaleTo(t, Vectored("scale", s, time)); }
-TweenHandle Tween::ScaleFrom(engine::GameObject* t, const Options& o) { return Start(t, o, TweenKind::Scale, TweenMode::From, OptionKey::Scale); }
-TweenHandle Tween::ScaleFrom(engine::GameObject* t, const engine::Vector3& s, float time) { return ScaleFrom(t, Vectored("scale", s, time)); }
-TweenHandle Tween::ScaleBy(engine::GameObject* t, const Options& o) { return Start(t, o, TweenKind::Scale, TweenMode::By, OptionKey::Amount); }
-TweenHandle Tween::ScaleBy(engine::GameObject* t, const engine::Vector3& a, float time) { return ScaleBy(t, Vectored("amount", a, time)); }
+TweenHandle Tween::ScaleTo(engine::GameObject* t, const Options& o) {
+  return Start(t, o, TweenKind::Scale, TweenMode::To, OptionKey::Scale);
+}
+TweenHandle Tween::ScaleTo(engine::GameObject* t, const engine::Vector3& s, float time) {
+  return ScaleTo(t, Vectored("scale", s, time));
+}
+TweenHandle Tween::ScaleFrom(engine::GameObject* t, const Options& o) {
+  return Start(t, o, TweenKind::Scale, TweenMode::From, OptionKey::Scale);
+}
+TweenHandle Tween::ScaleFrom(engine::GameObject* t, const engine::Vector3& s, float time) {
+  return ScaleFrom(t, Vectored("scale", s, time));
+}
+TweenHandle Tween::ScaleBy(engine::GameObject* t, const Options& o) {
+  return Start(t, o, TweenKind::Scale, TweenMode::By, OptionKey::Amount);
+}
+TweenHandle Tween::ScaleBy(engine::GameObject* t, const engine::Vector3& a, float time) {
+  return ScaleBy(t, Vectored("amount", a, time));
+}
 
-TweenHandle Tween::RotateTo(engine::GameObject* t, const Options& o) { return Start(t, o, TweenKind::Rotate, TweenMode::To, OptionKey::Rotation); }
-TweenHandle Tween::RotateTo(engine::GameObject* t, const engine::Vector3& r, float time) { return RotateTo(t, Vectored("rotation", r, time)); }
-TweenHandle Tween::RotateFrom(engine::GameObject* t, const Options& o) { return Start(t, o, TweenKind::Rotate, TweenMode::From, OptionKey::Rotation); }
-TweenHandle Tween::RotateFrom(engine::GameObject* t, const engine::Vector3& r, float time) { return RotateFrom(t, Vectored("rotation", r, time)); }
-TweenHandle Tween::RotateBy(engine::GameObject* t, const Options& o) { return Start(t, o, TweenKind::Rotate, TweenMode::By, OptionKey::Amount); }
-TweenHandle Tween::RotateBy(engine::GameObject* t, const engine::Vector3& a, float time) { return RotateBy(t, Vectored("amount", a, time)); }
+TweenHandle Tween::RotateTo(engine::GameObject* t, const Options& o) {
+  return Start(t, o, TweenKind::Rotate, TweenMode::To, OptionKey::Rotation);
+}
+TweenHandle Tween::RotateTo(engine::GameObject* t, const engine::Vector3& r, float time) {
+  return RotateTo(t, Vectored("rotation", r, time));
+}
+TweenHandle Tween::RotateFrom(engine::GameObject* t, const Options& o) {
+  return Start(t, o, TweenKind::Rotate, TweenMode::From, OptionKey::Rotation);
+}
+TweenHandle Tween::RotateFrom(engine::GameObject* t, const engine::Vector3& r, float time) {
+  return RotateFrom(t, Vectored("rotation", r, time));
+}
+TweenHandle Tween::RotateBy(engine::GameObject* t, const Options& o) {
+  return Start(t, o, TweenKind::Rotate, TweenMode::By, OptionKey::Amount);
+}
+TweenHandle Tween::RotateBy(engine::GameObject* t, const engine::Vector3& a, float time) {
+  return RotateBy(t, Vectored("amount", a, time));
+}
 
-TweenHandle Tween::ValueTo(engine::GameObject* h, const Options& o) { return Start(h, o, TweenKind::Value, TweenMode::To, OptionKey::Unknown); }
+TweenHandle Tween::ValueTo(engine::GameObject* h, const Options& o) {
+  return Start(h, o, TweenKind::Value, TweenMode::To, OptionKey::Unknown);
+}
 
-TweenHandle Tween::PunchPosition(engine::GameObject* t, const Options& o) { return Start(t, o, TweenKind::PunchPosition, TweenMode::By, OptionKey::Amount); }
-TweenHandle Tween::PunchScale(engine::GameObject* t, const Options& o) { return Start(t, o, TweenKind::PunchScale, TweenMode::By, OptionKey::Amount); }
-TweenHandle Tween::PunchRotation(engine::GameObject* t, const Options& o) { return Start(t, o, TweenKind::PunchRotation, TweenMode::By, OptionKey::Amount); }
+TweenHandle Tween::PunchPosition(engine::GameObject* t, const Options& o) {
+  return Start(t, o, TweenKind::PunchPosition, TweenMode::By, OptionKey::Amount);
+}
+TweenHandle Tween::PunchScale(engine::GameObject* t, const Options& o) {
+  return Start(t, o, TweenKind::PunchScale, TweenMode::By, OptionKey::Amount);
+}
+TweenHandle Tween::PunchRotation(engine::GameObject* t, const Options& o) {
+  return Start(t, o, TweenKind::PunchRotation, TweenMode::By, OptionKey::Amount);
+}
 
 void Tween::Stop(engine::GameObject* target, bool includeChildren) {
   if (target == nullptr) return;
@@ -258,9 +326,8 @@ void Tween::Stop(engine::GameObject* target, bool includeChildren) {
   }
   std::vector<const engine::GameObject*> tree;
   target->ForEachInTree([&](engine::GameObject& go) { tree.push_back(&go); });
-  TweenSystem::Instance().StopIf([&](const TweenState& t) {
-    return std::find(tree.begin(), tree.end(), t.object.get()) != tree.end();
-  });
+  TweenSystem::Instance().StopIf(
+      [&](const TweenState& t) { return std::find(tree.begin(), tree.end(), t.object.get()) != tree.end(); });
 }
 
 void Tween::Stop(engine::GameObject* target, TweenKind kind) {
@@ -288,7 +355,8 @@ int Tween::Count(const engine::GameObject* target) {
 
 int Tween::Count(const engine::GameObject* target, TweenKind kind) {
   if (target == nullptr) return 0;
-  return TweenSystem::Instance().CountIf([&](const TweenState& t) { return t.object.get() == target && t.kind == kind; });
+  return TweenSystem::Instance().CountIf(
+      [&](const TweenState& t) { return t.object.get() == target && t.kind == kind; });
 }
 
 bool Tween::IsRunning(TweenHandle handle) {

@@ -40,13 +40,15 @@ void Write(engine::Transform& tr, TweenKind kind, bool local, const engine::Vect
   switch (kind) {
     case TweenKind::Move:
     case TweenKind::PunchPosition:
-      if (local) tr.SetLocalPosition(v); else tr.SetPosition(v);
+      if (local) tr.SetLocalPosition(v);
+      else tr.SetPosition(v);
       return;
     case TweenKind::Scale:
     case TweenKind::PunchScale: tr.SetLocalScale(v); return;
     case TweenKind::Rotate:
     case TweenKind::PunchRotation:
-      if (local) tr.SetLocalEulerAngles(v); else tr.SetEulerAngles(v);
+      if (local) tr.SetLocalEulerAngles(v);
+      else tr.SetEulerAngles(v);
       return;
     case TweenKind::Value: return;
   }

@@ -18,7 +18,7 @@ namespace tween {
 // function.
 struct TweenNotice {
   engine::Ref<engine::Object> target;  // the object told, when one was named
-  bool hasTarget = false;               // a named target that is gone is not told
+  bool hasTarget = false;              // a named target that is gone is not told
   std::string method;
   engine::MessageValue param;
   Callback function;
@@ -49,11 +49,11 @@ struct TweenState {
   bool forward = true;  // ping-pong direction
   bool dead = false;
   int createdFrame = 0;
-  uint8_t axes = 0;         // bit 0 x, 1 y, 2 z: the coordinates the tween writes
-  engine::Vector3 given;    // target or amount, per axis
+  uint8_t axes = 0;       // bit 0 x, 1 y, 2 z: the coordinates the tween writes
+  engine::Vector3 given;  // target or amount, per axis
   engine::Vector3 start, end;
-  float value = 0;     // the current number of a value tween
-  float progress = 0;  // 0 … 1 through the current cycle
+  float value = 0;                    // the current number of a value tween
+  float progress = 0;                 // 0 … 1 through the current cycle
   std::vector<engine::Vector3> path;  // the points moved through, the start included
   std::vector<float> pathLength;      // distance along the path at each point
   TweenNotice onStart, onUpdate;

@@ -52,8 +52,8 @@ void EventDelegateList::Execute() {
   size_t run = 0;
   for (size_t i = 0; i < entries_.size();) {
     if (run == limit) {
-      engine::Log::Warning("event delegates: receivers kept adding to the list; stopped after " +
-                           std::to_string(run) + " calls");
+      engine::Log::Warning("event delegates: receivers kept adding to the list; stopped after " + std::to_string(run) +
+                           " calls");
       break;
     }
     ++run;

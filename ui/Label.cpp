@@ -16,8 +16,8 @@ bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || 
 // The length of the mark that starts at s[i], or 0 when none does.
 size_t MarkLength(std::string_view s, size_t i) {
   if (s[i] != '[') return 0;
-  static constexpr std::array<std::string_view, 9> kStyles = {"[-]", "[b]", "[/b]", "[i]", "[/i]",
-                                                               "[u]", "[/u]", "[s]", "[/s]"};
+  static constexpr std::array<std::string_view, 9> kStyles = {"[-]", "[b]",  "[/b]", "[i]", "[/i]",
+                                                              "[u]", "[/u]", "[s]",  "[/s]"};
   for (std::string_view m : kStyles) {
     if (s.substr(i, m.size()) == m) return m.size();
   }

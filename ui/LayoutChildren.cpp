@@ -17,14 +17,12 @@ std::vector<engine::GameObject*> LayoutChildren(const engine::GameObject& parent
       std::stable_sort(out.begin(), out.end(), [](G a, G b) { return a->name() < b->name(); });
       break;
     case Sorting::Horizontal:
-      std::stable_sort(out.begin(), out.end(), [](G a, G b) {
-        return a->transform().localPosition().x < b->transform().localPosition().x;
-      });
+      std::stable_sort(out.begin(), out.end(),
+                       [](G a, G b) { return a->transform().localPosition().x < b->transform().localPosition().x; });
       break;
     case Sorting::Vertical:
-      std::stable_sort(out.begin(), out.end(), [](G a, G b) {
-        return a->transform().localPosition().y > b->transform().localPosition().y;
-      });
+      std::stable_sort(out.begin(), out.end(),
+                       [](G a, G b) { return a->transform().localPosition().y > b->transform().localPosition().y; });
       break;
     case Sorting::Custom:
       if (custom) std::stable_sort(out.begin(), out.end(), [&](G a, G b) { return custom(*a, *b); });

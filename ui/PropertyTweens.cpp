@@ -11,7 +11,8 @@ engine::Vector3 PositionTween::value() const {
 }
 
 void PositionTween::SetValue(const engine::Vector3& v) {
-  if (worldSpace) transform().SetPosition(v); else transform().SetLocalPosition(v);
+  if (worldSpace) transform().SetPosition(v);
+  else transform().SetLocalPosition(v);
 }
 
 engine::Vector3 ScaleTween::value() const { return transform().localScale(); }

@@ -13,8 +13,8 @@ namespace ui {
 namespace {
 
 constexpr float kSpringStrength = 13;
-constexpr float kMomentumDamping = 9;   // per second
-constexpr float kMomentumStop = 1;      // local units per second
+constexpr float kMomentumDamping = 9;  // per second
+constexpr float kMomentumStop = 1;     // local units per second
 
 // The shift of the region [rmin, rmax] (its centre moving by s) that brings it within the
 // content [cmin, cmax] when the content is larger, or the content within it when smaller.

@@ -64,7 +64,8 @@ bool GameWindow::Open(const std::string& title, int width, int height, float zoo
   if (parts->renderer) {
     // Mouse positions arrive in the screen's pixels, whatever the window's size.
     SDL_RenderSetLogicalSize(parts->renderer, width, height);
-    parts->texture = SDL_CreateTexture(parts->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+    parts->texture =
+        SDL_CreateTexture(parts->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
   }
   if (!parts->texture) {
     error = std::string("the window cannot be made: ") + SDL_GetError();
@@ -79,9 +80,7 @@ bool GameWindow::Open(const std::string& title, int width, int height, float zoo
 bool GameWindow::Pump(app::MouseFinger& finger) {
   if (!parts_) return false;
   bool open = true;
-  auto at = [this](int x, int y) {
-    return engine::Vector2{static_cast<float>(x), static_cast<float>(height_ - y)};
-  };
+  auto at = [this](int x, int y) { return engine::Vector2{static_cast<float>(x), static_cast<float>(height_ - y)}; };
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0) {
     switch (e.type) {
@@ -137,7 +136,8 @@ engine::Image GameWindow::ReadBack() const {
   image.width = w;
   image.height = h;
   image.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-  const bool read = SDL_RenderReadPixels(parts_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), w * 4) == 0;
+  const bool read = SDL_RenderReadPixels(parts_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), w * 4) ==
+                    0;
   SDL_RenderSetLogicalSize(parts_->renderer, width_, height_);
   return read ? image : engine::Image{};
 }

@@ -8,10 +8,22 @@
 namespace device::plugin {
 
 std::vector<std::string> MakerPlugin::AdClassNames() {
-  return {"MediationBunnerManager", "MediationInterstitialManager", "AdMobInterstitial", "AdMobDialog",
-          "NendBanner",             "NendInterstitial",             "NendIcon",          "NendDialog",
-          "AsterIcon",              "GameFeatInterstitial",         "GameFeatIcon",      "DirectTapIcon",
-          "QuillmarshInterstitial", "AdDialogNormal",               "InMobiBanner",      "iMobileInterstitial",
+  return {"MediationBunnerManager",
+          "MediationInterstitialManager",
+          "AdMobInterstitial",
+          "AdMobDialog",
+          "NendBanner",
+          "NendInterstitial",
+          "NendIcon",
+          "NendDialog",
+          "AsterIcon",
+          "GameFeatInterstitial",
+          "GameFeatIcon",
+          "DirectTapIcon",
+          "QuillmarshInterstitial",
+          "AdDialogNormal",
+          "InMobiBanner",
+          "iMobileInterstitial",
           "ZucksInterstitial"};
 }
 

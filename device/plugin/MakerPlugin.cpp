@@ -73,34 +73,37 @@ JavaValue Nothing() { return {}; }
 
 void RegisterDialogs() {
   // The alert dialog: icon, title, message, three buttons of (text, object, method, value), params.
-  detail::RegisterClass("com.quillmarsh.utility.Dialog", {{"show", [](const JavaArgs& a) {
-    Note("Dialog", "show", a);
-    ShownDialog d{"Dialog", Int(a, 0), Text(a, 1), Text(a, 2)};
-    for (int b = 0; b < 3; ++b) {
-      const size_t at = 3 + static_cast<size_t>(b) * 4;
-      d.buttons[b] = {Text(a, at), Text(a, at + 1), Text(a, at + 2), Text(a, at + 3)};
-    }
-    d.params = Text(a, 15);
-    state().dialogs.push_back(d);
-    return Nothing();
-  }}});
-  detail::RegisterClass("com.quillmarsh.utility.ProgressDialog",
+  detail::RegisterClass("com.quillmarsh.utility.Dialog",
                         {{"show", [](const JavaArgs& a) {
-                            Note("ProgressDialog", "show", a);
-                            state().progressShowing = true;
-                            return Nothing();
-                          }},
-                         {"close", [](const JavaArgs& a) {
-                            Note("ProgressDialog", "close", a);
-                            state().progressShowing = false;
+                            Note("Dialog", "show", a);
+                            ShownDialog d{"Dialog", Int(a, 0), Text(a, 1), Text(a, 2)};
+                            for (int b = 0; b < 3; ++b) {
+                              const size_t at = 3 + static_cast<size_t>(b) * 4;
+                              d.buttons[b] = {Text(a, at), Text(a, at + 1), Text(a, at + 2), Text(a, at + 3)};
+                            }
+                            d.params = Text(a, 15);
+                            state().dialogs.push_back(d);
                             return Nothing();
                           }}});
-  detail::RegisterClass("com.quillmarsh.utility.MenuActivity", {{"Show", [](const JavaArgs& a) {
-    Note("MenuActivity", "Show", a);
-    const std::string sep = a.size() > 4 ? Text(a, 4) : "_";
-    state().menus.push_back({Split(Text(a, 0), sep), Split(Text(a, 1), sep), Split(Text(a, 2), sep), Split(Text(a, 3), sep)});
-    return Nothing();
-  }}});
+  detail::RegisterClass("com.quillmarsh.utility.ProgressDialog", {{"show",
+                                                                   [](const JavaArgs& a) {
+                                                                     Note("ProgressDialog", "show", a);
+                                                                     state().progressShowing = true;
+                                                                     return Nothing();
+                                                                   }},
+                                                                  {"close", [](const JavaArgs& a) {
+                                                                     Note("ProgressDialog", "close", a);
+                                                                     state().progressShowing = false;
+                                                                     return Nothing();
+                                                                   }}});
+  detail::RegisterClass("com.quillmarsh.utility.MenuActivity",
+                        {{"Show", [](const JavaArgs& a) {
+                            Note("MenuActivity", "Show", a);
+                            const std::string sep = a.size() > 4 ? Text(a, 4) : "_";
+                            state().menus.push_back({Split(Text(a, 0), sep), Split(Text(a, 1), sep),
+                                                     Split(Text(a, 2), sep), Split(Text(a, 3), sep)});
+                            return Nothing();
+                          }}});
   std::map<std::string, JavaMethod> commands;
   for (const char* m : {"OnDestroy", "Exit", "KillProcess", "OnPause"}) {
     commands[m] = [name = std::string(m)](const JavaArgs& a) {
@@ -109,46 +112,47 @@ void RegisterDialogs() {
     };
   }
   detail::RegisterClass("com.quillmarsh.bridgeplugin.AndroidCommandManager", commands);
-  detail::RegisterClass(
-      "com.quillmarsh.bridgeplugin.AppExitDialog",
-      {{"Create", [](const JavaArgs& a) {
-          Note("AppExitDialog", "Create", a);
-          return Nothing();
-        }},
-       {"Open", [](const JavaArgs& a) {
-          // id, positive text, positive object, positive method, parameter, neutral text,
-          // negative text, neutral link
-          Note("AppExitDialog", "Open", a);
-          ShownDialog d{"AppExitDialog", 0, "", ""};
-          d.buttons[0] = {Text(a, 1), Text(a, 2), Text(a, 3), Text(a, 4)};
-          d.buttons[1] = {Text(a, 5), "", "", Text(a, 7)};
-          d.buttons[2] = {Text(a, 6), "", "", ""};
-          d.params = Text(a, 0);
-          state().dialogs.push_back(d);
-          return Nothing();
-        }}});
-  detail::RegisterClass(
-      "com.quillmarsh.bridgeplugin.DialogManager",
-      {{"openDialog", [](const JavaArgs& a) {
-          // title, text, then (text, object, method) for three buttons, icon, parameter
-          Note("DialogManager", "openDialog", a);
-          ShownDialog d{"DialogManager", std::atoi(Text(a, 11).c_str()), Text(a, 0), Text(a, 1)};
-          for (int b = 0; b < 3; ++b) {
-            const size_t at = 2 + static_cast<size_t>(b) * 3;
-            d.buttons[b] = {Text(a, at), Text(a, at + 1), Text(a, at + 2), Text(a, 12)};
-          }
-          d.params = Text(a, 12);
-          state().dialogs.push_back(d);
-          return Nothing();
-        }},
-       {"closeDialog", [](const JavaArgs& a) {
-          Note("DialogManager", "closeDialog", a);
-          return Nothing();
-        }},
-       {"closeAllDialog", [](const JavaArgs& a) {
-          Note("DialogManager", "closeAllDialog", a);
-          return Nothing();
-        }}});
+  detail::RegisterClass("com.quillmarsh.bridgeplugin.AppExitDialog",
+                        {{"Create",
+                          [](const JavaArgs& a) {
+                            Note("AppExitDialog", "Create", a);
+                            return Nothing();
+                          }},
+                         {"Open", [](const JavaArgs& a) {
+                            // id, positive text, positive object, positive method, parameter, neutral text,
+                            // negative text, neutral link
+                            Note("AppExitDialog", "Open", a);
+                            ShownDialog d{"AppExitDialog", 0, "", ""};
+                            d.buttons[0] = {Text(a, 1), Text(a, 2), Text(a, 3), Text(a, 4)};
+                            d.buttons[1] = {Text(a, 5), "", "", Text(a, 7)};
+                            d.buttons[2] = {Text(a, 6), "", "", ""};
+                            d.params = Text(a, 0);
+                            state().dialogs.push_back(d);
+                            return Nothing();
+                          }}});
+  detail::RegisterClass("com.quillmarsh.bridgeplugin.DialogManager",
+                        {{"openDialog",
+                          [](const JavaArgs& a) {
+                            // title, text, then (text, object, method) for three buttons, icon, parameter
+                            Note("DialogManager", "openDialog", a);
+                            ShownDialog d{"DialogManager", std::atoi(Text(a, 11).c_str()), Text(a, 0), Text(a, 1)};
+                            for (int b = 0; b < 3; ++b) {
+                              const size_t at = 2 + static_cast<size_t>(b) * 3;
+                              d.buttons[b] = {Text(a, at), Text(a, at + 1), Text(a, at + 2), Text(a, 12)};
+                            }
+                            d.params = Text(a, 12);
+                            state().dialogs.push_back(d);
+                            return Nothing();
+                          }},
+                         {"closeDialog",
+                          [](const JavaArgs& a) {
+                            Note("DialogManager", "closeDialog", a);
+                            return Nothing();
+                          }},
+                         {"closeAllDialog", [](const JavaArgs& a) {
+                            Note("DialogManager", "closeAllDialog", a);
+                            return Nothing();
+                          }}});
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ class Spawner : public Component {
     if (Random::Range(0, 100) < 12) {
       GameObject* mover = GameObject::Instantiate(*moverTemplate, field);
       mover->SetName("Mover" + std::to_string(++spawned));
-      mover->transform().SetLocalPosition({Random::Range(-kHalfWidth, kHalfWidth), Random::Range(-kHalfHeight, kHalfHeight), 0});
+      mover->transform().SetLocalPosition(
+          {Random::Range(-kHalfWidth, kHalfWidth), Random::Range(-kHalfHeight, kHalfHeight), 0});
       mover->SetActive(true);
     }
   }
@@ -88,7 +89,10 @@ void Mix(uint64_t& h, const void* data, size_t size) {
     h *= 1099511628211ull;
   }
 }
-template <class T> void Mix(uint64_t& h, const T& value) { Mix(h, &value, sizeof value); }
+template <class T>
+void Mix(uint64_t& h, const T& value) {
+  Mix(h, &value, sizeof value);
+}
 
 }  // namespace
 

@@ -125,7 +125,8 @@ bool Read(const nlohmann::json& j, T& out, const Path& path, std::string& error)
   } else if constexpr (std::is_same_v<T, float>) {
     if (!j.is_number()) return Fail(error, path, "a number", j);
     const double d = j.get<double>();
-    if (std::isfinite(d) && std::fabs(d) > 3.4028234663852886e38) return Fail(error, path, "a number in float range", j);
+    if (std::isfinite(d) && std::fabs(d) > 3.4028234663852886e38)
+      return Fail(error, path, "a number in float range", j);
     out = static_cast<float>(d);
     return true;
   } else if constexpr (std::is_same_v<T, double>) {

@@ -46,7 +46,9 @@ constexpr Field<Owner, Member> MakeField(std::string_view name, Member Owner::*p
 }
 
 template <class T>
-concept Record = requires { HamsterRecordFields(static_cast<const T*>(nullptr)); };
+concept Record = requires {
+  HamsterRecordFields(static_cast<const T*>(nullptr));
+};
 
 // The declared fields of T as a tuple of Field values, in declaration order.
 // Used by the macros below: the leading tag lets every generated field start with a comma.
@@ -101,17 +103,18 @@ struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
 #define HAMSTER_RECORD_EXPAND1(...) __VA_ARGS__
 #define HAMSTER_RECORD_EACH(Type, ...) __VA_OPT__(HAMSTER_RECORD_EXPAND(HAMSTER_RECORD_EACH_STEP(Type, __VA_ARGS__)))
 #define HAMSTER_RECORD_EACH_STEP(Type, name, ...) \
-  , engine::record::MakeField(#name, &Type::name) __VA_OPT__(HAMSTER_RECORD_EACH_AGAIN HAMSTER_RECORD_PARENS(Type, __VA_ARGS__))
+  , engine::record::MakeField(#name, &Type::name) \
+        __VA_OPT__(HAMSTER_RECORD_EACH_AGAIN HAMSTER_RECORD_PARENS(Type, __VA_ARGS__))
 #define HAMSTER_RECORD_EACH_AGAIN() HAMSTER_RECORD_EACH_STEP
 
-#define HAMSTER_RECORD(Type, ...)                                                                  \
-  [[maybe_unused]] inline constexpr auto HamsterRecordFields(const Type*) {                       \
-    return engine::record::MakeFields(engine::record::FieldListStart{} HAMSTER_RECORD_EACH(Type, __VA_ARGS__)); \
+#define HAMSTER_RECORD(Type, ...) \
+  [[maybe_unused]] inline constexpr auto HamsterRecordFields(const Type*) { \
+    return engine::record::MakeFields(engine::record::FieldListStart {} HAMSTER_RECORD_EACH(Type, __VA_ARGS__)); \
   }
 
-#define HAMSTER_RECORD_EXTENDS(Type, Base, ...)                                                   \
-  [[maybe_unused]] inline constexpr auto HamsterRecordFields(const Type*) {                       \
-    return std::tuple_cat(engine::record::FieldsOf<Base>(),                                       \
-                          engine::record::MakeFields(engine::record::FieldListStart{}             \
-                                                         HAMSTER_RECORD_EACH(Type, __VA_ARGS__))); \
+#define HAMSTER_RECORD_EXTENDS(Type, Base, ...) \
+  [[maybe_unused]] inline constexpr auto HamsterRecordFields(const Type*) { \
+    return std::tuple_cat( \
+        engine::record::FieldsOf<Base>(), \
+        engine::record::MakeFields(engine::record::FieldListStart {} HAMSTER_RECORD_EACH(Type, __VA_ARGS__))); \
   }

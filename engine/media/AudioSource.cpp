@@ -26,7 +26,12 @@ std::vector<AudioEvent>& sharedJournal() {
 const std::vector<AudioEvent>& AudioSource::journal() { return sharedJournal(); }
 
 void AudioSource::Record(AudioEvent::Kind kind, const std::string& clipName, float delay, float volumeScale) {
-  AudioEvent e{kind, gameObject() ? gameObject()->name() : std::string(), clipName, volume * volumeScale, pitch, delay,
+  AudioEvent e{kind,
+               gameObject() ? gameObject()->name() : std::string(),
+               clipName,
+               volume * volumeScale,
+               pitch,
+               delay,
                Time::frameCount()};
   media::AppendBounded(history_, e, kHistoryLimit);
   media::AppendBounded(sharedJournal(), std::move(e), kJournalLimit);

@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-bool Fits(std::span<const uint8_t> bytes) { return !bytes.empty() && bytes.size() <= static_cast<size_t>(std::numeric_limits<int>::max()); }
+bool Fits(std::span<const uint8_t> bytes) {
+  return !bytes.empty() && bytes.size() <= static_cast<size_t>(std::numeric_limits<int>::max());
+}
 
 bool Consistent(const Image& image) {
   return !image.empty() && image.width <= ImageCodec::kMaxSide && image.height <= ImageCodec::kMaxSide &&
@@ -57,14 +59,17 @@ std::optional<Image> ImageCodec::Decode(std::span<const uint8_t> bytes, std::str
 std::vector<uint8_t> ImageCodec::EncodePng(const Image& image) {
   std::vector<uint8_t> out;
   if (!Consistent(image)) return out;
-  if (stbi_write_png_to_func(&AppendEncodedImage, &out, image.width, image.height, 4, image.rgba.data(), image.width * 4) == 0) out.clear();
+  if (stbi_write_png_to_func(&AppendEncodedImage, &out, image.width, image.height, 4, image.rgba.data(),
+                             image.width * 4) == 0)
+    out.clear();
   return out;
 }
 
 std::vector<uint8_t> ImageCodec::EncodeJpeg(const Image& image, int quality) {
   std::vector<uint8_t> out;
   if (!Consistent(image)) return out;
-  if (stbi_write_jpg_to_func(&AppendEncodedImage, &out, image.width, image.height, 4, image.rgba.data(), quality) == 0) out.clear();
+  if (stbi_write_jpg_to_func(&AppendEncodedImage, &out, image.width, image.height, 4, image.rgba.data(), quality) == 0)
+    out.clear();
   return out;
 }
 

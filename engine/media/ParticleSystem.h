@@ -42,8 +42,10 @@ class ParticleSystem : public Component {
   void Update() override;
 
  private:
-  template <class F> void ForSystems(bool withChildren, F&& f);
-  template <class F> static void ForSystemsBelow(GameObject& object, F& f);
+  template <class F>
+  void ForSystems(bool withChildren, F&& f);
+  template <class F>
+  static void ForSystemsBelow(GameObject& object, F& f);
   void Note(const char* request);
 
   std::vector<std::string> history_;

@@ -12,7 +12,8 @@ namespace {
 int ClampSide(int side, const char* which) {
   const int clamped = std::clamp(side, 1, ImageCodec::kMaxSide);
   if (clamped != side) {
-    Log::Warning(std::string("Texture2D: a ") + which + " of " + std::to_string(side) + " becomes " + std::to_string(clamped));
+    Log::Warning(std::string("Texture2D: a ") + which + " of " + std::to_string(side) + " becomes " +
+                 std::to_string(clamped));
   }
   return clamped;
 }
@@ -78,9 +79,13 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
   if (format_ != TextureFormat::RGB24) return ImageCodec::EncodePng(pixels_);
   std::vector<uint8_t> rgb;
   rgb.reserve(pixels_.rgba.size() / 4 * 3);
-  for (size_t i = 0; i + 3 < pixels_.rgba.size(); i += 4) rgb.insert(rgb.end(), pixels_.rgba.begin() + static_cast<std::ptrdiff_t>(i), pixels_.rgba.begin() + static_cast<std::ptrdiff_t>(i + 3));
+  for (size_t i = 0; i + 3 < pixels_.rgba.size(); i += 4)
+    rgb.insert(rgb.end(), pixels_.rgba.begin() + static_cast<std::ptrdiff_t>(i),
+               pixels_.rgba.begin() + static_cast<std::ptrdiff_t>(i + 3));
   std::vector<uint8_t> out;
-  if (stbi_write_png_to_func(&AppendEncodedPng, &out, pixels_.width, pixels_.height, 3, rgb.data(), pixels_.width * 3) == 0) out.clear();
+  if (stbi_write_png_to_func(&AppendEncodedPng, &out, pixels_.width, pixels_.height, 3, rgb.data(),
+                             pixels_.width * 3) == 0)
+    out.clear();
   return out;
 }
 

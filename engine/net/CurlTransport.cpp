@@ -50,7 +50,10 @@ constexpr long kCaStoreKeptSeconds = 24 * 60 * 60;
 }  // namespace
 
 CurlTransfer::CurlTransfer(std::shared_ptr<CurlTransport> transport, const TransferRequest& request)
-    : transport_(std::move(transport)), url_(request.url), body_(request.body), maxReplyBytes_(request.limits.maxReplyBytes) {
+    : transport_(std::move(transport)),
+      url_(request.url),
+      body_(request.body),
+      maxReplyBytes_(request.limits.maxReplyBytes) {
   easy_ = curl_easy_init();
   if (easy_ == nullptr) {
     Fail("could not create a transfer");

@@ -104,14 +104,17 @@ void WebRequest::PollAll() { net::Transport::PollAll(); }
 
 std::size_t WebRequest::Unfinished() {
   const auto& live = liveRequests();
-  return static_cast<std::size_t>(std::count_if(live.begin(), live.end(), [](const WebRequest* r) { return !r->isDone(); }));
+  return static_cast<std::size_t>(
+      std::count_if(live.begin(), live.end(), [](const WebRequest* r) { return !r->isDone(); }));
 }
 
 void WebRequest::SetCaFile(std::string path) { settings().caFile = std::move(path); }
 const std::string& WebRequest::CaFile() { return settings().caFile; }
 void WebRequest::SetLimits(const net::TransferLimits& limits) { settings().limits = limits; }
 const net::TransferLimits& WebRequest::Limits() { return settings().limits; }
-void WebRequest::SetTransport(std::shared_ptr<net::Transport> transport) { settings().transport = std::move(transport); }
+void WebRequest::SetTransport(std::shared_ptr<net::Transport> transport) {
+  settings().transport = std::move(transport);
+}
 
 std::shared_ptr<net::Transport> WebRequest::CurrentTransport() {
   Settings& s = settings();

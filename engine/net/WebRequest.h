@@ -18,16 +18,16 @@
 namespace engine {
 
 struct WebRequestOptions {
-  std::optional<net::TransferLimits> limits;    // default: WebRequest::Limits()
-  std::shared_ptr<net::Transport> transport;    // default: WebRequest::CurrentTransport()
+  std::optional<net::TransferLimits> limits;  // default: WebRequest::Limits()
+  std::shared_ptr<net::Transport> transport;  // default: WebRequest::CurrentTransport()
 };
 
 class WebRequest {
  public:
   static constexpr const char* kFormContentType = "application/x-www-form-urlencoded";
 
-  explicit WebRequest(std::string url, WebRequestOptions options = {});                 // GET
-  WebRequest(std::string url, const WebForm& form, WebRequestOptions options = {});     // POST
+  explicit WebRequest(std::string url, WebRequestOptions options = {});              // GET
+  WebRequest(std::string url, const WebForm& form, WebRequestOptions options = {});  // POST
   ~WebRequest();
   WebRequest(const WebRequest&) = delete;
   WebRequest& operator=(const WebRequest&) = delete;

@@ -17,7 +17,7 @@ class Camera : public Component {
  public:
   float orthographicSize = 5.0f;
   Rect rect{0, 0, 1, 1};
-  float depth = 0;  // cameras draw (and take touches) in depth order, higher on top
+  float depth = 0;             // cameras draw (and take touches) in depth order, higher on top
   float nearClipPlane = 0.3f;  // may be negative, as UI cameras use
   float farClipPlane = 1000.0f;
   int cullingMask = -1;

@@ -13,7 +13,9 @@ std::vector<Collider*>& liveColliders() {
 }  // namespace
 
 Collider::Collider() { liveColliders().push_back(this); }
-Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) { liveColliders().push_back(this); }
+Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) {
+  liveColliders().push_back(this);
+}
 Collider::~Collider() { std::erase(liveColliders(), this); }
 
 const std::vector<Collider*>& Collider::All() { return liveColliders(); }

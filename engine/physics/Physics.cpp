@@ -43,8 +43,10 @@ bool SphereBoxOverlap(const SphereCollider& s, const BoxCollider& b) {
 bool BoxesOverlap(const BoxCollider& a, const BoxCollider& b) {
   const OrientedBox A = a.WorldBox();
   const OrientedBox B = b.WorldBox();
-  const Vector3 axesA[3] = {A.rotation * Vector3{1, 0, 0}, A.rotation * Vector3{0, 1, 0}, A.rotation * Vector3{0, 0, 1}};
-  const Vector3 axesB[3] = {B.rotation * Vector3{1, 0, 0}, B.rotation * Vector3{0, 1, 0}, B.rotation * Vector3{0, 0, 1}};
+  const Vector3 axesA[3] = {A.rotation * Vector3{1, 0, 0}, A.rotation * Vector3{0, 1, 0},
+                            A.rotation * Vector3{0, 0, 1}};
+  const Vector3 axesB[3] = {B.rotation * Vector3{1, 0, 0}, B.rotation * Vector3{0, 1, 0},
+                            B.rotation * Vector3{0, 0, 1}};
   const float ha[3] = {A.halfExtents.x, A.halfExtents.y, A.halfExtents.z};
   const float hb[3] = {B.halfExtents.x, B.halfExtents.y, B.halfExtents.z};
   const Vector3 between = B.centre - A.centre;
@@ -59,10 +61,13 @@ bool BoxesOverlap(const BoxCollider& a, const BoxCollider& b) {
     }
     return std::fabs(Dot(between, axis)) > ra + rb + 1e-5f;
   };
-  for (const Vector3& axis : axesA) if (separated(axis)) return false;
-  for (const Vector3& axis : axesB) if (separated(axis)) return false;
+  for (const Vector3& axis : axesA)
+    if (separated(axis)) return false;
+  for (const Vector3& axis : axesB)
+    if (separated(axis)) return false;
   for (const Vector3& ea : axesA) {
-    for (const Vector3& eb : axesB) if (separated(Cross(ea, eb))) return false;
+    for (const Vector3& eb : axesB)
+      if (separated(Cross(ea, eb))) return false;
   }
   return true;
 }
@@ -93,9 +98,7 @@ TriggerState& triggers() {
   return state;
 }
 
-ContactKey KeyOf(const Collider& a, const Collider& b) {
-  return std::minmax(a.GetInstanceID(), b.GetInstanceID());
-}
+ContactKey KeyOf(const Collider& a, const Collider& b) { return std::minmax(a.GetInstanceID(), b.GetInstanceID()); }
 
 void Tell(const Ref<Collider>& receiver, const Ref<Collider>& other, const char* message) {
   Collider* r = receiver.get();
@@ -166,7 +169,8 @@ void Physics::StepTriggers() {
             now.end());
   state.contacts.swap(now);  // the contacts now stand; `next` holds those of the last step
   const auto had = [](const ContactList& list, const ContactKey& key) {
-    const auto at = std::lower_bound(list.begin(), list.end(), key, [](const auto& x, const ContactKey& k) { return x.first < k; });
+    const auto at =
+        std::lower_bound(list.begin(), list.end(), key, [](const auto& x, const ContactKey& k) { return x.first < k; });
     return at != list.end() && at->first == key;
   };
   // Receivers may move, disable or destroy colliders; every send checks its handles first. The

@@ -26,8 +26,7 @@ class Physics {
   // Equal distances go to the collider made first.
   static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity, int layerMask = kAllLayers);
   // Every hit, nearest first.
-  static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
-                                            int layerMask = kAllLayers);
+  static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity, int layerMask = kAllLayers);
   // Whether two shapes overlap now (touching counts).
   static bool Overlap(const Collider& a, const Collider& b);
 

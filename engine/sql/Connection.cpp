@@ -71,7 +71,8 @@ bool Connection::Open(const std::filesystem::path& file, const OpenOptions& opti
     std::string error;
     return Failed(error, "a database is already open; close it before opening " + file.string(), {});
   }
-  int flags = options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | (options.create ? SQLITE_OPEN_CREATE : 0);
+  int flags = options.readOnly ? SQLITE_OPEN_READONLY
+                               : SQLITE_OPEN_READWRITE | (options.create ? SQLITE_OPEN_CREATE : 0);
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
   if (rc != SQLITE_OK) {
@@ -149,8 +150,8 @@ bool Connection::Run(std::string_view sql, std::span<const Param> params, RowSin
 }
 
 void WarnSkippedRows(std::string_view sql, std::size_t skipped, const std::string& firstError) {
-  Log::Warning("SQL: " + std::to_string(skipped) + (skipped == 1 ? " row" : " rows") +
-               " that do not read left out (" + firstError + ") in \"" + std::string(sql) + "\"");
+  Log::Warning("SQL: " + std::to_string(skipped) + (skipped == 1 ? " row" : " rows") + " that do not read left out (" +
+               firstError + ") in \"" + std::string(sql) + "\"");
 }
 
 ExecResult Connection::ExecuteScript(std::string_view sql) {

@@ -48,8 +48,8 @@ bool ReadText(const Row& row, int column, std::string& out, std::string& error);
 bool ReadBlob(const Row& row, int column, Blob& out, std::string& error);
 
 template <class M>
-inline constexpr bool kIsColumnField =
-    std::is_arithmetic_v<M> || std::is_enum_v<M> || std::is_same_v<M, std::string> || std::is_same_v<M, Blob>;
+inline constexpr bool kIsColumnField = std::is_arithmetic_v<M> || std::is_enum_v<M> || std::is_same_v<M, std::string> ||
+                                       std::is_same_v<M, Blob>;
 
 template <class M>
 inline constexpr bool kIsColumnFieldOrOptional = kIsColumnField<M>;

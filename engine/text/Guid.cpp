@@ -31,7 +31,8 @@ int HexValue(char c) {
 std::optional<Guid> Guid::Parse(std::string_view text) {
   while (!text.empty() && engine::text::IsAsciiSpace(text.front())) text.remove_prefix(1);
   while (!text.empty() && engine::text::IsAsciiSpace(text.back())) text.remove_suffix(1);
-  if (text.size() == 38 && ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')'))) {
+  if (text.size() == 38 &&
+      ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')'))) {
     text = text.substr(1, 36);
   }
   const bool hyphens = text.size() == 36;

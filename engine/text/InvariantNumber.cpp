@@ -54,7 +54,11 @@ std::string InvariantNumber::Format(double value) { return FormatFloating(value)
 
 std::optional<float> InvariantNumber::ParseFloat(std::string_view text) { return ParseFloating<float>(text); }
 std::optional<double> InvariantNumber::ParseDouble(std::string_view text) { return ParseFloating<double>(text); }
-std::optional<std::int32_t> InvariantNumber::ParseInt32(std::string_view text) { return ParseInteger<std::int32_t>(text); }
-std::optional<std::int64_t> InvariantNumber::ParseInt64(std::string_view text) { return ParseInteger<std::int64_t>(text); }
+std::optional<std::int32_t> InvariantNumber::ParseInt32(std::string_view text) {
+  return ParseInteger<std::int32_t>(text);
+}
+std::optional<std::int64_t> InvariantNumber::ParseInt64(std::string_view text) {
+  return ParseInteger<std::int64_t>(text);
+}
 
 }  // namespace engine::text

@@ -8,7 +8,9 @@ bool Unreserved(unsigned char c) {
          c == '_' || c == '~';
 }
 
-bool Reserved(unsigned char c) { return std::string_view(":/?#[]@!$&'()*+,;=").find(static_cast<char>(c)) != std::string_view::npos; }
+bool Reserved(unsigned char c) {
+  return std::string_view(":/?#[]@!$&'()*+,;=").find(static_cast<char>(c)) != std::string_view::npos;
+}
 
 template <class Keep>
 std::string Escape(std::string_view text, Keep keep) {

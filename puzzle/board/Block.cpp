@@ -111,7 +111,8 @@ void Block::ChangeBlockColor(int32_t color) {
   blockColor = color;
   const Attribute& a = attribute();
   if (!a.spriteNames.empty()) {
-    const size_t index = color >= 0 && static_cast<size_t>(color) < a.spriteNames.size() ? static_cast<size_t>(color) : 0;
+    const size_t index = color >= 0 && static_cast<size_t>(color) < a.spriteNames.size() ? static_cast<size_t>(color)
+                                                                                         : 0;
     std::string name = a.spriteNames[index];
     if (colorFlower > 0) {
       const std::string& from = blockManager->spriteNamesSeedNo;
@@ -237,7 +238,8 @@ void Block::SetRebornCount(int32_t value) {
   if (value > old && !attribute().inRebornLockFlag) return;
   rebornCount = std::clamp(value, 0, 3);
   const auto& names = blockManager->spriteNamesRebornLock;
-  if (static_cast<size_t>(rebornCount) < names.size()) looks::SetName(rebornLockSprite, names[static_cast<size_t>(rebornCount)]);
+  if (static_cast<size_t>(rebornCount) < names.size())
+    looks::SetName(rebornLockSprite, names[static_cast<size_t>(rebornCount)]);
   if (rebornCount == 3) {
     fallFlagCustom = false;
     swapPossibleCustom = false;

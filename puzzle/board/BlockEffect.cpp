@@ -46,11 +46,11 @@ void BlockEffect::StartFallingSpin(const engine::Vector3& goalScale) {
   ui::Sprite* s = sprite.get();
   if (s == nullptr) return;
   engine::GameObject* target = s->gameObject();
-  tween::Tween::ScaleTo(target, tween::Options::Make("scale", goalScale, "time", 1.5f, "easetype",
-                                                     tween::EaseType::easeInCirc, "oncomplete", "ScaleTweenComplete",
-                                                     "oncompletetarget", gameObject()));
-  tween::Tween::MoveTo(target, tween::Options::Make("position", engine::Vector3{0, -500, -1}, "time", 1.0f, "islocal", true,
-                                                    "easetype", tween::EaseType::easeInBack));
+  tween::Tween::ScaleTo(target,
+                        tween::Options::Make("scale", goalScale, "time", 1.5f, "easetype", tween::EaseType::easeInCirc,
+                                             "oncomplete", "ScaleTweenComplete", "oncompletetarget", gameObject()));
+  tween::Tween::MoveTo(target, tween::Options::Make("position", engine::Vector3{0, -500, -1}, "time", 1.0f, "islocal",
+                                                    true, "easetype", tween::EaseType::easeInBack));
 }
 
 void BlockEffect::SpinSprite() {

@@ -19,7 +19,9 @@ inline engine::GameObject* ObjectOf(const engine::Ref<ui::Sprite>& sprite) {
   return s != nullptr ? s->gameObject() : nullptr;
 }
 
-inline ui::Sprite* SpriteOf(engine::GameObject* object) { return object ? object->GetComponent<ui::Sprite>() : nullptr; }
+inline ui::Sprite* SpriteOf(engine::GameObject* object) {
+  return object ? object->GetComponent<ui::Sprite>() : nullptr;
+}
 
 inline void SetName(ui::Sprite* sprite, const std::string& name) {
   if (sprite != nullptr && sprite->spriteName() != name) sprite->SetSpriteName(name);

@@ -172,12 +172,12 @@ class BlockManager : public engine::Component {
   std::vector<std::string> spriteNamesRibbon{"block_36_1", "block_36_2"};
   std::vector<std::string> spriteNamesLoopPlate{"block_37_1", "block_37_2", "block_37_3", "block_37_4",
                                                 "block_37_5", "block_37_6", "block_37_7", "block_37_8"};
-  std::vector<std::string> colorEnemySpriteNames{"chara_normal_1", "chara_normal_2", "chara_normal_3",
-                                                 "chara_normal_4", "chara_normal_5"};
+  std::vector<std::string> colorEnemySpriteNames{"chara_normal_1", "chara_normal_2", "chara_normal_3", "chara_normal_4",
+                                                 "chara_normal_5"};
   std::string colorEnemy2SpriteName = "chara_normal2_1";
   std::vector<std::string> colorEnemyBossSpriteNames{"chara_3", "chara_1", "chara_2", "chara_5", "chara_4"};
-  std::vector<std::string> colorRestTouchTimeBombSpriteNames{"block_29_1", "block_29_2", "block_29_3",
-                                                             "block_29_4", "block_29_5"};
+  std::vector<std::string> colorRestTouchTimeBombSpriteNames{"block_29_1", "block_29_2", "block_29_3", "block_29_4",
+                                                             "block_29_5"};
 
   // --- materials (the scene gives one particle material per colour value a cell can hold) ---
   std::vector<engine::MaterialRef> particleMaterials;
@@ -494,7 +494,8 @@ class BlockManager : public engine::Component {
 
 // Both lookups run in every pass over the board, many times a frame: inline.
 inline const BlockAttribute& BlockManager::Attribute(int32_t type) const {
-  if (type >= 0 && static_cast<size_t>(type) < blockAttributeList.size()) return blockAttributeList[static_cast<size_t>(type)];
+  if (type >= 0 && static_cast<size_t>(type) < blockAttributeList.size())
+    return blockAttributeList[static_cast<size_t>(type)];
   static const BlockAttribute fallback;
   return blockAttributeList.empty() ? fallback : blockAttributeList.front();
 }

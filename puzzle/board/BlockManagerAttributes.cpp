@@ -418,7 +418,8 @@ void BlockManager::InitBlockAttribute() {
       case T::Ribbon2:
         colourSprites(a);
         if (!spriteNamesRibbon.empty()) {
-          a.onSpriteName = spriteNamesRibbon[std::min<size_t>(kind == Kind(T::Ribbon1) ? 0 : 1, spriteNamesRibbon.size() - 1)];
+          a.onSpriteName =
+              spriteNamesRibbon[std::min<size_t>(kind == Kind(T::Ribbon1) ? 0 : 1, spriteNamesRibbon.size() - 1)];
         }
         colourParticles(a);
         a.inedibleFlag = true;
@@ -471,8 +472,7 @@ void BlockManager::InitBlockAttribute() {
         a.sideReleaseFlag = true;
         a.releaseChangeType = {52};
         break;
-      case T::Total:
-        break;
+      case T::Total: break;
     }
     blockAttributeList.push_back(std::move(a));
   }

@@ -147,8 +147,8 @@ void Block::StartBlackHoleTween(engine::GameObject* hole, BlockType newType) {
   }
   hole->SetActive(true);
   tween::Tween::MoveTo(hole, tween::Options::Make("position", transform().localPosition(), "time", blackHoleScaleTime,
-                                                  "islocal", true, "easetype", Block::sclEndEaseType,
-                                                  "oncomplete", "BlackHoleTweenFirst", "oncompletetarget", gameObject()));
+                                                  "islocal", true, "easetype", Block::sclEndEaseType, "oncomplete",
+                                                  "BlackHoleTweenFirst", "oncompletetarget", gameObject()));
   statusValue = Status::Swap;
   ++board.blackHoleAnimeNum;
 }
@@ -163,8 +163,8 @@ void Block::BlackHoleTweenFirst() {
     return;
   }
   tween::Tween::ScaleTo(mover, tween::Options::Make("scale", engine::Vector3{}, "time", blackHoleScaleTime, "easetype",
-                                                    Block::sclEaseType, "oncomplete",
-                                                    "MoveObjectTweenScaleEnd", "oncompletetarget", gameObject()));
+                                                    Block::sclEaseType, "oncomplete", "MoveObjectTweenScaleEnd",
+                                                    "oncompletetarget", gameObject()));
   tween::Tween::RotateTo(hole, tween::Options::Make("z", blackHoleRotValue, "time", blackHoleScaleTime, "islocal", true,
                                                     "easetype", Block::rotEaseType, "oncomplete",
                                                     "BlackHoleTweenRotateEnd", "oncompletetarget", gameObject()));

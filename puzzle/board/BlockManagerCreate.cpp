@@ -37,9 +37,9 @@ bool BlockManager::ReadStageRecord(StageRecord& record) {
   if (read) {
     for (int32_t i = 0; i < blockTotalX * blockTotalY; ++i) {
       if (!IsLayoutCharacter(read->layout[static_cast<size_t>(i)])) {
-        error = "stage " + std::to_string(n) + " layout character " + CodePointText(read->layout[static_cast<size_t>(i)]) +
-                " at cell " + std::to_string(i % blockTotalX) + "," + std::to_string(i / blockTotalX) +
-                " is not a board character";
+        error = "stage " + std::to_string(n) + " layout character " +
+                CodePointText(read->layout[static_cast<size_t>(i)]) + " at cell " + std::to_string(i % blockTotalX) +
+                "," + std::to_string(i / blockTotalX) + " is not a board character";
         read.reset();
         break;
       }
@@ -213,7 +213,8 @@ void BlockManager::DealColor(Block* cell, int32_t x, int32_t y) {
           if (m == n - 2 && (dx ? x - m : y - m) >= 1) {
             Block* gap = CheckswapPossible(x - dx * m, y - dy * m);
             Block* beyond = Cell(x - dx * (m + 1), y - dy * (m + 1));
-            if (gap != nullptr && beyond != nullptr && beyond->HasColorSprites() && beyond->blockColor == cell->blockColor) {
+            if (gap != nullptr && beyond != nullptr && beyond->HasColorSprites() &&
+                beyond->blockColor == cell->blockColor) {
               CheckSameCheckAndSwapPossibleBlockAdd(cell->blockColor, x - dx * m + dy, y - dy * m + dx);
               CheckSameCheckAndSwapPossibleBlockAdd(cell->blockColor, x - dx * m - dy, y - dy * m - dx);
             }
@@ -292,20 +293,11 @@ void BlockManager::PlaceBoosters() {
     target->SetType(Kind(kind));
     if (save != nullptr) {
       switch (kind) {
-        case Type::Slow:
-          --save->data.slowPoint;
-          break;
-        case Type::SameColorRelease:
-          --save->data.rainbowPoint;
-          break;
-        case Type::Bomb:
-          --save->data.bombPoint;
-          break;
-        case Type::CrossRelease:
-          --save->data.crossPoint;
-          break;
-        default:
-          break;
+        case Type::Slow: --save->data.slowPoint; break;
+        case Type::SameColorRelease: --save->data.rainbowPoint; break;
+        case Type::Bomb: --save->data.bombPoint; break;
+        case Type::CrossRelease: --save->data.crossPoint; break;
+        default: break;
       }
       ++save->data.itemUseTotal;
     }

@@ -97,7 +97,8 @@ void BlockManager::SetLockDoorFinish() {
       if (keep == nullptr || !CheckNeighborBlock(a, AreaOf(*keep))) continue;
       // A door cell both doors hold is counted once by the merged door, so opening it frees it.
       for (const engine::Ref<Block>& cell : door->doorBlockList) {
-        const bool shared = std::find(keep->doorBlockList.begin(), keep->doorBlockList.end(), cell) != keep->doorBlockList.end();
+        const bool shared = std::find(keep->doorBlockList.begin(), keep->doorBlockList.end(), cell) !=
+                            keep->doorBlockList.end();
         if (!shared) continue;
         for (DoorBlock& record : doorBlockAll) {
           if (record.block == cell) --record.refNum;

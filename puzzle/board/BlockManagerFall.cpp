@@ -74,7 +74,8 @@ void BlockManager::BlockReleaseAndCreate(int32_t idxX, int32_t idxY) {
       tutorialNextColor[static_cast<size_t>(idxX)] != 9) {
     color = tutorialNextColor[static_cast<size_t>(idxX)];
     tutorialNextColor[static_cast<size_t>(idxX)] = 9;
-    for (size_t k = static_cast<size_t>(idxX + blockTotalX); k < tutorialNextColor.size(); k += static_cast<size_t>(blockTotalX)) {
+    for (size_t k = static_cast<size_t>(idxX + blockTotalX); k < tutorialNextColor.size();
+         k += static_cast<size_t>(blockTotalX)) {
       if (tutorialNextColor[k] == 9) continue;
       tutorialNextColor[k - static_cast<size_t>(blockTotalX)] = tutorialNextColor[k];
       tutorialNextColor[k] = 9;
@@ -116,7 +117,8 @@ bool BlockManager::Nadare(int32_t x, int32_t y, Block* changeBlock) {
   Block* target = nullptr;
   for (int32_t dx : {-1, 0, 1}) {
     Block* candidate = Cell(x + dx, y + 1);
-    if (candidate == nullptr || !candidate->attribute().emptyFlag || candidate->status() != Block::Status::Wait) continue;
+    if (candidate == nullptr || !candidate->attribute().emptyFlag || candidate->status() != Block::Status::Wait)
+      continue;
     const Block* above = Cell(x + dx, y);
     if (above != nullptr && above->status() == Block::Status::Fall) continue;
     target = candidate;

@@ -50,10 +50,12 @@ void BlockManager::Judge() {
       runEnds(line, length, same);
     }
   };
-  scan(blockTotalY, blockTotalX, [&](int32_t y, int32_t x) { return Cell(x, y); },
-       [&](int32_t y, int32_t x, int32_t same) { BlockReleaseStartX(x, y, same); });
-  scan(blockTotalX, blockTotalY, [&](int32_t x, int32_t y) { return Cell(x, y); },
-       [&](int32_t x, int32_t y, int32_t same) { BlockReleaseStartY(x, y, same); });
+  scan(
+      blockTotalY, blockTotalX, [&](int32_t y, int32_t x) { return Cell(x, y); },
+      [&](int32_t y, int32_t x, int32_t same) { BlockReleaseStartX(x, y, same); });
+  scan(
+      blockTotalX, blockTotalY, [&](int32_t x, int32_t y) { return Cell(x, y); },
+      [&](int32_t x, int32_t y, int32_t same) { BlockReleaseStartY(x, y, same); });
   for (int32_t y = 0; y < blockTotalY; ++y) {
     for (int32_t x = 0; x < blockTotalX; ++x) {
       Block* cell = Cell(x, y);
@@ -205,7 +207,8 @@ void BlockManager::ReleaseFinish() {
           looks::Play(cell->plateExplosion);
         }
         if (!a.bigParticleMaterialList.empty()) {
-          const size_t entry = cell->blockColor >= 0 && static_cast<size_t>(cell->blockColor) < a.bigParticleMaterialList.size()
+          const size_t entry = cell->blockColor >= 0 &&
+                                       static_cast<size_t>(cell->blockColor) < a.bigParticleMaterialList.size()
                                    ? static_cast<size_t>(cell->blockColor)
                                    : 0;
           looks::SetMaterial(cell->bigParticle, a.bigParticleMaterialList[entry]);
@@ -219,12 +222,8 @@ void BlockManager::ReleaseFinish() {
       }
       switch (static_cast<BlockType>(cell->type)) {
         case BlockType::Hinder:
-        case BlockType::Hinder2:
-          board_sound::Play(BoardSound::HinderCrush, true);
-          break;
-        case BlockType::Lock:
-          board_sound::Play(BoardSound::LockCrush, true);
-          break;
+        case BlockType::Hinder2: board_sound::Play(BoardSound::HinderCrush, true); break;
+        case BlockType::Lock: board_sound::Play(BoardSound::LockCrush, true); break;
         case BlockType::Seed:
           board_sound::Play(cell->colorFlower > 0 ? BoardSound::Mushroom : BoardSound::Seed, true);
           break;
@@ -240,8 +239,7 @@ void BlockManager::ReleaseFinish() {
           --ribbonTotal;
           board_sound::Play(BoardSound::Ribbon, true);
           break;
-        default:
-          break;
+        default: break;
       }
       if (a.eatFlag) {
         eatBlockBreakFlag = true;
@@ -281,7 +279,8 @@ void BlockManager::ReleaseFinish() {
     if (fn) fn();
   }
   if (!board_sound::MusicMuted()) {
-    board_sound::PlayDelayed(BoardSound::BlockClash, std::min(0.7f + 0.1f * static_cast<float>(comboCount), 1.3f), 0.1f);
+    board_sound::PlayDelayed(BoardSound::BlockClash, std::min(0.7f + 0.1f * static_cast<float>(comboCount), 1.3f),
+                             0.1f);
   }
   releaseScore = 0;
   releaseFinish = 0;

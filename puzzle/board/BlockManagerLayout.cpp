@@ -14,6 +14,7 @@ bool BlockManager::IsLayoutCharacter(char32_t c) {
   if (c >= U'0' && c <= U'8') return true;
   if (c >= U'a' && c <= U'z') return true;
   switch (c) {
+    // clang-format off
     case U' ': case U'!': case U'#': case U'$': case U'%': case U'&': case U'*': case U'=': case U'(': case U'[':
     case U'り': case U'リ': case U'回': case U'堅': case U'鎖': case U'障': case U'岩': case U'石': case U'扉':
     case U'一': case U'二': case U'三': case U'四':
@@ -25,6 +26,7 @@ bool BlockManager::IsLayoutCharacter(char32_t c) {
       return true;
     default:
       return false;
+      // clang-format on
   }
 }
 
@@ -57,12 +59,16 @@ void BlockManager::ApplyLayoutCharacter(Block* cell, char32_t c) {
   }
   switch (c) {
     case U' ': cell->SetType(Kind(T::Empty)); break;
+    // clang-format off
     case U'0': case U'1': case U'2': plate(static_cast<int32_t>(c - U'0')); break;
     case U'3': case U'4': case U'5':
+      // clang-format on
       cell->SetType(Kind(T::Hinder));
       plate(static_cast<int32_t>(c - U'3'));
       break;
-    case U'6': case U'7': case U'8':
+    case U'6':
+    case U'7':
+    case U'8':
       cell->SetType(Kind(T::Lock));
       plate(static_cast<int32_t>(c - U'6'));
       break;
@@ -87,7 +93,9 @@ void BlockManager::ApplyLayoutCharacter(Block* cell, char32_t c) {
       ++clearBlockCExist;
       ++clearBlockExist;
       break;
-    case U'd': case U'e': case U'f':
+    case U'd':
+    case U'e':
+    case U'f':
       cell->SetType(Kind(T::Hinder2));
       plate(static_cast<int32_t>(c - U'd'));
       break;
@@ -201,7 +209,6 @@ void BlockManager::ApplyLayoutCharacter(Block* cell, char32_t c) {
       ++flowerCurrent;
       ++flowerNeed;
       break;
-    default:
-      break;
+    default: break;
   }
 }

@@ -53,7 +53,8 @@ void BlockManager::AddSquareBlock(Block* block, bool moveX, int32_t move) {
   for (const LineBlock& square : squareBlockList) {
     if (!square.block) continue;
     const int32_t r = square.move + move;
-    if (std::abs(square.block->indexX - block->indexX) <= r && std::abs(square.block->indexY - block->indexY) <= r) return;
+    if (std::abs(square.block->indexX - block->indexX) <= r && std::abs(square.block->indexY - block->indexY) <= r)
+      return;
   }
   if (CheckSquareAndLine(lineBlockList, block, moveX, move, true)) return;
   squareBlockList.push_back({block, moveX, move});

@@ -97,7 +97,8 @@ void BlockManager::CreateBossGauge(const std::string& faceSpriteName, Block* blo
     copy->transform().SetLocalPosition(templ->transform().localPosition());
   } else {
     for (size_t i = 0; i < bossGauges.size(); ++i) {
-      if (bossGauges[i]) bossGauges[i]->gameObject()->transform().SetLocalPosition({static_cast<float>(i) * bossGaugeSpanX, 0, 0});
+      if (bossGauges[i])
+        bossGauges[i]->gameObject()->transform().SetLocalPosition({static_cast<float>(i) * bossGaugeSpanX, 0, 0});
     }
   }
   BossGauge* gauge = copy->GetComponent<BossGauge>();
@@ -126,8 +127,9 @@ void BlockManager::UpdateBossGauge(Block* block) {
   for (size_t i = 0; i < bossGauges.size(); ++i) {
     if (bossGauges[i]) {
       tween::Tween::MoveTo(bossGauges[i]->gameObject(),
-                           tween::Options::Make("position", engine::Vector3{static_cast<float>(i) * bossGaugeSpanX, 0, 0},
-                                                "time", 2.0f, "islocal", true));
+                           tween::Options::Make("position",
+                                                engine::Vector3{static_cast<float>(i) * bossGaugeSpanX, 0, 0}, "time",
+                                                2.0f, "islocal", true));
     }
   }
 }

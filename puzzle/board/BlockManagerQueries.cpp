@@ -33,7 +33,7 @@ std::vector<engine::Ref<Block>> BlockManager::GetNormalBlock() const {
 }
 
 std::optional<std::vector<engine::Ref<Block>>> BlockManager::GetNormalBlock(int32_t num, bool xCheck,
-                                                                             bool yCheck) const {
+                                                                            bool yCheck) const {
   std::vector<engine::Ref<Block>> pool = GetNormalBlock();
   if (pool.empty()) return std::nullopt;
   std::vector<engine::Ref<Block>> picked;
@@ -48,7 +48,8 @@ std::optional<std::vector<engine::Ref<Block>>> BlockManager::GetNormalBlock(int3
       const auto at = static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(pool.size())));
       Block* cell = pool[at].get();
       pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(at));
-      if (cell == nullptr || (xCheck && taken(takenX, cell->indexX)) || (yCheck && taken(takenY, cell->indexY))) continue;
+      if (cell == nullptr || (xCheck && taken(takenX, cell->indexX)) || (yCheck && taken(takenY, cell->indexY)))
+        continue;
       takenX.push_back(cell->indexX);
       takenY.push_back(cell->indexY);
       picked.emplace_back(cell);

@@ -236,9 +236,11 @@ bool BlockManager::CheckNotExplosionColorAll(Block* centerBlock, Block* mainBloc
   for (int i = 0; i < 4; ++i) {
     Block* taken = CheckSameCheckBlock(centerBlock->indexX + kDx[i], centerBlock->indexY + kDy[i]);
     if (taken != nullptr && taken == mainBlock) {
-      taken = CheckSameCheckBlock(2 * mainBlock->indexX - centerBlock->indexX, 2 * mainBlock->indexY - centerBlock->indexY);
+      taken =
+          CheckSameCheckBlock(2 * mainBlock->indexX - centerBlock->indexX, 2 * mainBlock->indexY - centerBlock->indexY);
     }
-    if (taken == nullptr || taken == mainBlock || taken == exceptionBlock || taken->blockColor != centerBlock->blockColor) {
+    if (taken == nullptr || taken == mainBlock || taken == exceptionBlock ||
+        taken->blockColor != centerBlock->blockColor) {
       continue;
     }
     if (!CheckNotExplosionColor(taken, mainBlock)) failed = true;

@@ -151,7 +151,8 @@ bool BlockManager::SameCheck(Block* center) const {
   const int32_t x = center->indexX;
   const int32_t y = center->indexY;
   const int32_t row = walk(std::max(0, x - n), std::min(x + n, blockTotalX - 1), [&](int32_t i) { return Cell(i, y); });
-  const int32_t column = walk(std::max(0, y - n), std::min(y + n, blockTotalY - 1), [&](int32_t i) { return Cell(x, i); });
+  const int32_t column =
+      walk(std::max(0, y - n), std::min(y + n, blockTotalY - 1), [&](int32_t i) { return Cell(x, i); });
   return row >= n || column >= n;
 }
 

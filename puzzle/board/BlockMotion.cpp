@@ -51,9 +51,9 @@ void Block::SwapStart(Block* partner, bool success, tween::EaseType easeType, bo
   if (success) {
     engine::GameObject* spriteObject = looks::ObjectOf(sprite);
     if (nadare && path.size() >= 2) {
-      tween::Options options = tween::Options::Make(
-          "path", path, "time", BlockManager::swapTime * static_cast<float>(path.size()), "easetype", easeType,
-          "oncomplete", "SwapFinish", "oncompletetarget", gameObject());
+      tween::Options options =
+          tween::Options::Make("path", path, "time", BlockManager::swapTime * static_cast<float>(path.size()),
+                               "easetype", easeType, "oncomplete", "SwapFinish", "oncompletetarget", gameObject());
       tween::Tween::MoveTo(spriteObject, options);
     } else {
       tweenSwapTable.Set("easetype", easeType);
@@ -72,12 +72,8 @@ void Block::SwapStart(Block* partner, bool success, tween::EaseType easeType, bo
 
 void Block::UpdateMove() {
   switch (statusValue) {
-    case Status::Wait:
-      UpdateWaitAnimation(engine::Time::deltaTime());
-      break;
-    case Status::Fall:
-      UpdateFall();
-      break;
+    case Status::Wait: UpdateWaitAnimation(engine::Time::deltaTime()); break;
+    case Status::Fall: UpdateFall(); break;
     case Status::Swap:
       if (!blackHoleAnimeFlag) UpdateSwapMotion();
       break;
@@ -98,18 +94,16 @@ void Block::UpdateWaitAnimation(float dt) {
   const float t = waitAnimationTimer;
   const engine::Vector3 s = attribute().spriteScale;
   switch (waitAnimationType) {
-    case 1:
-      looks::SetRotationZ(sprite, waitRotateZ * std::sin(2 * kBlockMotionPi * t));
-      break;
+    case 1: looks::SetRotationZ(sprite, waitRotateZ * std::sin(2 * kBlockMotionPi * t)); break;
     case 2:
-      looks::SetScale(sprite, {s.x + waitScale1 * std::sin(4 * kBlockMotionPi * (t + 1)), s.y + waitScale1 * std::cos(4 * kBlockMotionPi * t), s.z});
+      looks::SetScale(sprite, {s.x + waitScale1 * std::sin(4 * kBlockMotionPi * (t + 1)),
+                               s.y + waitScale1 * std::cos(4 * kBlockMotionPi * t), s.z});
       break;
     case 3:
       looks::SetScale(sprite, {s.x - waitScale2 * std::sin(kBlockMotionPi * t) + waitScale3 * std::sin(300 * t),
                                s.y + waitScale2 * std::sin(kBlockMotionPi * t), s.z});
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -150,7 +144,8 @@ void Block::UpdateSwapMotion() {
   }
   const float v = std::sin(kBlockMotionPi * swapTimer / kBounceTime);
   Block* partner = swapBlock.get();
-  const engine::Vector3 toward = partner ? partner->transform().localPosition() - transform().localPosition() : engine::Vector3{};
+  const engine::Vector3 toward = partner ? partner->transform().localPosition() - transform().localPosition()
+                                         : engine::Vector3{};
   SetBlockPos({v * toward.x, v * toward.y, blockPosValue.z});
   if (swapTimer >= kBounceTime) SwapFinish();
 }
@@ -176,7 +171,8 @@ void Block::ResetTweenEnd() {
   releaseFlag = false;
   looks::SetScale(sprite, attribute().spriteScale);
   if (board.blockBase && board.blockBase->sprite) {
-    looks::ObjectOf(sprite)->transform().SetLocalRotation(looks::ObjectOf(board.blockBase->sprite)->transform().localRotation());
+    looks::ObjectOf(sprite)->transform().SetLocalRotation(
+        looks::ObjectOf(board.blockBase->sprite)->transform().localRotation());
   }
   looks::Play(particle);
   if (board.resetBlockCount == 0) {

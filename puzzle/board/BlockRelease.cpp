@@ -65,19 +65,12 @@ void Block::TypeChangeTweenStart(int32_t newType, bool specialReleaseFlag) {
     case BlockType::LineXRelease:
     case BlockType::LineYRelease:
     case BlockType::AutoReleaseLineXRelease:
-    case BlockType::AutoReleaseLineYRelease:
-      board_sound::Play(BoardSound::SpecialBlockCreate, true);
-      break;
+    case BlockType::AutoReleaseLineYRelease: board_sound::Play(BoardSound::SpecialBlockCreate, true); break;
     case BlockType::SameColorRelease:
-    case BlockType::AutoReleaseSameColorRelease:
-      board_sound::Play(BoardSound::RainbowBlockCreate, true);
-      break;
+    case BlockType::AutoReleaseSameColorRelease: board_sound::Play(BoardSound::RainbowBlockCreate, true); break;
     case BlockType::CrossRelease:
-    case BlockType::AutoReleaseCrossRelease:
-      board_sound::Play(BoardSound::SpecialMixLine, true);
-      break;
-    default:
-      break;
+    case BlockType::AutoReleaseCrossRelease: board_sound::Play(BoardSound::SpecialMixLine, true); break;
+    default: break;
   }
   BlockManager& board = *blockManager;
   changeType = newType;
@@ -118,8 +111,7 @@ void Block::ClearBlockTweenStart() {
       --board.clearBlockCTotal;
       --board.clearBlockCExist;
       break;
-    default:
-      break;
+    default: break;
   }
   --board.clearBlockExist;
   if (RainbowBlockEffect* effect = board.rainbowBlockEffect.get()) effect->Create(this);

@@ -250,11 +250,8 @@ void Block::SpecialRelease() {
           case T::LineXRelease:
           case T::LineYRelease:
           case T::CrossRelease:
-          case T::Lock:
-            targets.push_back(cell);
-            break;
-          default:
-            break;
+          case T::Lock: targets.push_back(cell); break;
+          default: break;
         }
       }
     }

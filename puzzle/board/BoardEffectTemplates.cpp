@@ -23,7 +23,8 @@ T* AddTemplate(BlockManager& board, engine::GameObject& parent, const char* name
   T* effect = object->AddComponent<T>();
   effect->sprite = engine::GameObject::Create("Sprite", object)->AddComponent<ui::Sprite>();
   const float cell = board.blockOffsetX;
-  effect->sprite->SetDimensions(static_cast<int>(width > 0 ? width : cell), static_cast<int>(height > 0 ? height : cell));
+  effect->sprite->SetDimensions(static_cast<int>(width > 0 ? width : cell),
+                                static_cast<int>(height > 0 ? height : cell));
   effect->sprite->SetDepth(kEffectDepth);
   if constexpr (requires { effect->particle; }) {
     auto* particle = engine::GameObject::Create("Particle", object)->AddComponent<engine::ParticleSystem>();
@@ -86,7 +87,8 @@ void AddEffectTemplates(BlockManager& board, engine::GameObject& container) {
   board.slowUI = slow;
   board.slowGauge = slowGauge;
 
-  engine::GameObject::Create("BlockEffectManager", boardObject)->AddComponent<BlockEffectManager>()->blockManager = &board;
+  engine::GameObject::Create("BlockEffectManager", boardObject)->AddComponent<BlockEffectManager>()->blockManager =
+      &board;
 }
 
 }  // namespace board_scene

@@ -7,9 +7,7 @@
 #include "puzzle/board/BlockLooks.h"
 #include "puzzle/board/BlockManager.h"
 
-size_t Clover::LeafCount() const {
-  return std::min(leafList.size(), static_cast<size_t>(LeafPosition::Max));
-}
+size_t Clover::LeafCount() const { return std::min(leafList.size(), static_cast<size_t>(LeafPosition::Max)); }
 
 void Clover::InitClover(int32_t cloverNum, int32_t blockColorNum, ui::Sprite* sprite, BlockManager* board,
                         Block* block) {

@@ -23,7 +23,8 @@ void DamageEffect::OnEnable() {
   if (s == nullptr) return;
   const engine::Vector3 scale = s->gameObject()->transform().localScale();
   tween::Tween::ScaleFrom(s->gameObject(),
-                          tween::Options::Make("scale", engine::Vector3{scale.x * goalScale.x, scale.y * goalScale.y, scale.z},
+                          tween::Options::Make("scale",
+                                               engine::Vector3{scale.x * goalScale.x, scale.y * goalScale.y, scale.z},
                                                "time", 0.3f, "easetype", tween::EaseType::easeOutBounce, "oncomplete",
                                                "ScaleTweenComplete", "oncompletetarget", gameObject()));
 }

@@ -36,10 +36,12 @@ void EnemyExplosion::OnEnable() {
   if (s == nullptr) return;
   engine::GameObject* picture = s->gameObject();
   const engine::Vector3 scale = picture->transform().localScale();
-  tween::Tween::ScaleTo(picture, tween::Options::Make("scale", engine::Vector3{scale.x * goalScale.x, scale.y * goalScale.y, scale.z},
-                                                      "time", 0.3f, "easetype", tween::EaseType::easeOutBounce));
-  tween::Tween::RotateTo(picture, tween::Options::Make("z", static_cast<float>(engine::Random::Range(-180, 180)), "time",
-                                                       0.3f, "islocal", true, "easetype", tween::EaseType::easeOutBack));
+  tween::Tween::ScaleTo(
+      picture, tween::Options::Make("scale", engine::Vector3{scale.x * goalScale.x, scale.y * goalScale.y, scale.z},
+                                    "time", 0.3f, "easetype", tween::EaseType::easeOutBounce));
+  tween::Tween::RotateTo(picture,
+                         tween::Options::Make("z", static_cast<float>(engine::Random::Range(-180, 180)), "time", 0.3f,
+                                              "islocal", true, "easetype", tween::EaseType::easeOutBack));
 }
 
 void EnemyExplosion::UpdateExtras() {

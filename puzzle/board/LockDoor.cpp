@@ -10,7 +10,7 @@ const LockDoor::Field LockDoor::cross3Field = {{0, 1, 0}, {1, 1, 1}, {0, 1, 0}};
 const LockDoor::Field LockDoor::cross4Field = {
     {1, 0, 1, 0, 1}, {0, 1, 1, 1, 0}, {1, 1, 1, 1, 1}, {0, 1, 1, 1, 0}, {1, 0, 1, 0, 1}};
 const std::array<const LockDoor::Field*, 4> LockDoor::fieldList = {&square2Field, &square3Field, &cross3Field,
-                                                                    &cross4Field};
+                                                                   &cross4Field};
 
 const LockDoor::Field& LockDoor::FieldOf(FieldType type) {
   const auto at = static_cast<size_t>(type);

@@ -17,8 +17,9 @@ void NineReleaseEffect::OnEnable() {
   alpha = 5;
   ResetSprite(true);
   if (ui::Sprite* s = sprite.get()) {
-    tween::Tween::ScaleTo(s->gameObject(), tween::Options::Make("scale", goalScale, "time", 0.3f, "easetype",
-                                                                tween::EaseType::easeOutBounce, "oncomplete",
-                                                                "ScaleTweenComplete", "oncompletetarget", gameObject()));
+    tween::Tween::ScaleTo(s->gameObject(),
+                          tween::Options::Make("scale", goalScale, "time", 0.3f, "easetype",
+                                               tween::EaseType::easeOutBounce, "oncomplete", "ScaleTweenComplete",
+                                               "oncompletetarget", gameObject()));
   }
 }

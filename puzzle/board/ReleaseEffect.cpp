@@ -42,17 +42,17 @@ void ReleaseEffect::OnEnable() {
     tween::Tween::ScaleTo(picture, tween::Options::Make("scale", engine::Vector3{}, "time", 0.3f, "easetype",
                                                         tween::EaseType::easeInBack, "oncomplete", "TweenEnd",
                                                         "oncompletetarget", gameObject()));
-    tween::Tween::RotateTo(picture, tween::Options::Make("rotation", engine::Vector3{0, 0, 360}, "time", 0.3f, "islocal",
-                                                         true, "easetype", tween::EaseType::easeInCirc));
+    tween::Tween::RotateTo(picture, tween::Options::Make("rotation", engine::Vector3{0, 0, 360}, "time", 0.3f,
+                                                         "islocal", true, "easetype", tween::EaseType::easeInCirc));
     return;
   }
-  tween::Tween::ScaleTo(picture, tween::Options::Make("scale", engine::Vector3{goalScale.x, goalScale.y, 1}, "time", 0.3f,
-                                                      "easetype", tween::EaseType::easeOutBounce));
+  tween::Tween::ScaleTo(picture, tween::Options::Make("scale", engine::Vector3{goalScale.x, goalScale.y, 1}, "time",
+                                                      0.3f, "easetype", tween::EaseType::easeOutBounce));
   tween::Tween::RotateTo(picture, tween::Options::Make("z", static_cast<float>(engine::Random::Range(-90, 90)), "time",
                                                        0.3f, "islocal", true, "easetype", tween::EaseType::easeInCirc));
-  tween::Tween::MoveTo(picture, tween::Options::Make("position", engine::Vector3{0, 10, -1}, "time", 0.7f, "islocal", true,
-                                                     "easetype", tween::EaseType::easeOutBack, "oncomplete", "TweenEnd",
-                                                     "oncompletetarget", gameObject()));
+  tween::Tween::MoveTo(picture, tween::Options::Make("position", engine::Vector3{0, 10, -1}, "time", 0.7f, "islocal",
+                                                     true, "easetype", tween::EaseType::easeOutBack, "oncomplete",
+                                                     "TweenEnd", "oncompletetarget", gameObject()));
 }
 
 void ReleaseEffect::TweenEnd() {

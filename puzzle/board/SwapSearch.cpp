@@ -72,7 +72,8 @@ SwapSearch::~SwapSearch() {
 
 uint8_t SwapSearch::KindFlags(int32_t kind) {
   const bool kept = KindInRules(kind);
-  if (kept && kinds_->flags[static_cast<size_t>(kind)] != kUnknownKind) return static_cast<uint8_t>(kinds_->flags[static_cast<size_t>(kind)]);
+  if (kept && kinds_->flags[static_cast<size_t>(kind)] != kUnknownKind)
+    return static_cast<uint8_t>(kinds_->flags[static_cast<size_t>(kind)]);
   const BlockAttribute& a = board_.Attribute(kind);
   uint8_t f = 0;
   if (a.swapPossible) f |= kCanSwap;
@@ -126,7 +127,8 @@ void SwapSearch::ForEachCell(F visit) const {
 
 bool SwapSearch::Take(CellFields* fields) {
   std::fill(slots_, slots_ + static_cast<size_t>(stride_) * static_cast<size_t>(height_ + 2), kEmptySlot);
-  if (fields != nullptr) std::fill(fields, fields + static_cast<size_t>(width_) * static_cast<size_t>(height_), CellFields{});
+  if (fields != nullptr)
+    std::fill(fields, fields + static_cast<size_t>(width_) * static_cast<size_t>(height_), CellFields{});
   ForEachCell([&](int32_t x, int32_t y, const Block* cell) {
     const CellFields now = cell != nullptr ? FieldsOf(*cell) : CellFields{};
     slots_[Framed(x, y)] = SlotOf(now);
@@ -169,7 +171,8 @@ bool SwapSearch::Refresh(bool hadRun, CellFields* fields, const std::vector<uint
 
 bool SwapSearch::Listed(const Slot& a, const Slot& b) {
   auto lists = [&](int32_t kind, int32_t partner) {
-    if (!KindInRules(kind) || !KindInRules(partner)) return ListHolds(board_.Attribute(kind).swapPossibleTypeList, partner);
+    if (!KindInRules(kind) || !KindInRules(partner))
+      return ListHolds(board_.Attribute(kind).swapPossibleTypeList, partner);
     KindFlags(kind);
     return ((kinds_->partners[static_cast<size_t>(kind)] >> partner) & 1) != 0;
   };

@@ -111,14 +111,14 @@ class SwapSearch {
 
  private:
   enum Flag : uint8_t {
-    kCanSwap = 1,          // the kind may be swapped and the place allows it
-    kContentMatches = 2,   // the kind takes part in matching and the content waits, not releasing
-    kPlaceStops = 4,       // the place refuses matching (a closed door)
-    kLock2 = 8,            // the place's one-axis lock
-    kLock2X = 16,          // the lock keeps the column
-    kSwapSuccess = 32,     // the kind's swaps can stand
-    kSwapAll = 64,         // the kind's swaps always stand
-    kListed = 128,         // the kind names partners it always swaps with
+    kCanSwap = 1,         // the kind may be swapped and the place allows it
+    kContentMatches = 2,  // the kind takes part in matching and the content waits, not releasing
+    kPlaceStops = 4,      // the place refuses matching (a closed door)
+    kLock2 = 8,           // the place's one-axis lock
+    kLock2X = 16,         // the lock keeps the column
+    kSwapSuccess = 32,    // the kind's swaps can stand
+    kSwapAll = 64,        // the kind's swaps always stand
+    kListed = 128,        // the kind names partners it always swaps with
   };
   // What a cell that matches nothing holds as its match.
   static constexpr int32_t kNoMatch = std::numeric_limits<int32_t>::min();

@@ -25,7 +25,8 @@ void TypeChangeEffect::Create(Block* block) {
     const size_t colour = static_cast<size_t>(block->blockColor < 0 ? 0 : block->blockColor);
     const bool coloured = next.spriteNames.size() >= 4 && colour < next.spriteNames.size();
     s->SetSpriteName(coloured ? next.spriteNames[colour] : next.spriteNames.front());
-    if (block->sprite) s->gameObject()->transform().SetLocalScale(block->sprite->gameObject()->transform().localScale());
+    if (block->sprite)
+      s->gameObject()->transform().SetLocalScale(block->sprite->gameObject()->transform().localScale());
   }
   if (effect->particle && block->particle) effect->particle->material = block->particle->material;
   effect->gameObject()->SetActive(true);

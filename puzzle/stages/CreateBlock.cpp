@@ -13,18 +13,17 @@ bool PlateTwo(int32_t mode) { return mode == 2 || mode == 5 || mode == 8 || mode
 }  // namespace
 
 const std::array<std::string_view, CreateBlock::ModeTotal> CreateBlock::ModeString = {
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "d", "e", "f",
+    "0", "1", "2", "3", "4", "5", "6", "7",  "8", "d", "e", "f",
     "g", "h", "x", "y", "z", "&", "%", "種", "!", "#", "$", "a"};
 
 const std::array<std::string_view, CreateBlock::ModeTotal> CreateBlock::SpriteName = {
-    "block_1_1",  "block_1_1",  "block_1_1",  "block_11_1", "block_11_1", "block_11_1",
-    "block_1_1",  "block_1_1",  "block_1_1",  "block_20_1", "block_20_1", "block_20_1",
-    "",           "block_19_1", "block_1_1",  "block_1_1",  "block_23_1", "block_30_1",
-    "block_31_1", "block_35_1", "block_29_1", "block_29_1", "block_29_1", "block_8_1"};
+    "block_1_1",  "block_1_1",  "block_1_1",  "block_11_1", "block_11_1", "block_11_1", "block_1_1",  "block_1_1",
+    "block_1_1",  "block_20_1", "block_20_1", "block_20_1", "",           "block_19_1", "block_1_1",  "block_1_1",
+    "block_23_1", "block_30_1", "block_31_1", "block_35_1", "block_29_1", "block_29_1", "block_29_1", "block_8_1"};
 
 const std::array<std::string_view, CreateBlock::ModeTotal> CreateBlock::FrontSpriteName = {
-    "", "", "", "", "", "", "block_12_1", "block_12_1", "block_12_1", "", "", "",
-    "", "block_22_1", "block_27_1", "block_27_1", "", "", "", "", "num_3", "num_5", "num_7", ""};
+    "",           "",           "",           "", "", "", "block_12_1", "block_12_1", "block_12_1", "",      "", "", "",
+    "block_22_1", "block_27_1", "block_27_1", "", "", "", "",           "num_3",      "num_5",      "num_7", ""};
 
 void CreateBlock::ChangeBubbleColor(int32_t type) {
   if (type < 0 || type >= ModeTotal) {

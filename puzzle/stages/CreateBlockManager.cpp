@@ -34,7 +34,8 @@ void CreateBlockManager::StartCreate() {
                 std::vector<engine::Ref<CreateBlock>>(static_cast<size_t>(std::max(numX, 0))));
   CreateBlock::ResetStatics();
 
-  const std::string text = StageData::Get(WorldManager::GetStageNumber() - 1, static_cast<int32_t>(StageData::DataOffset::Blocks));
+  const std::string text =
+      StageData::Get(WorldManager::GetStageNumber() - 1, static_cast<int32_t>(StageData::DataOffset::Blocks));
   const std::u32string layout = StageRecord::DecodeUtf8(text).value_or(U"");
   for (int32_t i = kFirstRow; i <= kLastRow; ++i) {
     for (int32_t j = 0; j < kCreateBlockManagerColumns; ++j) {
@@ -56,8 +57,8 @@ void CreateBlockManager::BlocksInstantiate(int32_t row, int32_t column) {
   if (base == nullptr || row < 0 || row >= numY || column < 0 || column >= numX) return;
   if (Cell(row, column) != nullptr) return;
   engine::GameObject& source = *base->gameObject();
-  engine::GameObject* copy = engine::GameObject::Instantiate(source, source.parent(),
-                                                             "Bubble" + std::to_string(row) + "_" + std::to_string(column));
+  engine::GameObject* copy = engine::GameObject::Instantiate(
+      source, source.parent(), "Bubble" + std::to_string(row) + "_" + std::to_string(column));
   copy->SetActive(true);
   const engine::Vector3 at = source.transform().localPosition();
   copy->transform().SetLocalPosition(

@@ -46,7 +46,8 @@ void CreateStageModeManager::Update() {
 }
 
 void CreateStageModeManager::RestTouchWindowOpen() {
-  if (ui::Input* input = inputRestTouchLabel.get()) input->SetValue(std::to_string(static_cast<int32_t>(restTouchValue)));
+  if (ui::Input* input = inputRestTouchLabel.get())
+    input->SetValue(std::to_string(static_cast<int32_t>(restTouchValue)));
   if (MessageWindow* window = inputRestTouchWindow.get()) window->Open();
 }
 
@@ -115,10 +116,12 @@ void CreateStageModeManager::StageBack() {
 
 const engine::MessageTable& CreateStageModeManager::Messages() const {
   using C = CreateStageModeManager;
-  static const engine::MessageTable table(
-      {{"RestTouchWindowOpen", &C::RestTouchWindowOpen}, {"RestTouchWindowClose", &C::RestTouchWindowClose},
-       {"ExportStage", &C::ExportStage}, {"End", &C::End}, {"StageBack", &C::StageBack},
-       {"RestTouchDecrement", &C::RestTouchDecrement}},
-      engine::Component::Messages());
+  static const engine::MessageTable table({{"RestTouchWindowOpen", &C::RestTouchWindowOpen},
+                                           {"RestTouchWindowClose", &C::RestTouchWindowClose},
+                                           {"ExportStage", &C::ExportStage},
+                                           {"End", &C::End},
+                                           {"StageBack", &C::StageBack},
+                                           {"RestTouchDecrement", &C::RestTouchDecrement}},
+                                          engine::Component::Messages());
   return table;
 }

@@ -42,7 +42,8 @@ CreateBlock* BuildTemplateCell(engine::GameObject* field) {
   block->plateSprite = AddSprite("PlateSprite", cell, "block_6_1");
   block->sprite = AddSprite("Sprite", cell, "block_1_1");
   block->flontSprite = AddSprite("FlontSprite", cell, "");
-  for (ui::Sprite* s : {block->backGround.get(), block->plateSprite.get(), block->sprite.get(), block->flontSprite.get()}) {
+  for (ui::Sprite* s :
+       {block->backGround.get(), block->plateSprite.get(), block->sprite.get(), block->flontSprite.get()}) {
     s->SetDimensions(static_cast<int>(kPitch), static_cast<int>(kPitch));
   }
   block->plateSprite->gameObject()->SetActive(false);
@@ -64,8 +65,10 @@ void BuildPalette(engine::GameObject* root) {
     AddSprite("BackGround", button, "bg_block")->SetDimensions(48, 48);
     if (!block.empty()) AddSprite("Sprite", button, std::string(block))->SetDimensions(44, 44);
     if (!front.empty()) AddSprite("FlontSprite", button, std::string(front))->SetDimensions(44, 44);
-    if (mode == 1 || mode == 4 || mode == 7 || mode == 10) AddSprite("Plate", button, "block_6_1")->SetDimensions(44, 44);
-    if (mode == 2 || mode == 5 || mode == 8 || mode == 11) AddSprite("Plate", button, "block_6_2")->SetDimensions(44, 44);
+    if (mode == 1 || mode == 4 || mode == 7 || mode == 10)
+      AddSprite("Plate", button, "block_6_1")->SetDimensions(44, 44);
+    if (mode == 2 || mode == 5 || mode == 8 || mode == 11)
+      AddSprite("Plate", button, "block_6_2")->SetDimensions(44, 44);
     entry->check = AddSprite("Check", button, "check_mark", {16, -16, 0});
     button->AddComponent<engine::BoxCollider>()->size = {48, 48, 0};
   }

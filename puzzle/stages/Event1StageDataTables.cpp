@@ -4,6 +4,7 @@
 
 #include "puzzle/stages/Event1StageData.h"
 
+// clang-format off
 const std::vector<std::string> Event1StageData::data0 = {
     // stage 1
     "5", "21", "0", "15000", "24000", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",

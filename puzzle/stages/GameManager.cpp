@@ -114,11 +114,14 @@ int32_t GameManager::StageScore() const {
 }
 
 const engine::MessageTable& GameManager::Messages() const {
-  static const engine::MessageTable table(
-      {{"Init", &GameManager::Init}, {"InitBlockManager", &GameManager::InitBlockManager},
-       {"InitWindow", &GameManager::InitWindow}, {"InitBlockReleaseBonus", &GameManager::InitBlockReleaseBonus},
-       {"BlockReleaseBonus", &GameManager::BlockReleaseBonus}, {"UpdateMenuWindow", &GameManager::UpdateMenuWindow},
-       {"Stop", &GameManager::Stop}, {"StopFinish", &GameManager::StopFinish}},
-      engine::Component::Messages());
+  static const engine::MessageTable table({{"Init", &GameManager::Init},
+                                           {"InitBlockManager", &GameManager::InitBlockManager},
+                                           {"InitWindow", &GameManager::InitWindow},
+                                           {"InitBlockReleaseBonus", &GameManager::InitBlockReleaseBonus},
+                                           {"BlockReleaseBonus", &GameManager::BlockReleaseBonus},
+                                           {"UpdateMenuWindow", &GameManager::UpdateMenuWindow},
+                                           {"Stop", &GameManager::Stop},
+                                           {"StopFinish", &GameManager::StopFinish}},
+                                          engine::Component::Messages());
   return table;
 }

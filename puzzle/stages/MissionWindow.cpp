@@ -14,7 +14,9 @@
 
 namespace {
 
-bool Listed(const std::vector<int32_t>& list, int32_t stage) { return std::find(list.begin(), list.end(), stage) != list.end(); }
+bool Listed(const std::vector<int32_t>& list, int32_t stage) {
+  return std::find(list.begin(), list.end(), stage) != list.end();
+}
 
 size_t Stars(const std::vector<int32_t>* list) { return list != nullptr ? list->size() : 0; }
 
@@ -41,7 +43,8 @@ std::string MissionWindow::GoalText() const {
   if (stage != nullptr) {
     if (std::accumulate(stage->colorRestTotals.begin(), stage->colorRestTotals.end(), 0) > 0) add(key("372"));
     if (stage->scoreStar1 > 0) add(key("373"));
-    if (const TimeGauge* gauge = stage->timeGauge.get(); gauge != nullptr && gauge->maxTime > 0) add("[FF0000]" + key("374"));
+    if (const TimeGauge* gauge = stage->timeGauge.get(); gauge != nullptr && gauge->maxTime > 0)
+      add("[FF0000]" + key("374"));
   }
   return text;
 }

@@ -44,9 +44,9 @@ void ResultWindow::ResultFadeFinish() {
 }
 
 const engine::MessageTable& ResultWindow::Messages() const {
-  static const engine::MessageTable table(
-      {{"InitOpenAnimation", &ResultWindow::InitOpenAnimation}, {"Open", &ResultWindow::Open},
-       {"ResultFadeFinish", &ResultWindow::ResultFadeFinish}},
-      engine::Component::Messages());
+  static const engine::MessageTable table({{"InitOpenAnimation", &ResultWindow::InitOpenAnimation},
+                                           {"Open", &ResultWindow::Open},
+                                           {"ResultFadeFinish", &ResultWindow::ResultFadeFinish}},
+                                          engine::Component::Messages());
   return table;
 }

@@ -12,7 +12,8 @@
 
 bool StageAutoPlayer::WaitsForMove(const StageModeManager& stage) {
   const BlockManager* board = stage.blockManager.get();
-  if (board == nullptr || stage.resultFlag || board->stopFlag || board->swapEndFlag || board->stalemateFlag) return false;
+  if (board == nullptr || stage.resultFlag || board->stopFlag || board->swapEndFlag || board->stalemateFlag)
+    return false;
   return board->CheckFree(true) && board->comboCount == 0 && !board->judgeFlag;
 }
 
@@ -56,8 +57,11 @@ int32_t Worth(const BlockManager& board, const StageAutoPlayer::Move& m) {
     if (c < 0) continue;
     for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
       int32_t from = 0, to = 0;
-      while (color(cx - dx * (from + 1), cy - dy * (from + 1)) == c && board.Cell(cx - dx * (from + 1), cy - dy * (from + 1))) ++from;
-      while (color(cx + dx * (to + 1), cy + dy * (to + 1)) == c && board.Cell(cx + dx * (to + 1), cy + dy * (to + 1))) ++to;
+      while (color(cx - dx * (from + 1), cy - dy * (from + 1)) == c &&
+             board.Cell(cx - dx * (from + 1), cy - dy * (from + 1)))
+        ++from;
+      while (color(cx + dx * (to + 1), cy + dy * (to + 1)) == c && board.Cell(cx + dx * (to + 1), cy + dy * (to + 1)))
+        ++to;
       if (from + to + 1 < 3) continue;
       for (int32_t k = -from; k <= to; ++k) {
         const int32_t x = cx + dx * k, y = cy + dy * k;
@@ -67,9 +71,12 @@ int32_t Worth(const BlockManager& board, const StageAutoPlayer::Move& m) {
           else if (cell->loopPlateFlag) worth -= 100;  // a cleared loop plate comes back when released again
         }
         if (flowers) {
-          for (const auto& [nx, ny] : {std::pair{x, y - 1}, std::pair{x, y + 1}, std::pair{x - 1, y}, std::pair{x + 1, y}}) {
+          for (const auto& [nx, ny] :
+               {std::pair{x, y - 1}, std::pair{x, y + 1}, std::pair{x - 1, y}, std::pair{x + 1, y}}) {
             const int32_t flower = FlowerWorth(board.Cell(nx, ny), c);
-            if (flower == 0 || std::find(flowersTouched.begin(), flowersTouched.end(), std::pair{nx, ny}) != flowersTouched.end()) continue;
+            if (flower == 0 ||
+                std::find(flowersTouched.begin(), flowersTouched.end(), std::pair{nx, ny}) != flowersTouched.end())
+              continue;
             flowersTouched.emplace_back(nx, ny);
             worth += flower;
           }

@@ -437,9 +437,9 @@ class StageModeManager : public GameManager {
   void ApplySkill();
 
   // ---- in-stage items: hammer and rainbow (StageModeManagerItems.cpp)
-  static constexpr int32_t ScaleNum = 3;           // swells of the hammer before it strikes
-  static constexpr float HammerAnimeTime = 0.5f;   // flight and shrink time of the hammer
-  static constexpr float TouchPickDistance = 50;   // screen pixels a touch may lie from a cell
+  static constexpr int32_t ScaleNum = 3;          // swells of the hammer before it strikes
+  static constexpr float HammerAnimeTime = 0.5f;  // flight and shrink time of the hammer
+  static constexpr float TouchPickDistance = 50;  // screen pixels a touch may lie from a cell
   bool useHammerFlagValue = false;
   bool useRainbowFlagValue = false;
   bool skillTargetSelect = false;

@@ -66,8 +66,8 @@ void StageModeManager::CountDownAnimation() {
   count->SetActive(true);
   label->transform().SetLocalScale({0, 0, 0});
   tween::Tween::MoveFrom(count, tween::Options::Make("y", 100.0f, "time", 1.0f, "islocal", true, "easetype",
-                                                     tween::EaseType::easeOutBack, "oncomplete", "CountDownAnimationEnd",
-                                                     "oncompletetarget", gameObject()));
+                                                     tween::EaseType::easeOutBack, "oncomplete",
+                                                     "CountDownAnimationEnd", "oncompletetarget", gameObject()));
   tween::Tween::ScaleTo(label->gameObject(), tween::Options::Make("scale", engine::Vector3{1, 1, 1}, "time", 0.8f,
                                                                   "easetype", tween::EaseType::easeOutBack));
 }

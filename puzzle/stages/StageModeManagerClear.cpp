@@ -269,7 +269,8 @@ void StageModeManager::CheckSpecialBlock() {
       targetBlock.emplace_back(picked);
       if (cat != nullptr && picked != nullptr) {
         const engine::Vector3 p = picked->transform().localPosition();
-        const engine::Vector3 s = board->blockScale ? board->blockScale->transform().localScale() : engine::Vector3{1, 1, 1};
+        const engine::Vector3 s = board->blockScale ? board->blockScale->transform().localScale()
+                                                    : engine::Vector3{1, 1, 1};
         cat->SetTouchVelocity({p.x * s.x, p.y * s.y, 0}, false);
       }
     }

@@ -81,14 +81,16 @@ void StageModeManager::UpdateContinue() {
   MessageWindow* window = continueWindow.get();
   if (window == nullptr || !window->GetWindowActiveInHierarchy()) return;
   const bool timed = GaugeTimed(timeGauge.get());
-  if (ui::Label* yes = continueYesLabel.get()) yes->SetText(LocalizationCustom::Get(timed ? "404" : "405", Localize::Button));
+  if (ui::Label* yes = continueYesLabel.get())
+    yes->SetText(LocalizationCustom::Get(timed ? "404" : "405", Localize::Button));
   if (ui::Sprite* plus = ticketPlusNumSprite.get()) plus->SetSpriteName(timed ? "tx_plus15sec" : "tx_plus5");
   toolkit::SetShown(continueSaleAnime, DiamondShop::ContinueSale.Get());
   const BuyDiamondButton::ItemType item = ContinueItem(buyContinuButton.get());
   if (ui::Sprite* currency = continuePriceSprite.get()) {
     currency->SetSpriteName(BuyDiamondButton::GetCurrencyTypeSpriteName(item));
   }
-  if (ui::Label* price = continuePriceLabel.get()) price->SetText("x" + std::to_string(BuyDiamondButton::GetPrice(item)));
+  if (ui::Label* price = continuePriceLabel.get())
+    price->SetText("x" + std::to_string(BuyDiamondButton::GetPrice(item)));
 }
 
 void StageModeManager::Continue() {
@@ -135,10 +137,10 @@ void StageModeManager::Continue() {
 
   const bool eventTicket = StageData::EndlessEventFlag() || WorldManager::worldMode == WorldManager::Mode::Event1;
   const int32_t usage = continueSpecialCatFlag ? 2 : (specialCatFlag ? 1 : 0);
-  BuyDiamondWindow::SendUserItemsData(
-      static_cast<int32_t>(eventTicket ? BuyDiamondButton::Category::EventContinueTicket
-                                       : BuyDiamondButton::Category::ContinueTicket),
-      1, WorldManager::GetStageNumberAsServer(), restTouch(), data.continuePoint + 1, data.continuePoint, usage, 0, 0);
+  BuyDiamondWindow::SendUserItemsData(static_cast<int32_t>(eventTicket ? BuyDiamondButton::Category::EventContinueTicket
+                                                                       : BuyDiamondButton::Category::ContinueTicket),
+                                      1, WorldManager::GetStageNumberAsServer(), restTouch(), data.continuePoint + 1,
+                                      data.continuePoint, usage, 0, 0);
 }
 
 void StageModeManager::OpenGameOver() {
@@ -156,7 +158,8 @@ void StageModeManager::GameOverAnimation() {
   if (!gameOverAnimationFlag) {
     gameOverAnimationFlag = true;
     if (ResultWindow* panel = resultWindow.get()) {
-      if (ui::Sprite* retry = panel->retryLogo.get()) retry->SetSpriteName(LocalizationCustom::Get("Sprite20", Localize::Normal));
+      if (ui::Sprite* retry = panel->retryLogo.get())
+        retry->SetSpriteName(LocalizationCustom::Get("Sprite20", Localize::Normal));
     }
     if (banner != nullptr) {
       banner->transform().SetLocalScale(gameOverSpriteDefaultScale * 2.0f);

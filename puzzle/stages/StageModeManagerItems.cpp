@@ -62,8 +62,8 @@ void GlowMatchingCells(BlockManager& board, bool on, MaterialOf materialOf) {
 // Whether an item may hit the cell: not already releasing, of a releasable kind, not held.
 bool Hittable(const BlockManager& board, const Block& cell) {
   const auto kind = static_cast<size_t>(cell.type);
-  return !cell.releaseFlag && kind < board.blockAttributeList.size() && board.blockAttributeList[kind].releasePossible &&
-         !cell.releasePossibleStop;
+  return !cell.releaseFlag && kind < board.blockAttributeList.size() &&
+         board.blockAttributeList[kind].releasePossible && !cell.releasePossibleStop;
 }
 
 }  // namespace
@@ -122,7 +122,8 @@ void StageModeManager::InitHammer() {
   }
   if (MessageWindow* window = hammerCheckWindow.get()) {
     const BuyDiamondButton* icon = hammerIcon.get();
-    window->SetText(BuyDiamondButton::GetDescriptionText(icon != nullptr ? icon->itemType : BuyDiamondButton::ItemType::HammerOne));
+    window->SetText(
+        BuyDiamondButton::GetDescriptionText(icon != nullptr ? icon->itemType : BuyDiamondButton::ItemType::HammerOne));
   }
 }
 
@@ -202,7 +203,8 @@ void StageModeManager::UpdateHammer() {
 
   const bool skillWindow = skillCheckWindow && skillCheckWindow->GetWindowActiveInHierarchy();
   const bool shuffleWindow = shuffleCheckWindow && shuffleCheckWindow->GetWindowActiveInHierarchy();
-  toolkit::SetShown(hammerFillter.get(), useHammerFlag() || skillTargetSelect || skillWindow || shuffleWindow || shuffleAnime);
+  toolkit::SetShown(hammerFillter.get(),
+                    useHammerFlag() || skillTargetSelect || skillWindow || shuffleWindow || shuffleAnime);
   toolkit::SetShown(hammerSaleSprite.get(), DiamondShop::HammerSale.Get());
 }
 
@@ -214,9 +216,9 @@ void StageModeManager::SetHammerMoveAnime(float pos_x, float pos_y, float /*pos_
     return;
   }
   tween::Tween::MoveTo(sprite->gameObject(),
-                       tween::Options::Make("x", pos_x, "y", pos_y, "time", HammerAnimeTime,
-                                            "easetype", tween::EaseType::easeInOutQuad, "oncomplete",
-                                            "SetHammerBigAnime", "oncompletetarget", gameObject()));
+                       tween::Options::Make("x", pos_x, "y", pos_y, "time", HammerAnimeTime, "easetype",
+                                            tween::EaseType::easeInOutQuad, "oncomplete", "SetHammerBigAnime",
+                                            "oncompletetarget", gameObject()));
 }
 
 void StageModeManager::SetHammerBigAnime() {
@@ -289,9 +291,8 @@ void StageModeManager::HammerAnimeFinishMoveAnime() {
   if (sprite == nullptr) return;
   tween::Tween::MoveTo(sprite->gameObject(),
                        tween::Options::Make("x", hammerSpriteDefaultPos.x, "y", hammerSpriteDefaultPos.y, "time",
-                                            HammerAnimeTime, "islocal", true, "easetype",
-                                            tween::EaseType::easeInOutQuad, "oncomplete", "HammerAnimeFinish",
-                                            "oncompletetarget", gameObject()));
+                                            HammerAnimeTime, "islocal", true, "easetype", tween::EaseType::easeInOutQuad,
+                                            "oncomplete", "HammerAnimeFinish", "oncompletetarget", gameObject()));
 }
 
 void StageModeManager::HammerAnimeFinish() {

@@ -92,7 +92,8 @@ void StageModeManager::Start() {
   InitBattle();
   // Rewarded videos may be offered from here on, and the stage-end interstitial is loaded now.
   if (MainManager* manager = MainManager::instance.get()) manager->videoActiveTrue = true;
-  if (NewAdManager* ads = NewAdManager::Instance.get()) adNetwork = ads->InterstitialLoad(NewAdManager::AdNetwork::Random, 1);
+  if (NewAdManager* ads = NewAdManager::Instance.get())
+    adNetwork = ads->InterstitialLoad(NewAdManager::AdNetwork::Random, 1);
 }
 
 void StageModeManager::InitRestTouch() {
@@ -171,8 +172,8 @@ void StageModeManager::InitEventStage() {
   if (!CheckEvent()) return;
   furnitureBonus = 0;
   using C = ORMAccess::CategoryType;
-  for (C category : {C::Bed, C::Bowl, C::Pool, C::Ground, C::Food, C::BackGround, C::Fence, C::Hurdle, C::Toy, C::Wheel,
-                     C::Swing}) {
+  for (C category :
+       {C::Bed, C::Bowl, C::Pool, C::Ground, C::Food, C::BackGround, C::Fence, C::Hurdle, C::Toy, C::Wheel, C::Swing}) {
     CheckFurnitureBonus(static_cast<int32_t>(category), furnitureBonus);
   }
   furnitureFlag = furnitureBonus > 0;
@@ -273,7 +274,7 @@ void StageModeManager::UpdateMission() {
   for (const Goal& goal : goals) {
     const bool ratio = goal.need >= 0;
     toolkit::SetLabelText(goal.label, ratio ? std::to_string(goal.count) + "/" + std::to_string(goal.need)
-                               : "x" + std::to_string(goal.count));
+                                            : "x" + std::to_string(goal.count));
     FollowGoal(*this, missionList, goal.icon, ratio ? goal.count < goal.need : goal.count > 0);
   }
   if (engine::GameObject* row = colorMission.get()) {
@@ -302,7 +303,8 @@ void StageModeManager::UpdateMission() {
       return;
     }
     if (scoreRoot != nullptr) {
-      std::erase_if(missionList, [scoreRoot](const engine::Ref<engine::GameObject>& e) { return e.get() == scoreRoot; });
+      std::erase_if(missionList,
+                    [scoreRoot](const engine::Ref<engine::GameObject>& e) { return e.get() == scoreRoot; });
     }
   }
   if (ui::Label* label = restScoreLabel.get()) label->gameObject()->SetActive(false);
@@ -321,7 +323,8 @@ void StageModeManager::UpdateMissionLayout(std::vector<engine::Ref<engine::GameO
 }
 
 void StageModeManager::UpdateLife() {
-  if (SaveData* save = SaveData::instance.get()) toolkit::SetLabelText(restLifeLabel, "x" + std::to_string(save->data.chancePoint));
+  if (SaveData* save = SaveData::instance.get())
+    toolkit::SetLabelText(restLifeLabel, "x" + std::to_string(save->data.chancePoint));
 }
 
 void StageModeManager::UpdateRestTouch() {

@@ -144,8 +144,8 @@ void StageModeManager::OpenClear() {
     if (save != nullptr && save->oRMAccessMst && mst_cat && RecordedWorld() && !save->CheckHaveCat(mst_cat->image_id) &&
         (StageData::OldMapEventFlag() || specialCatFlag || CheckConditionAll(*mst_cat, GetComparedList()))) {
       if (ORMAccess* access = save->SaveDatabase()) {
-        access->InsertDataItem(static_cast<int32_t>(ORMAccess::CategoryType::Cat), mst_cat->id, 0, 0, 0, 0, 0, 0, 0,
-                               0, 0, 0, static_cast<int32_t>(ORMAccess::UseFlagType::Waiting));
+        access->InsertDataItem(static_cast<int32_t>(ORMAccess::CategoryType::Cat), mst_cat->id, 0, 0, 0, 0, 0, 0, 0, 0,
+                               0, 0, static_cast<int32_t>(ORMAccess::UseFlagType::Waiting));
       }
       save->SendGetCatData(mst_cat->id, 0, 0, 1);
       save->LoadUserCat();
@@ -193,10 +193,10 @@ int32_t StageModeManager::SetRecord() {
   SaveData* save = SaveData::instance.get();
   if (AccumulationEventFlag && save != nullptr) {
     SaveData::Data& data = save->data;
-    int32_t& total = WeeklyEvent ? data.weeklyEventScore
-                   : BattleFlag  ? data.battleEventScore
-                   : GuildFlag   ? data.guildEventScore
-                                 : data.eventScore;
+    int32_t& total = WeeklyEvent  ? data.weeklyEventScore
+                     : BattleFlag ? data.battleEventScore
+                     : GuildFlag  ? data.guildEventScore
+                                  : data.eventScore;
     total += r;
     r = total;
     save->Save();
@@ -233,8 +233,10 @@ int32_t StageModeManager::SetRecord() {
     best->gameObject()->SetActive(true);
   }
   if (panel != nullptr) {
-    if (ui::Sprite* retry = panel->retryLogo.get()) retry->SetSpriteName(LocalizationCustom::Get("Sprite25", Localize::Normal));
-    if (ui::Sprite* logo = panel->resultLogo.get()) logo->SetSpriteName(LocalizationCustom::Get("Sprite61", Localize::Normal));
+    if (ui::Sprite* retry = panel->retryLogo.get())
+      retry->SetSpriteName(LocalizationCustom::Get("Sprite25", Localize::Normal));
+    if (ui::Sprite* logo = panel->resultLogo.get())
+      logo->SetSpriteName(LocalizationCustom::Get("Sprite61", Localize::Normal));
   }
   return r;
 }
@@ -324,10 +326,12 @@ std::vector<int32_t> StageModeManager::GetComparedList() const { return {starTot
 
 bool StageModeManager::CheckConditionAll(const Mst_Cat& cat, const std::vector<int32_t>& comparedList) {
   if (!CheckCondition(cat.condition_patterns1, cat.condition_patterns1_value, comparedList)) return false;
-  if (cat.condition_patterns2 >= 0 && !CheckCondition(cat.condition_patterns2, cat.condition_patterns2_value, comparedList)) {
+  if (cat.condition_patterns2 >= 0 &&
+      !CheckCondition(cat.condition_patterns2, cat.condition_patterns2_value, comparedList)) {
     return false;
   }
-  if (cat.condition_patterns3 >= 0 && !CheckCondition(cat.condition_patterns3, cat.condition_patterns3_value, comparedList)) {
+  if (cat.condition_patterns3 >= 0 &&
+      !CheckCondition(cat.condition_patterns3, cat.condition_patterns3_value, comparedList)) {
     return false;
   }
   return true;
@@ -373,7 +377,8 @@ void StageModeManager::CheckEventNewRecord() {
   const int32_t stageScore = StageScore();
   if (stageScore <= EventCurrentScore()) return;
   SetEventCurrentScore(stageScore);
-  if (ui::Sprite* sprite = newRecordSprite.get()) sprite->SetSpriteName(LocalizationCustom::Get("Sprite62", Localize::Normal));
+  if (ui::Sprite* sprite = newRecordSprite.get())
+    sprite->SetSpriteName(LocalizationCustom::Get("Sprite62", Localize::Normal));
   if (ui::Label* label = newRecordLabel.get()) label->SetText(std::to_string(stageScore));
   if (MessageWindow* window = newRecordWindow.get()) window->Open();
 }
@@ -417,8 +422,9 @@ void StageModeManager::InitStarGauge() {
   // A threshold of 0 divides nothing: every marker then sits at the full end.
   star1Ratio = scoreStar3 > 0 ? static_cast<float>(scoreStar1) / static_cast<float>(scoreStar3) : 1.0f;
   star2Ratio = scoreStar3 > 0 ? static_cast<float>(scoreStar2) / static_cast<float>(scoreStar3) : 1.0f;
-  const std::pair<engine::GameObject*, float> markers[] = {
-      {star1.get(), star1Ratio}, {star2.get(), star2Ratio}, {star3.get(), star3Ratio}};
+  const std::pair<engine::GameObject*, float> markers[] = {{star1.get(), star1Ratio},
+                                                           {star2.get(), star2Ratio},
+                                                           {star3.get(), star3Ratio}};
   for (const auto& [marker, ratio] : markers) {
     const float angle = std::numbers::pi_v<float> + std::numbers::pi_v<float> * ratio;
     const float z = marker->transform().localPosition().z;
@@ -479,9 +485,9 @@ void StageModeManager::UpdateRecord() {
           Debug::Log("コイン取得 = " + std::to_string(coinNum));
           if (engine::GameObject* coinObject = getCoinObject.get()) {
             coinObject->SetActive(true);
-            tween::Tween::ScaleFrom(coinObject, tween::Options::Make("scale", engine::Vector3{0, 0, 0}, "time", 0.5f,
-                                                                     "islocal", true, "easetype",
-                                                                     tween::EaseType::easeOutBack));
+            tween::Tween::ScaleFrom(coinObject,
+                                    tween::Options::Make("scale", engine::Vector3{0, 0, 0}, "time", 0.5f, "islocal",
+                                                         true, "easetype", tween::EaseType::easeOutBack));
           }
         }
         // After a game over the panel's opening ends the result (ShowAd); the star and level

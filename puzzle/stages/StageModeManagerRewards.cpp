@@ -96,8 +96,8 @@ void StageModeManager::InitSpecialCat() {
   if (!HamsterStage() || mst_cat) return;
   ORMAccessMst* master = OpenMaster();
   std::vector<SpecialCat> candidates;
-  for (const auto& [stageNo, continueCat] :
-       {std::pair{ORMAccessMst::SpecialStageNo::StageStart, false}, std::pair{ORMAccessMst::SpecialStageNo::StageContinue, true}}) {
+  for (const auto& [stageNo, continueCat] : {std::pair{ORMAccessMst::SpecialStageNo::StageStart, false},
+                                             std::pair{ORMAccessMst::SpecialStageNo::StageContinue, true}}) {
     for (const Mst_Cat& row : master->GetMstCatStageConditionAll(static_cast<int32_t>(stageNo))) {
       candidates.push_back(SpecialCat{row.id, continueCat, row.condition_patterns1, row.condition_patterns1_value});
     }
@@ -149,7 +149,8 @@ void StageModeManager::CheckFurnitureBonus(int32_t categoryType, float& total) {
   using C = ORMAccess::CategoryType;
   // Categories whose items count from 1; the others count from 0 and lose one.
   const C fromOne[] = {C::Bed, C::Bowl, C::Pool, C::Toy, C::Hurdle, C::Decoration, C::Wheel, C::Slide, C::Swing};
-  const bool countsFromOne = std::find(std::begin(fromOne), std::end(fromOne), static_cast<C>(categoryType)) != std::end(fromOne);
+  const bool countsFromOne = std::find(std::begin(fromOne), std::end(fromOne), static_cast<C>(categoryType)) !=
+                             std::end(fromOne);
   const std::vector<BuyDiamondButton::ItemType>* events = BuyDiamondWindow::GetEventItemList(categoryType);
   float best = 0;
   bool any = false;
@@ -381,7 +382,8 @@ void StageModeManager::CheckItemGet() {
   // The gift is granted once per result.
   gameOverItemGet = false;
   Sound(MainManager::SoundType::GetDiamond);
-  OpenItemGetWindow("diamond", LocalizedText("406"), LocalizedText("407") + LocalizedText("49") + LocalizedText("408"), 1);
+  OpenItemGetWindow("diamond", LocalizedText("406"), LocalizedText("407") + LocalizedText("49") + LocalizedText("408"),
+                    1);
   GetDiamond();
 }
 
@@ -456,16 +458,15 @@ void StageModeManager::AdCmGetCoin() {
   if (MessageWindow* window = adCmWindow.get()) window->Close();
   adCmGet = true;
   using Quillmarsh::Json::Post;
-  const Quillmarsh::Json::JsonManager::Pairs pairs = {
-      Post::DeviceID,      Global::deviceId,
-      Post::ActionState01, std::to_string(stageNo),
-      "action_state02",    std::to_string(starTotal),
-      "action_state03",    std::to_string(coinNum),
-      Post::UserState1,    std::to_string(adCmCoinNum),
-      "user_state02",      std::to_string(save->data.coinNum),
-      "user_state03",      std::to_string(save->data.diamondPoint),
-      Post::ActionCategory, "2000",
-      Post::AppVerStr,     Post::AppVer};
+  const Quillmarsh::Json::JsonManager::Pairs pairs = {Post::DeviceID,       Global::deviceId,
+                                                      Post::ActionState01,  std::to_string(stageNo),
+                                                      "action_state02",     std::to_string(starTotal),
+                                                      "action_state03",     std::to_string(coinNum),
+                                                      Post::UserState1,     std::to_string(adCmCoinNum),
+                                                      "user_state02",       std::to_string(save->data.coinNum),
+                                                      "user_state03",       std::to_string(save->data.diamondPoint),
+                                                      Post::ActionCategory, "2000",
+                                                      Post::AppVerStr,      Post::AppVer};
   Quillmarsh::Json::DeviceIdPosts::Send(Quillmarsh::Json::URL::InsertUserAction(), pairs);
 }
 
@@ -483,8 +484,8 @@ void StageModeManager::AdCmWindowClose() {
   adCmGet = false;
   if (ui::Label* label = getCoinLabel.get()) label->SetText(label->text() + " +" + std::to_string(adCmCoinNum));
   if (engine::GameObject* coins = getCoinObject.get()) {
-    tween::Tween::ScaleFrom(coins, tween::Options::Make("scale", engine::Vector3{0, 0, 0}, "islocal", true, "time", 0.5f,
-                                                        "easetype", tween::EaseType::easeOutBack));
+    tween::Tween::ScaleFrom(coins, tween::Options::Make("scale", engine::Vector3{0, 0, 0}, "islocal", true, "time",
+                                                        0.5f, "easetype", tween::EaseType::easeOutBack));
   }
 }
 

@@ -43,7 +43,9 @@ BlockType SkillKind(int32_t block) {
   }
 }
 
-bool Moving(Motion motion) { return motion == Motion::TouchWalk || motion == Motion::TouchRun || motion == Motion::Scratch; }
+bool Moving(Motion motion) {
+  return motion == Motion::TouchWalk || motion == Motion::TouchRun || motion == Motion::Scratch;
+}
 
 void SetMotionFollow(CatManager& cat, Motion motion, Motion next) {
   auto& motions = cat.CatMotion();
@@ -61,7 +63,9 @@ void SetMotionTime(CatManager& cat, Motion motion, float seconds) {
 
 std::string StageModeManager::CoolTimeText(float seconds) {
   if (seconds <= 0) return "";
-  const auto part = [seconds](int32_t unit) { return static_cast<int32_t>(std::trunc(seconds / static_cast<float>(unit))) % 60; };
+  const auto part = [seconds](int32_t unit) {
+    return static_cast<int32_t>(std::trunc(seconds / static_cast<float>(unit))) % 60;
+  };
   char text[16];
   std::snprintf(text, sizeof text, "%02d:%02d:%02d", part(3600), part(60), part(1));
   return text;
@@ -150,7 +154,8 @@ void StageModeManager::CheckYes() {
   BlockManager* board = blockManager.get();
   if (mstSkill && skillTargetRandom && board != nullptr) {
     const auto block = static_cast<SkillBlock>(mstSkill->block);
-    const auto cells = board->GetNormalBlock(std::max(mstSkill->power, 1), block == SkillBlock::LineY, block == SkillBlock::LineX);
+    const auto cells =
+        board->GetNormalBlock(std::max(mstSkill->power, 1), block == SkillBlock::LineY, block == SkillBlock::LineX);
     skillTargetBlock = cells.value_or(std::vector<engine::Ref<Block>>{});
     if (!skillTargetBlock.empty()) {
       Debug::Log("どっかーん！！");

@@ -60,7 +60,8 @@ std::optional<StageRecord> StageRecord::Read(const std::vector<std::string>& tab
     const std::string text = *StageData::Field(table, index, static_cast<int32_t>(f));
     const auto number = ParseNumber(text);
     if (!number) {
-      error = "stage " + std::to_string(index + 1) + " field " + std::to_string(f) + " is not a number: \"" + text + "\"";
+      error = "stage " + std::to_string(index + 1) + " field " + std::to_string(f) + " is not a number: \"" + text +
+              "\"";
       return std::nullopt;
     }
     record.numbers[f] = *number;

@@ -58,7 +58,8 @@ ui::Label* AddGoalFace(engine::GameObject* icon, const char* sprite) {
 }
 
 // A goal icon with its count label; hidden until its goal is open.
-engine::GameObject* AddGoal(const char* name, engine::GameObject* row, const char* sprite, engine::Ref<ui::Label>& label) {
+engine::GameObject* AddGoal(const char* name, engine::GameObject* row, const char* sprite,
+                            engine::Ref<ui::Label>& label) {
   engine::GameObject* icon = Object(name, row);
   label = AddGoalFace(icon, sprite);
   icon->SetActive(false);
@@ -99,7 +100,8 @@ void BuildHud(StageModeManager& c, engine::GameObject* root) {
   c.plateIcon = AddGoal("Plate", goals, "block_6_1", c.plateRestLabel);
   c.enemyIcon = AddGoal("Enemy", goals, "chara_normal_1", c.enemyRestLabel);
   c.flowerIcon = AddGoal("Flower", goals, "flower_box_2", c.flowerRestLabel);
-  if (engine::GameObject* picture = c.flowerIcon->FindChild("Sprite")) c.flowerSprite = picture->GetComponent<ui::Sprite>();
+  if (engine::GameObject* picture = c.flowerIcon->FindChild("Sprite"))
+    c.flowerSprite = picture->GetComponent<ui::Sprite>();
   c.ribbonIcon = AddGoal("Ribbon", goals, "block_36_1", c.ribbonRestLabel);
   c.loopPlateIcon = AddGoal("LoopPlate", goals, "block_37_1", c.loopPlateRestLabel);
   c.cloverIcon = AddGoal("Clover", goals, "block_52_1", c.cloverRestLabel);
@@ -131,7 +133,9 @@ void BuildHud(StageModeManager& c, engine::GameObject* root) {
   // The bar runs from green through yellow to red as the time runs out.
   auto* barColours = gaugeObject->AddComponent<SpriteCollorChangeFill>();
   barColours->changeSprite = gauge->timeGaugeSprite;
-  barColours->changeColorList = {{{0.9f, 0.2f, 0.2f, 1}, 0.2f}, {{1, 0.85f, 0.2f, 1}, 0.5f}, {{0.3f, 0.85f, 0.3f, 1}, 0.8f}};
+  barColours->changeColorList = {{{0.9f, 0.2f, 0.2f, 1}, 0.2f},
+                                 {{1, 0.85f, 0.2f, 1}, 0.5f},
+                                 {{0.3f, 0.85f, 0.3f, 1}, 0.8f}};
   c.timeGauge = gauge;
   ui::Label* infinity = AddLabel("TimeInf", header, {110, -8, 0}, "∞");
   infinity->SetFontSize(30);
@@ -250,8 +254,10 @@ void BuildContinue(StageModeManager& c, engine::GameObject* root, engine::GameOb
   check->label = checkWindow->textMesh.get();
   // Its shop button opens the store (bound where the store is built); closing it lets paused play go on.
   check->yesButton = AddButton("Shop", checkWindow->window.get(), checkObject, "ClickCheckWindow", {-80, -110, 0},
-                               "button_shop", 150, 60)->gameObject();
-  AddButton("Close", checkWindow->window.get(), checkWindow->gameObject(), "Close", {0, -190, 0}, "button_close", 150, 50);
+                               "button_shop", 150, 60)
+                         ->gameObject();
+  AddButton("Close", checkWindow->window.get(), checkWindow->gameObject(), "Close", {0, -190, 0}, "button_close", 150,
+            50);
   checkWindow->closeFinishMethodList.emplace_back(controller, "StopFinishCheckWindow");
   c.buyCheckWindow = check;
 
@@ -376,7 +382,8 @@ void BuildMenu(StageModeManager& c, engine::GameObject* root, engine::GameObject
   c.stageNumberText->SetFontSize(28);
   c.stageNumberText->SetDimensions(300, 28);
   c.stageNumberText->gameObject()->AddComponent<LabelEraseNewLine>();
-  TouchMessage* resume = AddButton("ResumeButton", body, menu->gameObject(), "Close", {0, 80, 0}, "button_base", 220, 64);
+  TouchMessage* resume =
+      AddButton("ResumeButton", body, menu->gameObject(), "Close", {0, 80, 0}, "button_base", 220, 64);
   resume->sendObjectActivate = false;
   AddCaption(resume, "Stage_Resume");
   AddCaption(AddButton("RetryButton", body, controller, "RetrySameStage", {0, 0, 0}, "button_base", 220, 64), "12");

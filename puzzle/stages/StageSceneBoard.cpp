@@ -42,7 +42,8 @@ enum BoardDepth : int {
 };
 
 // A board picture of `size` board units (a cell: kCellPitch) at `depth`.
-ui::Sprite* AddBoardSprite(engine::GameObject* parent, const char* name, float size = kCellPitch, int depth = kBlockDepth) {
+ui::Sprite* AddBoardSprite(engine::GameObject* parent, const char* name, float size = kCellPitch,
+                           int depth = kBlockDepth) {
   auto* sprite = engine::GameObject::Create(name, parent)->AddComponent<ui::Sprite>();
   sprite->SetDimensions(static_cast<int>(size), static_cast<int>(size));
   sprite->SetDepth(depth);
@@ -128,7 +129,10 @@ BlockManager* BuildBoard() {
   engine::GameObject* cloverObject = engine::GameObject::Create("Clover", container);
   Clover* clover = cloverObject->AddComponent<Clover>();
   static constexpr float kLeafOffset = kCellPitch / 4;
-  const engine::Vector3 leafPlaces[] = {{0, kLeafOffset, -1}, {kLeafOffset, 0, -1}, {0, -kLeafOffset, -1}, {-kLeafOffset, 0, -1}};
+  const engine::Vector3 leafPlaces[] = {{0, kLeafOffset, -1},
+                                        {kLeafOffset, 0, -1},
+                                        {0, -kLeafOffset, -1},
+                                        {-kLeafOffset, 0, -1}};
   for (const engine::Vector3& place : leafPlaces) {
     ui::Sprite* leaf = AddBoardSprite(cloverObject, "Leaf", kCellPitch / 2, kLeafDepth);
     leaf->gameObject()->transform().SetLocalPosition(place);

@@ -31,7 +31,8 @@ BuyDiamondWindow* AddPurchaseWindow(engine::GameObject* root, BuyCheckWindow* ch
   window->text2 = AddLabel("Body2", body, {0, -40, 0});
   window->diamondText = AddLabel("Price", body, {20, -100, 0});
   window->currencySprite = AddSprite("Currency", body, "diamond", {-40, -100, 0});
-  window->yesButton = AddButton("Yes", body, popup->gameObject(), "OnClick", {-90, -170, 0}, "button_yes")->gameObject();
+  window->yesButton =
+      AddButton("Yes", body, popup->gameObject(), "OnClick", {-90, -170, 0}, "button_yes")->gameObject();
   AddButton("No", body, popup->gameObject(), "Close", {90, -170, 0}, "button_no");
   window->checkWindow = check;
   return window;
@@ -61,8 +62,8 @@ void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::Game
   if (BuyDiamondButton* lives = c.lifeBuyButton.get()) lives->buyDiamondWindow = purchase;
 
   // The hammer: a button that arms it, the count or the price of one bought on use.
-  TouchMessage* hammer = AddButton("HammerButton", footer, controller, "OnClickHammerButton", {-178, 0, 0},
-                                   "item_hammer", 70, 70);
+  TouchMessage* hammer =
+      AddButton("HammerButton", footer, controller, "OnClickHammerButton", {-178, 0, 0}, "item_hammer", 70, 70);
   engine::GameObject* hammerObject = hammer->gameObject();
   c.hammerCollider = hammerObject->GetComponent<engine::BoxCollider>();
   c.hammerPanel = hammerObject->AddComponent<ui::Panel>();
@@ -76,8 +77,8 @@ void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::Game
   c.hammerSprite = flying;
   c.hammerBreathMove = AddWobble(flying->gameObject());
   c.restHammerText = AddCount("RestHammer", hammerObject);
-  engine::GameObject* priceTag = AddPriceTag(hammerObject, hammerIcon->itemType,
-                                             std::to_string(BuyDiamondButton::GetPrice(hammerIcon->itemType)));
+  engine::GameObject* priceTag =
+      AddPriceTag(hammerObject, hammerIcon->itemType, std::to_string(BuyDiamondButton::GetPrice(hammerIcon->itemType)));
   priceTag->SetActive(false);
   c.price = priceTag;
   c.hammerSaleSprite = AddSaleMark(hammerObject);
@@ -91,8 +92,8 @@ void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::Game
   c.hammerParticle = hit;
 
   // The rainbow: arms it, or opens the purchase window when none is owned.
-  TouchMessage* rainbow = AddButton("RainbowButton", footer, controller, "OnClickRainbowButton", {-98, 0, 0},
-                                    "block_19_1", 70, 70);
+  TouchMessage* rainbow =
+      AddButton("RainbowButton", footer, controller, "OnClickRainbowButton", {-98, 0, 0}, "block_19_1", 70, 70);
   auto* rainbowIcon = rainbow->gameObject()->AddComponent<BuyDiamondButton>();
   rainbowIcon->itemType = BuyDiamondButton::ItemType::Rainbow;
   rainbowIcon->buyDiamondWindow = purchase;

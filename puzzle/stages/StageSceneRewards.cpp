@@ -42,8 +42,8 @@ void BuildNotices(StageModeManager& c, engine::GameObject* root) {
   notice->unlockPowerText = AddLabel("Description", window->window.get(), {0, -20, 0});
   AddClose(window, {-90, -130, 0});
   notice->okButton = window->window->FindChild("CloseButton");
-  TouchMessage* cage = AddButton("StrokeButton", window->window.get(), noticeObject, "GoCage", {90, -130, 0},
-                                 "button_cage", 160, 60);
+  TouchMessage* cage =
+      AddButton("StrokeButton", window->window.get(), noticeObject, "GoCage", {90, -130, 0}, "button_cage", 160, 60);
   notice->strokeButton = cage->gameObject();
   cage->gameObject()->SetActive(false);
   c.unlockManager = notice;
@@ -52,7 +52,8 @@ void BuildNotices(StageModeManager& c, engine::GameObject* root) {
 void BuildUserStageWindows(StageModeManager& c, engine::GameObject* root, engine::GameObject* controller) {
   MessageWindow* like = AddWindow("LikeWindow", root);
   like->SetText("");
-  TouchMessage* yes = AddButton("YesButton", like->window.get(), controller, "LikePosting", {-90, -100, 0}, "button_yes");
+  TouchMessage* yes =
+      AddButton("YesButton", like->window.get(), controller, "LikePosting", {-90, -100, 0}, "button_yes");
   yes->sendObjects.front().stringParam = "YES";
   TouchMessage* no = AddButton("NoButton", like->window.get(), controller, "LikePosting", {90, -100, 0}, "button_no");
   no->sendObjects.front().stringParam = "NO";
@@ -87,8 +88,8 @@ void BuildVideoCoins(StageModeManager& c, engine::GameObject* root, engine::Game
   AddButton("WatchButton", offer->window.get(), controller, "PlayAdCmVideo", {-90, -100, 0}, "button_movie");
   AddClose(offer, {90, -100, 0});
   offer->closeFinishMethodList.emplace_back(controller, "AdCmWindowClose");
-  TouchMessage* button = AddButton("AdCmButton", resultWindow, offer->gameObject(), "Open", {-80, -135, 0},
-                                   "button_movie_coin", 200, 60);
+  TouchMessage* button =
+      AddButton("AdCmButton", resultWindow, offer->gameObject(), "Open", {-80, -135, 0}, "button_movie_coin", 200, 60);
   button->sendObjectActivate = false;
   c.adCmButton = button->gameObject();
   c.adCmButton->SetActive(false);

@@ -26,8 +26,8 @@ void BuildSkillFooter(StageModeManager& c, engine::GameObject* root, engine::Gam
   if (footer == nullptr) return;
 
   // The shuffle: the count owned, or the price of one bought on the spot.
-  TouchMessage* shuffle = AddButton("ShuffleButton", footer, controller, "OnClickShuffleButton", {-18, 0, 0},
-                                    "item_shuffle", 70, 70);
+  TouchMessage* shuffle =
+      AddButton("ShuffleButton", footer, controller, "OnClickShuffleButton", {-18, 0, 0}, "item_shuffle", 70, 70);
   engine::GameObject* shuffleObject = shuffle->gameObject();
   c.shuffleObject = shuffleObject;
   auto* shuffleIcon = shuffleObject->AddComponent<BuyDiamondButton>();

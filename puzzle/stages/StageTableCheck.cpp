@@ -8,7 +8,8 @@ std::vector<StageTableCheck::Problem> StageTableCheck::Check(const std::vector<s
   using F = StageData::DataOffset;
   std::vector<Problem> problems;
   if (table.empty() || table.size() % StageData::kRecordLength != 0) {
-    problems.push_back({0, "the table holds " + std::to_string(table.size()) + " texts, not a whole number of 17-text records"});
+    problems.push_back(
+        {0, "the table holds " + std::to_string(table.size()) + " texts, not a whole number of 17-text records"});
   }
   const int32_t stages = StageData::StageCount(table);
   for (int32_t index = 0; index < stages; ++index) {
@@ -34,7 +35,8 @@ std::vector<StageTableCheck::Problem> StageTableCheck::Check(const std::vector<s
     if (swappable < 3) fail("the board has fewer than three plain cells to swap");
     const int32_t colors = record->Number(F::BlockColorTotal);
     if (colors < 3 || colors > 6) fail("colour count " + std::to_string(colors) + " is outside 3 to 6");
-    if (record->Number(F::TouchTotal) <= 0 && record->Number(F::TimeTotal) <= 0) fail("no move limit and no time limit");
+    if (record->Number(F::TouchTotal) <= 0 && record->Number(F::TimeTotal) <= 0)
+      fail("no move limit and no time limit");
     if (record->Number(F::TouchTotal) < 0 || record->Number(F::TimeTotal) < 0) fail("a negative limit");
     const int32_t goal = record->Number(F::ScoreTotal);
     const int32_t star1 = record->Number(F::Star1);
@@ -49,7 +51,8 @@ std::vector<StageTableCheck::Problem> StageTableCheck::Check(const std::vector<s
     for (int32_t i = 0; i < 6; ++i) {
       const int32_t target = record->Number(static_cast<F>(static_cast<int32_t>(F::ReleaseColor1) + i));
       if (target < 0) fail("colour goal " + std::to_string(i + 1) + " is negative");
-      if (target > 0 && i >= colors) fail("colour goal " + std::to_string(i + 1) + " for a colour the stage does not deal");
+      if (target > 0 && i >= colors)
+        fail("colour goal " + std::to_string(i + 1) + " for a colour the stage does not deal");
       anyGoal = anyGoal || target > 0;
     }
     if (!anyGoal) {

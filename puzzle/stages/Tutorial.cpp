@@ -213,22 +213,25 @@ void Tutorial::HideItemBar() {
 
 const engine::MessageTable& Tutorial::Messages() const {
   using T = Tutorial;
-  static const engine::MessageTable table(
-      {{"Init", &T::Init}, {"SwapSuccessTutorial", &T::SwapSuccessTutorial},
-       {"JudgeTimingTutorial001", &T::JudgeTimingTutorial001}, {"ComboFinishTutorial001", &T::ComboFinishTutorial001},
-       {"JudgeTimingTutorialSame4", &T::JudgeTimingTutorialSame4},
-       {"JudgeTimingTutorialSame4_04", &T::JudgeTimingTutorialSame4_04},
-       {"ComboFinishTutorialSame4", &T::ComboFinishTutorialSame4},
-       {"JudgeTimingTutorialSame5", &T::JudgeTimingTutorialSame5},
-       {"JudgeTimingTutorialSame5_02", &T::JudgeTimingTutorialSame5_02},
-       {"ComboFinishTutorialSame5", &T::ComboFinishTutorialSame5}, {"JudgeTimingTutorialBomb", &T::JudgeTimingTutorialBomb},
-       {"JudgeTimingTutorialBomb_02", &T::JudgeTimingTutorialBomb_02},
-       {"ComboFinishTutorialBomb", &T::ComboFinishTutorialBomb},
-       {"JudgeTimingTutorialSpecial", &T::JudgeTimingTutorialSpecial},
-       {"JudgeTimingTutorialSpecial2", &T::JudgeTimingTutorialSpecial2},
-       {"JudgeTimingTutorial010", &T::JudgeTimingTutorial010}, {"JudgeTimingTutorial037", &T::JudgeTimingTutorial037},
-       {"JudgeTimingTutorialHammer", &T::JudgeTimingTutorialHammer},
-       {"OpenGimmickTutorial", &T::OpenGimmickTutorial}},
-      engine::Component::Messages());
+  static const engine::MessageTable table({{"Init", &T::Init},
+                                           {"SwapSuccessTutorial", &T::SwapSuccessTutorial},
+                                           {"JudgeTimingTutorial001", &T::JudgeTimingTutorial001},
+                                           {"ComboFinishTutorial001", &T::ComboFinishTutorial001},
+                                           {"JudgeTimingTutorialSame4", &T::JudgeTimingTutorialSame4},
+                                           {"JudgeTimingTutorialSame4_04", &T::JudgeTimingTutorialSame4_04},
+                                           {"ComboFinishTutorialSame4", &T::ComboFinishTutorialSame4},
+                                           {"JudgeTimingTutorialSame5", &T::JudgeTimingTutorialSame5},
+                                           {"JudgeTimingTutorialSame5_02", &T::JudgeTimingTutorialSame5_02},
+                                           {"ComboFinishTutorialSame5", &T::ComboFinishTutorialSame5},
+                                           {"JudgeTimingTutorialBomb", &T::JudgeTimingTutorialBomb},
+                                           {"JudgeTimingTutorialBomb_02", &T::JudgeTimingTutorialBomb_02},
+                                           {"ComboFinishTutorialBomb", &T::ComboFinishTutorialBomb},
+                                           {"JudgeTimingTutorialSpecial", &T::JudgeTimingTutorialSpecial},
+                                           {"JudgeTimingTutorialSpecial2", &T::JudgeTimingTutorialSpecial2},
+                                           {"JudgeTimingTutorial010", &T::JudgeTimingTutorial010},
+                                           {"JudgeTimingTutorial037", &T::JudgeTimingTutorial037},
+                                           {"JudgeTimingTutorialHammer", &T::JudgeTimingTutorialHammer},
+                                           {"OpenGimmickTutorial", &T::OpenGimmickTutorial}},
+                                          engine::Component::Messages());
   return table;
 }

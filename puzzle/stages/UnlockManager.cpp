@@ -38,7 +38,8 @@ constexpr BoosterNotice kBoosterNotices[] = {
 
 void UnlockManager::OpenUnlockWindow(const std::string& spriteName, const std::string& itemName,
                                      const std::string& powerText, int32_t maxLine) {
-  if (ui::Sprite* icon = unlockItemSprite.get(); icon != nullptr && !spriteName.empty()) icon->SetSpriteName(spriteName);
+  if (ui::Sprite* icon = unlockItemSprite.get(); icon != nullptr && !spriteName.empty())
+    icon->SetSpriteName(spriteName);
   if (ui::Label* title = unlockItemName.get()) title->SetText(itemName);
   if (ui::Label* description = unlockPowerText.get()) {
     description->SetText(powerText);
@@ -49,7 +50,8 @@ void UnlockManager::OpenUnlockWindow(const std::string& spriteName, const std::s
   if (window == nullptr) return;
   // A notice asked for while one shows starts the window again with the new content.
   if (window->openFlag()) {
-    if (engine::GameObject* shown = window->window ? window->window.get() : window->gameObject()) shown->SetActive(false);
+    if (engine::GameObject* shown = window->window ? window->window.get() : window->gameObject())
+      shown->SetActive(false);
     window->SetOpenFlag(false);
   }
   window->Open();
@@ -109,7 +111,8 @@ void UnlockManager::CheckUnlockCat() {
 
 void UnlockManager::UnlockAchieve(shops::Category category, int32_t itemId, int32_t /*itemNum*/) {
   std::string sprite;
-  if (ui::Sprite* icon = unlockItemSprite.get()) sprite = BuyDiamondWindow::SetSpriteName(*icon, category, itemId, false);
+  if (ui::Sprite* icon = unlockItemSprite.get())
+    sprite = BuyDiamondWindow::SetSpriteName(*icon, category, itemId, false);
   if (engine::GameObject* button = strokeButton.get()) button->SetActive(false);
   OpenUnlockWindow(sprite, LocalizedText("452"), LocalizedText("453"), 1);
 }

@@ -142,21 +142,21 @@ void Admob::LoadInterstitialNow() {
   Debug::Log("Loading the interstitial ad.");
   const std::string unitId = test ? _InterstitalTestAppId : _InterstitalAppId.Id();
   engine::Ref<Admob> self(this);
-  device::InterstitialAd::Load(unitId, {}, [self](std::shared_ptr<device::InterstitialAd> ad,
-                                                  std::optional<device::AdError> error) {
-    OnMain([self, ad, error] {
-      if (!self) return;
-      if (error || !ad) {
-        self->InterstitialFailed(error ? error->message : "no ad");
-        return;
-      }
-      Debug::Log("Interstitial ad loaded with response : " + ad->ResponseInfo());
-      self->interstitialRetryCount = 0;
-      self->interstitialAd = ad;
-      Admob* adapter = self.get();
-      ad->onAdFullScreenContentOpened = [adapter] { adapter->isInterstitialOpen = true; };
-    });
-  });
+  device::InterstitialAd::Load(
+      unitId, {}, [self](std::shared_ptr<device::InterstitialAd> ad, std::optional<device::AdError> error) {
+        OnMain([self, ad, error] {
+          if (!self) return;
+          if (error || !ad) {
+            self->InterstitialFailed(error ? error->message : "no ad");
+            return;
+          }
+          Debug::Log("Interstitial ad loaded with response : " + ad->ResponseInfo());
+          self->interstitialRetryCount = 0;
+          self->interstitialAd = ad;
+          Admob* adapter = self.get();
+          ad->onAdFullScreenContentOpened = [adapter] { adapter->isInterstitialOpen = true; };
+        });
+      });
 }
 
 void Admob::InterstitialFailed(const std::string& error) {
@@ -195,25 +195,25 @@ void Admob::RewardVideoLoad() {
   Debug::Log("Loading the rewarded ad.");
   const std::string unitId = test ? _RewardTestAppId : _RewardAppId.Id();
   engine::Ref<Admob> self(this);
-  device::RewardedAd::Load(unitId, {}, [self](std::shared_ptr<device::RewardedAd> ad,
-                                              std::optional<device::AdError> error) {
-    OnMain([self, ad, error] {
-      if (!self) return;
-      if (error || !ad) {
-        Debug::LogError("Rewarded ad failed to load an ad with error : " + (error ? error->message : "no ad"));
-        return;
-      }
-      Debug::Log("Rewarded ad loaded with response : " + ad->ResponseInfo());
-      self->rewardedAd = ad;
-      ad->onAdFullScreenContentClosed = [self] {
-        OnMain([self] {
+  device::RewardedAd::Load(
+      unitId, {}, [self](std::shared_ptr<device::RewardedAd> ad, std::optional<device::AdError> error) {
+        OnMain([self, ad, error] {
           if (!self) return;
-          self->rewardVideoShowing = false;
-          self->RewardVideoLoad();
+          if (error || !ad) {
+            Debug::LogError("Rewarded ad failed to load an ad with error : " + (error ? error->message : "no ad"));
+            return;
+          }
+          Debug::Log("Rewarded ad loaded with response : " + ad->ResponseInfo());
+          self->rewardedAd = ad;
+          ad->onAdFullScreenContentClosed = [self] {
+            OnMain([self] {
+              if (!self) return;
+              self->rewardVideoShowing = false;
+              self->RewardVideoLoad();
+            });
+          };
         });
-      };
-    });
-  });
+      });
 }
 
 void Admob::RewardVideoShow(std::function<void()> action) {

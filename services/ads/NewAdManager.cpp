@@ -13,9 +13,7 @@ engine::Ref<NewAdManager> NewAdManager::Instance;
 
 ENGINE_STATIC_RESET([] { NewAdManager::Reset(); });
 
-void NewAdManager::Reset() {
-  Instance = nullptr;
-}
+void NewAdManager::Reset() { Instance = nullptr; }
 
 bool NewAdManager::IsOK() { return Instance && Instance->isOK; }
 

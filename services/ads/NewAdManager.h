@@ -25,7 +25,7 @@ class NewAdManager : public engine::Component {
     struct AdDto {
       int32_t id = 0;
       int32_t spot = 0;
-      int32_t type = 0;  // the network number
+      int32_t type = 0;     // the network number
       bool active = false;  // carried, never consulted
       int32_t percent = 0;  // weight of the row within its spot
     };

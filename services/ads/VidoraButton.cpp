@@ -175,7 +175,8 @@ void VidoraButton::SendActionCategoryHistory(int actionCategory) {
 
 void VidoraButton::SendActionCategoryHistory(std::string actionCategory) {
   int value = 0;
-  const auto [end, error] = std::from_chars(actionCategory.data(), actionCategory.data() + actionCategory.size(), value);
+  const auto [end, error] =
+      std::from_chars(actionCategory.data(), actionCategory.data() + actionCategory.size(), value);
   if (error != std::errc() || end != actionCategory.data() + actionCategory.size()) {
     engine::Log::Warning("VidoraButton: action category \"" + actionCategory + "\" is no number");
     return;

@@ -51,8 +51,8 @@ VidoraButton* BuildLifeVideoButton(engine::GameObject* root, BuyDiamondWindow& p
 
   // The offer under the purchase window; a tap leaves the purchase for the gauge window.
   if (purchase.window && purchase.window->window) {
-    TouchMessage* offer = shell::MakeTapButton("LifeVideoButton", purchase.window->window.get(), {0, -250, 0}, "button_video_life",
-                                     200, 64, holder, "OpenInfo");
+    TouchMessage* offer = shell::MakeTapButton("LifeVideoButton", purchase.window->window.get(), {0, -250, 0},
+                                               "button_video_life", 200, 64, holder, "OpenInfo");
     offer->sendObjects.emplace_back(purchase.window->gameObject(), "Close", "");
     video->buttonObject = offer->gameObject();
   }

@@ -9,5 +9,6 @@
 
 class GoogleAnalyticsPurchase : public engine::Component {
  public:
-  void MeasureTransaction(const std::string& /*productName*/, int32_t /*price*/, const std::string& /*transactionId*/) {}
+  void MeasureTransaction(const std::string& /*productName*/, int32_t /*price*/, const std::string& /*transactionId*/) {
+  }
 };

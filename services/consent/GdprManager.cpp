@@ -26,9 +26,7 @@ void OnMainThread(std::function<void()> fn) {
 
 // The SDK's callback, taken back to the main thread.
 device::ConsentCallback BackOnMainThread(std::function<void(std::optional<device::FormError>)> fn) {
-  return [fn = std::move(fn)](std::optional<device::FormError> error) {
-    OnMainThread([fn, error] { fn(error); });
-  };
+  return [fn = std::move(fn)](std::optional<device::FormError> error) { OnMainThread([fn, error] { fn(error); }); };
 }
 
 std::string Describe(const device::FormError& error) {

@@ -49,7 +49,9 @@ void IconManager::ShowOnMaterial(const std::shared_ptr<engine::Texture2D>& pictu
 }
 
 void IconManager::GetMore() { GetMore(Url, nullptr, Icon, nullptr); }
-void IconManager::GetMore(UrlAction setUrl, IconAction setIcon) { GetMore(Url, std::move(setUrl), Icon, std::move(setIcon)); }
+void IconManager::GetMore(UrlAction setUrl, IconAction setIcon) {
+  GetMore(Url, std::move(setUrl), Icon, std::move(setIcon));
+}
 void IconManager::GetMore(const std::string& urlAddress, const std::string& iconAddress) {
   GetMore(urlAddress, nullptr, iconAddress, nullptr);
 }
@@ -58,7 +60,9 @@ void IconManager::GetMore(const std::string& urlAddress, UrlAction setUrl, const
   GetUrl(urlAddress, std::move(setUrl));
   GetIcon(iconAddress, std::move(setIcon));
 }
-void IconManager::GetUrl(const std::string& address, UrlAction setUrl) { StartRoutine(GetUrlThread(address, std::move(setUrl))); }
+void IconManager::GetUrl(const std::string& address, UrlAction setUrl) {
+  StartRoutine(GetUrlThread(address, std::move(setUrl)));
+}
 void IconManager::GetIcon(const std::string& address, IconAction setIcon) {
   StartRoutine(GetIconThread(address, std::move(setIcon)));
 }
@@ -123,10 +127,10 @@ void IconManager::OpenUrl(const std::string& address) {
 }
 
 const engine::MessageTable& IconManager::Messages() const {
-  static const engine::MessageTable table(
-      {{"OnClick", &IconManager::OnClick}, {"OpenMore", static_cast<void (IconManager::*)()>(&IconManager::OpenMore)},
-       {"Init", &IconManager::Init}},
-      Component::Messages());
+  static const engine::MessageTable table({{"OnClick", &IconManager::OnClick},
+                                           {"OpenMore", static_cast<void (IconManager::*)()>(&IconManager::OpenMore)},
+                                           {"Init", &IconManager::Init}},
+                                          Component::Messages());
   return table;
 }
 

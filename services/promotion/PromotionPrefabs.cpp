@@ -23,7 +23,8 @@ std::vector<engine::GameObject*> PlaceCagePromotions(engine::GameObject* uiRoot,
   manager->defaultIcon = std::make_shared<engine::Texture2D>(72, 72, engine::TextureFormat::RGBA32, false, "more_apps");
   icon->SetActive(true);
 
-  TouchMessage* button = shell::MakeTapButton("CageHamsterButton", uiRoot, {120, -330, 0}, "hamster_14", 72, 72, nullptr, "");
+  TouchMessage* button =
+      shell::MakeTapButton("CageHamsterButton", uiRoot, {120, -330, 0}, "hamster_14", 72, 72, nullptr, "");
   auto* promotion = shell::Place("CageHamsterPromotion", uiRoot, {})->AddComponent<CageHamsterButton>();
   promotion->dispObject = button->gameObject();
   promotion->cat = button->gameObject()->GetComponent<ui::Sprite>();

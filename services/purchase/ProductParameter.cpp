@@ -22,8 +22,7 @@ ProductParameter::ProductParameter(std::string name, device::ProductType product
     case engine::RuntimePlatform::Editor:
       if (!editorProductKey.empty()) IDs[device::kEditorStore] = editorProductKey;
       break;
-    case engine::RuntimePlatform::LinuxPlayer:
-      break;
+    case engine::RuntimePlatform::LinuxPlayer: break;
   }
 }
 

@@ -69,10 +69,10 @@ PurchaseManager* PurchaseManager::Instance() {
 }
 
 void PurchaseManager::Initialize(IPurchaseListener* purchaseListener, const std::string& generateId) {
-  const char* refusal = !HasNetworkConnection()                          ? kOffline
+  const char* refusal = !HasNetworkConnection()                      ? kOffline
                         : IsInitialized == InitializeStatus::Loading ? kInitializing
-                        : IsLoading                                   ? kPurchaseRunning
-                                                                      : nullptr;
+                        : IsLoading                                  ? kPurchaseRunning
+                                                                     : nullptr;
   if (refusal != nullptr) {
     InitializeFailed(refusal);
     return;
@@ -105,7 +105,8 @@ void PurchaseManager::CatalogueArrived(const ProductJson& json) {
 }
 
 void PurchaseManager::InitializeFailed(const std::string& error) {
-  if (IPurchaseListener* listener = Listener()) TellStore("OnInitializeFailed", [&] { listener->OnInitializeFailed(error); });
+  if (IPurchaseListener* listener = Listener())
+    TellStore("OnInitializeFailed", [&] { listener->OnInitializeFailed(error); });
 }
 
 void PurchaseManager::OnInitialized(device::StoreController& controller, device::ExtensionProvider& extensions) {
@@ -141,10 +142,10 @@ void PurchaseManager::OnInitializeFailed(device::InitializationFailureReason rea
 }
 
 void PurchaseManager::Purchase(int32_t productId) {
-  const char* refusal = !HasNetworkConnection()                           ? kOffline
+  const char* refusal = !HasNetworkConnection()                       ? kOffline
                         : IsInitialized != InitializeStatus::Complete ? kNotInitialized
-                        : IsLoading                                    ? kPurchaseRunning
-                                                                       : nullptr;
+                        : IsLoading                                   ? kPurchaseRunning
+                                                                      : nullptr;
   if (refusal != nullptr) {
     PurchaseFailed(refusal, false);
     return;
@@ -198,7 +199,8 @@ void PurchaseManager::CompleteProduct(const device::StoreProduct* product) {
   purchase.productId = product->storeSpecificId;
   purchase.transactionId = product->transactionID;
   IPurchaseListener* listener = Listener();
-  const bool granted = listener != nullptr && TellStore("OnPurchaseSeccess", [&] { listener->OnPurchaseSeccess(purchase); });
+  const bool granted = listener != nullptr &&
+                       TellStore("OnPurchaseSeccess", [&] { listener->OnPurchaseSeccess(purchase); });
   IsLoading = false;
   if (!granted) {
     // Nobody granted it: the purchase stays open in the service and waits in the pending list,
@@ -212,12 +214,14 @@ void PurchaseManager::CompleteProduct(const device::StoreProduct* product) {
 
 void PurchaseManager::PurchaseFailed(const std::string& error, bool clearLoading) {
   Debug::LogError("PurchaseManager.OnPurchaseFailed(error:" + (error.empty() ? std::string("null") : error) + ")");
-  if (IPurchaseListener* listener = Listener()) TellStore("OnPurchaseFailed", [&] { listener->OnPurchaseFailed(error); });
+  if (IPurchaseListener* listener = Listener())
+    TellStore("OnPurchaseFailed", [&] { listener->OnPurchaseFailed(error); });
   if (clearLoading) IsLoading = false;
 }
 
 void PurchaseManager::OnPurchaseFailed(device::StoreProduct* product, device::PurchaseFailureReason reason) {
-  if (IPurchaseListener* listener = Listener()) TellStore("OnPurchaseFailed", [&] { listener->OnPurchaseFailed(kStoreFailed); });
+  if (IPurchaseListener* listener = Listener())
+    TellStore("OnPurchaseFailed", [&] { listener->OnPurchaseFailed(kStoreFailed); });
   const std::string receipt = product != nullptr && product->hasReceipt() ? product->receipt : "null";
   PurchaseFailed("Product:" + receipt + ", PurchaseFailureReason:" + device::ToString(reason), true);
 }
@@ -262,8 +266,9 @@ void PurchaseManager::OnRestoreTransactionsFailed(const std::string& error) {
 }
 
 void PurchaseManager::AddPurchasedProduct(const device::StoreProduct& product) {
-  const bool listed = std::any_of(_purchasedProductList.begin(), _purchasedProductList.end(),
-                                  [&](const device::StoreProduct& p) { return p.transactionID == product.transactionID; });
+  const bool listed =
+      std::any_of(_purchasedProductList.begin(), _purchasedProductList.end(),
+                  [&](const device::StoreProduct& p) { return p.transactionID == product.transactionID; });
   if (!listed) _purchasedProductList.push_back(product);
 }
 

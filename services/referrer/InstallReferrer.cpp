@@ -50,13 +50,15 @@ bool StoreAnswer(const std::string& message) {
   InstallReferrer::Referrer(pieces[0]);
   const std::optional<int64_t> click = engine::text::InvariantNumber::ParseInt64(pieces[1]);
   if (!click) {
-    Debug::LogWarning("InstallReferrer: the click time \"" + pieces[1] + "\" is not a whole number; nothing is registered");
+    Debug::LogWarning("InstallReferrer: the click time \"" + pieces[1] +
+                      "\" is not a whole number; nothing is registered");
     return false;
   }
   InstallReferrer::Click(*click);
   const std::optional<int64_t> begin = engine::text::InvariantNumber::ParseInt64(pieces[2]);
   if (!begin) {
-    Debug::LogWarning("InstallReferrer: the begin time \"" + pieces[2] + "\" is not a whole number; nothing is registered");
+    Debug::LogWarning("InstallReferrer: the begin time \"" + pieces[2] +
+                      "\" is not a whole number; nothing is registered");
     return false;
   }
   InstallReferrer::Begin(*begin);

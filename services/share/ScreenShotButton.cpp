@@ -88,9 +88,11 @@ void ScreenShotButton::FinishCapture() {
     targetTexture->MakePixelPerfect();
     const float side = textureHeight;
     if (w > h) {
-      targetTexture->SetDimensions(static_cast<int>(side), static_cast<int>(side * static_cast<float>(h) / static_cast<float>(w)));
+      targetTexture->SetDimensions(static_cast<int>(side),
+                                   static_cast<int>(side * static_cast<float>(h) / static_cast<float>(w)));
     } else {
-      targetTexture->SetDimensions(static_cast<int>(side * static_cast<float>(w) / static_cast<float>(h)), static_cast<int>(side));
+      targetTexture->SetDimensions(static_cast<int>(side * static_cast<float>(w) / static_cast<float>(h)),
+                                   static_cast<int>(side));
     }
     targetTexture->gameObject()->SetActive(true);
   }
@@ -129,11 +131,10 @@ void ScreenShotButton::TextureZoom() {
   engine::GameObject* preview = targetTexture->gameObject();
   const engine::Vector3 to = zoom ? engine::Vector3{0, 133, 0} : engine::Vector3{0, 46, -200};
   const float scale = zoom ? 1.0f : 2.0f;
-  tween::Tween::MoveTo(preview, tween::Options::Make("x", preview->transform().localPosition().x, "y", to.y, "z", to.z,
-                                                     "time", 0.5f, "islocal", true, "easetype",
-                                                     tween::EaseType::easeOutQuart, "oncomplete",
-                                                     zoom ? "ZoomBackEnd" : "ZoomEnd", "oncompletetarget",
-                                                     gameObject()));
+  tween::Tween::MoveTo(
+      preview, tween::Options::Make("x", preview->transform().localPosition().x, "y", to.y, "z", to.z, "time", 0.5f,
+                                    "islocal", true, "easetype", tween::EaseType::easeOutQuart, "oncomplete",
+                                    zoom ? "ZoomBackEnd" : "ZoomEnd", "oncompletetarget", gameObject()));
   tween::Tween::ScaleTo(preview, tween::Options::Make("scale", engine::Vector3{scale, scale, 1}, "time", 0.4f,
                                                       "easetype", tween::EaseType::easeOutQuart));
   zoom = !zoom;
@@ -147,13 +148,12 @@ void ScreenShotButton::ZoomBackEnd() {
 }
 
 const engine::MessageTable& ScreenShotButton::Messages() const {
-  static const engine::MessageTable table(
-      {{"OnClick", &ScreenShotButton::OnClick},
-       {"TextureZoom", &ScreenShotButton::TextureZoom},
-       {"ZoomEnd", &ScreenShotButton::ZoomEnd},
-       {"ZoomBackEnd", &ScreenShotButton::ZoomBackEnd},
-       {"TextureRelease", &ScreenShotButton::TextureRelease},
-       {"ScanMedia", &ScreenShotButton::ScanMedia}},
-      Component::Messages());
+  static const engine::MessageTable table({{"OnClick", &ScreenShotButton::OnClick},
+                                           {"TextureZoom", &ScreenShotButton::TextureZoom},
+                                           {"ZoomEnd", &ScreenShotButton::ZoomEnd},
+                                           {"ZoomBackEnd", &ScreenShotButton::ZoomBackEnd},
+                                           {"TextureRelease", &ScreenShotButton::TextureRelease},
+                                           {"ScanMedia", &ScreenShotButton::ScanMedia}},
+                                          Component::Messages());
   return table;
 }

@@ -22,7 +22,8 @@ constexpr int kSharePrefabsWindowDepth = 70;  // above the cage's own windows
 
 }  // namespace
 
-ScreenShotButton* BuildScreenShot(engine::GameObject* uiRoot, engine::GameObject* button, engine::GameObject* frontPanel) {
+ScreenShotButton* BuildScreenShot(engine::GameObject* uiRoot, engine::GameObject* button,
+                                  engine::GameObject* frontPanel) {
   auto* shot = button->AddComponent<ScreenShotButton>();
   shot->frontPanel = frontPanel;
   // The tap reaches the component by the UI camera's "OnClick"; the bar's placeholder line goes.
@@ -33,7 +34,8 @@ ScreenShotButton* BuildScreenShot(engine::GameObject* uiRoot, engine::GameObject
   panel->AddComponent<ui::Panel>()->SetDepth(kSharePrefabsWindowDepth);
   shot->screenShotWindow = window;
   window->textMesh = shell::MakeLabel("Text", panel, {0, -120, 0}, 18);
-  engine::GameObject* filter = shell::Hidden(shell::MakeSprite("ZoomFilter", panel, {0, 0, -100}, "filter_black", 480, 800)->gameObject());
+  engine::GameObject* filter =
+      shell::Hidden(shell::MakeSprite("ZoomFilter", panel, {0, 0, -100}, "filter_black", 480, 800)->gameObject());
   shot->zoomFilter = filter;
   engine::GameObject* preview = shell::Place("Preview", panel, {0, 133, 0});
   auto* texture = preview->AddComponent<ui::Texture>();
@@ -42,7 +44,8 @@ ScreenShotButton* BuildScreenShot(engine::GameObject* uiRoot, engine::GameObject
   preview->AddComponent<engine::BoxCollider>()->size = {400, 400, 0};
   preview->AddComponent<TouchMessage>()->sendObjects.emplace_back(button, "TextureZoom", "");
   shot->targetTexture = texture;
-  TouchMessage* share = shell::MakeTapButton("ShareButton", panel, {-90, -250, 0}, "button_share", 160, 64, nullptr, "");
+  TouchMessage* share =
+      shell::MakeTapButton("ShareButton", panel, {-90, -250, 0}, "button_share", 160, 64, nullptr, "");
   auto* shareButton = share->gameObject()->AddComponent<ScreenShotShareButton>();
   shot->screenShotShareButton = shareButton;
   shot->screenShotShareButtonLabel = shell::MakeLabel("Label", share->gameObject(), {0, 0, 0}, 20);
@@ -60,12 +63,13 @@ StageShareButton* BuildStageShareButton(engine::GameObject* object) {
 }
 
 InviteShareButton* PlaceInviteShareButton(engine::GameObject* parent, engine::Vector3 position) {
-  TouchMessage* button = shell::MakeTapButton("InviteShareButton", parent, position, "button_invite_share", 80, 56, nullptr, "");
+  TouchMessage* button =
+      shell::MakeTapButton("InviteShareButton", parent, position, "button_invite_share", 80, 56, nullptr, "");
   return button->gameObject()->AddComponent<InviteShareButton>();
 }
 
-ShareAppButtons PlaceShareAppButtons(engine::GameObject* uiRoot, engine::GameObject* panel, engine::Vector3 linePosition,
-                                     engine::Vector3 tweetPosition) {
+ShareAppButtons PlaceShareAppButtons(engine::GameObject* uiRoot, engine::GameObject* panel,
+                                     engine::Vector3 linePosition, engine::Vector3 tweetPosition) {
   if (engine::FindObjectOfType<Quill::Android::UrlScheme>() == nullptr) {
     engine::GameObject::Create("UrlScheme")->AddComponent<Quill::Android::UrlScheme>();
   }

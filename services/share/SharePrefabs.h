@@ -13,7 +13,8 @@ class StageShareButton;
 class TweetButtonCustom;
 
 // `button` is the scene's camera button; `frontPanel` the UI moved out of the picture.
-ScreenShotButton* BuildScreenShot(engine::GameObject* uiRoot, engine::GameObject* button, engine::GameObject* frontPanel);
+ScreenShotButton* BuildScreenShot(engine::GameObject* uiRoot, engine::GameObject* button,
+                                  engine::GameObject* frontPanel);
 // Makes the result screen's placeholder object a share button.
 StageShareButton* BuildStageShareButton(engine::GameObject* object);
 InviteShareButton* PlaceInviteShareButton(engine::GameObject* parent, engine::Vector3 position);
@@ -25,5 +26,5 @@ struct ShareAppButtons {
   LineSendMessageButtonCustom* line = nullptr;
   TweetButtonCustom* tweet = nullptr;
 };
-ShareAppButtons PlaceShareAppButtons(engine::GameObject* uiRoot, engine::GameObject* panel, engine::Vector3 linePosition,
-                                     engine::Vector3 tweetPosition);
+ShareAppButtons PlaceShareAppButtons(engine::GameObject* uiRoot, engine::GameObject* panel,
+                                     engine::Vector3 linePosition, engine::Vector3 tweetPosition);

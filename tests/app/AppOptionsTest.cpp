@@ -22,8 +22,8 @@ TEST(AppOptions, ReadEveryOption) {
   EXPECT_EQ(o->input, "in.txt");
   EXPECT_EQ(o->record, "out.txt");
 
-  auto shots = app::ParseAppOptions({"--shot", "120:title.png", "--shot", "0:a:b.png", "--shot-scale", "4", "--window"},
-                                    error);
+  auto shots =
+      app::ParseAppOptions({"--shot", "120:title.png", "--shot", "0:a:b.png", "--shot-scale", "4", "--window"}, error);
   ASSERT_TRUE(shots) << error;
   EXPECT_EQ(shots->shots, (std::vector<app::ShotRequest>{{120, "title.png"}, {0, "a:b.png"}}));
   EXPECT_EQ(shots->shotScale, 4);
@@ -35,7 +35,8 @@ TEST(AppOptions, TakeAnyThirtyTwoBitSeed) {
     const char* text;
     uint32_t seed;
   };
-  for (const Case c : {Case{"0", 0u}, Case{"-3", 4294967293u}, Case{"-2147483648", 2147483648u}, Case{"4294967295", 4294967295u}}) {
+  for (const Case c :
+       {Case{"0", 0u}, Case{"-3", 4294967293u}, Case{"-2147483648", 2147483648u}, Case{"4294967295", 4294967295u}}) {
     std::string error;
     auto o = app::ParseAppOptions({"--seed", c.text}, error);
     ASSERT_TRUE(o) << c.text << ": " << error;
@@ -79,9 +80,10 @@ TEST(AppOptions, RefuseBadOptionsWithOneReason) {
 TEST(InputFile, ReadsInputsAndNamesTheBadLine) {
   app::InputQueue queue;
   std::string error;
-  ASSERT_TRUE(queue.Parse("# the title\n  120 tap 320 568\n200 drag 10 10 110 10 5 # a swipe\n\n300 key Escape\n"
-                          "400 pause\n460 resume\n470 text はむ house  \n",
-                          error))
+  ASSERT_TRUE(
+      queue.Parse("# the title\n  120 tap 320 568\n200 drag 10 10 110 10 5 # a swipe\n\n300 key Escape\n"
+                  "400 pause\n460 resume\n470 text はむ house  \n",
+                  error))
       << error;
   EXPECT_TRUE(queue.Pending(460));
   EXPECT_EQ(queue.lastFrame(), 470);

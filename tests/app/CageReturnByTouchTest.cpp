@@ -35,7 +35,9 @@ struct AfterTheFirstStage {
   }
   bool Start() {
     if (!game.Start()) return false;
-    game.session().report = [this](const std::string& line) { done = done || line == "map: stages 1 to 1 have results"; };
+    game.session().report = [this](const std::string& line) {
+      done = done || line == "map: stages 1 to 1 have results";
+    };
     if (!game.StepUntil([this] { return done; }, 9000)) return false;
     game.session().StopAutoplay();
     return game.StepUntilNetworkQuiet();
@@ -71,7 +73,8 @@ TEST(CageReturnByTouch, TheHeadersHouseButtonOnTheMapLeadsToTheCage) {
   ASSERT_NE(select, nullptr);
   auto readyStands = [select] {
     const MessageWindow* ready = select->readyWindow.get();
-    return ready && ready->window && ready->window->activeInHierarchy() && !tween::Tween::IsTweening(ready->window.get());
+    return ready && ready->window && ready->window->activeInHierarchy() &&
+           !tween::Tween::IsTweening(ready->window.get());
   };
   ASSERT_TRUE(game.StepUntil(readyStands, 600));
   ASSERT_TRUE(game.TapObject(*select->readyWindow->window->FindChild("CloseButton")));

@@ -99,7 +99,8 @@ TEST(Executable, ARecordedRunReplaysFromItsInputFile) {
 
   auto sceneLines = [](const std::string& output) {
     std::vector<std::string> lines;
-    for (size_t at = output.find("hamster: frame "); at != std::string::npos; at = output.find("hamster: frame ", at + 1))
+    for (size_t at = output.find("hamster: frame "); at != std::string::npos;
+         at = output.find("hamster: frame ", at + 1))
       lines.push_back(output.substr(at, output.find('\n', at) - at));
     return lines;
   };

@@ -32,9 +32,9 @@ TEST(InputRecord, WritesLinesThatReadBackAsTheSameInputs) {
   queue.Pause(70);
   queue.Resume(80);
   queue.Tap(13, {1, 2});  // out of frame order: the lines keep the order the inputs came in
-  EXPECT_EQ(lines, (std::vector<std::string>{"12 tap 320.25 567.1235", "40 drag 0.1 1135.9 639.99 0.003 1",
-                                             "50 key Escape", "60 text はむ house 2", "70 pause", "80 resume",
-                                             "13 tap 1 2"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"12 tap 320.25 567.1235", "40 drag 0.1 1135.9 639.99 0.003 1", "50 key Escape",
+                                      "60 text はむ house 2", "70 pause", "80 resume", "13 tap 1 2"}));
 
   // Read back and recorded again, the lines come out the same: no coordinate lost a bit.
   app::InputQueue replay;

@@ -18,7 +18,9 @@ class SceneSetFieldsTest : public testsupport::EngineTest {};
 TEST_F(SceneSetFieldsTest, AnEmptyComponentReportsItsOwnAndItsBasesFieldsButNotTheOptionalOnes) {
   auto* bare = engine::GameObject::Create("Roulette")->AddComponent<RouletteManager>();
   const std::vector<std::string> unset = app::UnsetSceneFields(*bare);
-  const auto has = [&](const std::string& field) { return std::find(unset.begin(), unset.end(), field) != unset.end(); };
+  const auto has = [&](const std::string& field) {
+    return std::find(unset.begin(), unset.end(), field) != unset.end();
+  };
   EXPECT_TRUE(has("RouletteBoard.board")) << "the board both roulettes share";
   EXPECT_TRUE(has("RouletteManager.rewardsuccessWindow"));
   EXPECT_FALSE(has("RouletteBoard.catIconSprite")) << "the mascot is optional";

@@ -26,7 +26,8 @@ std::vector<std::string> SelfRelayingButtons() {
   for (ui::Button* button : engine::FindObjectsOfType<ui::Button>(true)) {
     for (size_t i = 0; i < button->onClick.size(); ++i) {
       const ui::EventDelegate& d = button->onClick[i];
-      if (d.methodName == "OnClick" && d.target.get() == button->gameObject()) found.push_back(button->gameObject()->name());
+      if (d.methodName == "OnClick" && d.target.get() == button->gameObject())
+        found.push_back(button->gameObject()->name());
     }
   }
   return found;
@@ -46,7 +47,9 @@ struct ScriptedRun {
     options.autoplayStages = stages;
     return options;
   }
-  bool Reported(const std::string& line) const { return std::find(reports.begin(), reports.end(), line) != reports.end(); }
+  bool Reported(const std::string& line) const {
+    return std::find(reports.begin(), reports.end(), line) != reports.end();
+  }
 
   testsupport::GameRun game;
   std::vector<std::string> reports;
@@ -77,7 +80,8 @@ TEST(ScriptedPlayer, PlaysStagesOneToThreeAndComesBackToTheMapEachTime) {
   ScriptedRun run;
   testsupport::GameRun& game = run.game;
   ASSERT_TRUE(run.Start());
-  ASSERT_TRUE(game.StepUntil([&] { return run.Reported("map: stages 1 to 3 have results"); }, 9000)) << game.ActiveScene();
+  ASSERT_TRUE(game.StepUntil([&] { return run.Reported("map: stages 1 to 3 have results"); }, 9000))
+      << game.ActiveScene();
   const auto stageLines = std::count_if(run.reports.begin(), run.reports.end(), [](const std::string& line) {
     return line.rfind("stage ", 0) == 0 && line.find(" cleared with ") != std::string::npos;
   });

@@ -54,7 +54,7 @@ TEST_F(BreedingTest, APairBreedsThroughTheWindowsAndTheBabyIsBornAndNamed) {
   data().newUser = 1;
   Named(2, 0, "Pearl", 0, 0);  // in the cage
   Named(3, 0, "Goldie");
-  Named(3, 1, "Little", 60);    // a baby: not a parent
+  Named(3, 1, "Little", 60);  // a baby: not a parent
   OpenCage();
   engine::GameObject::Create("SceneManager2")->AddComponent<SceneManager2>();
   ASSERT_EQ(CageManager::catNum, 1);
@@ -96,12 +96,12 @@ TEST_F(BreedingTest, APairBreedsThroughTheWindowsAndTheBabyIsBornAndNamed) {
   ASSERT_TRUE(StepUntilReal([&] { return Logs("/history/insertUserAction").size() == 1; }));
   EXPECT_EQ(Logs("/history/insertUserAction")[0].fields,
             (std::vector<std::pair<std::string, std::string>>{{"device_id", Global::deviceId},
-                                                               {"action_state01", "2"},
-                                                               {"action_state02", "3"},
-                                                               {"user_state01", "8"},
-                                                               {"user_state02", "100"},
-                                                               {"action_category", "100"},
-                                                               {"app_ver", "1"}}));
+                                                              {"action_state01", "2"},
+                                                              {"action_state02", "3"},
+                                                              {"user_state01", "8"},
+                                                              {"user_state02", "100"},
+                                                              {"action_category", "100"},
+                                                              {"app_ver", "1"}}));
 
   save->InitCouplingCat(8 * 3600, false);  // eight hours later
   Frames(2);
@@ -211,9 +211,9 @@ TEST_F(BreedingTest, TheMixedDrawSkipsKindsOwnedGrownAndBabySizesStayInTheirStep
     std::set<int32_t> sizes;
   };
   const Size table[] = {
-      {2, 0, {100}},                   // a kind's first copy is born grown
-      {2, 3, {50, 60, 70, 80, 90}},    // babies in tenths from a half
-      {5, 1, {80, 90}},                // a small kind's baby is never below 0.8
+      {2, 0, {100}},                 // a kind's first copy is born grown
+      {2, 3, {50, 60, 70, 80, 90}},  // babies in tenths from a half
+      {5, 1, {80, 90}},              // a small kind's baby is never below 0.8
       {52, 4, {80, 90}},
   };
   for (const Size& s : table) {

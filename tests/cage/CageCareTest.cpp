@@ -42,9 +42,7 @@ class CageCareTest : public CageSceneTest {
     cat.transform().SetLocalPosition(at);
     cat.ChangeMotion(M::None);
   }
-  int32_t StoredInt(SaveData::tbl_data_int_index index) {
-    return access->GetDataInt(static_cast<int32_t>(index)).Data;
-  }
+  int32_t StoredInt(SaveData::tbl_data_int_index index) { return access->GetDataInt(static_cast<int32_t>(index)).Data; }
   static constexpr engine::Vector3 kFreeSpot{-150, 220, 0};
 };
 

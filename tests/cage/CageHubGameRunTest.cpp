@@ -72,7 +72,8 @@ std::vector<std::string> CoveredHubButtons(const engine::GameObject& scope) {
   std::vector<std::string> covered;
   for (engine::GameObject* area : VisibleHubButtons(scope)) {
     const engine::GameObject* hit = ui::UICamera::Raycast(*app::ScreenPointOf(*area));
-    if (!IsBelowHubObject(hit, area)) covered.push_back(HubObjectPath(area) + " under " + (hit ? HubObjectPath(hit) : "nothing"));
+    if (!IsBelowHubObject(hit, area))
+      covered.push_back(HubObjectPath(area) + " under " + (hit ? HubObjectPath(hit) : "nothing"));
   }
   return covered;
 }
@@ -197,7 +198,8 @@ TEST_F(CageHubGameRun, TheHamsterListsTitleNoteAndButtonsStandClearOfItsIcons) {
   const std::vector<testsupport::ScreenBox> boxes = testsupport::ScreenBoxes();
   for (const testsupport::ScreenBox& box : boxes) {
     if (box.path == window + "Frame") frame = &box;
-    for (const char* part : {"Title", "Text", "CloseButton/Background", "SortButton/Background", "BabyButton/Background"}) {
+    for (const char* part :
+         {"Title", "Text", "CloseButton/Background", "SortButton/Background", "BabyButton/Background"}) {
       if (box.path == window + part) parts.push_back(box);
     }
   }
@@ -207,10 +209,12 @@ TEST_F(CageHubGameRun, TheHamsterListsTitleNoteAndButtonsStandClearOfItsIcons) {
   const ui::ClipRegion region = icons->finalClipRegion();
   const engine::Vector2 top = app::ScreenPointOf(*icons->gameObject()).value_or(engine::Vector2{});
   const float unit = 1136.0f / 800.0f;  // the cage's UI camera: 800 units over the screen's height
-  const testsupport::ScreenBox clip{"icons", top.x + (region.center.x - region.size.x / 2) * unit,
+  const testsupport::ScreenBox clip{"icons",
+                                    top.x + (region.center.x - region.size.x / 2) * unit,
                                     1136 - top.y - (region.center.y + region.size.y / 2) * unit,
                                     top.x + (region.center.x + region.size.x / 2) * unit,
-                                    1136 - top.y - (region.center.y - region.size.y / 2) * unit, 0};
+                                    1136 - top.y - (region.center.y - region.size.y / 2) * unit,
+                                    0};
   for (const testsupport::ScreenBox& part : parts) {
     EXPECT_FALSE(part.Overlaps(clip)) << part.path << " lies over the icons";
     EXPECT_TRUE(part.Inside(*frame, 40)) << part.path << " lies outside the list's panel";
@@ -230,7 +234,8 @@ TEST_F(CageHubGameRun, TheFurnitureShopScrollsToTheItemsBelowItsFirstRows) {
   std::vector<ShopItem*> rows;
   for (engine::GameObject* child : list->children()) {
     ShopItem* row = child->GetComponent<ShopItem>();
-    if (row != nullptr && child->activeSelf() && row->buyDiamondButton && row->buyDiamondButton->gameObject()->activeSelf())
+    if (row != nullptr && child->activeSelf() && row->buyDiamondButton &&
+        row->buyDiamondButton->gameObject()->activeSelf())
       rows.push_back(row);
   }
   ASSERT_GT(rows.size(), 6u);
@@ -335,7 +340,8 @@ TEST_F(CageHubGameRun, TheStaminaBarAndTheDressUpLockOpenTheirWindows) {
   ASSERT_TRUE(game.TapObject("UI Root/CageButtons/DressUpButton"));
   ASSERT_TRUE(game.StepUntil([&] { return cage->dressUpWindow->openFlag(); }, 10));
   EXPECT_EQ(cage->dressUpLabel->text(), LocalizedText("640") + LocalizedText("344") +
-                                            std::to_string(DiamondShop::DressUpUnlockLevel.Get()) + LocalizedText("641"));
+                                            std::to_string(DiamondShop::DressUpUnlockLevel.Get()) +
+                                            LocalizedText("641"));
   EXPECT_FALSE(CageManager::DressUpScene);
 }
 
@@ -374,7 +380,8 @@ TEST_F(CageHubGameRun, TheHeadersHelpRankingAndRaceButtonsOpenTheirScreens) {
     ASSERT_TRUE(game.TapObject(close));
     ASSERT_TRUE(game.StepUntil([&] { return engine::GameObject::Find(shown) == nullptr; }, 60));
   };
-  opensAndCloses("UI Root/Header/CatHelpButton", "UI Root/CatHelpManager/Paper", "UI Root/CatHelpManager/Paper/CloseButton");
+  opensAndCloses("UI Root/Header/CatHelpButton", "UI Root/CatHelpManager/Paper",
+                 "UI Root/CatHelpManager/Paper/CloseButton");
   ASSERT_TRUE(game.TapObject("UI Root/Header/FurnitureShopButton"));
   game.Step(40);
   opensAndCloses("UI Root/FurnitureShopWindow/HelpButton", "UI Root/CatHelpManager/Paper",

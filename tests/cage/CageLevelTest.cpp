@@ -39,7 +39,7 @@ TEST_F(CageLevelTest, AnAwardPastTwoLevelsPaysTheLeftLevelsRewardRefillsSavesAnd
   RankingManager::cageLevelScoreSent = false;
   Level()->AddLevelPoint(12, false, {}, engine::Vector3::one());
   EXPECT_EQ(TrainingLevelManager::ChangeLevelNum(), 3);
-  EXPECT_EQ(data().coinNum, coins + 50);        // row 0 only, however many levels were passed
+  EXPECT_EQ(data().coinNum, coins + 50);  // row 0 only, however many levels were passed
   EXPECT_EQ(data().diamondPoint, diamonds);
   EXPECT_FLOAT_EQ(data().trainingStaminaTimer, 8 * 180.0f);  // the new level's capacity
   EXPECT_TRUE(RankingManager::cageLevelScoreSent);
@@ -54,9 +54,7 @@ TEST_F(CageLevelTest, ExperienceStopsAtTheLastRowOnceReached) {
   OpenCage();
   save->trainingList = kTraining;
   data().trainingStaminaTimer = 5 * 180;
-  const struct {
-    int32_t before, award, after;
-  } cases[] = {{28, 5, 33}, {30, 5, 30}, {45, 1, 30}};
+  const struct { int32_t before, award, after; } cases[] = {{28, 5, 33}, {30, 5, 30}, {45, 1, 30}};
   for (const auto& c : cases) {
     data().trainingExp = c.before;
     Level()->AddLevelPoint(c.award, false, {}, engine::Vector3::one());
@@ -130,7 +128,9 @@ TEST_F(CageLevelTest, WheelPowerGrowsWhileDrivenCapsAndRunsDown) {
     int frames;
     bool driven;
     float power;
-  } steps[] = {{64, true, start + 22 - 7}, {64 * 10, true, 80 - 7 * kDt}, {64 * 2, false, 80 - 7 * kDt - 14},
+  } steps[] = {{64, true, start + 22 - 7},
+               {64 * 10, true, 80 - 7 * kDt},
+               {64 * 2, false, 80 - 7 * kDt - 14},
                {64 * 20, false, 0}};
   for (const auto& s : steps) {
     if (!s.driven) wheel->useFlag = false;

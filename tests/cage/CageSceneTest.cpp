@@ -97,7 +97,10 @@ TEST_F(CageSceneTest, DrawOrderGoesByWholeHeightsAndKeepsTiesInGatheringOrder) {
   const struct {
     float toyY, hurdleY;
     bool toyFirst;
-  } cases[] = {{10.4f, 10.9f, true}, {10.9f, 10.4f, true}, {11.0f, 10.9f, true}, {10.0f, 10.9f, true},
+  } cases[] = {{10.4f, 10.9f, true},
+               {10.9f, 10.4f, true},
+               {11.0f, 10.9f, true},
+               {10.0f, 10.9f, true},
                {9.9f, 10.0f, false}};
   for (const auto& c : cases) {
     toy->transform().SetLocalPosition({0, c.toyY, 0});

@@ -20,7 +20,8 @@ class CageServerTest : public CageSceneTest {
   // Steps frames with short real pauses until the condition holds; false when it did not in time.
   // The limit only ends a test that would wait for ever: a sanitizer build on a loaded machine
   // can take over ten seconds of real time for a few hundred frames of the cage.
-  bool StepUntilReal(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(60));
+  bool StepUntilReal(const std::function<bool()>& condition,
+                     std::chrono::milliseconds limit = std::chrono::seconds(60));
   // The records the server holds under `path`, oldest first.
   std::vector<server::HistoryRoutes::Entry> Logs(const std::string& path);
 

@@ -53,7 +53,7 @@ TEST_F(CageVisitTest, AVisitedCageShowsTheLayoutsHamstersAndFurnitureAndWritesNo
   EXPECT_EQ(cage->bed->transform().localPosition().x, -100);
   EXPECT_EQ(cage->wheel->itemNo, 2);
   EXPECT_EQ(cage->wheel->transform().localPosition().x, 160);  // never saved: the scene's spot
-  EXPECT_EQ(cage->pool->itemNo, -1);                              // not in the layout
+  EXPECT_EQ(cage->pool->itemNo, -1);                           // not in the layout
   EXPECT_FALSE(cage->pool->SpriteShown());
   ASSERT_EQ(cage->decorationManager->decorationList.size(), 2u);
   EXPECT_EQ(cage->decorationManager->decorationList[0]->gameObject()->name(), "Decoration6");

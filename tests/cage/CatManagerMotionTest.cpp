@@ -50,9 +50,9 @@ TEST_F(CatMotionTest, EachMotionRunsItsTimeThenItsFollower) {
     M next;
   };
   const Case cases[] = {
-      {M::Stroke, M::None}, {M::Stroll, M::None}, {M::TouchWalk, M::Stroke}, {M::ChaseToy, M::Stroll},
-      {M::GiveUp, M::None}, {M::Medicine, M::Stroke}, {M::Swing, M::None}, {M::Sleep, M::WakeUp},
-      {M::FatAngry, M::FatNone}, {M::FatNone, M::FatWalk}, {M::FatWalk, M::FatNone}, {M::WakeUp, M::None},
+      {M::Stroke, M::None},      {M::Stroll, M::None},     {M::TouchWalk, M::Stroke}, {M::ChaseToy, M::Stroll},
+      {M::GiveUp, M::None},      {M::Medicine, M::Stroke}, {M::Swing, M::None},       {M::Sleep, M::WakeUp},
+      {M::FatAngry, M::FatNone}, {M::FatNone, M::FatWalk}, {M::FatWalk, M::FatNone},  {M::WakeUp, M::None},
   };
   CatManager* cat = MakeHamster();
   for (const Case& c : cases) {
@@ -171,9 +171,9 @@ TEST_F(CatMotionTest, NextMotionNumberWrapsToStandingOrFatStanding) {
 }
 
 TEST_F(CatMotionTest, BusyMotionsRefuseCalls) {
-  const std::set<M> busy = {M::Stroke, M::Eat,    M::WakeUp, M::StrokeStomach, M::DrinkWater, M::Angry,
-                            M::Hurdle, M::FatAngry, M::FatNone, M::FatWalk,  M::Wheel,      M::GiveUp,
-                            M::House,  M::Slide,  M::Swing,  M::Sleep};
+  const std::set<M> busy = {M::Stroke, M::Eat,      M::WakeUp,  M::StrokeStomach, M::DrinkWater, M::Angry,
+                            M::Hurdle, M::FatAngry, M::FatNone, M::FatWalk,       M::Wheel,      M::GiveUp,
+                            M::House,  M::Slide,    M::Swing,   M::Sleep};
   CatManager* cat = MakeHamster();
   for (int i = 0; i < 28; ++i) {
     const auto type = static_cast<M>(i);

@@ -167,11 +167,11 @@ TEST_F(CatStatusWindowTest, ABabyGivenAwayLeavesTheCageForADiamondAndIsLogged) {
   ASSERT_TRUE(StepUntilReal([&] { return Logs("/history/insertUserAction").size() == 1; }));
   const auto log = Logs("/history/insertUserAction").front();
   EXPECT_EQ(log.fields, (std::vector<std::pair<std::string, std::string>>{{"device_id", Global::deviceId},
-                                                                           {"action_state01", "1"},
-                                                                           {"action_state02", "2"},
-                                                                           {"action_state03", "1"},
-                                                                           {"action_category", "102"},
-                                                                           {"app_ver", "1"}}));
+                                                                          {"action_state01", "1"},
+                                                                          {"action_state02", "2"},
+                                                                          {"action_state03", "1"},
+                                                                          {"action_category", "102"},
+                                                                          {"app_ver", "1"}}));
 }
 
 }  // namespace

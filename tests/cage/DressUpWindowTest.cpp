@@ -125,7 +125,8 @@ TEST_F(DressUpWindowTest, TheSecondKindWearsWhatTheFirstOwnsAndThePickerKeepsIts
   ASSERT_EQ(Window().dressUpHamsterList.size(), 2u);
   DressUpHamster& second = *Window().dressUpHamsterList[1];
   EXPECT_EQ(second.catNo, 2);
-  EXPECT_FLOAT_EQ(second.transform().localPosition().x - Window().dressUpHamsterBase->transform().localPosition().x, 77);
+  EXPECT_FLOAT_EQ(second.transform().localPosition().x - Window().dressUpHamsterBase->transform().localPosition().x,
+                  77);
   TapItem(3);  // kind 1 wears head item 3
   ClickOn(second.gameObject());
   EXPECT_EQ(Window().hamsterAnimation->catNo, 2);

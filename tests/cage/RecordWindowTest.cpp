@@ -70,8 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RecordCase{3599, 2, 2, "00:59:59", {{"1 hour play", false}, {"3 logins", false}, {"3 stage clear", false}}, 0},
         RecordCase{3600, 3, 150, "01:00:00", {{"1 hour play", true}, {"3 logins", true}, {"150 stage clear", true}}, 15},
-        RecordCase{90061, 1000, 149, "1.01:01:01",
-                   {{"30 hour play", false}, {"1000 logins", true}, {"150 stage clear", false}}, 14}));
+        RecordCase{90061,
+                   1000,
+                   149,
+                   "1.01:01:01",
+                   {{"30 hour play", false}, {"1000 logins", true}, {"150 stage clear", false}},
+                   14}));
 
 TEST_F(RecordWindowTest, ThePlayTimeRunsAndTheTabsSwitchTheLists) {
   StartGame();

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SkillHamsterTest, AnUnlockForExactlyItsPriceLeavesNoCoinsAndTheHamsterIsChosenByATap) {
   StartGame();
   InCage(1, 0, true, false);
-  InCage(2, 0, false, false);  // not love full: not listed
+  InCage(2, 0, false, false);                                                 // not love full: not listed
   access->InsertDataItem(kSkillCat, 4, 15, 8, 0, 0, 0, 3725, 0, 0, 0, 0, 0);  // love full, cooling down
   save->LoadUserCat();
   save->LoadSkillCoolTimeCat();

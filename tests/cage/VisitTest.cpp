@@ -37,8 +37,12 @@ class Visit : public CageServerTest {
       server::UserAccounts::CreateTables(db);
       server::UserAccounts::Account a = server::UserAccounts::Create(db, "Mochi", "jp").value();
       // What "/friend/updateUserOuchiInfo" stores of Mochi's cage.
-      a.ouchi = {{"cats", "3_100_7_80_-1_-1"}, {"house", "5_100_150"}, {"bowl", "2_-50_-100"},
-                 {"floor", "4"},              {"food", "3"},          {"decoration", "1_10_20_-1_-9999_-9999"}};
+      a.ouchi = {{"cats", "3_100_7_80_-1_-1"},
+                 {"house", "5_100_150"},
+                 {"bowl", "2_-50_-100"},
+                 {"floor", "4"},
+                 {"food", "3"},
+                 {"decoration", "1_10_20_-1_-9999_-9999"}};
       server::UserAccounts::Store(db, a);
       return static_cast<int32_t>(a.userId);
     });
@@ -67,7 +71,8 @@ class Visit : public CageServerTest {
     engine::GameObject* entry = Manager()->visitWindow->gameObject()->FindChild("VisitUserPanel/VisitUserButton 0");
     ASSERT_NE(entry, nullptr);
     Click(entry);
-    ASSERT_TRUE(StepUntilReal([&] { return VisitManager::VisitMode && Manager() && Manager()->friendHeader->activeSelf(); }));
+    ASSERT_TRUE(
+        StepUntilReal([&] { return VisitManager::VisitMode && Manager() && Manager()->friendHeader->activeSelf(); }));
     Frames(5);
     cage = engine::FindObjectOfType<CageManager>();
   }
@@ -88,7 +93,8 @@ TEST_F(Visit, StrokesInAFriendsCageGiveOneLifeAndTheReturnBringsBackTheOwnCage) 
   ASSERT_TRUE(VisitManager::GetItemInfo(static_cast<int32_t>(Category::Bed)));
   EXPECT_EQ(VisitManager::GetItemInfo(static_cast<int32_t>(Category::Bed))->id, 5);
   EXPECT_TRUE(Manager()->explanationWindow->openFlag()) << "the first visit explains the meter";
-  EXPECT_EQ(Manager()->explanationTitle->text(), LocalizationCustom::Get("346", LocalizationCustom::LocalizeType::Normal));
+  EXPECT_EQ(Manager()->explanationTitle->text(),
+            LocalizationCustom::Get("346", LocalizationCustom::LocalizeType::Normal));
 
   for (int i = 0; i < 9; ++i) VisitManager::AddFriendStrokeValue(VisitManager::StrokeType::Stroke);
   Frames(2);
@@ -164,13 +170,15 @@ TEST_F(Visit, AListLongerThanTheWindowScrollsToItsLastCage) {
     const engine::Vector2 at = *app::ScreenPointOf(object);
     return engine::Vector3{at.x - Screen({}).x, at.y - Screen({}).y, 0};
   };
-  const engine::Vector3 from = over(*Manager()->visitWindow->gameObject()->FindChild("VisitUserPanel/VisitUserButton 2"));
+  const engine::Vector3 from =
+      over(*Manager()->visitWindow->gameObject()->FindChild("VisitUserPanel/VisitUserButton 2"));
   Drag(from, from + engine::Vector3{0, 500, 0}, 0, 20);
   Frames(120);  // the drag's momentum and the spring back within the list
   ASSERT_TRUE(list->IsVisible(last->transform().position())) << "scrolled into the window";
   EXPECT_EQ(last->GetComponent<VisitUserButton>()->userName->text(), "Mochi");  // the longest unchanged
   Tap(over(*last));
-  ASSERT_TRUE(StepUntilReal([&] { return VisitManager::VisitMode && Manager() && Manager()->friendHeader->activeSelf(); }));
+  ASSERT_TRUE(
+      StepUntilReal([&] { return VisitManager::VisitMode && Manager() && Manager()->friendHeader->activeSelf(); }));
   EXPECT_EQ(VisitManager::UserId, friendId);
 }
 

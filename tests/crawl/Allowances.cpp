@@ -19,20 +19,27 @@ const std::vector<QuietButton>& QuietButtons() {
       {"UI Root/Bottom/ClearButton", "the stage editor opens empty: there is nothing to clear yet"},
       {"StrokeControls/StrokeButton", "the stroke board opens on strokes: choosing strokes again changes nothing"},
       {"DressWindow/Tab0", "the tab already shown: the dress window opens on its first tab"},
-      {"DressWindow/Tab1", "a new player owns no dress of the tab's kind: the list stays empty and the tab shows by its tint only"},
-      {"DressWindow/Tab2", "a new player owns no dress of the tab's kind: the list stays empty and the tab shows by its tint only"},
+      {"DressWindow/Tab1",
+       "a new player owns no dress of the tab's kind: the list stays empty and the tab shows by its tint only"},
+      {"DressWindow/Tab2",
+       "a new player owns no dress of the tab's kind: the list stays empty and the tab shows by its tint only"},
       {"HelpManager/Paper/Tab0", "the help opens on its first page: choosing that page again changes nothing"},
-      {"ContactForm/Panel/Category", "the category list opens as the phone's own drop-down, drawn by no widget of the scene"},
-      {"RaceRankingManagerWindow/Panel/HowToTab", "the race entry's ranking half is inert: its tabs only tint, which the crawl does not compare"},
-      {"RaceRankingManagerWindow/Panel/GiftTab", "the race entry's ranking half is inert: its tabs only tint, which the crawl does not compare"},
-      {"RaceRankingManagerWindow/Panel/RankTab", "the race entry's ranking half is inert: its tabs only tint, which the crawl does not compare"},
+      {"ContactForm/Panel/Category",
+       "the category list opens as the phone's own drop-down, drawn by no widget of the scene"},
+      {"RaceRankingManagerWindow/Panel/HowToTab",
+       "the race entry's ranking half is inert: its tabs only tint, which the crawl does not compare"},
+      {"RaceRankingManagerWindow/Panel/GiftTab",
+       "the race entry's ranking half is inert: its tabs only tint, which the crawl does not compare"},
+      {"RaceRankingManagerWindow/Panel/RankTab",
+       "the race entry's ranking half is inert: its tabs only tint, which the crawl does not compare"},
   };
   return quiet;
 }
 
 const std::vector<OpenCall>& OpenCalls() {
   static const std::vector<OpenCall> open = {
-      {"OnLocalize", "a change of language is broadcast to every UI root; only the trees with localized labels answer it"},
+      {"OnLocalize",
+       "a change of language is broadcast to every UI root; only the trees with localized labels answer it"},
   };
   return open;
 }
@@ -45,7 +52,8 @@ const std::vector<ItsOwnMotion>& OwnMotions() {
 }
 
 bool MovesByItself(const std::string& path) {
-  return std::any_of(OwnMotions().begin(), OwnMotions().end(), [&](const ItsOwnMotion& m) { return path.rfind(m.prefix, 0) == 0; });
+  return std::any_of(OwnMotions().begin(), OwnMotions().end(),
+                     [&](const ItsOwnMotion& m) { return path.rfind(m.prefix, 0) == 0; });
 }
 
 const std::vector<ClosingThatMovesOn>& ClosingsThatMoveOn() {
@@ -62,9 +70,11 @@ const std::vector<ClosingSteps>& WindowsClosedBySteps() {
       {"UI Root/RouletteManager/Roulette/",
        {"UI Root/RouletteManager/Roulette/StartButton", "UI Root/RouletteManager/GetItemWindow/OkButton"},
        "the bonus roulette's board has no close button: it is spun, and its prize window's OK closes both"},
-      {"UI Root/CatHelpManager/Paper/PrevButton", {"UI Root/CatHelpManager/Paper/PrevButton"},
+      {"UI Root/CatHelpManager/Paper/PrevButton",
+       {"UI Root/CatHelpManager/Paper/PrevButton"},
        "a help page's next button turns the page, which its previous button turns back"},
-      {"UI Root/DressHelpManager/Paper/PrevButton", {"UI Root/DressHelpManager/Paper/PrevButton"},
+      {"UI Root/DressHelpManager/Paper/PrevButton",
+       {"UI Root/DressHelpManager/Paper/PrevButton"},
        "a help page's next button turns the page, which its previous button turns back"},
       {"UI Root/CollectionRoulette/Roulette/",
        {"UI Root/CollectionRoulette/Roulette/StartButton", "UI Root/CollectionRoulette/GetItemWindow/OkButton"},

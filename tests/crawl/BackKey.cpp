@@ -13,9 +13,12 @@ namespace {
 bool BackKeyClosesWindow(const MessageWindow& window) {
   bool closes = false;
   const engine::World& world = engine::World::Current();
-  world.ForEachObjectOfType<RankingManager>([&](const RankingManager& r) { closes = closes || r.messageWindowPanel.get() == &window; }, true);
-  world.ForEachObjectOfType<EventWindowBase>([&](const EventWindowBase& e) { closes = closes || e.rankingWindow.get() == &window; }, true);
-  world.ForEachObjectOfType<GameManager>([&](const GameManager& g) { closes = closes || g.menuWindow.get() == &window; }, true);
+  world.ForEachObjectOfType<RankingManager>(
+      [&](const RankingManager& r) { closes = closes || r.messageWindowPanel.get() == &window; }, true);
+  world.ForEachObjectOfType<EventWindowBase>(
+      [&](const EventWindowBase& e) { closes = closes || e.rankingWindow.get() == &window; }, true);
+  world.ForEachObjectOfType<GameManager>(
+      [&](const GameManager& g) { closes = closes || g.menuWindow.get() == &window; }, true);
   return closes;
 }
 

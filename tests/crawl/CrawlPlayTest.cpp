@@ -26,7 +26,8 @@ bool PlayTheCurrentStage(testsupport::GameRun& game) {
   game.Tap({icon.x, icon.y});
   const auto ready = [select] {
     const MessageWindow* window = select->readyWindow.get();
-    return window && window->window && window->window->activeInHierarchy() && !tween::Tween::IsTweening(window->window.get());
+    return window && window->window && window->window->activeInHierarchy() &&
+           !tween::Tween::IsTweening(window->window.get());
   };
   if (!game.StepUntil(ready, 600) || !select->playButton || !game.TapObject(*select->playButton)) return false;
   return game.RunUntilScene("Stage") && game.RunUntilSceneSettled();
@@ -41,8 +42,8 @@ bool EndTheStage(testsupport::GameRun& game, const char* forcing, const char* wi
 }
 
 bool ReachAStage(testsupport::GameRun& game) {
-  return game.RunUntilScene("Title") && game.EnterFromTitle("StageSelect000") && testsupport::CloseLoginBonusBoards(game) &&
-         PlayTheCurrentStage(game);
+  return game.RunUntilScene("Title") && game.EnterFromTitle("StageSelect000") &&
+         testsupport::CloseLoginBonusBoards(game) && PlayTheCurrentStage(game);
 }
 
 TEST(CrawlStage, EveryButtonAndWindowOfAStageInPlay) {
@@ -53,11 +54,13 @@ TEST(CrawlStage, EveryButtonAndWindowOfAStageInPlay) {
 
 TEST(CrawlGameOver, EveryButtonOfTheResultOfAGameOver) {
   crawl::Crawler crawler("GameOver", [](testsupport::GameRun& game, bool) {
-    if (!ReachAStage(game) || !EndTheStage(game, "GameOverForcing", "UI Root/ItemGetWindow/Window/CloseButton")) return false;
+    if (!ReachAStage(game) || !EndTheStage(game, "GameOverForcing", "UI Root/ItemGetWindow/Window/CloseButton"))
+      return false;
     game.Step(40);  // the window's opening
     // The items a game over hands out come first; the result stands behind them.
     return game.TapObject("UI Root/ItemGetWindow/Window/CloseButton") &&
-           game.StepUntil([] { return engine::GameObject::Find("UI Root/ResultWindow/Window/RetryButton") != nullptr; }, 600);
+           game.StepUntil([] { return engine::GameObject::Find("UI Root/ResultWindow/Window/RetryButton") != nullptr; },
+                          600);
   });
   ASSERT_TRUE(crawler.Run());
   crawler.ExpectKnownFindingsOnly();

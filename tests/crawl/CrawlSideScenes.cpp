@@ -15,13 +15,16 @@ TEST(CrawlPlayground, EveryButtonAndWindowOfTheDressUpViewAndTheRace) {
   crawl::Crawler crawler("Playground", [](testsupport::GameRun& game, bool fresh) {
     if (!game.RunUntilScene("Title") || !game.EnterFromTitle("Cage")) return false;
     if (!(fresh ? testsupport::PlayCageWelcome(game) : testsupport::CloseLoginBonusBoards(game))) return false;
-    if (!CageManager::DressUpScene && !(game.TapObject("UI Root/Header/DressUpSceneButton") && game.RunUntilSceneSettled())) return false;
+    if (!CageManager::DressUpScene &&
+        !(game.TapObject("UI Root/Header/DressUpSceneButton") && game.RunUntilSceneSettled()))
+      return false;
     // The first visit shows the dress-up help, which the player reads and closes, and the
     // view's own login bonus.
     constexpr const char* kHelpClose = "UI Root/DressHelpManager/Paper/CloseButton";
     game.Step(40);
     if (engine::GameObject::Find(kHelpClose) != nullptr &&
-        !(game.TapObject(kHelpClose) && game.StepUntil([&] { return engine::GameObject::Find(kHelpClose) == nullptr; }, 120))) {
+        !(game.TapObject(kHelpClose) &&
+          game.StepUntil([&] { return engine::GameObject::Find(kHelpClose) == nullptr; }, 120))) {
       return false;
     }
     return testsupport::CloseLoginBonusBoards(game);

@@ -31,7 +31,8 @@ constexpr int kTapFrames = 40;
 bool CrawlUnder(const std::string& path, const std::vector<std::string>& scope) {
   if (scope.empty()) return true;
   return std::any_of(scope.begin(), scope.end(), [&](const std::string& top) {
-    return path == top || (path.size() > top.size() && path.compare(0, top.size(), top) == 0 && path[top.size()] == '/');
+    return path == top ||
+           (path.size() > top.size() && path.compare(0, top.size(), top) == 0 && path[top.size()] == '/');
   });
 }
 
@@ -81,7 +82,8 @@ engine::GameObject* CrawlObjectAt(const std::string& path, int nth) {
 }
 
 bool CrawlShownUnder(const Snapshot& snapshot, const std::string& top) {
-  return std::any_of(snapshot.shown.begin(), snapshot.shown.end(), [&](const auto& shown) { return CrawlUnder(shown.first, {top}); });
+  return std::any_of(snapshot.shown.begin(), snapshot.shown.end(),
+                     [&](const auto& shown) { return CrawlUnder(shown.first, {top}); });
 }
 
 bool CrawlHasTappable(const std::vector<std::string>& scope) {
@@ -95,13 +97,14 @@ bool CrawlHasTappable(const std::vector<std::string>& scope) {
 // The lines a web request writes of itself (its address, fields and reply), which repeat with
 // every request of the same kind.
 bool CrawlIsTransferEcho(const std::string& line) {
-  return line.empty() || line[0] == '{' || line[0] == '[' || line.rfind("http", 0) == 0 || line.rfind("server:", 0) == 0 ||
-         line.find(" : ") != std::string::npos;
+  return line.empty() || line[0] == '{' || line[0] == '[' || line.rfind("http", 0) == 0 ||
+         line.rfind("server:", 0) == 0 || line.find(" : ") != std::string::npos;
 }
 
 // The store's error line for a purchase sheet the crawl itself cancelled.
 bool CrawlIsCancelledSheet(const std::string& line) {
-  return line.rfind("PurchaseManager.OnPurchaseFailed(", 0) == 0 && line.find("PurchaseFailureReason:UserCancelled") != std::string::npos;
+  return line.rfind("PurchaseManager.OnPurchaseFailed(", 0) == 0 &&
+         line.find("PurchaseFailureReason:UserCancelled") != std::string::npos;
 }
 
 // Lines a single tap may rightly log twice: a stage's start asks the app manager for its
@@ -119,7 +122,8 @@ std::string CrawlCut(std::string text, size_t most = 160) {
 int CloseRank(const std::string& name) {
   // Closing words first; the words that also confirm something last. A word of the name counts,
   // not a part of one ("StrokeButton" holds no "ok").
-  static const std::vector<std::string> kinds = {"close", "batsu", "resume", "cancel", "no", "back", "exit", "return", "end", "ok", "yes"};
+  static const std::vector<std::string> kinds = {"close", "batsu",  "resume", "cancel", "no", "back",
+                                                 "exit",  "return", "end",    "ok",     "yes"};
   std::vector<std::string> words(1);
   for (size_t i = 0; i < name.size(); ++i) {
     const unsigned char ch = static_cast<unsigned char>(name[i]);
@@ -134,7 +138,8 @@ int CloseRank(const std::string& name) {
   for (std::string word : words) {
     for (const char* suffix : {"button", "btn"}) {
       const std::string end = suffix;
-      if (word.size() > end.size() && word.compare(word.size() - end.size(), end.size(), end) == 0) word.resize(word.size() - end.size());
+      if (word.size() > end.size() && word.compare(word.size() - end.size(), end.size(), end) == 0)
+        word.resize(word.size() - end.size());
     }
     const auto kind = std::find(kinds.begin(), kinds.end(), word);
     const int rank = kind == kinds.end() ? -1 : static_cast<int>(kind - kinds.begin());
@@ -177,7 +182,8 @@ void Crawler::TakeLogLines(const std::string& during) {
   for (; logSeen_ < lines.size(); ++logSeen_) {
     const engine::LogLine& line = lines[logSeen_];
     if (line.type == engine::LogType::Log || CrawlIsCancelledSheet(line.text)) continue;
-    Add(Check::LogLine, CrawlCut(line.text), std::string(line.type == engine::LogType::Warning ? "a warning" : "an error") + ", " + during);
+    Add(Check::LogLine, CrawlCut(line.text),
+        std::string(line.type == engine::LogType::Warning ? "a warning" : "an error") + ", " + during);
   }
 }
 
@@ -235,7 +241,8 @@ void Crawler::Settle() {
 bool Crawler::SameShown(const Snapshot& a, const Snapshot& b) const {
   // What shows and hides by itself (a hamster's body of each motion) does not count.
   const auto steady = [this](std::multiset<std::string> tappable) {
-    std::erase_if(tappable, [this](const std::string& path) { return drift_.shown.count(path) > 0 || MovesByItself(path); });
+    std::erase_if(tappable,
+                  [this](const std::string& path) { return drift_.shown.count(path) > 0 || MovesByItself(path); });
     return tappable;
   };
   return a.scene == b.scene && a.quitting == b.quitting && steady(a.tappable) == steady(b.tappable);
@@ -257,7 +264,8 @@ void Crawler::CheckSceneFields() {
       if (!listed) continue;
       ++components_;
       for (const std::string& field : app::UnsetSceneFields(*component)) {
-        Add(Check::Field, engine::DroppedCalls::PathOf(go) + " " + field, "the scene leaves it empty and no allowance says why");
+        Add(Check::Field, engine::DroppedCalls::PathOf(go) + " " + field,
+            "the scene leaves it empty and no allowance says why");
       }
     }
   });
@@ -362,7 +370,8 @@ Effect Crawler::TapAndSee(const Tappable& button, const Drift& drift) {
     const auto& lines = game_->log.lines();
     for (size_t i = logFrom; i < lines.size(); ++i) {
       if (CrawlIsTransferEcho(lines[i].text) || CrawlIsLoggedPerAsk(lines[i].text)) continue;
-      if (++lineCounts[lines[i].text] == 2) Add(Check::Effect, button.path, "one tap logged \"" + CrawlCut(lines[i].text, 80) + "\" twice");
+      if (++lineCounts[lines[i].text] == 2)
+        Add(Check::Effect, button.path, "one tap logged \"" + CrawlCut(lines[i].text, 80) + "\" twice");
     }
   }
   TakeDroppedCalls(during);
@@ -370,7 +379,8 @@ Effect Crawler::TapAndSee(const Tappable& button, const Drift& drift) {
 
   const bool quiet = std::any_of(QuietButtons().begin(), QuietButtons().end(), [&](const QuietButton& q) {
     const std::string suffix = q.suffix;
-    return button.path.size() >= suffix.size() && button.path.compare(button.path.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return button.path.size() >= suffix.size() &&
+           button.path.compare(button.path.size() - suffix.size(), suffix.size(), suffix) == 0;
   });
   if (effect.empty() && !quiet) Add(Check::Effect, button.path, "a tap shows no effect");
   if (!effect.empty()) ++effects_;
@@ -382,15 +392,17 @@ bool Crawler::CloseBySteps(const ClosingSteps& closing) {
   for (const char* step : closing.steps) {
     engine::GameObject* object = nullptr;
     engine::Vector3 at;
-    const bool ready = game_->StepUntil([&] {
-      object = CrawlObjectAt(step, 0);
-      if (object == nullptr || !TakesTaps(*object)) return false;
-      for (const engine::GameObject* up = object; up; up = up->parent()) {
-        if (tween::Tween::IsTweening(up)) return false;  // a window still opening takes no close
-      }
-      at = CrawlCameraOf(*object)->WorldToScreenPoint(CrawlCentre(*object));
-      return ui::UICamera::Raycast({at.x, at.y}) == object;
-    }, 1200);
+    const bool ready = game_->StepUntil(
+        [&] {
+          object = CrawlObjectAt(step, 0);
+          if (object == nullptr || !TakesTaps(*object)) return false;
+          for (const engine::GameObject* up = object; up; up = up->parent()) {
+            if (tween::Tween::IsTweening(up)) return false;  // a window still opening takes no close
+          }
+          at = CrawlCameraOf(*object)->WorldToScreenPoint(CrawlCentre(*object));
+          return ui::UICamera::Raycast({at.x, at.y}) == object;
+        },
+        1200);
     if (!ready) {
       Add(Check::Closes, closing.under, std::string("its closing step ") + step + " never came to take taps");
       return false;
@@ -401,11 +413,11 @@ bool Crawler::CloseBySteps(const ClosingSteps& closing) {
   return true;
 }
 
-bool Crawler::Close(const std::vector<std::string>& window, const Snapshot& before, const std::string& openedBy, bool judge) {
+bool Crawler::Close(const std::vector<std::string>& window, const Snapshot& before, const std::string& openedBy,
+                    bool judge) {
   std::string how;
-  const auto steps = std::find_if(WindowsClosedBySteps().begin(), WindowsClosedBySteps().end(), [&](const ClosingSteps& c) {
-    return window.front().rfind(c.under, 0) == 0;
-  });
+  const auto steps = std::find_if(WindowsClosedBySteps().begin(), WindowsClosedBySteps().end(),
+                                  [&](const ClosingSteps& c) { return window.front().rfind(c.under, 0) == 0; });
   if (steps != WindowsClosedBySteps().end()) {
     if (!CloseBySteps(*steps)) return false;
     game_->StepUntil([&] { return CrawlObjectAt(window.front(), 0) == nullptr; }, 600);
@@ -423,7 +435,8 @@ bool Crawler::Close(const std::vector<std::string>& window, const Snapshot& befo
     }
     if (close == inside.end()) {
       // Widgets that came in several places at once are a change of page, which closes by no button.
-      if (judge && window.size() == 1) Add(Check::Closes, window.front(), "no button of the window (opened by " + openedBy + ") closes it");
+      if (judge && window.size() == 1)
+        Add(Check::Closes, window.front(), "no button of the window (opened by " + openedBy + ") closes it");
       return false;
     }
     game_->Tap(close->at);
@@ -447,7 +460,8 @@ bool Crawler::Close(const std::vector<std::string>& window, const Snapshot& befo
       if (!after.tappable.count(path) && !MovesByItself(path)) taps += " -" + path;
     }
     Add(Check::Closes, window.front(),
-        "closing it by " + how + " leaves the scene changed: " + Compare(before, after, drift_).Describe() + "; taps" + CrawlCut(taps));
+        "closing it by " + how + " leaves the scene changed: " + Compare(before, after, drift_).Describe() + "; taps" +
+            CrawlCut(taps));
   }
   return false;
 }
@@ -498,7 +512,8 @@ void Crawler::CrawlState(const std::vector<std::string>& route, const std::vecto
     const engine::GameObject* opened = CrawlObjectAt(window.front(), 0);
     // Only a window the tap opened, not a popup within one already open.
     const engine::GameObject* backKeyWindow = opened != nullptr ? BackKeyWindowOf(*opened) : nullptr;
-    const bool closesByBackKey = backKeyWindow != nullptr && !CrawlShownUnder(before, engine::DroppedCalls::PathOf(*backKeyWindow));
+    const bool closesByBackKey = backKeyWindow != nullptr &&
+                                 !CrawlShownUnder(before, engine::DroppedCalls::PathOf(*backKeyWindow));
     std::vector<std::string> inner = route;
     inner.push_back(button.path);
     if (onWindowVisited) onWindowVisited({area_, base.scene, window.front(), inner});
@@ -533,10 +548,10 @@ bool Crawler::Run() {
 
 void Crawler::ExpectKnownFindingsOnly() const {
   const Verdict verdict = Judge(area_, findings_);
-  std::cout << "crawl " << area_ << ": visited " << scenesVisited() << " scene(s), " << windowsVisited() << " window(s), "
-            << buttonsTapped() << " tap(s), " << backKeys_ << " back key(s), " << effects_ << " effect(s), "
-            << components_ << " component(s) with scene-set fields; " << verdict.known.size() << " known finding(s), " << verdict.unexpected.size()
-            << " new\n";
+  std::cout << "crawl " << area_ << ": visited " << scenesVisited() << " scene(s), " << windowsVisited()
+            << " window(s), " << buttonsTapped() << " tap(s), " << backKeys_ << " back key(s), " << effects_
+            << " effect(s), " << components_ << " component(s) with scene-set fields; " << verdict.known.size()
+            << " known finding(s), " << verdict.unexpected.size() << " new\n";
   for (const Finding& f : verdict.unexpected) ADD_FAILURE() << "new finding " << f.Line();
   for (const KnownFinding& k : verdict.stale) {
     ADD_FAILURE() << "the known finding [" << CheckName(k.check) << "] " << k.subject << " (" << k.item

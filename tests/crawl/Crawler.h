@@ -27,7 +27,7 @@ namespace crawl {
 struct VisitedWindow {
   std::string area;
   std::string scene;
-  std::string window;    // the path of the window's topmost object
+  std::string window;              // the path of the window's topmost object
   std::vector<std::string> route;  // the taps that opened it, from the area's start
 };
 
@@ -111,8 +111,8 @@ class Crawler {
   Drift drift_;  // what changes by itself, learnt over the whole crawl
   std::set<std::string> scenes_;
   std::set<std::string> followed_;
-  std::set<std::string> tapped_;   // scene + path of each widget already tapped
-  std::set<std::string> reported_; // findings already told, so a repeated check adds none
+  std::set<std::string> tapped_;    // scene + path of each widget already tapped
+  std::set<std::string> reported_;  // findings already told, so a repeated check adds none
   size_t logSeen_ = 0;
   int windows_ = 0;
   int taps_ = 0;

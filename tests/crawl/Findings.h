@@ -11,12 +11,12 @@ namespace crawl {
 
 // The six things the crawl checks.
 enum class Check {
-  Reach = 1,     // a tappable widget lies on the screen and a tap at its centre reaches it
-  Effect = 2,    // a tap shows an effect, and runs each handler once
-  Closes = 3,    // a window closes by its button (and by the back key where it must)
-  LogLine = 4,   // no warning or error line the crawl did not expect
-  Field = 5,     // every field the scene must set is set
-  ByName = 6,    // every by-name call reaches a method of an active target
+  Reach = 1,    // a tappable widget lies on the screen and a tap at its centre reaches it
+  Effect = 2,   // a tap shows an effect, and runs each handler once
+  Closes = 3,   // a window closes by its button (and by the back key where it must)
+  LogLine = 4,  // no warning or error line the crawl did not expect
+  Field = 5,    // every field the scene must set is set
+  ByName = 6,   // every by-name call reaches a method of an active target
 };
 
 const char* CheckName(Check check);

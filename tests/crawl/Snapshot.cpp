@@ -32,7 +32,9 @@ std::vector<std::string> SnapshotTreeTops(const std::vector<std::string>& paths)
 bool SnapshotIsVisual(const engine::GameObject& go) {
   for (const auto& c : go.components()) {
     const engine::Component* p = c.get();
-    if (dynamic_cast<const ui::Widget*>(p) || dynamic_cast<const ui::Panel*>(p) || dynamic_cast<const engine::Collider*>(p)) return true;
+    if (dynamic_cast<const ui::Widget*>(p) || dynamic_cast<const ui::Panel*>(p) ||
+        dynamic_cast<const engine::Collider*>(p))
+      return true;
   }
   return false;
 }
@@ -87,8 +89,10 @@ std::string Effect::Describe() const {
   add("hides", disappeared);
   add("changes", looksChanged);
   add("sends", requests);
-  if (requests.empty() && requestCount > 0) out += (out.empty() ? "" : "; ") + std::to_string(requestCount) + " request(s)";
-  if (deviceCalls > 0) out += (out.empty() ? "" : "; ") + std::to_string(deviceCalls) + " call(s) to the phone (links, the Java side)";
+  if (requests.empty() && requestCount > 0)
+    out += (out.empty() ? "" : "; ") + std::to_string(requestCount) + " request(s)";
+  if (deviceCalls > 0)
+    out += (out.empty() ? "" : "; ") + std::to_string(deviceCalls) + " call(s) to the phone (links, the Java side)";
   return out.empty() ? "nothing" : out;
 }
 

@@ -22,12 +22,12 @@ bool TakesTaps(const engine::GameObject& go);
 
 struct Snapshot {
   std::string scene;
-  std::map<std::string, int> shown;                 // path of each active widget, panel or collider → how many share it
-  std::multiset<std::string> tappable;              // paths of the widgets that take taps
-  std::map<std::string, std::string> looks;         // "label:path" / "sprite:path" → text or picture
-  size_t requests = 0;                              // requests the server was sent since it started
-  size_t deviceCalls = 0;                           // calls to the Java side and links opened
-  bool quitting = false;                            // the app has been asked to quit
+  std::map<std::string, int> shown;          // path of each active widget, panel or collider → how many share it
+  std::multiset<std::string> tappable;       // paths of the widgets that take taps
+  std::map<std::string, std::string> looks;  // "label:path" / "sprite:path" → text or picture
+  size_t requests = 0;                       // requests the server was sent since it started
+  size_t deviceCalls = 0;                    // calls to the Java side and links opened
+  bool quitting = false;                     // the app has been asked to quit
 
   static Snapshot Take(size_t serverRequests);
 };
@@ -38,14 +38,14 @@ struct Effect {
   std::vector<std::string> appeared;     // objects that began to show (topmost of each new tree)
   std::vector<std::string> disappeared;  // objects that stopped showing (topmost of each tree)
   std::vector<std::string> looksChanged;
-  size_t requestCount = 0;               // requests sent between the two
-  std::vector<std::string> requests;     // their paths, where the caller read them from the server
+  size_t requestCount = 0;            // requests sent between the two
+  std::vector<std::string> requests;  // their paths, where the caller read them from the server
   size_t deviceCalls = 0;
   bool quit = false;  // the app began to quit
 
   bool empty() const {
-    return !sceneChanged && !quit && appeared.empty() && disappeared.empty() && looksChanged.empty() && requestCount == 0 &&
-           deviceCalls == 0;
+    return !sceneChanged && !quit && appeared.empty() && disappeared.empty() && looksChanged.empty() &&
+           requestCount == 0 && deviceCalls == 0;
   }
   std::string Describe() const;
 };

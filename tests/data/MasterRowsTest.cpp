@@ -222,26 +222,30 @@ std::vector<TableCase> AllTables() {
       {"save.db", "Tbl_Data_Str", {"Id", "Data"}},
       {"save.db", "Tbl_Score", {"Score", "Name", "CountryCode", "InsertTime"}},
       {"save.db", "Tbl_User_Item", userItem},
-      {"previous.db", "tbl_user",
+      {"previous.db",
+       "tbl_user",
        {"_id", "user_name", "user_current_coin", "user_current_cash", "user_current_experi", "user_current_level",
         "user_current_param05", "user_current_param06", "user_current_param07", "user_current_param08",
         "user_current_param09", "user_current_param10", "user_current_param11", "user_current_param12",
         "user_total_play_time"}},
       {"previous.db", "tbl_user_hamster", {"_id", "hamster_id", "cage_id", "hamster_name"}},
       {"previous.db", "tbl_user_item", {"_id", "item_id", "cage_id", "position_x", "position_y", "is_active"}},
-      {"master.db", "mst_cat",
+      {"master.db",
+       "mst_cat",
        {"id", "name", "name_en", "image_id", "pattern_id", "need_stroke", "need_eat", "skill_id", "skill_score_id",
         "skill_value", "stage_no", "condition_patterns1", "condition_patterns1_value", "condition_patterns2",
         "condition_patterns2_value", "condition_patterns3", "condition_patterns3_value", "description"}},
       {"master.db", "mst_level", {"id", "star", "item_type", "item_num"}},
       {"master.db", "mst_skill", {"id", "type", "change", "block", "power", "time", "description", "description_en"}},
-      {"master.db", "mst_mix",
+      {"master.db",
+       "mst_mix",
        {"id", "probability1", "probability2", "probability3", "probability4", "probability5", "born_id1", "born_id2",
         "born_id3", "born_id4", "born_id5"}},
       {"master.db", "mst_stage_coin", {"id", "star1", "star2", "star3"}},
       {"master.db", "mst_training", {"id", "exp", "stamina", "item_type", "item_num"}},
       {"master.db", "mst_collection", {"id", "condition", "condition_value", "description"}},
-      {"master.db", "mst_race_rival",
+      {"master.db",
+       "mst_race_rival",
        {"id", "difficult", "cpu_level", "head_item", "clothes_item", "face_item", "speed", "gluttonous", "stamina",
         "guts"}},
       {"master.db", "mst_accessory", {"type", "id", "level", "speed", "gluttonous", "stamina", "guts"}},
@@ -279,11 +283,14 @@ TEST(DatabaseFiles, SaveAndPreviousShipEmptyAndMasterIsVersion18) {
 TEST(SaveDatabase, StageRowsAreUpsertedOnePerModeAndStage) {
   Database db = Database::Memory(kDbDir + "/save.db");
   ASSERT_TRUE(db.Try(" INSERT INTO Tbl_Stage VALUES(?, ?, ?);", {I(0), I(5), I(2)}));
-  ASSERT_TRUE(db.Try(" Update Tbl_Stage set Stage_Data = ?  Where   Game_Mode = ? and Stage_Id = ?", {I(3), I(0), I(5)}));
+  ASSERT_TRUE(
+      db.Try(" Update Tbl_Stage set Stage_Data = ?  Where   Game_Mode = ? and Stage_Id = ?", {I(3), I(0), I(5)}));
   ASSERT_TRUE(db.Try(" INSERT INTO Tbl_Stage VALUES(100, ?, ?);", {I(5), I(1)}));
-  EXPECT_FALSE(db.Try(" INSERT INTO Tbl_Stage VALUES(?, ?, ?);", {I(0), I(5), I(1)})) << "a stage must not get two rows";
+  EXPECT_FALSE(db.Try(" INSERT INTO Tbl_Stage VALUES(?, ?, ?);", {I(0), I(5), I(1)}))
+      << "a stage must not get two rows";
 
-  const std::vector<Row> normal = db.Query(" SELECT * FROM Tbl_Stage where Game_Mode = ? and Stage_Id = ? ", {I(0), I(5)});
+  const std::vector<Row> normal =
+      db.Query(" SELECT * FROM Tbl_Stage where Game_Mode = ? and Stage_Id = ? ", {I(0), I(5)});
   ASSERT_EQ(normal.size(), 1U);
   EXPECT_EQ(normal[0].Int("Stage_Data"), 3);
   const std::vector<Row> shared = db.Query(" SELECT * FROM Tbl_Stage where Game_Mode = 100 and Stage_Id = ? ", {I(5)});
@@ -300,7 +307,8 @@ TEST(SaveDatabase, RecordValuesAndScoresRoundTrip) {
   ASSERT_TRUE(db.Try(" INSERT INTO Tbl_Data_Str VALUES(?, ?);", {I(0), Param{}}));
   ASSERT_TRUE(db.Try(" INSERT INTO Tbl_Data_Str VALUES(?, ?);", {I(1), T("ぽてと")}));
   ASSERT_TRUE(db.Try(" Update Tbl_Data_Str set Data = ?  Where Id = ?", {T("12.5"), I(1)}));
-  ASSERT_TRUE(db.Try(" INSERT INTO Tbl_Score VALUES(?, ?, ?, ?);", {I(1200), T("ぽてと"), T("jp"), T("2024-05-01 10:00:00")}));
+  ASSERT_TRUE(
+      db.Try(" INSERT INTO Tbl_Score VALUES(?, ?, ?, ?);", {I(1200), T("ぽてと"), T("jp"), T("2024-05-01 10:00:00")}));
 
   const std::vector<Row> ints = db.Query(" SELECT * FROM Tbl_Data_Int order by Id asc");
   ASSERT_EQ(ints.size(), 2U);
@@ -319,12 +327,13 @@ TEST(SaveDatabase, InventoryInsertFillsTheColumnsInStatementOrder) {
   Database db = Database::Memory(kDbDir + "/save.db");
   const std::string insert = " INSERT INTO Tbl_User_Item VALUES(?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
   // category, item, use_flag, then state01 to state10.
-  const std::vector<Param> values = {I(1), I(7), I(-2), I(11), I(12), I(0), I(130), I(15), I(16), I(17), I(18), I(19), I(20)};
+  const std::vector<Param> values = {I(1),  I(7),  I(-2), I(11), I(12), I(0), I(130),
+                                     I(15), I(16), I(17), I(18), I(19), I(20)};
   ASSERT_TRUE(db.Try(insert, values));
   ASSERT_TRUE(db.Try(insert, values)) << "a second copy numbered 0 (a stage win) must be accepted";
 
-  const std::vector<Row> rows =
-      db.Query(" SELECT * FROM Tbl_User_Item WHERE category_id = 1 and item_id = 7 order by category_id asc, item_id asc ");
+  const std::vector<Row> rows = db.Query(
+      " SELECT * FROM Tbl_User_Item WHERE category_id = 1 and item_id = 7 order by category_id asc, item_id asc ");
   ASSERT_EQ(rows.size(), 2U);
   const Row& row = rows[0];
   EXPECT_EQ(row.Int("use_flag"), -2);
@@ -348,9 +357,9 @@ TEST(SaveDatabase, CounterColumnsBuiltFromTheirNumberExist) {
                            " + ? WHERE item_id = ? and category_id = ? and state03 = ?",
                        {I(1), I(4), I(1), I(2)}))
         << column;
-    const std::vector<Row> value = db.Query(
-        "select " + column + " as id from Tbl_User_Item where item_id = ? and category_id = ? and state03 = ?",
-        {I(4), I(1), I(2)});
+    const std::vector<Row> value =
+        db.Query("select " + column + " as id from Tbl_User_Item where item_id = ? and category_id = ? and state03 = ?",
+                 {I(4), I(1), I(2)});
     ASSERT_EQ(value.size(), 1U) << column;
     EXPECT_EQ(value[0].Int("id"), 1) << column;
   }
@@ -361,7 +370,8 @@ TEST(SaveDatabase, CounterColumnsBuiltFromTheirNumberExist) {
 
 TEST(PreviousDatabase, ReadsFindEmptyTablesAndTheFixtureBuildsAnOlderInstall) {
   Database shipped = Database::Open(kDbDir + "/previous.db");
-  for (const char* sql : {" SELECT * FROM tbl_user;", " SELECT * FROM tbl_user_hamster;", " SELECT * FROM tbl_user_item;"}) {
+  for (const char* sql :
+       {" SELECT * FROM tbl_user;", " SELECT * FROM tbl_user_hamster;", " SELECT * FROM tbl_user_item;"}) {
     EXPECT_TRUE(shipped.Query(sql).empty()) << sql;
   }
 
@@ -389,11 +399,20 @@ constexpr int kKinds = 52;
 constexpr int kNormalStages = 400;     // stages of the normal world's map
 constexpr int kDifficultStages = 200;  // stages of the difficult world's map
 constexpr int kDifficultBase = 2000;
-constexpr int kDressItems = 16;        // dress items per type (head, clothes, face)
+constexpr int kDressItems = 16;  // dress items per type (head, clothes, face)
 
 enum StageNo {
-  EventOnly = -1, Purchase = -2, Mix = -3, StageStart = -4, StageContinue = -5, Badge = -6, Love = -7,
-  Diamond = -8, Invite = -9, Gacha = -10, Collection = -11,
+  EventOnly = -1,
+  Purchase = -2,
+  Mix = -3,
+  StageStart = -4,
+  StageContinue = -5,
+  Badge = -6,
+  Love = -7,
+  Diamond = -8,
+  Invite = -9,
+  Gacha = -10,
+  Collection = -11,
 };
 
 bool IsPlayLockStage(int stage) { return stage == 35 || (stage >= 60 && (stage - 60) % 15 == 0); }

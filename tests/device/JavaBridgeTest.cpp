@@ -64,9 +64,10 @@ TEST_F(JavaBridgeTest, RegisteredStandInsAnswerStaticAndInstanceCallsWithTheirAr
   def.construct = [](const JavaArgs& a) {
     const std::string greeting = a.empty() ? "hello" : a[0].ToText();
     return std::make_shared<device::JavaMethodTable>(
-        "test.Greeter", std::map<std::string, device::JavaMethod>{
-                            {"greet", [greeting](const JavaArgs& b) { return JavaValue(greeting + " " + b.at(0).ToText()); }},
-                            {"fail", [](const JavaArgs&) -> JavaValue { throw JavaException("java.io.IOException"); }}});
+        "test.Greeter",
+        std::map<std::string, device::JavaMethod>{
+            {"greet", [greeting](const JavaArgs& b) { return JavaValue(greeting + " " + b.at(0).ToText()); }},
+            {"fail", [](const JavaArgs&) -> JavaValue { throw JavaException("java.io.IOException"); }}});
   };
   JavaBridge::Register("test.Greeter", def);
   EXPECT_EQ(JavaClass("test.Greeter").CallStatic<int32_t>("twice", {21}), 42);

@@ -34,13 +34,17 @@ class Receiver : public engine::Component {
   void OnCloseStart(const std::string& v) { Take("OnCloseStart", v); }
   void OnCloseSuccess(const std::string& v) { Take("OnCloseSuccess", v); }
   const engine::MessageTable& Messages() const override {
-    static const engine::MessageTable table(
-        {{"OnReceive", &Receiver::OnReceive}, {"TweetResult", &Receiver::TweetResult},
-         {"Positive", &Receiver::Positive}, {"OnLoadStart", &Receiver::OnLoadStart},
-         {"OnLoadSuccess", &Receiver::OnLoadSuccess}, {"OnLoadFailure", &Receiver::OnLoadFailure},
-         {"OnShowStart", &Receiver::OnShowStart}, {"OnShowSuccess", &Receiver::OnShowSuccess},
-         {"OnCloseStart", &Receiver::OnCloseStart}, {"OnCloseSuccess", &Receiver::OnCloseSuccess}},
-        Component::Messages());
+    static const engine::MessageTable table({{"OnReceive", &Receiver::OnReceive},
+                                             {"TweetResult", &Receiver::TweetResult},
+                                             {"Positive", &Receiver::Positive},
+                                             {"OnLoadStart", &Receiver::OnLoadStart},
+                                             {"OnLoadSuccess", &Receiver::OnLoadSuccess},
+                                             {"OnLoadFailure", &Receiver::OnLoadFailure},
+                                             {"OnShowStart", &Receiver::OnShowStart},
+                                             {"OnShowSuccess", &Receiver::OnShowSuccess},
+                                             {"OnCloseStart", &Receiver::OnCloseStart},
+                                             {"OnCloseSuccess", &Receiver::OnCloseSuccess}},
+                                            Component::Messages());
     return table;
   }
 };
@@ -59,7 +63,8 @@ class MakerPluginTest : public testsupport::EngineTest {
 };
 
 TEST_F(MakerPluginTest, LinkOpenerOpensTheUrlAndAnswersByMessageInALaterFrame) {
-  JavaClass("com.quillmarsh.utility.UrlScheme").CallStatic("open", {"twitter://post?message=hi%20there", "Receiver", "TweetResult"});
+  JavaClass("com.quillmarsh.utility.UrlScheme")
+      .CallStatic("open", {"twitter://post?message=hi%20there", "Receiver", "TweetResult"});
   EXPECT_EQ(engine::Application::openedUrls().back(), "twitter://post?message=hi%20there");
   EXPECT_TRUE(Take().empty());  // not during the call
   Step();
@@ -115,8 +120,8 @@ TEST_F(MakerPluginTest, AdObjectsReportEachStepToTheManagerWithTheirId) {
 
 TEST_F(MakerPluginTest, DialogButtonsSendTheirMethodAndValueToTheirObject) {
   const JavaObject dialog("com.quillmarsh.utility.Dialog");
-  dialog.Call("show", {17301543, "確認", "アプリを終了しますか？", "はい", "Receiver", "Positive", "yes", "", "", "", "",
-                       "いいえ", "Receiver", "Negative", "", ""});
+  dialog.Call("show", {17301543, "確認", "アプリを終了しますか？", "はい", "Receiver", "Positive", "yes", "", "", "",
+                       "", "いいえ", "Receiver", "Negative", "", ""});
   ASSERT_EQ(MakerPlugin::dialogs().size(), 1u);
   EXPECT_EQ(MakerPlugin::dialogs()[0].icon, 17301543);
   EXPECT_EQ(MakerPlugin::dialogs()[0].buttons[2].text, "いいえ");
@@ -146,7 +151,8 @@ TEST_F(MakerPluginTest, MainThreadQueueRunsLaterFramesInOrderAndTakesWorkFromOth
   device::MainThread::Post([&] { ran.push_back("next frame"); });
   device::MainThread::RunOnWorker([&] {
     EXPECT_FALSE(device::MainThread::IsMainThread());
-    device::MainThread::Post([&] { ran.push_back(device::MainThread::IsMainThread() ? "from worker, on main" : "wrong"); });
+    device::MainThread::Post(
+        [&] { ran.push_back(device::MainThread::IsMainThread() ? "from worker, on main" : "wrong"); });
   });
   device::MainThread::WaitForWorker();
   device::MainThread::Post([] { throw std::runtime_error("boom"); });

@@ -64,7 +64,9 @@ TEST_F(OutsideServicesTest, ShareSheetAttributionAndAnalyticsRecordWhatTheyWereG
 TEST_F(OutsideServicesTest, ConsentFollowsTheProfileThroughUpdateFormAndPrivacyOptions) {
   std::vector<std::string> answers;
   auto note = [&](const char* step) {
-    return [&answers, step](std::optional<FormError> e) { answers.push_back(std::string(step) + (e ? ":" + e->message : "")); };
+    return [&answers, step](std::optional<FormError> e) {
+      answers.push_back(std::string(step) + (e ? ":" + e->message : ""));
+    };
   };
   EXPECT_EQ(Consent::status(), ConsentStatus::Unknown);
   Device::Edit().consent.status = "required";

@@ -47,9 +47,9 @@ TEST_F(Lifecycle, SceneObjectsWakeInCreationOrderAfterTheBuilderSetTheirFields) 
                                               "third:Awake", "third:OnEnable"}));
   events.clear();
   Step();
-  EXPECT_EQ(events, (std::vector<std::string>{"first:Start", "second:Start", "third:Start", "first:Update",
-                                              "second:Update", "third:Update", "first:LateUpdate",
-                                              "second:LateUpdate", "third:LateUpdate"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"first:Start", "second:Start", "third:Start", "first:Update", "second:Update",
+                                      "third:Update", "first:LateUpdate", "second:LateUpdate", "third:LateUpdate"}));
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Demo");
 }
 

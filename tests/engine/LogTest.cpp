@@ -38,6 +38,8 @@ TEST(Log, InvalidUtf8InALineIsReplacedSoEveryLineStaysValidText) {
   engine::Log::Warning(reply);
   engine::Log::Exception("thrown", std::string("at \xed\xa0\x80"));
   ASSERT_EQ(capture.lines().size(), 2u);
-  EXPECT_EQ(capture.lines()[0].text, "reply: {\"user_name\":\"\xEF\xBF\xBD\xEF\xBF\xBD" "ab\xEF\xBF\xBD\"}");
+  EXPECT_EQ(capture.lines()[0].text,
+            "reply: {\"user_name\":\"\xEF\xBF\xBD\xEF\xBF\xBD"
+            "ab\xEF\xBF\xBD\"}");
   EXPECT_EQ(capture.lines()[1].stack, "at \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
 }

@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 
 class Prefs : public testsupport::EngineTest {
  protected:
-  fs::path Slot(int n) const { return fs::path(engine::Application::persistentDataPath()) / ("prefs." + std::to_string(n)); }
+  fs::path Slot(int n) const {
+    return fs::path(engine::Application::persistentDataPath()) / ("prefs." + std::to_string(n));
+  }
   static void Reload() { engine::Prefs::Reset(); }
 };
 

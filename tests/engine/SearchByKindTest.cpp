@@ -36,7 +36,8 @@ TEST_F(SearchByKind, TheKeptListAnswersAsAWalkOfEveryObjectThroughAttachDestroyA
   std::vector<engine::Ref<engine::GameObject>> made;
   auto anyObject = [&]() -> engine::GameObject* {
     for (int tries = 0; tries < 4 && !made.empty(); ++tries) {
-      if (engine::GameObject* go = made[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(made.size())))].get())
+      if (engine::GameObject* go =
+              made[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(made.size())))].get())
         return go;
     }
     return nullptr;
@@ -69,9 +70,7 @@ TEST_F(SearchByKind, TheKeptListAnswersAsAWalkOfEveryObjectThroughAttachDestroyA
       case 6:
         if (some != nullptr) made.push_back(engine::GameObject::Instantiate(*some));
         break;
-      default:
-        Step();
-        break;
+      default: Step(); break;
     }
     for (bool includeInactive : {false, true}) {
       SCOPED_TRACE("round " + std::to_string(round) + (includeInactive ? ", inactive too" : ""));

@@ -16,7 +16,8 @@ inline void UseLongStageTable(int32_t stages) {
   if (shipped == nullptr || shipped->stage.empty()) return;
   auto table = std::make_shared<StageDataExtra>(*shipped);
   const std::vector<std::string> records = shipped->stage;
-  while (StageData::StageCount(table->stage) < stages) table->stage.insert(table->stage.end(), records.begin(), records.end());
+  while (StageData::StageCount(table->stage) < stages)
+    table->stage.insert(table->stage.end(), records.begin(), records.end());
   table->stage.resize(static_cast<size_t>(stages) * StageData::kRecordLength);
   table->stageCount = stages;
   StageDataExtra::instance = table;

@@ -34,7 +34,8 @@ class Lives : public PlayerDataTest {
       heart->heartFree = engine::GameObject::Create("Free", row);
       heart->heartFree->transform().SetLocalPosition({0, -20, 0});
       for (int i = 0; i < 5; ++i) {
-        heart->buyHeartList.emplace_back(engine::GameObject::Create("Buy" + std::to_string(i), row)->AddComponent<ui::Sprite>());
+        heart->buyHeartList.emplace_back(
+            engine::GameObject::Create("Buy" + std::to_string(i), row)->AddComponent<ui::Sprite>());
       }
       target = engine::GameObject::Create("Target");
       target->transform().SetPosition({100, -200, 0});
@@ -139,7 +140,12 @@ class Icon : public PlayerDataTest {
 TEST_F(Icon, OpenLockedAndStarredFollowTheStarListAndTheDigitsTheirPlaces) {
   Start();
   ASSERT_GE(StageData::stageTotal(), 10);
-  struct Case { std::vector<int32_t> stars; int32_t stage; bool open; int32_t starTotal; };
+  struct Case {
+    std::vector<int32_t> stars;
+    int32_t stage;
+    bool open;
+    int32_t starTotal;
+  };
   const Case cases[] = {
       {{}, 1, true, 0}, {{}, 2, false, 0}, {{0}, 2, false, 0}, {{1}, 2, true, 0}, {{3, 2}, 2, true, 2},
   };
@@ -175,7 +181,7 @@ TEST_F(Icon, OpenLockedAndStarredFollowTheStarListAndTheDigitsTheirPlaces) {
   StageIcon* hidden = Make(1301);
   hidden->Init();
   EXPECT_FALSE(hidden->gameObject()->activeSelf());  // past the world's last stage
-  MainManager::instance = nullptr;  // no hamster half: frames only
+  MainManager::instance = nullptr;                   // no hamster half: frames only
   for (int32_t stage : {35, 60, 75, 90, 61, 65}) {
     StageIcon* icon = Make(stage);
     icon->Init();

@@ -19,7 +19,8 @@ TEST(MapGameRun, TheScriptedPlayerGoesFromTheTitleThroughTheReadyWindowToTheStag
   testsupport::GameRun game(options);
   ASSERT_TRUE(game.Start());
   ASSERT_TRUE(testsupport::EnterMapAsNewPlayer(game)) << game.ActiveScene();
-  ASSERT_TRUE(game.StepUntil([] { return StageMapManager::stageSelectManager && StageSelectManager::ReadyActive; }, 600));
+  ASSERT_TRUE(
+      game.StepUntil([] { return StageMapManager::stageSelectManager && StageSelectManager::ReadyActive; }, 600));
   StageSelectManager& select = *StageMapManager::stageSelectManager;
   EXPECT_EQ(select.stageNumLabel->text(), "STAGE:1");
   // The plain stages' frames come from the common atlas of the app manager's atlas list.

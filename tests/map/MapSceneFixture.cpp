@@ -28,9 +28,8 @@ class StageStub : public engine::Component {
 MapSceneTest::MapSceneTest() {
   engine::Screen::SetSize(480, 800);
   RegisterStageSelectScene();
-  engine::SceneManager::Register("Stage", [this] {
-    engine::GameObject::Create("StageStub")->AddComponent<StageStub>()->loads = &stageLoads;
-  });
+  engine::SceneManager::Register(
+      "Stage", [this] { engine::GameObject::Create("StageStub")->AddComponent<StageStub>()->loads = &stageLoads; });
 }
 
 MapSceneTest::~MapSceneTest() = default;
@@ -39,7 +38,8 @@ void MapSceneTest::OpenMap() {
   Start();
   UseLongStageTable(kStages);  // a full loop of stages and more
   // What the game's start scene keeps through every load.
-  for (const char* name : {"DBManagerBasic", "DBManagerBasicMst", "JsonManager", "ORMAccess", "ORMAccessMst", "MainManager"}) {
+  for (const char* name :
+       {"DBManagerBasic", "DBManagerBasicMst", "JsonManager", "ORMAccess", "ORMAccessMst", "MainManager"}) {
     if (engine::GameObject* object = engine::GameObject::Find(name)) engine::GameObject::DontDestroyOnLoad(object);
   }
   engine::GameObject* loaderObject = engine::GameObject::Create("SceneManager2");
@@ -48,7 +48,8 @@ void MapSceneTest::OpenMap() {
   loader->fadeSprite = engine::GameObject::Create("Fade", loaderObject)->AddComponent<ui::Panel>();
   engine::GameObject::DontDestroyOnLoad(loaderObject);
   engine::SceneManager::LoadScene("StageSelect000");
-  ASSERT_TRUE(StepUntil([] { return StageMapManager::stageSelectManager && engine::FindObjectOfType<StageMapManager>(); }, 10));
+  ASSERT_TRUE(
+      StepUntil([] { return StageMapManager::stageSelectManager && engine::FindObjectOfType<StageMapManager>(); }, 10));
   Step(2);
   CloseLoginBonusBoard();
 }
@@ -71,12 +72,15 @@ void MapSceneTest::CloseLoginBonusBoard() {
 
 void MapSceneTest::ReturnToMap() {
   // A change still fading in would drop this one.
-  ASSERT_TRUE(StepUntil([] { return SceneManager2::instance->nextSceneName.empty() && !SceneManager2::instance->updateFunc; }, 300));
+  ASSERT_TRUE(StepUntil(
+      [] { return SceneManager2::instance->nextSceneName.empty() && !SceneManager2::instance->updateFunc; }, 300));
   SceneManager2::Load("StageSelect000");
-  ASSERT_TRUE(StepUntil([] {
-    return engine::SceneManager::GetActiveScene().name == "StageSelect000" && engine::FindObjectOfType<StageMapManager>() &&
-           SceneManager2::instance->nextSceneName.empty();
-  }, 300));
+  ASSERT_TRUE(StepUntil(
+      [] {
+        return engine::SceneManager::GetActiveScene().name == "StageSelect000" &&
+               engine::FindObjectOfType<StageMapManager>() && SceneManager2::instance->nextSceneName.empty();
+      },
+      300));
   Step(2);
 }
 
@@ -101,7 +105,9 @@ bool MapSceneTest::ReadyWindowOpen() const {
   return select().readyWindow && select().readyWindow->window && select().readyWindow->window->activeInHierarchy();
 }
 
-void MapSceneTest::Played(int32_t played, int32_t stars) { save->data.stageStars.assign(static_cast<size_t>(played), stars); }
+void MapSceneTest::Played(int32_t played, int32_t stars) {
+  save->data.stageStars.assign(static_cast<size_t>(played), stars);
+}
 
 void MapSceneTest::OpenOn(int32_t stage) {
   WorldManager::SetStageNumber(stage);
@@ -113,7 +119,8 @@ void MapSceneTest::TapStage(int32_t stage) {
   StageIcon* icon = Icon(stage);
   ASSERT_NE(icon, nullptr);
   TapOnMap(*icon->gameObject());
-  ASSERT_TRUE(StepUntil([&] { return ReadyWindowOpen() && !tween::Tween::IsTweening(select().readyWindow->window.get()); }, 120));
+  ASSERT_TRUE(StepUntil(
+      [&] { return ReadyWindowOpen() && !tween::Tween::IsTweening(select().readyWindow->window.get()); }, 120));
 }
 
 std::vector<server::HistoryRoutes::Entry> MapSceneTest::ActionLogs() {

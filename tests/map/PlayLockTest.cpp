@@ -17,14 +17,18 @@ using PlayLock = MapSceneTest;
 
 TEST_F(PlayLock, EachGateCoversItsRangeAndNeedsItsStarsInSinglePrecision) {
   Start();
-  struct Case { int32_t gate, first, count, need; };
+  struct Case {
+    int32_t gate, first, count, need;
+  };
   for (const Case c : {Case{35, 1, 34, 81}, Case{60, 35, 25, 60}, Case{75, 60, 15, 36}, Case{90, 75, 15, 36}}) {
     save->data.playLockStage = c.gate;
     EXPECT_EQ(save->CheckPlayLockStageMinNum(), c.first) << c.gate;
     EXPECT_EQ(save->CheckPlayLockStageMaxNum(), c.count) << c.gate;
     EXPECT_EQ(save->CalcNeedPlayLockStageStarNum(), c.need) << c.gate;
   }
-  struct Stroke { int32_t unlocked, target; };
+  struct Stroke {
+    int32_t unlocked, target;
+  };
   for (const Stroke s : {Stroke{0, 100}, Stroke{30, 1200000}, Stroke{31, 1250000}, Stroke{33, 1350000}}) {
     EXPECT_EQ(StageSelectManager::StrokeTarget(s.unlocked), s.target) << s.unlocked;
   }
@@ -71,9 +75,11 @@ TEST_F(PlayLock, TheFirstGateRefusesTooFewStarsThenOpensByStarsLogsAndSaves) {
 
   select().StageUnlockStarButton();
   EXPECT_EQ(save->data.playLockStage, 35);
-  EXPECT_EQ(select().playLockTextWindow->text(), LocalizationCustom::Get("420", LocalizationCustom::LocalizeType::Normal));
+  EXPECT_EQ(select().playLockTextWindow->text(),
+            LocalizationCustom::Get("420", LocalizationCustom::LocalizeType::Normal));
   select().StageUnlockTimeButton();  // time still running
-  EXPECT_EQ(select().playLockTextWindow->text(), LocalizationCustom::Get("634", LocalizationCustom::LocalizeType::Normal));
+  EXPECT_EQ(select().playLockTextWindow->text(),
+            LocalizationCustom::Get("634", LocalizationCustom::LocalizeType::Normal));
 
   save->data.stageStars.assign(34, 3);
   save->data.stageStars.push_back(0);

@@ -54,7 +54,9 @@ class PlayerLevel : public PlayerDataTest {
 };
 
 TEST_F(PlayerLevel, AResultThatReachesTheNextLevelPaysItOnceTopsUpLivesAndSaves) {
-  struct Case { int32_t livesBefore, livesAfter; };
+  struct Case {
+    int32_t livesBefore, livesAfter;
+  };
   for (const Case c : {Case{2, 5}, Case{0, 5}, Case{7, 7}}) {
     SetStars(level2.star - 1);
     save->data.level = 1;

@@ -12,13 +12,20 @@ using maptest::MapSceneTest;
 using MapView = MapSceneTest;
 
 TEST(MapPages, TheFirstPageBuiltAndTheCameraOffsetFollowTheCurrentStage) {
-  struct Normal { int32_t stage, firstPage; float offset; };
-  for (const Normal c : {Normal{1, 0, 0}, Normal{25, 0, 0}, Normal{26, 0, 0}, Normal{60, 1, 0}, Normal{401, 15, 12800}}) {
+  struct Normal {
+    int32_t stage, firstPage;
+    float offset;
+  };
+  for (const Normal c :
+       {Normal{1, 0, 0}, Normal{25, 0, 0}, Normal{26, 0, 0}, Normal{60, 1, 0}, Normal{401, 15, 12800}}) {
     EXPECT_EQ(StageMapManager::FirstPage(c.stage, 100), c.firstPage) << c.stage;
     EXPECT_FLOAT_EQ(StageMapManager::NormalCameraY(100, c.stage, 16), 100 + c.offset) << c.stage;
   }
   EXPECT_EQ(StageMapManager::FirstPage(401, 3), 3);  // never past the highest page shown
-  struct Difficult { int32_t stage; float y; };
+  struct Difficult {
+    int32_t stage;
+    float y;
+  };
   for (const Difficult c : {Difficult{19, 100}, Difficult{20, 900}, Difficult{40, 1700}}) {
     EXPECT_FLOAT_EQ(StageMapManager::DifficultCameraY(100, c.stage, 10), c.y) << c.stage;
   }
@@ -108,7 +115,8 @@ TEST_F(MapView, DragsStopAtTheBottomOfTheMapAndAtTheCloudOverTheLastOpenPage) {
   for (int i = 0; i < 10; ++i) testsupport::UiScreen::Drag({240, 100}, {240, 700}, 6);
   EXPECT_NEAR(camera.localPosition().y, -static_cast<float>(map().underSprite->height()), 0.01f);
   for (int i = 0; i < 10; ++i) testsupport::UiScreen::Drag({240, 700}, {240, 100}, 6);
-  EXPECT_FLOAT_EQ(camera.localPosition().y, 2 * StageMapManager::PageHeight + static_cast<float>(map().cloudSprite->height()) +
+  EXPECT_FLOAT_EQ(camera.localPosition().y, 2 * StageMapManager::PageHeight +
+                                                static_cast<float>(map().cloudSprite->height()) +
                                                 StageMapManager::CloudOffsetY);
 }
 

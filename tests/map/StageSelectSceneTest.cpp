@@ -36,7 +36,8 @@ TEST_F(MapSceneTest, ANewPlayerArrivesOnStageOneWithTheFirstPagesBuilt) {
   EXPECT_EQ(map().stageIconParentList[0]->gameObject()->name(), "Stage 1");
   for (int32_t design = 1; design < 16; ++design) {
     // Only the pages up to the highest one shown are built.
-    EXPECT_EQ(map().stageIconParentList[static_cast<size_t>(design)] != nullptr, design <= map().limitStageNo) << design;
+    EXPECT_EQ(map().stageIconParentList[static_cast<size_t>(design)] != nullptr, design <= map().limitStageNo)
+        << design;
   }
   EXPECT_TRUE(map().fingerList[0]->activeSelf());
   EXPECT_FALSE(map().fingerList[1]->activeSelf());
@@ -109,9 +110,13 @@ TEST_F(MapSceneTest, AnEventWindowAskedForOverTheOutOfLivesWindowIsDropped) {
 TEST_F(MapSceneTest, TheEventMapsBackButtonReturnsToTheNormalMap) {
   OpenMap();
   WorldManager::SetWorld(WorldManager::Mode::Event1);
-  ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name == "StageSelect000" && Header::instance &&
-                                    Header::instance->eventMapBackButton->activeInHierarchy() &&
-                                    SceneManager2::instance->nextSceneName.empty(); }, 300));
+  ASSERT_TRUE(StepUntil(
+      [] {
+        return engine::SceneManager::GetActiveScene().name == "StageSelect000" && Header::instance &&
+               Header::instance->eventMapBackButton->activeInHierarchy() &&
+               SceneManager2::instance->nextSceneName.empty();
+      },
+      300));
   Step(30);
   TapOnUi(*Header::instance->eventMapBackButton);
   ASSERT_TRUE(StepUntil([] { return WorldManager::worldMode == WorldManager::Mode::Normal; }, 300));
@@ -136,7 +141,8 @@ TEST_F(MapSceneTest, TheRingsWeeklyButtonAndTheInvitationButtonOpenTheirWindows)
   EXPECT_TRUE(StepUntil([&] { return weekly.eventWindow->openFlag(); }, 60));
   Step(40);  // the opening
   TapOnUi(*weekly.eventWindow->window->FindChild("CloseButton"));
-  ASSERT_TRUE(StepUntil([&] { return !weekly.eventWindow->window->activeInHierarchy() && !StageSelectManager::ReadyActive; }, 120));
+  ASSERT_TRUE(StepUntil(
+      [&] { return !weekly.eventWindow->window->activeInHierarchy() && !StageSelectManager::ReadyActive; }, 120));
 
   ASSERT_TRUE(header.inviteWindowButton->activeInHierarchy());
   auto* invite = engine::FindObjectOfType<InviteManager>();
@@ -216,12 +222,14 @@ TEST_F(ReadyWindow, APlayThatCannotPayItsReservedBoostersBuysNothingAndDoesNotSt
 
 TEST_F(ReadyWindow, BoostersLockByTheNextNormalStageAndNeverInTheDifficultWorld) {
   OpenMap();
-  struct Case { int32_t played; WorldManager::Mode world; bool bomb, cross, rainbow; };
+  struct Case {
+    int32_t played;
+    WorldManager::Mode world;
+    bool bomb, cross, rainbow;
+  };
   const Case cases[] = {
-      {5, WorldManager::Mode::Normal, false, false, false},
-      {6, WorldManager::Mode::Normal, true, false, false},
-      {11, WorldManager::Mode::Normal, true, true, false},
-      {16, WorldManager::Mode::Normal, true, true, true},
+      {5, WorldManager::Mode::Normal, false, false, false}, {6, WorldManager::Mode::Normal, true, false, false},
+      {11, WorldManager::Mode::Normal, true, true, false},  {16, WorldManager::Mode::Normal, true, true, true},
       {0, WorldManager::Mode::Difficult, true, true, true},
   };
   for (const Case& c : cases) {
@@ -230,7 +238,8 @@ TEST_F(ReadyWindow, BoostersLockByTheNextNormalStageAndNeverInTheDifficultWorld)
     EXPECT_EQ(!StageSelectManager::LockedByStage(StageSelectManager::UNLOCK_BOMB_BLOCK), c.bomb) << c.played;
     EXPECT_EQ(!StageSelectManager::LockedByStage(StageSelectManager::UNLOCK_CROSS_BLOCK), c.cross) << c.played;
     EXPECT_EQ(!StageSelectManager::LockedByStage(StageSelectManager::UNLOCK_RAINBOW_BLOCK), c.rainbow) << c.played;
-    EXPECT_EQ(!StageSelectManager::LockedByStage(StageSelectManager::UNLOCK_SLOW_BLOCK), c.world != WorldManager::Mode::Normal);
+    EXPECT_EQ(!StageSelectManager::LockedByStage(StageSelectManager::UNLOCK_SLOW_BLOCK),
+              c.world != WorldManager::Mode::Normal);
   }
   WorldManager::worldMode = WorldManager::Mode::Normal;
 }

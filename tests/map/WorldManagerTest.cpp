@@ -26,9 +26,9 @@ class World : public PlayerDataTest {
 TEST_F(World, StarListsAreRebuiltByStageNumberWhateverOrderTheRowsComeIn) {
   Start();
   StoreRows(0, {{3, 1}, {1, 3}, {2, 2}});
-  StoreRows(4, {{2, 3}, {1, 1}});                  // Monday
-  StoreRows(1, {{1, 2}, {4, 3}});                  // difficult: stages 2 and 3 have no row
-  StoreRows(100, {{9001, 3}});                     // another player's stage: no world
+  StoreRows(4, {{2, 3}, {1, 1}});  // Monday
+  StoreRows(1, {{1, 2}, {4, 3}});  // difficult: stages 2 and 3 have no row
+  StoreRows(100, {{9001, 3}});     // another player's stage: no world
   Restart();
   EXPECT_EQ(save->data.stageStars, (std::vector<int32_t>{3, 2, 1}));
   EXPECT_EQ(save->stageStarsData.monday, (std::vector<int32_t>{1, 3}));
@@ -140,9 +140,11 @@ TEST_F(World, StageResultsAreStoredUnderTheWorldExceptForPlaysThatKeepNone) {
   EXPECT_EQ(save->data.stageStars, (std::vector<int32_t>{2}));
   EXPECT_EQ(save->stageStarsData.difficult, (std::vector<int32_t>{1}));
 
-  const std::pair<Mode, const char*> names[] = {
-      {Mode::Normal, "Stage"}, {Mode::Difficult, "DifficultStage"}, {Mode::Event1, "EventStage"},
-      {Mode::Saturday_Sunday, "SundayEventStage"}, {Mode::Friday, "FridayEventStage"}};
+  const std::pair<Mode, const char*> names[] = {{Mode::Normal, "Stage"},
+                                                {Mode::Difficult, "DifficultStage"},
+                                                {Mode::Event1, "EventStage"},
+                                                {Mode::Saturday_Sunday, "SundayEventStage"},
+                                                {Mode::Friday, "FridayEventStage"}};
   for (const auto& [mode, name] : names) {
     WorldManager::worldMode = mode;
     EXPECT_EQ(WorldManager::GetStageName(), name);

@@ -28,8 +28,10 @@ class BonusRouletteTest : public testsupport::EngineTest {
       return u;
     };
     // Coins, diamonds, lives and coins again, by shares 50, 30, 15 and 5.
-    RouletteManager::roulette_list = {{11, 1, "", 50, 1, -1, 100}, {12, 1, "", 30, 21, -1, 2},
-                                      {13, 1, "", 15, 5, -1, 1}, {14, 1, "", 5, 1, -1, 500},
+    RouletteManager::roulette_list = {{11, 1, "", 50, 1, -1, 100},
+                                      {12, 1, "", 30, 21, -1, 2},
+                                      {13, 1, "", 15, 5, -1, 1},
+                                      {14, 1, "", 5, 1, -1, 500},
                                       {21, 2, "", 100, 21, -1, 5}};
     RouletteManager::DispPercentageEqualFlag = false;
     RouletteManager::SetRouletteBonusCount(2);
@@ -63,11 +65,10 @@ TEST_F(BonusRouletteTest, TheBoardRestsWhereTheDrawPointsWhateverItsStartAngle) 
     int32_t segment;
   };
   const Case cases[] = {
-      {false, {0.62f}, 0, 136.8f, 1},        // bounds 50, 80: segment 1, d = 0.62
-      {true, {0.62f, 0.4f}, 0, 234.0f, 1},   // equal quarters: p = 25 + 10
-      {false, {0.62f}, 97.3f, 136.8f, 1},    // the start angle does not matter
-      {false, {0.1f}, 200, 324.0f, 0},
-      {false, {0.99f}, 0, 3.6f, 3},
+      {false, {0.62f}, 0, 136.8f, 1},       // bounds 50, 80: segment 1, d = 0.62
+      {true, {0.62f, 0.4f}, 0, 234.0f, 1},  // equal quarters: p = 25 + 10
+      {false, {0.62f}, 97.3f, 136.8f, 1},   // the start angle does not matter
+      {false, {0.1f}, 200, 324.0f, 0},     {false, {0.99f}, 0, 3.6f, 3},
   };
   for (const Case& c : cases) {
     RouletteManager::DispPercentageEqualFlag = c.equal;
@@ -124,8 +125,10 @@ TEST_F(BonusRouletteTest, OnlyHamsterFurnitureAndStageUnlockPrizesReloadTheScene
   const struct {
     C category;
     bool reloads;
-  } cases[] = {{C::Coin, false}, {C::EventContinueTicket, false}, {C::MovePlus, false}, {C::Skill, false},
-               {C::StageUnlock, true}, {C::Cat, true}, {C::Hurdle, true}, {C::Swing, true}};
+  } cases[] = {{C::Coin, false},       {C::EventContinueTicket, false},
+               {C::MovePlus, false},   {C::Skill, false},
+               {C::StageUnlock, true}, {C::Cat, true},
+               {C::Hurdle, true},      {C::Swing, true}};
   for (const auto& c : cases) {
     roulette->categoryList = {{1, 1, c.category, 1, 1, 100}};
     roulette->targetNo = 0;

@@ -73,7 +73,8 @@ TEST_F(CollectionAlbumTest, TappingAnUnownedPieceShowsItsHint) {
   album->OpenCollectionWindow();
   Cell(3).OpenItemMessageWindow();
   ASSERT_TRUE(Cell(3).itemMessageWindow->openFlag());
-  EXPECT_EQ(Cell(3).itemMessageWindow->titleLabel->text(), "「ひまわり畑」のピース4/4。コレクションガチャやルーレットで手に入るかも。");
+  EXPECT_EQ(Cell(3).itemMessageWindow->titleLabel->text(),
+            "「ひまわり畑」のピース4/4。コレクションガチャやルーレットで手に入るかも。");
 }
 
 TEST_F(CollectionAlbumTest, MilestonesOfferTheLowestUnpaidHamsterOnce) {

@@ -70,12 +70,15 @@ TEST_F(GachaDrawTest, TheCollectionGachaDrawsItsGroupsByWeightThenAMemberByWeigh
   // Group weights in p_id order: 10, 0, 20, 0, 14, 0, 10, 0, 1, 0, 20, 15, 10 (total 100); each
   // candidate gets a fresh draw against what is left.
   const Case cases[] = {
-      {{0, 0}, Category::Collection, 5, 0, 30},           // group 1, its first piece (30 of 100)
-      {{9, 30, 0}, Category::Collection, 6, 0, 25},       // group 1 again, the first piece passed over
-      {{10, 0, 0}, Category::Collection, 15, 0, 30},      // group 1 passed, group 2 weighs 0, group 3
+      {{0, 0}, Category::Collection, 5, 0, 30},                     // group 1, its first piece (30 of 100)
+      {{9, 30, 0}, Category::Collection, 6, 0, 25},                 // group 1 again, the first piece passed over
+      {{10, 0, 0}, Category::Collection, 15, 0, 30},                // group 1 passed, group 2 weighs 0, group 3
       {{10, 0, 20, 0, 14, 0, 10, 0, 0}, Category::Cat, 38, 0, 10},  // the hamster's 1 in 100
       {{99, 89, 89, 69, 69, 55, 55, 45, 45, 44, 44, 24, 9, 119, 109, 99, 89, 79, 69, 59, 49, 39, 29, 19, 0},
-       Category::Collection, 44, 0, 8},  // the last group, down to its last piece (10/100 x 10/120)
+       Category::Collection,
+       44,
+       0,
+       8},  // the last group, down to its last piece (10/100 x 10/120)
   };
   for (const Case& c : cases) {
     save->collectionNumList.assign(44, 0);
@@ -140,12 +143,14 @@ TEST_F(GachaDrawTest, TheDressUpTutorialOffersOnlyTheFirstTenPartsAndNoHamster) 
 
 TEST_F(GachaDrawTest, ServerRowsFallBackOnceAndOddWeightsStillYieldAMember) {
   auto row = [](int32_t id, int32_t piece, int32_t pieceWeight, int32_t weight, int32_t cat, int32_t item,
-                int32_t vol) { return GachaTest::RouletteList{id, 7, piece, pieceWeight, "", weight, cat, item, vol, 1}; };
+                int32_t vol) {
+    return GachaTest::RouletteList{id, 7, piece, pieceWeight, "", weight, cat, item, vol, 1};
+  };
   GachaTest::roulette_list = {
-      row(1, 1, 0, 50, 1, -1, 100), row(2, 1, 0, 50, 1, -1, 200),  // members weighing 0: the first wins
+      row(1, 1, 0, 50, 1, -1, 100),  row(2, 1, 0, 50, 1, -1, 200),  // members weighing 0: the first wins
       row(3, 2, -1, 50, 5, -1, 3),                                  // a lone member of weight -1
       row(4, -1, -1, 50, 21, -1, 9),                                // group 1 kept members: ignored
-      row(5, -3, -1, 0, 21, -1, 4), row(6, -3, -1, 0, 21, -1, 5),  // only the first fallback for 3
+      row(5, -3, -1, 0, 21, -1, 4),  row(6, -3, -1, 0, 21, -1, 5),  // only the first fallback for 3
   };
   gacha->CreateTarget(7);
   EXPECT_EQ(GroupIds(), (std::vector<int32_t>{1, 2, 3}));

@@ -45,7 +45,9 @@ TEST(GachaGameRun, APaidCollectionDrawTakesTheCoinsCountsThePieceAndIsLogged) {
   ASSERT_TRUE(game.TapObject("UI Root/GachaButton"));
   game.Step(40);
   EXPECT_EQ(engine::GameObject::Find("UI Root/GachaTest/GachaWindow/Collection/BuyButton/Price")
-                ->GetComponent<ui::Label>()->text(), "x300");
+                ->GetComponent<ui::Label>()
+                ->text(),
+            "x300");
   ASSERT_TRUE(game.TapObject("UI Root/GachaTest/GachaWindow/Collection/BuyButton"));
   game.Step(40);
   ASSERT_TRUE(game.TapObject("UI Root/BuyDiamondWindow/YesButton"));

@@ -58,7 +58,9 @@ class RaceTest : public testsupport::EngineTest {
     for (RootHumSter* rival : Rivals()) Freeze(*rival);
     At(*player, playerX);
   }
-  std::array<RootHumSter*, 3> Rivals() { return {race->cpu1Hamster.get(), race->cpu2Hamster.get(), race->cpu3Hamster.get()}; }
+  std::array<RootHumSter*, 3> Rivals() {
+    return {race->cpu1Hamster.get(), race->cpu2Hamster.get(), race->cpu3Hamster.get()};
+  }
   static void Freeze(RootHumSter& runner) {
     runner.runspeed->foundationspeed = 0;
     runner.runspeed->speed = 0;
@@ -67,7 +69,9 @@ class RaceTest : public testsupport::EngineTest {
   static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
   void Press() { tap->OnPress(true); }
   // Steps until the player is at or past `x` (at most `frames` frames).
-  bool StepTo(float x, int frames = 600) { return StepUntil([&] { return player->X() >= x; }, frames); }
+  bool StepTo(float x, int frames = 600) {
+    return StepUntil([&] { return player->X() >= x; }, frames);
+  }
 
   testsupport::StartSceneObjects objects;
   RaceModeManager* race = nullptr;

@@ -70,7 +70,8 @@ class RouletteBoardsGameRun : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(game.Start());
     ASSERT_NO_FATAL_FAILURE(EnterTheCage(game));
-    RouletteManager::roulette_list = {{31, 1, "", 100, 1, -1, 120}, {32, 2, "", 100, 1, -1, 80},
+    RouletteManager::roulette_list = {{31, 1, "", 100, 1, -1, 120},
+                                      {32, 2, "", 100, 1, -1, 80},
                                       {33, 3, "", 100, 1, -1, 60}};
     RouletteManager::RouletteTimer = 0;
     roulette = engine::FindObjectOfType<RouletteManager>();

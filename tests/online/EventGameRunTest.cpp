@@ -44,10 +44,12 @@ class EventGameRun : public ::testing::Test {
     select->Play();
     ASSERT_TRUE(game.RunUntilScene("Stage"));
     // The clock starts as a first move would start it, with half a second left.
-    ASSERT_TRUE(game.StepUntil([] {
-      TimeGauge* gauge = engine::FindObjectOfType<TimeGauge>();
-      return gauge != nullptr && gauge->maxTime > 0 && gauge->restTime == gauge->maxTime;
-    }, 1200));
+    ASSERT_TRUE(game.StepUntil(
+        [] {
+          TimeGauge* gauge = engine::FindObjectOfType<TimeGauge>();
+          return gauge != nullptr && gauge->maxTime > 0 && gauge->restTime == gauge->maxTime;
+        },
+        1200));
     game.Step(60);
     TimeGauge* gauge = engine::FindObjectOfType<TimeGauge>();
     gauge->restTime = 0.5f;
@@ -77,7 +79,8 @@ class EventGameRun : public ::testing::Test {
 
 TEST_F(EventGameRun, TheMapUnlocksTheEventAndTheHeaderOpensItsRewardsAndRanking) {
   ToMap();
-  ASSERT_TRUE(game.StepUntil([&] { return EventRankingManager::EventId >= 0 && WeeklyEventRankingManager::EventId >= 0; }));
+  ASSERT_TRUE(
+      game.StepUntil([&] { return EventRankingManager::EventId >= 0 && WeeklyEventRankingManager::EventId >= 0; }));
   Header* bar = header();
   ASSERT_NE(bar, nullptr);
   EventRankingManager& window = *bar->eventRankingManager;

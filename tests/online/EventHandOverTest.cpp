@@ -49,8 +49,8 @@ TEST_F(EventHandOver, TheKindBeingPlayedGoesByWeeklyThenBattleThenGuildThenNorma
     int32_t score, stageNumber;
   };
   const Case cases[] = {
-      {false, false, false, 10, 7},     {true, false, false, 20, 3920}, {false, true, false, 30, 3921},
-      {false, false, true, 40, 3005},   {true, true, true, 20, 3921},   {false, true, true, 30, 3921},
+      {false, false, false, 10, 7},   {true, false, false, 20, 3920}, {false, true, false, 30, 3921},
+      {false, false, true, 40, 3005}, {true, true, true, 20, 3921},   {false, true, true, 30, 3921},
   };
   StageData::SetEndlessEventFlag(true);
   for (const Case& c : cases) {

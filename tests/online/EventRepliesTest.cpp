@@ -136,7 +136,8 @@ TEST(EventRecords, TheEventRecordFallsBackToTheSecondAndCountsOnlyWhenActive) {
       {"both null", R"({"EventInfoBean":null,"EventInfoBean2":null})", -1},
       {"inactive", R"({"EventInfoBean":{"eventId":7,"activeFlag":0}})", -1},
       {"no active key", R"({"EventInfoBean":{"eventId":7}})", -1},
-      {"inactive first is not passed over", R"({"EventInfoBean":{"eventId":7},"EventInfoBean2":{"eventId":8,"activeFlag":1}})", -1},
+      {"inactive first is not passed over",
+       R"({"EventInfoBean":{"eventId":7},"EventInfoBean2":{"eventId":8,"activeFlag":1}})", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -183,7 +184,11 @@ TEST(EventRecords, MissingKeysKeepTheRecordDefaultsAndNullsKeepEmptyEntries) {
 }
 
 TEST(EventRecords, AReplyThatIsNotAnObjectOrOfTheWrongKindMapsToNothing) {
-  const char* replies[] = {"[]", "null", "\"text\"", R"({"EventInfoBean":"soon"})", R"({"eventUserValue01":"12"})",
+  const char* replies[] = {"[]",
+                           "null",
+                           "\"text\"",
+                           R"({"EventInfoBean":"soon"})",
+                           R"({"eventUserValue01":"12"})",
                            R"({"EventInfoBean":{"eventId":3000000000}})"};
   for (const char* reply : replies) {
     SCOPED_TRACE(reply);

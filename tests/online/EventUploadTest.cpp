@@ -127,9 +127,9 @@ TEST_F(EventUpload, AWeeklyUploadDropsBothWeeksAndTheBadgeBoardBeforeTheReply) {
 
   auto rankingOp = WeeklyEventRankingManager::CreateRanking(true, nullptr, nullptr);
   ASSERT_NE(rankingOp, nullptr);
-  EXPECT_EQ(Fields(*rankingOp), (Strings{"device_id=QM-EVENT-DEVICE-0001",
-                                         "event_id=" + std::to_string(WeeklyEventRankingManager::EventId),
-                                         "type_id=1"}));
+  EXPECT_EQ(Fields(*rankingOp),
+            (Strings{"device_id=QM-EVENT-DEVICE-0001", "event_id=" + std::to_string(WeeklyEventRankingManager::EventId),
+                     "type_id=1"}));
   auto lastWeek = Fetch<WeeklyEventRankingManager::RankListEvent>(rankingOp);
   ASSERT_NE(lastWeek, nullptr);
   EXPECT_TRUE(lastWeek->eventRankList.empty()) << "this week's score is not last week's";
@@ -150,8 +150,7 @@ TEST_F(EventUpload, ALostBattleSendsTheFlagTheScoreAndTheRivalAndIsCountedByWins
   EXPECT_EQ(RankingManager::badgeRankList, nullptr);
   EXPECT_EQ(lost->url(), server.Url("/battle_3/insertUserScore"));
   EXPECT_EQ(UploadFields(*lost), (Strings{"device_id=QM-EVENT-DEVICE-0001", "user_value01=0", "user_value02=800",
-                                          "user_value03=0", "user_value04=0", "user_value05=0",
-                                          "battle_user_id=-3"}));
+                                          "user_value03=0", "user_value04=0", "user_value05=0", "battle_user_id=-3"}));
   ASSERT_TRUE(Finish(lost));
   EXPECT_TRUE(BattleEventRankingManager::SaveSuccess);
   // Sent even when no better: two wins with lower scores.

@@ -55,10 +55,10 @@ TEST(EventBoard, TheRecordsBoardIsClampedToOneThatCanBePlayed) {
     int32_t height, width, time, colours;
     EventWindow::Board expected;
   } cases[] = {
-      {2, 1, 60, 5, {3, 3, 60, 5}},    // both 2 or less: 3 x 3
-      {0, 2, 60, 5, {2, 9, 60, 5}},    // a height out of range is 9; the width stays
-      {9, 9, 1, 6, {9, 9, 60, 5}},     // a time below 2 is 60; colours above 5 are 5
-      {10, 3, 999, 2, {3, 9, 999, 5}}, // no upper bound on the time; too few colours are 5
+      {2, 1, 60, 5, {3, 3, 60, 5}},     // both 2 or less: 3 x 3
+      {0, 2, 60, 5, {2, 9, 60, 5}},     // a height out of range is 9; the width stays
+      {9, 9, 1, 6, {9, 9, 60, 5}},      // a time below 2 is 60; colours above 5 are 5
+      {10, 3, 999, 2, {3, 9, 999, 5}},  // no upper bound on the time; too few colours are 5
   };
   for (const Case& c : cases) {
     EventRecord record;
@@ -130,7 +130,8 @@ TEST_F(EventWindowTest, EachKindAcceptsItsOwnEventKinds) {
   // The weekly window's accumulation event is flagged for the stage; a best-score one is not.
   EXPECT_TRUE(weekly->accumulationEventFlag);
   auto* battle = Place<BattleEventRankingManager>();
-  battle->CheckEventSuccess(*Replied(R"({"eventInfoBean":{"eventId":5,"activeFlag":1,"rankingType02":1},"isTtlStart":1})"));
+  battle->CheckEventSuccess(
+      *Replied(R"({"eventInfoBean":{"eventId":5,"activeFlag":1,"rankingType02":1},"isTtlStart":1})"));
   EXPECT_EQ(BattleEventRankingManager::EventId, 5);
   EXPECT_FALSE(battle->stageEventFlag);
 }
@@ -186,9 +187,10 @@ TEST_F(EventWindowTest, TheRankingIsKeptTenMinutesAndOneLoadRunsAtATime) {
 void CacheRanking(int count, int zeros) {
   auto ranking = std::make_shared<EventRankingManager::RankListEvent>();
   for (int i = 0; i < count; ++i) {
-    ranking->EventUserRankDtoList.push_back(
-        EventRankRow{.userRank = i + 1, .userName = "P" + std::to_string(i), .countryCode = "jp",
-                     .userValue = i < count - zeros ? 10000 - i : 0});
+    ranking->EventUserRankDtoList.push_back(EventRankRow{.userRank = i + 1,
+                                                         .userName = "P" + std::to_string(i),
+                                                         .countryCode = "jp",
+                                                         .userValue = i < count - zeros ? 10000 - i : 0});
   }
   ranking->SelfUserRankDto = EventRankRow{.userRank = 0};
   EventRankingManager::eventRankList = ranking;
@@ -228,7 +230,8 @@ TEST_F(EventWindowTest, TwentyWidgetsShowAHundredRowsAndScrollBackToTheTop) {
   auto topRow = [&] {
     RankingIndex* top = nullptr;
     for (auto& index : window->indexList) {
-      if (!top || index->gameObject()->transform().localPosition().y > top->gameObject()->transform().localPosition().y) top = index.get();
+      if (!top || index->gameObject()->transform().localPosition().y > top->gameObject()->transform().localPosition().y)
+        top = index.get();
     }
     return top->rank->text();
   };
@@ -253,8 +256,9 @@ TEST_F(EventWindowTest, AMadeUpRivalScoresTheBaseOrTensAboveWithinTheSpread) {
   EXPECT_EQ(cats, (std::set<int32_t>{1, 2, 3, 4, 5}));
   EXPECT_EQ(StageModeManager::EnemyName, "Sunny");
   // A rival the server names is used as it is.
-  battle->CheckEventSuccess(*Replied(R"({"eventInfoBean":{"eventId":5,"activeFlag":1,"rankingType02":5000,"rankingType03":25},)"
-                                     R"("isTtlStart":1,"rivalId":7,"rivalScore":1234,"rivalCatId":33,"rivalName":"Hazel"})"));
+  battle->CheckEventSuccess(
+      *Replied(R"({"eventInfoBean":{"eventId":5,"activeFlag":1,"rankingType02":5000,"rankingType03":25},)"
+               R"("isTtlStart":1,"rivalId":7,"rivalScore":1234,"rivalCatId":33,"rivalName":"Hazel"})"));
   EXPECT_EQ(std::tie(StageModeManager::EnemyScore, StageModeManager::EnemyCatNo, StageModeManager::EnemyId),
             std::make_tuple(1234, 33, 7));
   // Play hands the battle to the stage; closing takes it back.
@@ -283,7 +287,8 @@ TEST_F(EventWindowTest, AnUnansweredAccumulationTotalIsSentAgainAtTheNextRunsChe
   window->CheckEventSuccess(
       *Replied(R"({"EventInfoBean":{"eventId":41,"activeFlag":1,"rankingType02":2},"isTtlStart":1})"));
   EXPECT_EQ(Requests("/battle/insertEventUserScore"), before) << "sent, not yet arrived";
-  ASSERT_TRUE(Wait([&] { return Requests("/battle/insertEventUserScore") == before + 1 && EventRankingManager::SaveSuccess; }));
+  ASSERT_TRUE(
+      Wait([&] { return Requests("/battle/insertEventUserScore") == before + 1 && EventRankingManager::SaveSuccess; }));
   EXPECT_EQ(engine::Prefs::GetInt(EventRankingManager::UnsentTotalKey, -1), 0);
   EXPECT_EQ(data.eventScore, 777);
 

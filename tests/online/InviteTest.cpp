@@ -21,7 +21,8 @@ class Invite : public onlinetest::OnlineServerFixture {
     inviter = Account("Mochi");
     invitee = Account("Sora");
     Global::deviceId = invitee.deviceId;
-    invite = onlinescene::PlaceInviteWindows(engine::GameObject::Create("UI Root"), engine::GameObject::Create("Buttons"));
+    invite =
+        onlinescene::PlaceInviteWindows(engine::GameObject::Create("UI Root"), engine::GameObject::Create("Buttons"));
     Step();
     EXPECT_TRUE(Wait([&] { return invite->loadRewardList != nullptr; }));
   }
@@ -57,7 +58,8 @@ TEST_F(Invite, ACodeIsTakenOnceAndOnlyFromAnotherPlayer) {
   EXPECT_EQ(invite->errorLabel->text(), Text("260"));  // this device has used its code
   // The inviter's ladder now counts one invited player.
   Global::deviceId = inviter.deviceId;
-  auto* ladder = onlinescene::PlaceInviteWindows(engine::GameObject::Create("Other Root"), engine::GameObject::Create("Other Buttons"));
+  auto* ladder = onlinescene::PlaceInviteWindows(engine::GameObject::Create("Other Root"),
+                                                 engine::GameObject::Create("Other Buttons"));
   Step();
   ASSERT_TRUE(Wait([&] { return ladder->loadRewardList != nullptr; }));
   EXPECT_EQ(ladder->loadRewardList->invite_num, 1);
@@ -69,8 +71,9 @@ TEST_F(Invite, TheReplysOutcomeChoosesTheReasonAndOnlyANamedAcceptanceIsKept) {
     const char* text;  // none: nothing shown
     bool accepted;
   } cases[] = {
-      {R"({"error_code":0})", "262", true}, {R"({"error_code":1})", "259", false}, {R"({"error_code":2})", "260", false},
-      {R"({"error_code":3})", "261", false}, {R"({"error_code":4})", "260", false}, {R"({"error_code":5})", "262", true},
+      {R"({"error_code":0})", "262", true},  {R"({"error_code":1})", "259", false},
+      {R"({"error_code":2})", "260", false}, {R"({"error_code":3})", "261", false},
+      {R"({"error_code":4})", "260", false}, {R"({"error_code":5})", "262", true},
       {R"({"eof":true})", nullptr, false},
   };
   for (const Case& c : cases) {
@@ -104,10 +107,22 @@ TEST_F(Invite, EmptyOrRepeatedSubmissionsSendOneRequestAndTheWindowClosesTwoSeco
 TEST_F(Invite, TheLadderMarksTheStepsReachedAndFillsTheMeter) {
   auto ladder = std::make_shared<InviteManager::LoadRewardList>();
   ladder->invite_num = 3;
-  ladder->reward_list = std::vector<std::optional<InviteManager::RewardList>>{
-      InviteManager::RewardList{.id = 1, .invite_needed_num = 1, .present_cat_id = 21, .present_id = 1, .present_volume = 1},
-      InviteManager::RewardList{.id = 2, .invite_needed_num = 3, .present_cat_id = 1, .present_id = 1, .present_volume = 500},
-      InviteManager::RewardList{.id = 3, .invite_needed_num = 5, .present_cat_id = 21, .present_id = 1, .present_volume = 9}};
+  ladder->reward_list =
+      std::vector<std::optional<InviteManager::RewardList>>{InviteManager::RewardList{.id = 1,
+                                                                                      .invite_needed_num = 1,
+                                                                                      .present_cat_id = 21,
+                                                                                      .present_id = 1,
+                                                                                      .present_volume = 1},
+                                                            InviteManager::RewardList{.id = 2,
+                                                                                      .invite_needed_num = 3,
+                                                                                      .present_cat_id = 1,
+                                                                                      .present_id = 1,
+                                                                                      .present_volume = 500},
+                                                            InviteManager::RewardList{.id = 3,
+                                                                                      .invite_needed_num = 5,
+                                                                                      .present_cat_id = 21,
+                                                                                      .present_id = 1,
+                                                                                      .present_volume = 9}};
   // A fresh window on this ladder.
   for (auto& row : invite->rewardList) engine::GameObject::Destroy(row->gameObject());
   invite->rewardList.clear();
@@ -123,7 +138,8 @@ TEST_F(Invite, TheLadderMarksTheStepsReachedAndFillsTheMeter) {
   EXPECT_FALSE(invite->rewardList[0]->getCountLabel->gameObject()->activeSelf());  // an amount of 1 is not shown
   EXPECT_EQ(invite->rewardList[2]->getRankLabel->text(), Text("265") + "5");
   // A ladder whose steps need no invitation leaves the meter empty.
-  ladder->reward_list = std::vector<std::optional<InviteManager::RewardList>>{InviteManager::RewardList{.invite_needed_num = 0}};
+  ladder->reward_list =
+      std::vector<std::optional<InviteManager::RewardList>>{InviteManager::RewardList{.invite_needed_num = 0}};
   invite->maxInviteNum = 0;
   invite->SetRewardList();
   EXPECT_FLOAT_EQ(invite->inviteMeter->fillAmount(), 0.0f);

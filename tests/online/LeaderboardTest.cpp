@@ -31,8 +31,11 @@ class Leaderboard : public onlinetest::OnlineServerFixture {
   static RankingManager::Board Board(int rows) {
     auto board = std::make_shared<RankingManager::RankList>();
     for (int i = 0; i < rows; ++i) {
-      board->rankList.push_back(RankingManager::RankList::Rank{.rankNo = 99, .point = 500 - i, .point2 = 10,
-                                                               .userName = "P" + std::to_string(i), .countryCode = "tw"});
+      board->rankList.push_back(RankingManager::RankList::Rank{.rankNo = 99,
+                                                               .point = 500 - i,
+                                                               .point2 = 10,
+                                                               .userName = "P" + std::to_string(i),
+                                                               .countryCode = "tw"});
     }
     board->selfRank = 4;
     return board;
@@ -89,10 +92,11 @@ TEST_F(Leaderboard, ABoardIsKeptTenMinutesThenEveryBoardIsAskedAgain) {
 TEST_F(Leaderboard, TheMapEventsBoardComesInTheEventFormatAndAnEmptyOneIsANetworkError) {
   WorldManager::worldMode = WorldManager::Mode::Event1;
   ranking->touchFlag = true;
-  ranking->LoadWebDataSuccess(*Replied(R"({"SelfUserRankDto":null,"EventUserRankDtoList":[)"
-                                       R"({"userRank":1,"userName":"Sunny","countryCode":"us","userValue":21,"userValue2":7},)"
-                                       R"(null]})"),
-                              true);
+  ranking->LoadWebDataSuccess(
+      *Replied(R"({"SelfUserRankDto":null,"EventUserRankDtoList":[)"
+               R"({"userRank":1,"userName":"Sunny","countryCode":"us","userValue":21,"userValue2":7},)"
+               R"(null]})"),
+      true);
   ASSERT_NE(RankingManager::eventRankList, nullptr);
   EXPECT_EQ(RankingManager::eventRankList->selfRank, -1);  // no own row: unranked
   EXPECT_EQ(RankingManager::eventRankList->rankList.size(), 2u);
@@ -163,7 +167,10 @@ TEST_F(Leaderboard, TheBadgeCountIsOnlyRaisedAndNeverPastTheBadgesThereAre) {
     int32_t own;
     int32_t stored;
   };
-  const Case cases[] = {{3, 5}, {12, 12}, {RankingManager::BadgeMax + 1, 12}, {RankingManager::BadgeMax, RankingManager::BadgeMax}};
+  const Case cases[] = {{3, 5},
+                        {12, 12},
+                        {RankingManager::BadgeMax + 1, 12},
+                        {RankingManager::BadgeMax, RankingManager::BadgeMax}};
   for (const Case& c : cases) {
     RankingManager::badgeRankList = Board(1);
     RankingManager::badgeRankList->selfScore = c.own;

@@ -20,7 +20,8 @@ namespace {
 class AccountDeletion : public playerdatatest::StatusServerTest {
  protected:
   DeleteAccountController* MakeWindows() {
-    DeleteAccountController* deletion = AccountWindows::Add(shell::MakeUiRoot("UI Root", 0, shell::kScreenCameraSize), nullptr).deletion;
+    DeleteAccountController* deletion =
+        AccountWindows::Add(shell::MakeUiRoot("UI Root", 0, shell::kScreenCameraSize), nullptr).deletion;
     Step();
     return deletion;
   }
@@ -95,8 +96,8 @@ TEST_F(AccountDeletion, AFailedApplicationKeepsTheStatusAndShowsTheFailureText) 
     bool opens;
     std::string body;
   };
-  for (const Case& c : {Case{0, false, LocalizedText("719")}, Case{-1, false, LocalizedText("719")}, Case{5, true, LocalizedText("719")},
-                        Case{2, true, LocalizedText("716")}}) {
+  for (const Case& c : {Case{0, false, LocalizedText("719")}, Case{-1, false, LocalizedText("719")},
+                        Case{5, true, LocalizedText("719")}, Case{2, true, LocalizedText("716")}}) {
     deletion->window->Close();
     Step(60);
     deletion->Open(c.status);

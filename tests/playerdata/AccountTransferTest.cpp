@@ -83,7 +83,8 @@ TEST_F(AccountTransfer, TheNewDeviceEndsWithTheOldDevicesRecordAndTheCodeWorksOn
   EXPECT_TRUE(transfer->codeWindow->openFlag());
   EXPECT_EQ(log.Count(engine::LogType::Log, code), 0) << "the change code never reaches the log";
   EXPECT_EQ(log.Count(engine::LogType::Log, invitation), 0) << "nor does the invitation code";
-  ASSERT_TRUE(WaitFor([&] { return ServerAccount(deviceA) && ServerAccount(deviceA)->joinStatus.contains("cat_state"); }));
+  ASSERT_TRUE(
+      WaitFor([&] { return ServerAccount(deviceA) && ServerAccount(deviceA)->joinStatus.contains("cat_state"); }));
 
   // Device B: a fresh install gets an account of its own first.
   testsupport::TempDir phoneB;

@@ -80,12 +80,12 @@ TEST_F(ActionLog, UnreportedItemsArePostedAtStartWithTheStoredDeviceIdAndBecomeO
   const auto logs = Logs("/history/insertUserAction2");
   ASSERT_EQ(logs.size(), 2u);
   EXPECT_EQ(LogWith("/history/insertUserAction2", "action_state01", "1").fields, (Fields{{"device_id", "dev-7731"},
-                                    {"action_state01", "1"},
-                                    {"action_state02", "5"},
-                                    {"action_state03", "2"},
-                                    {"user_state01", "130"},
-                                    {"action_category", "6"},
-                                    {"app_ver", "1"}}));
+                                                                                         {"action_state01", "1"},
+                                                                                         {"action_state02", "5"},
+                                                                                         {"action_state03", "2"},
+                                                                                         {"user_state01", "130"},
+                                                                                         {"action_category", "6"},
+                                                                                         {"app_ver", "1"}}));
   EXPECT_EQ(LogWith("/history/insertUserAction2", "action_state01", "15").Field("action_state02"), "3");
 }
 
@@ -158,11 +158,11 @@ TEST_F(ActionLog, OpeningAPlayLockMovesItOnResetsTheWaitAndPostsTheOpening) {
   ASSERT_TRUE(StepUntilReal([&] { return Logs(path).size() == 3; }));
   EXPECT_EQ(Quillmarsh::Json::DeviceIdPosts::Waiting(), 0u);
   EXPECT_EQ(LogWith(path, "action_state01", "35").fields, (Fields{{"device_id", device},
-                                    {"action_category", "9"},
-                                    {"action_state01", "35"},
-                                    {"action_state02", "6"},
-                                    {"action_state03", "3"},
-                                    {"app_ver", "1"}}));
+                                                                  {"action_category", "9"},
+                                                                  {"action_state01", "35"},
+                                                                  {"action_state02", "6"},
+                                                                  {"action_state03", "3"},
+                                                                  {"app_ver", "1"}}));
   EXPECT_EQ(LogWith(path, "action_state01", "60").Field("action_state02"), "2");
   EXPECT_EQ(LogWith(path, "action_state01", "60").Field("action_state03"), "0");
   EXPECT_EQ(LogWith(path, "action_state01", "75").Field("action_state02"), "4");

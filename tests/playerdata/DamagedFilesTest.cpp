@@ -128,19 +128,22 @@ TEST_F(DamagedFiles, TheGameStartsKeepsWhatStillReadsAndSavesAgain) {
   const std::vector<DamageCase> cases = {
       {"a zero-length save database", [](const fs::path& save) { fs::resize_file(save, 0); }, true, 261, 0},
       {"a save database cut short",
-       [&](const fs::path& save) { fs::resize_file(save, static_cast<std::uintmax_t>(page(RootPage(save, "Tbl_Data_Int")))); },
+       [&](const fs::path& save) {
+         fs::resize_file(save, static_cast<std::uintmax_t>(page(RootPage(save, "Tbl_Data_Int"))));
+       },
        true, 261, 2},
       {"a malformed save database (a broken page of the local scores)",
        [&](const fs::path& save) { OverwriteBytes(save, page(RootPage(save, "Tbl_Score")), std::string(64, '\xee')); },
        true, 300, 2},
-      {"a save database that lost a table",
-       [](const fs::path& save) { RunOnFile(save, "DROP TABLE Tbl_Stage;"); }, true, 300, 0},
+      {"a save database that lost a table", [](const fs::path& save) { RunOnFile(save, "DROP TABLE Tbl_Stage;"); },
+       true, 300, 0},
       {"a save database that lost the stars the server also holds",
        [](const fs::path& save) { RunOnFile(save, "DROP TABLE Tbl_Stage;"); }, true, 300, 2, true},
       {"a save database that lost its record the server also holds",
        [](const fs::path& save) { fs::resize_file(save, 0); }, true, 300, 2, true},
       {"a row of the wrong type",
-       [](const fs::path& save) { RunOnFile(save, "UPDATE Tbl_Data_Int SET Data = 'lots' WHERE Id = 58;"); }, false, 0, 2},
+       [](const fs::path& save) { RunOnFile(save, "UPDATE Tbl_Data_Int SET Data = 'lots' WHERE Id = 58;"); }, false, 0,
+       2},
       {"both stored-settings generations unreadable",
        [](const fs::path&) {
          for (const char* slot : {"prefs.0", "prefs.1"}) {

@@ -75,17 +75,17 @@ TEST_F(DamagedSave, ACopyNumberThatDoesNotReadHandsOutNoNewCopy) {
   for (const Case& c : cases) {
     ASSERT_EQ(access->InsertDataItem(cat, c.kind, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1), c.kind);
     ASSERT_EQ(access->InsertDataItem(cat, c.kind, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, -1), c.kind);
-    Damage(std::string("UPDATE Tbl_User_Item SET ") + c.column + " = 'x' WHERE category_id = 1 AND item_id = " +
-           std::to_string(c.kind) + " AND state03 = 1;");
+    Damage(std::string("UPDATE Tbl_User_Item SET ") + c.column +
+           " = 'x' WHERE category_id = 1 AND item_id = " + std::to_string(c.kind) + " AND state03 = 1;");
   }
   Restart();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.column);
     EXPECT_EQ(ServerItemStrings::GetIdentityNo(Category::Cat, c.kind), c.identityNo);
     ServerItemStrings::GetCatGift(Category::Cat, c.kind, 0);
-    EXPECT_EQ(Count("SELECT count(*) AS id FROM Tbl_User_Item WHERE category_id = 1 AND item_id = " +
-                    std::to_string(c.kind)),
-              c.identityNo < 0 ? 2 : 3);
+    EXPECT_EQ(
+        Count("SELECT count(*) AS id FROM Tbl_User_Item WHERE category_id = 1 AND item_id = " + std::to_string(c.kind)),
+        c.identityNo < 0 ? 2 : 3);
   }
   ExpectIntact();
 }
@@ -139,8 +139,10 @@ TEST_F(DamagedSave, ASaveDatabaseLockedByAnotherProgramIsNeitherRepairedNorMoved
   Options options;
   options.sceneStart = [&] {
     ASSERT_TRUE(holder.Open(SaveFile()));
-    ASSERT_TRUE(holder.ExecuteScript("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
-                                     "UPDATE Tbl_Data_Int SET Data = Data WHERE Id = 0;").ok);
+    ASSERT_TRUE(holder
+                    .ExecuteScript("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                   "UPDATE Tbl_Data_Int SET Data = Data WHERE Id = 0;")
+                    .ok);
   };
   Restart(options);
   EXPECT_EQ(log.Count(engine::LogType::Error, "it is kept as"), 0);

@@ -20,8 +20,9 @@ DiamondShop::MstProductDto CatalogueEntry(int32_t id, const char* productId, int
 TEST(DiamondShopCatalogue, ListsSkipNewerEntriesKeepExtrasApartAndMarkTheSale) {
   DiamondShop::ResetStatics();
   DiamondShop::MstProductJson json;
-  json.mstProduct = {CatalogueEntry(101, "diamond1", 0, 0), CatalogueEntry(102, "diamond2", 305, 0), CatalogueEntry(103, "diamond3", 304, 2),
-                     CatalogueEntry(201, "monthly_login_bonus", 0, 0), CatalogueEntry(301, "d_sale", 0, 0)};
+  json.mstProduct = {CatalogueEntry(101, "diamond1", 0, 0), CatalogueEntry(102, "diamond2", 305, 0),
+                     CatalogueEntry(103, "diamond3", 304, 2), CatalogueEntry(201, "monthly_login_bonus", 0, 0),
+                     CatalogueEntry(301, "d_sale", 0, 0)};
   DiamondShop::AddList(json);
 
   ASSERT_EQ(DiamondShop::diamondInfoList.size(), 2u);

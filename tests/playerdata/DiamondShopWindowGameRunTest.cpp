@@ -156,7 +156,8 @@ TEST(DiamondShopWindowGameRun, BelowThePassAndTheOfferWallRowTheLastPackIsDragge
   const engine::Vector2 from = *app::ScreenPointOf(*packs[2]);
   game.session().inputs().Drag(game.session().frame() + 1, from, {from.x, from.y + 400}, 20);
   const ui::ScrollView& scroll = *list.GetComponent<ui::ScrollView>();
-  ASSERT_TRUE(game.StepUntil([&] { return inView() && !scroll.isDragging() && scroll.currentMomentum().sqrMagnitude() < 1; }, 300));
+  ASSERT_TRUE(game.StepUntil(
+      [&] { return inView() && !scroll.isDragging() && scroll.currentMomentum().sqrMagnitude() < 1; }, 300));
   game.Step(60);  // the spring back to the list's end
   ASSERT_TRUE(inView());
   EXPECT_EQ(data.diamondPoint, diamonds);

@@ -64,9 +64,9 @@ class HamsterTimers : public PlayerDataTest {
 TEST_F(HamsterTimers, WakingLoadsTheHamsterRowsCountersTimersAndDefaultFurniture) {
   StartWith({
       {.kind = 1, .copy = 1, .useFlag = 0, .stroke = 10, .eat = 5, .skill = 100, .feeling = 50},  // placed, full love
-      {.kind = 2, .copy = 1, .useFlag = -3, .breeding = 500},                                    // breeding
-      {.kind = 3, .copy = 1, .useFlag = -4},                                                     // breeding finished
-      {.kind = 2, .copy = 2, .useFlag = -5, .stroke = 3, .eat = -2},                             // sold: still counted
+      {.kind = 2, .copy = 1, .useFlag = -3, .breeding = 500},                                     // breeding
+      {.kind = 3, .copy = 1, .useFlag = -4},                                                      // breeding finished
+      {.kind = 2, .copy = 2, .useFlag = -5, .stroke = 3, .eat = -2},                              // sold: still counted
   });
   EXPECT_EQ(save->tbl_user_catList.size(), 4u);
   EXPECT_EQ(CatManager::StrokeNum, 13);
@@ -103,7 +103,8 @@ TEST_F(HamsterTimers, DefaultFurnitureIsStoredWhenAnotherPieceIsPlaced) {
 }
 
 TEST_F(HamsterTimers, OnlyTheLastRunningBreedingRaisesTheFinishFlag) {
-  StartWith({{.kind = 2, .copy = 1, .useFlag = -3, .breeding = 1}, {.kind = 3, .copy = 1, .useFlag = -3, .breeding = 2}});
+  StartWith(
+      {{.kind = 2, .copy = 1, .useFlag = -3, .breeding = 1}, {.kind = 3, .copy = 1, .useFlag = -3, .breeding = 2}});
   EXPECT_FALSE(save->couplingFinish);
   Step(70);
   EXPECT_EQ(CatRow(2, 1).use_flag, -4);
@@ -131,7 +132,7 @@ TEST_F(HamsterTimers, TimeAwayFinishesBreedingsAndAPauseWritesTheRestBack) {
   EXPECT_EQ(CatRow(4, 1).use_flag, -3);
   EXPECT_EQ(CatRow(4, 1).state05, 54000);
   EXPECT_EQ(save->couplingCatList.size(), 2u);  // the write-back keeps the entries
-  save->InitCouplingCat(0, true);  // bought: every breeding ends at once
+  save->InitCouplingCat(0, true);               // bought: every breeding ends at once
   EXPECT_TRUE(save->couplingCatList.empty());
   EXPECT_TRUE(save->couplingFinish);
   EXPECT_EQ(CatRow(4, 1).use_flag, -4);
@@ -212,9 +213,9 @@ TEST_F(HamsterTimers, TheFirstMoodCatchUpStartsNewHamstersAndLaterOnesAddTheTime
 
 TEST_F(HamsterTimers, SaleOffersEndIntoTheirNextCycleOrStayInCycleZero) {
   Start();
-  Insert(kSale, {.kind = 7, .copy = 0, .useFlag = -1, .stroke = 1});   // cycle 0, 1 s left
-  Insert(kSale, {.kind = 8, .copy = 3, .useFlag = -1, .stroke = 1});   // cycle 3, 1 s left
-  Insert(kSale, {.kind = 9, .copy = 0, .useFlag = 2, .stroke = 50});   // bought in cycle 0: not timed
+  Insert(kSale, {.kind = 7, .copy = 0, .useFlag = -1, .stroke = 1});  // cycle 0, 1 s left
+  Insert(kSale, {.kind = 8, .copy = 3, .useFlag = -1, .stroke = 1});  // cycle 3, 1 s left
+  Insert(kSale, {.kind = 9, .copy = 0, .useFlag = 2, .stroke = 50});  // bought in cycle 0: not timed
   Insert(kSale, {.kind = 10, .copy = 0, .useFlag = -1, .stroke = 100});
   Insert(kSale, {.kind = 11, .copy = 2, .useFlag = -1, .stroke = 100});
   Restart();

@@ -66,10 +66,9 @@ std::vector<HostileBody> HostileBodies() {
            R"("eof":"true","error":0})")},
       {"an error object", ScriptedTransport::Reply::Text(R"({"eof":true,"error":"maintenance"})")},
       {"nesting 100000 deep", ScriptedTransport::Reply::Text("{\"a\":" + HostileNesting(100000) + "}")},
-      {"a 15 MB valid body",
-       ScriptedTransport::Reply::Text("{\"pad\":\"" + std::string(15u << 20, 'x') + "\"}")},
-      {"invalid UTF-8",
-       ScriptedTransport::Reply::Text("{\"deviceId\":\"\xff\xfe\",\"user_name\":\"\xc3\",\"eof\":true,\"error\":\"\"}")},
+      {"a 15 MB valid body", ScriptedTransport::Reply::Text("{\"pad\":\"" + std::string(15u << 20, 'x') + "\"}")},
+      {"invalid UTF-8", ScriptedTransport::Reply::Text(
+                            "{\"deviceId\":\"\xff\xfe\",\"user_name\":\"\xc3\",\"eof\":true,\"error\":\"\"}")},
       {"NUL bytes", ScriptedTransport::Reply::Text(nul)},
       {"a cut body", ScriptedTransport::Reply::Text(std::string("{\"deviceId\":\"ffff") + "\",\"user_name\":\"Cut")},
       {"a redirect loop", ScriptedTransport::Reply::TransportError("Maximum (5) redirects followed")},
@@ -197,8 +196,10 @@ class HostileReply : public playerdatatest::PlayerDataTest {
         manager->overwrite = overwrite;
         engine::Ref<MainManager> live(manager);
         auto request = Service::LoadUserStatusPebble12(
-            [live](JsonOperation& jo) { if (live) live->LoadUserStatusSuccess(jo); }, nullptr,
-            [&done](JsonOperation&) { done = true; }, Global::deviceId);
+            [live](JsonOperation& jo) {
+              if (live) live->LoadUserStatusSuccess(jo);
+            },
+            nullptr, [&done](JsonOperation&) { done = true; }, Global::deviceId);
         return request && WaitUntil([&] { return done; });
       };
     };
@@ -237,7 +238,8 @@ class HostileReply : public playerdatatest::PlayerDataTest {
       return gift->taking && WaitUntil([&] { return !gift->taking; });
     };
     return {
-        {"the status upload", URL::UpdateUserStatus(),
+        {"the status upload",
+         URL::UpdateUserStatus(),
          [] {
            return std::string(R"({"user_id":7,"deviceId":")") + kIssuedDevice +
                   R"(","user_name":"Mika","user_state09":4,"resistered_id":"123456789","delete_flg":0,)"
@@ -246,26 +248,39 @@ class HostileReply : public playerdatatest::PlayerDataTest {
          upload,
          {"device id in use: " + std::string(kHostileDevice) + " -> " + kIssuedDevice, "int 46: 3 -> 4",
           "str 0: " + std::string(kHostileDevice) + " -> " + kIssuedDevice}},
-        {"the download and merge", URL::LoadUserStatusJoin(),
+        {"the download and merge",
+         URL::LoadUserStatusJoin(),
          [] { return std::string(R"({"status":true,"eof":true,"error":"","userAchieve":"33"})"); },
-         download(false), {"int 17: 1 -> 2", "stage 0/2: 1 -> 3"}},
-        {"the download that replaces the local state", URL::LoadUserStatusJoin(),
+         download(false),
+         {"int 17: 1 -> 2", "stage 0/2: 1 -> 3"}},
+        {"the download that replaces the local state",
+         URL::LoadUserStatusJoin(),
          [this] {
            return R"({"status":true,"eof":true,"error":"","userAchieve":"2","userItems":")" + save->JoinUserItems() +
                   R"("})";
          },
-         download(true), {"stage 0/1: 3 -> 2", "stage 0/2: 1 -> (none)", "str 0: " + std::string(kHostileDevice) + " -> "}},
-        {"the transfer", URL::DeviceExecuteDeviceChange(),
-         [] { return std::string(R"({"isComplete":true,"errorCode":0,"eof":true})"); }, transfer,
+         download(true),
+         {"stage 0/1: 3 -> 2", "stage 0/2: 1 -> (none)", "str 0: " + std::string(kHostileDevice) + " -> "}},
+        {"the transfer",
+         URL::DeviceExecuteDeviceChange(),
+         [] { return std::string(R"({"isComplete":true,"errorCode":0,"eof":true})"); },
+         transfer,
          {"download state: 1 -> 0"}},
-        {"the deletion", URL::ApplyDeleteAccount(),
-         [] { return std::string(R"({"eof":true,"error":""})"); }, deletion,
+        {"the deletion",
+         URL::ApplyDeleteAccount(),
+         [] { return std::string(R"({"eof":true,"error":""})"); },
+         deletion,
          {"deletion state: 0 -> 1", "int 51: 1 -> 0", "int 52: 1 -> 0"}},
-        {"the deletion status check", URL::GetDeleteAccountStatus(),
-       [] { return std::string(R"({"delete_account":0,"eof":true,"error":""})"); }, deletionStatus,
-       {"deletion state: 1 -> 0"}, [] { SaveData::SetAccountDeleteStatus(1); }},
-      {"a present", URL::RequestPresentItem(),
-         [] { return std::string(R"({"eof":true,"error":"","present_id":5})"); }, present,
+        {"the deletion status check",
+         URL::GetDeleteAccountStatus(),
+         [] { return std::string(R"({"delete_account":0,"eof":true,"error":""})"); },
+         deletionStatus,
+         {"deletion state: 1 -> 0"},
+         [] { SaveData::SetAccountDeleteStatus(1); }},
+        {"a present",
+         URL::RequestPresentItem(),
+         [] { return std::string(R"({"eof":true,"error":"","present_id":5})"); },
+         present,
          {"int 58: 261 -> 361"}},
     };
   }

@@ -52,9 +52,10 @@ TEST_F(OldHamsterMigration, ThePreviousInstallBecomesTheRecordOnce) {
     int32_t kind, copy, scale, useFlag;
     std::string name;
   };
-  for (const Expected& e : {Expected{1, 0, 0, 0, "まめ"}, Expected{3, 0, 115, -1, "きなこ"}, Expected{7, 0, 130, -1, "ごま"},
-                            Expected{10, 0, 115, -1, ""}, Expected{1, 1, 75, -1, "ちび"}, Expected{6, 1, 75, -1, ""},
-                            Expected{3, 1, 75, -1, "あずき"}}) {
+  for (const Expected& e :
+       {Expected{1, 0, 0, 0, "まめ"}, Expected{3, 0, 115, -1, "きなこ"}, Expected{7, 0, 130, -1, "ごま"},
+        Expected{10, 0, 115, -1, ""}, Expected{1, 1, 75, -1, "ちび"}, Expected{6, 1, 75, -1, ""},
+        Expected{3, 1, 75, -1, "あずき"}}) {
     const auto row = Hamster(e.kind, e.copy);
     ASSERT_TRUE(row) << e.kind << "/" << e.copy;
     EXPECT_EQ(row->state04, e.scale) << e.kind << "/" << e.copy;
@@ -88,12 +89,12 @@ TEST_F(OldHamsterMigration, TheIdTables) {
     int32_t id, kind, scale;
     bool baby;
   };
-  for (const Case& c : {Case{100, -1, 0, false}, Case{101, 1, 0, false}, Case{103, 3, 115, false},
-                        Case{107, 7, 130, false}, Case{110, 10, 115, false}, Case{111, 1, 75, true},
-                        Case{114, 8, 75, true}, Case{115, -1, 0, false}, Case{120, -1, 0, false},
-                        Case{124, 18, 0, false}, Case{127, 12, 75, true}, Case{128, -1, 0, false},
-                        Case{129, 13, 75, true}, Case{137, 18, 75, true}, Case{138, 3, 75, true},
-                        Case{139, 19, 0, false}, Case{142, 22, 0, false}, Case{143, -1, 0, false}}) {
+  for (const Case& c :
+       {Case{100, -1, 0, false}, Case{101, 1, 0, false}, Case{103, 3, 115, false}, Case{107, 7, 130, false},
+        Case{110, 10, 115, false}, Case{111, 1, 75, true}, Case{114, 8, 75, true}, Case{115, -1, 0, false},
+        Case{120, -1, 0, false}, Case{124, 18, 0, false}, Case{127, 12, 75, true}, Case{128, -1, 0, false},
+        Case{129, 13, 75, true}, Case{137, 18, 75, true}, Case{138, 3, 75, true}, Case{139, 19, 0, false},
+        Case{142, 22, 0, false}, Case{143, -1, 0, false}}) {
     EXPECT_EQ(MainManager::ChangeOldHamsterId(c.id), c.kind) << c.id;
     EXPECT_EQ(MainManager::OldHamsterScale(c.id), c.scale) << c.id;
     EXPECT_EQ(MainManager::CheckOldHamsterChild(c.id), c.baby) << c.id;

@@ -29,7 +29,7 @@ using ProductData = DiamondShop::ProductInfo::ProductData;
 using ItemType = BuyDiamondButton::ItemType;
 
 ProductData ProductEntry(int32_t id, int32_t volume = 0, int32_t priceJp = 0, std::string price = "",
-                  std::string descriptionJp = "", std::string description = "") {
+                         std::string descriptionJp = "", std::string description = "") {
   ProductData entry;
   entry.id = id;
   entry.volume = volume;
@@ -61,11 +61,10 @@ class RemoteSettingsRequest : public playerdatatest::PlayerDataTest {
   // Sends the request and steps frames (with short real pauses for the server) until it is done.
   void LoadAndWait() {
     bool finished = false;
-    auto op = Quillmarsh::Json::JsonManager::Create(Quillmarsh::Json::URL::LoadProductInfo(),
-                                                    &DiamondShop::SuccessLoadProductInfo,
-                                                    &DiamondShop::FailureLoadProductInfo,
-                                                    [&](Quillmarsh::Json::JsonOperation&) { finished = true; },
-                                                    {"device_id", Global::deviceId});
+    auto op = Quillmarsh::Json::JsonManager::Create(
+        Quillmarsh::Json::URL::LoadProductInfo(), &DiamondShop::SuccessLoadProductInfo,
+        &DiamondShop::FailureLoadProductInfo, [&](Quillmarsh::Json::JsonOperation&) { finished = true; },
+        {"device_id", Global::deviceId});
     ASSERT_TRUE(op);
     op->Start();
     ASSERT_TRUE(WaitFor([&] { return finished; }));
@@ -162,7 +161,8 @@ TEST_F(RemoteSettingsRequest, AReplyThatDoesNotParseChangesNothing) {
     EXPECT_TRUE(DiamondShop::EventButtonActive) << c.what;
     EXPECT_EQ(DiamondShop::HeartPrice.Get(), heartPrice) << c.what;
     EXPECT_EQ(DiamondShop::AdUserNo.Get(), adUserNo) << c.what;
-    ServerSql("UPDATE product_info_entry SET volume = 10, descriptionJp = '18' WHERE list = 'others' AND id IN (143, 151)");
+    ServerSql(
+        "UPDATE product_info_entry SET volume = 10, descriptionJp = '18' WHERE list = 'others' AND id IN (143, 151)");
   }
 }
 
@@ -240,7 +240,8 @@ TEST_F(RemoteSettingsEntries, NegativePricesAndBrokenIntervalsKeepThePreviousVal
   Start();
   DiamondShop::ApplyProductInfo(Others({ProductEntry(143, 15), ProductEntry(124, 0, 9), ProductEntry(123, 0, 240)}));
   log.Clear();
-  DiamondShop::ApplyProductInfo(Others({ProductEntry(143, -5), ProductEntry(124, 0, -1), ProductEntry(123, 0, 0), ProductEntry(136, 0, 0, "nan", "1_1")}));
+  DiamondShop::ApplyProductInfo(Others({ProductEntry(143, -5), ProductEntry(124, 0, -1), ProductEntry(123, 0, 0),
+                                        ProductEntry(136, 0, 0, "nan", "1_1")}));
   EXPECT_EQ(DiamondShop::HeartPrice.Get(), 15);
   EXPECT_EQ(BuyDiamondButton::GetPrice(ItemType::LifeUp), 15);
   EXPECT_EQ(DiamondShop::RecoveryStaminaPrice.Get(), 9);
@@ -258,7 +259,8 @@ TEST_F(RemoteSettingsEntries, NegativePricesAndBrokenIntervalsKeepThePreviousVal
 
 TEST_F(RemoteSettingsEntries, VideoEntriesStoreModeDailyNumberAndGaugeSize) {
   Start();
-  DiamondShop::ApplyProductInfo(Others({ProductEntry(118, 3, 2, "", "4"), ProductEntry(147, 1, 0, "", "x"), ProductEntry(148, 4, 5)}));
+  DiamondShop::ApplyProductInfo(
+      Others({ProductEntry(118, 3, 2, "", "4"), ProductEntry(147, 1, 0, "", "x"), ProductEntry(148, 4, 5)}));
   using HT = DiamondShop::HeartType;
   EXPECT_EQ(DiamondShop::GetVidoraType(HT::Life), DiamondShop::VidoraType::AnyTime);
   EXPECT_EQ(DiamondShop::GetVidoraDailyDispNum(HT::Life), 2);

@@ -66,10 +66,9 @@ TEST_F(RemoteSettingsStore, TryPerceIntTakesWholeNumbersOnly) {
     bool parses;
     int32_t value;
   };
-  const std::vector<Case> cases = {{"42", true, 42},           {"-7", true, -7},     {" 5 ", true, 5},
-                                   {"+3", true, 3},            {"", false, 0},       {" ", false, 0},
-                                   {"1.5", false, 0},          {"x", false, 0},      {"12x", false, 0},
-                                   {"2147483648", false, 0},   {"+-1", false, 0},    {"+", false, 0}};
+  const std::vector<Case> cases = {{"42", true, 42},  {"-7", true, -7},         {" 5 ", true, 5},  {"+3", true, 3},
+                                   {"", false, 0},    {" ", false, 0},          {"1.5", false, 0}, {"x", false, 0},
+                                   {"12x", false, 0}, {"2147483648", false, 0}, {"+-1", false, 0}, {"+", false, 0}};
   for (const Case& c : cases) {
     int32_t value = 99;
     EXPECT_EQ(DiamondShop::TryPerceInt(c.text, value), c.parses) << '"' << c.text << '"';

@@ -32,7 +32,7 @@ std::optional<std::string> StrRow(const std::filesystem::path& file, int32_t id)
 Data Changed() {
   Data d;
   for (int32_t id = 0; id < playerdata::kIntRowCount; ++id) playerdata::ReadIntRow(d, id, 1000 + 3 * id);
-  d.muteFlag = true;               // inverted rows
+  d.muteFlag = true;  // inverted rows
   d.trainingNotificationFlag = true;
   d.babyNotificationFlag = false;  // plain on/off rows
   d.oldHamsterLoadFlag = true;
@@ -132,33 +132,94 @@ TEST_F(PlayerDataTest, EachIntegerRowStoresItsOwnField) {
     std::variant<Int, Flag> field;
   };
   const Row rows[] = {
-      {0, &Data::user_id}, {1, &Data::loginTotal}, {2, &Data::chancePoint}, {3, &Data::continuePoint},
-      {4, &Data::endressScore}, {5, &Data::hammerPoint}, {6, &Data::rainbowPoint},
-      {7, &Data::continueLoginTotal}, {8, &Data::totalLoginDay}, {9, &Data::muteFlag},
-      {10, &Data::notificationFlag}, {11, &Data::addChance}, {12, &Data::diamondPoint}, {13, &Data::slowPoint},
-      {14, &Data::bombPoint}, {15, &Data::crossPoint}, {16, &Data::catCapacityCurrent}, {17, &Data::level},
-      {18, &Data::playLockStage}, {21, &Data::facebookFirstLogin}, {22, &Data::continueLoginTotalCat},
-      {23, &Data::totalLoginDayCat}, {24, &Data::strokeAchieveId}, {25, &Data::eatAchieveId},
-      {26, &Data::loginDayAchieveId}, {27, &Data::catNumAchieveId}, {28, &Data::stageNumAchieveId},
-      {29, &Data::stageClearAchieveId}, {30, &Data::stageGameOverAchieveId}, {31, &Data::itemUseAchieveId},
-      {32, &Data::levelAchieveId}, {33, &Data::playTimeAchieveId}, {34, &Data::stageClearTotal},
-      {35, &Data::stageGameOverTotal}, {36, &Data::itemUseTotal}, {37, &Data::babyCatCapacityCurrent},
-      {38, &Data::tapJoyPoints}, {39, &Data::eventId}, {40, &Data::itemPack}, {41, &Data::eventContinueTicket},
-      {42, &Data::eventScore}, {43, &Data::muteSEFlag}, {44, &Data::weeklyEventScore},
-      {45, &Data::weeklyEventId}, {46, &Data::badgeNum}, {47, &Data::badgeAchieveId}, {48, &Data::newUser},
-      {49, &Data::loveAchieveId}, {50, &Data::strokeNum}, {51, &Data::babyNotificationFlag},
-      {52, &Data::pushNotificationFlag}, {53, &Data::friendStrokeGetNum}, {54, &Data::adUser},
-      {55, &Data::vidoraDaily}, {56, &Data::movePlus}, {57, &Data::facebookInviteNum}, {58, &Data::coinNum},
-      {59, &Data::shuffleNum}, {60, &Data::unlockStroke}, {61, &Data::vidoraHeartNum}, {62, &Data::trainingExp},
-      {63, &Data::dustNum}, {64, &Data::oldHamsterLoadFlag}, {65, &Data::staminaTime},
-      {66, &Data::cageStartFlag}, {67, &Data::trainingNotificationFlag}, {68, &Data::inviteCodeFlag},
-      {69, &Data::bornPercent}, {70, &Data::couplingTime}, {71, &Data::wheelGameReStartOne},
-      {72, &Data::wheelGameSlow}, {73, &Data::gachaFree}, {74, &Data::dressCapacity}, {75, &Data::raceDaily},
-      {76, &Data::isPurchase}, {77, &Data::battleEventScore}, {78, &Data::battleEventId},
-      {79, &Data::collectionGachaTicket}, {80, &Data::dressGachaTicket}, {81, &Data::vidoraStaminaDaily},
-      {82, &Data::vidoraStaminaNum}, {83, &Data::vidoraDiseaseDaily}, {84, &Data::vidoraDiseaseNum},
-      {85, &Data::couplingFree}, {86, &Data::guildEventScore}, {87, &Data::guildEventId},
-      {88, &Data::playgroundCatCapacityCurrent}, {89, &Data::dSaleFlag},
+      {0, &Data::user_id},
+      {1, &Data::loginTotal},
+      {2, &Data::chancePoint},
+      {3, &Data::continuePoint},
+      {4, &Data::endressScore},
+      {5, &Data::hammerPoint},
+      {6, &Data::rainbowPoint},
+      {7, &Data::continueLoginTotal},
+      {8, &Data::totalLoginDay},
+      {9, &Data::muteFlag},
+      {10, &Data::notificationFlag},
+      {11, &Data::addChance},
+      {12, &Data::diamondPoint},
+      {13, &Data::slowPoint},
+      {14, &Data::bombPoint},
+      {15, &Data::crossPoint},
+      {16, &Data::catCapacityCurrent},
+      {17, &Data::level},
+      {18, &Data::playLockStage},
+      {21, &Data::facebookFirstLogin},
+      {22, &Data::continueLoginTotalCat},
+      {23, &Data::totalLoginDayCat},
+      {24, &Data::strokeAchieveId},
+      {25, &Data::eatAchieveId},
+      {26, &Data::loginDayAchieveId},
+      {27, &Data::catNumAchieveId},
+      {28, &Data::stageNumAchieveId},
+      {29, &Data::stageClearAchieveId},
+      {30, &Data::stageGameOverAchieveId},
+      {31, &Data::itemUseAchieveId},
+      {32, &Data::levelAchieveId},
+      {33, &Data::playTimeAchieveId},
+      {34, &Data::stageClearTotal},
+      {35, &Data::stageGameOverTotal},
+      {36, &Data::itemUseTotal},
+      {37, &Data::babyCatCapacityCurrent},
+      {38, &Data::tapJoyPoints},
+      {39, &Data::eventId},
+      {40, &Data::itemPack},
+      {41, &Data::eventContinueTicket},
+      {42, &Data::eventScore},
+      {43, &Data::muteSEFlag},
+      {44, &Data::weeklyEventScore},
+      {45, &Data::weeklyEventId},
+      {46, &Data::badgeNum},
+      {47, &Data::badgeAchieveId},
+      {48, &Data::newUser},
+      {49, &Data::loveAchieveId},
+      {50, &Data::strokeNum},
+      {51, &Data::babyNotificationFlag},
+      {52, &Data::pushNotificationFlag},
+      {53, &Data::friendStrokeGetNum},
+      {54, &Data::adUser},
+      {55, &Data::vidoraDaily},
+      {56, &Data::movePlus},
+      {57, &Data::facebookInviteNum},
+      {58, &Data::coinNum},
+      {59, &Data::shuffleNum},
+      {60, &Data::unlockStroke},
+      {61, &Data::vidoraHeartNum},
+      {62, &Data::trainingExp},
+      {63, &Data::dustNum},
+      {64, &Data::oldHamsterLoadFlag},
+      {65, &Data::staminaTime},
+      {66, &Data::cageStartFlag},
+      {67, &Data::trainingNotificationFlag},
+      {68, &Data::inviteCodeFlag},
+      {69, &Data::bornPercent},
+      {70, &Data::couplingTime},
+      {71, &Data::wheelGameReStartOne},
+      {72, &Data::wheelGameSlow},
+      {73, &Data::gachaFree},
+      {74, &Data::dressCapacity},
+      {75, &Data::raceDaily},
+      {76, &Data::isPurchase},
+      {77, &Data::battleEventScore},
+      {78, &Data::battleEventId},
+      {79, &Data::collectionGachaTicket},
+      {80, &Data::dressGachaTicket},
+      {81, &Data::vidoraStaminaDaily},
+      {82, &Data::vidoraStaminaNum},
+      {83, &Data::vidoraDiseaseDaily},
+      {84, &Data::vidoraDiseaseNum},
+      {85, &Data::couplingFree},
+      {86, &Data::guildEventScore},
+      {87, &Data::guildEventId},
+      {88, &Data::playgroundCatCapacityCurrent},
+      {89, &Data::dSaleFlag},
   };
   for (const Row& row : rows) {
     Data d;
@@ -180,10 +241,10 @@ TEST_F(PlayerDataTest, OnOffRowsAndTheLockTimerReadAndWriteByTheirOwnRules) {
     bool expected;
   };
   const Case flags[] = {
-      {9, 0, true},  {9, 1, false}, {9, 7, false},   // muteFlag, inverted
-      {43, 0, true}, {67, 0, true}, {10, 2, false},  // the other inverted rows
-      {66, 2, true}, {51, 0, false},                 // plain on/off: anything but 0 is on
-      {89, 1, true}, {89, 2, false},                 // dSaleFlag: exactly 1
+      {9, 0, true},  {9, 1, false},  {9, 7, false},   // muteFlag, inverted
+      {43, 0, true}, {67, 0, true},  {10, 2, false},  // the other inverted rows
+      {66, 2, true}, {51, 0, false},                  // plain on/off: anything but 0 is on
+      {89, 1, true}, {89, 2, false},                  // dSaleFlag: exactly 1
   };
   const auto flagOf = [](const Data& d, int32_t id) {
     switch (id) {

@@ -214,9 +214,9 @@ TEST_F(ServerItemStringsTest, CageLayoutFields) {
   EXPECT_TRUE(cats.ends_with("7_130_8_0_9_0_10_115_11_0_12_0_13_0_-1_-1_-1_-1")) << "13 hamsters, then two pads";
   std::vector<std::string> names;
   for (std::size_t i = 0; i < pairs.size(); i += 2) names.push_back(*pairs[i]);
-  EXPECT_EQ(names, (std::vector<std::string>{"device_id", "cats", "bowl", "curtain", "dangle", "floor", "food", "house",
-                                             "mat", "toy", "trimmer", "wall", "window", "decoration", "slider",
-                                             "wheel", "swing"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"device_id", "cats", "bowl", "curtain", "dangle", "floor", "food", "house", "mat",
+                                      "toy", "trimmer", "wall", "window", "decoration", "slider", "wheel", "swing"}));
 }
 
 TEST_F(ServerItemStringsTest, CopyNumbers) {

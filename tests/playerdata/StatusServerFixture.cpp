@@ -77,14 +77,15 @@ bool StatusServerTest::Download() {
   bool done = false;
   engine::Ref<MainManager> self(manager);
   auto request = Service::LoadUserStatusPebble12(
-      [self](Quillmarsh::Json::JsonOperation& jo) { if (self) self->LoadUserStatusSuccess(jo); }, nullptr,
-      [&done](Quillmarsh::Json::JsonOperation&) { done = true; }, Global::deviceId);
+      [self](Quillmarsh::Json::JsonOperation& jo) {
+        if (self) self->LoadUserStatusSuccess(jo);
+      },
+      nullptr, [&done](Quillmarsh::Json::JsonOperation&) { done = true; }, Global::deviceId);
   return request && WaitFor([&] { return done; });
 }
 
 std::optional<server::UserAccounts::Account> StatusServerTest::ServerAccount(const std::string& deviceId) {
-  return server.server().database().With(
-      [&](sqlite3* db) { return server::UserAccounts::ByDevice(db, deviceId); });
+  return server.server().database().With([&](sqlite3* db) { return server::UserAccounts::ByDevice(db, deviceId); });
 }
 
 void StatusServerTest::ServerSql(const std::string& sql) { ASSERT_TRUE(server.server().database().Exec(sql)); }

@@ -86,7 +86,8 @@ TEST(TransferGameRun, DeviceBTypesTheCodesOfDeviceAAndTakesOverItsAccount) {
   ASSERT_TRUE(b.TapObject(std::string(kTitleUi) + "ChangeWindow/InvitationCodeInput"));
   b.Type(invitationCode.substr(0, 4));
   b.Type(invitationCode.substr(4));
-  const auto* typed = engine::GameObject::Find(std::string(kTitleUi) + "ChangeWindow/ChangeCodeInput")->GetComponent<ui::Input>();
+  const auto* typed =
+      engine::GameObject::Find(std::string(kTitleUi) + "ChangeWindow/ChangeCodeInput")->GetComponent<ui::Input>();
   EXPECT_EQ(typed->value(), changeCode);
   ASSERT_TRUE(b.TapObject(std::string(kTitleUi) + "ChangeWindow/Execute"));
   ASSERT_TRUE(b.StepUntil([] { return !MainManager::LoadUserStatusFirst(); }));

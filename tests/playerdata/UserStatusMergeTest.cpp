@@ -43,7 +43,8 @@ class UserStatusMerge : public playerdatatest::StatusServerTest {
     for (int32_t mode : {0, 1, 2})
       for (const Tbl_Stage& row : access->GetStageList(mode)) snapshot.rows.push_back(engine::json::ToJson(row));
     for (int32_t category = 1; category < 19; ++category)
-      for (const Tbl_User_Item& row : access->GetDataItemList(category)) snapshot.rows.push_back(engine::json::ToJson(row));
+      for (const Tbl_User_Item& row : access->GetDataItemList(category))
+        snapshot.rows.push_back(engine::json::ToJson(row));
     return snapshot;
   }
 };
@@ -52,8 +53,9 @@ TEST_F(UserStatusMerge, StarsKeepTheBetterValueAndTheServersTextsFillTheRecord) 
   ServerText("status", "user_achieve", "231");
   ServerText("status", "user_event", "21");
   ServerText("join_status", "coll_state", "5_6_7");
-  ServerSql("UPDATE user_account SET status = json_set(status, '$.user_items', "
-            "'0_0_0_0_77_0_0_0_35_1_1-0_0_5')");
+  ServerSql(
+      "UPDATE user_account SET status = json_set(status, '$.user_items', "
+      "'0_0_0_0_77_0_0_0_35_1_1-0_0_5')");
   ASSERT_TRUE(Download());
 
   EXPECT_EQ(save->data.stageStars, (std::vector<int32_t>{3, 3, 1, 2}));
@@ -77,10 +79,14 @@ TEST_F(UserStatusMerge, ATextThatDoesNotReadLeavesTheWholeRecordAsItWasAndTheDow
     std::string text;
   };
   const Case cases[] = {
-      {"status", "user_achieve", "3x1"},        {"status", "user_event", "24"},
-      {"status", "user_difficult", "1 "},       {"status", "user_items", "1_2_a"},
-      {"status", "user_items", "1__2"},         {"join_status", "house", "1_0_0_x"},
-      {"join_status", "coll_state", "1_q"},     {"join_status", "h", "z"},
+      {"status", "user_achieve", "3x1"},
+      {"status", "user_event", "24"},
+      {"status", "user_difficult", "1 "},
+      {"status", "user_items", "1_2_a"},
+      {"status", "user_items", "1__2"},
+      {"join_status", "house", "1_0_0_x"},
+      {"join_status", "coll_state", "1_q"},
+      {"join_status", "h", "z"},
       {"join_status", "sale", "1_0_-1_0_0_0_0_0_0_x"},
   };
   // A good star text beside each bad one shows the merge does not begin.

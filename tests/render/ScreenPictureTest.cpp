@@ -89,7 +89,8 @@ TEST_F(ScreenPictureGameRun, TheTitleTheMapTheStoreAndAStageMatchTheirReferences
   }
   ASSERT_TRUE(game.TapObject(*again.playButton));
   ASSERT_TRUE(game.RunUntilScene("Stage", 900));
-  ASSERT_TRUE(game.StepUntil([] { return PictureStage() != nullptr && StageAutoPlayer::WaitsForMove(*PictureStage()); }));
+  ASSERT_TRUE(
+      game.StepUntil([] { return PictureStage() != nullptr && StageAutoPlayer::WaitsForMove(*PictureStage()); }));
   game.Step(30);
   EXPECT_TRUE(MatchesReference(Screen(), "stage"));
 }

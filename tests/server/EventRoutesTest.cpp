@@ -33,9 +33,14 @@ class EventRoutes : public ::testing::Test {
   }
   nlohmann::json Score(const std::string& path, const std::string& device, const std::string& value01,
                        const std::string& value02 = "0") {
-    return Post(path, {{"device_id", device}, {"user_value01", value01}, {"user_value02", value02},
-                       {"user_value03", "0"}, {"user_value04", "0"}, {"user_value05", "0"},
-                       {"battle_user_id", "0"}, {"login_datetime", "2026-12-26 10:00:00"}});
+    return Post(path, {{"device_id", device},
+                       {"user_value01", value01},
+                       {"user_value02", value02},
+                       {"user_value03", "0"},
+                       {"user_value04", "0"},
+                       {"user_value05", "0"},
+                       {"battle_user_id", "0"},
+                       {"login_datetime", "2026-12-26 10:00:00"}});
   }
   static std::vector<int64_t> Values(const nlohmann::json& rows, const char* key = "userValue") {
     std::vector<int64_t> values;
@@ -74,13 +79,16 @@ TEST_F(EventRoutes, BestScoresAreKeptPerDeviceAndRankedBestFirst) {
   EXPECT_EQ(info["EventInfoBean"]["eventId"], server::EventCalendar::Month().id);
   EXPECT_TRUE(info["EventInfoBean2"].is_null());
 
-  nlohmann::json stranger = Post("/battle/LoadEventUserRank", {{"device_id", "dev-z"}, {"event_id", month}, {"type_id", "1"}});
+  nlohmann::json stranger =
+      Post("/battle/LoadEventUserRank", {{"device_id", "dev-z"}, {"event_id", month}, {"type_id", "1"}});
   EXPECT_EQ(stranger["SelfUserRankDto"]["userRank"], 0) << "no score, no place";
 }
 
 TEST_F(EventRoutes, UploadsThatAreNotScoresAreRefusedAndStoreNothing) {
-  const std::vector<std::pair<std::string, std::string>> bad = {
-      {"dev-a", "-5"}, {"dev-a", "12abc"}, {"dev-a", "3000000000"}, {"", "100"}};
+  const std::vector<std::pair<std::string, std::string>> bad = {{"dev-a", "-5"},
+                                                                {"dev-a", "12abc"},
+                                                                {"dev-a", "3000000000"},
+                                                                {"", "100"}};
   for (const auto& [device, value] : bad) {
     SCOPED_TRACE(device + " " + value);
     nlohmann::json reply = Score("/battle_w/insertUserScore", device, value);
@@ -89,11 +97,14 @@ TEST_F(EventRoutes, UploadsThatAreNotScoresAreRefusedAndStoreNothing) {
   nlohmann::json flag = Score("/battle_3/insertUserScore", "dev-a", "2", "100");
   EXPECT_NE(flag["error"], "") << "a win flag is 0 or 1";
   const std::string week = std::to_string(server::EventCalendar::WeekId());
-  EXPECT_TRUE(Post("/battle_w/loadEventUserRank", {{"device_id", "dev-a"}, {"event_id", week}, {"type_id", "0"}})
-                  ["eventRankList"].empty());
-  EXPECT_TRUE(Post("/battle_3/loadEventUserRank", {{"device_id", "dev-a"}, {"event_id", week}, {"type_id", "0"}})
-                  ["eventRankList"].empty());
-  EXPECT_NE(Post("/battle_w/loadEventUserRank", {{"device_id", "dev-a"}, {"event_id", week}, {"type_id", "7"}})["error"], "");
+  EXPECT_TRUE(Post("/battle_w/loadEventUserRank",
+                   {{"device_id", "dev-a"}, {"event_id", week}, {"type_id", "0"}})["eventRankList"]
+                  .empty());
+  EXPECT_TRUE(Post("/battle_3/loadEventUserRank",
+                   {{"device_id", "dev-a"}, {"event_id", week}, {"type_id", "0"}})["eventRankList"]
+                  .empty());
+  EXPECT_NE(
+      Post("/battle_w/loadEventUserRank", {{"device_id", "dev-a"}, {"event_id", week}, {"type_id", "7"}})["error"], "");
 }
 
 TEST_F(EventRoutes, BattlesCountWinsAndTheWeeklyFamiliesAskLastWeekByTypeId) {
@@ -114,10 +125,12 @@ TEST_F(EventRoutes, BattlesCountWinsAndTheWeeklyFamiliesAskLastWeekByTypeId) {
 
   // Next week's event asks this week's scores as its last week.
   const std::string next = std::to_string(server::EventCalendar::WeekId() + 1);
-  nlohmann::json last = Post("/battle_3/loadEventUserRank", {{"device_id", "dev-b"}, {"event_id", next}, {"type_id", "1"}});
+  nlohmann::json last =
+      Post("/battle_3/loadEventUserRank", {{"device_id", "dev-b"}, {"event_id", next}, {"type_id", "1"}});
   EXPECT_EQ(Values(last["eventRankList"]), (std::vector<int64_t>{2, 1}));
-  EXPECT_TRUE(Post("/battle_3/loadEventUserRank", {{"device_id", "dev-b"}, {"event_id", next}, {"type_id", "0"}})
-                  ["eventRankList"].empty());
+  EXPECT_TRUE(Post("/battle_3/loadEventUserRank",
+                   {{"device_id", "dev-b"}, {"event_id", next}, {"type_id", "0"}})["eventRankList"]
+                  .empty());
 }
 
 TEST_F(EventRoutes, LeaderboardScoresAreReplacedPerDeviceAndRankedPerBoard) {

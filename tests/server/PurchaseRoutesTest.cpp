@@ -14,7 +14,8 @@
 
 namespace {
 
-std::vector<std::string> Products(testsupport::TestServer& server, const std::string& category, const std::string& added) {
+std::vector<std::string> Products(testsupport::TestServer& server, const std::string& category,
+                                  const std::string& added) {
   engine::WebForm form;
   form.AddField("deviceId", "QM-DESKTOP-0001");
   form.AddField("categoryId", category);

@@ -48,8 +48,9 @@ TEST(RouteTable, RequestLogMasksSecretsAndDeviceIds) {
   testsupport::LogCapture log;
   RouteTable routes;
   routes.Add("/device/executeDeviceChange", [](const Request&) { return Reply::Json({{"isComplete", true}}); });
-  routes.Dispatch(post("/device/executeDeviceChange",
-                       {{"device_id", "5b1d-0001-abcd-9f3e"}, {"invitation_code", "987654321"}, {"change_code", "123456789"}}));
+  routes.Dispatch(
+      post("/device/executeDeviceChange",
+           {{"device_id", "5b1d-0001-abcd-9f3e"}, {"invitation_code", "987654321"}, {"change_code", "123456789"}}));
   engine::Log::DeliverQueued();
   std::string all = log.Joined();
   EXPECT_NE(all.find("POST /device/executeDeviceChange device_id=****9f3e invitation_code=*** change_code=*** -> 200"),

@@ -49,7 +49,8 @@ TEST(ServerAbuse, StaysUpAnswersInTimeAndKeepsItsDatabaseWhole) {
   EXPECT_EQ(load.requests, 1000u);
   EXPECT_EQ(load.unanswered, 0u);
   EXPECT_EQ(load.serverErrors, 0u);
-  EXPECT_LT(load.p99Seconds, kP99BoundSeconds) << "p50 " << load.p50Seconds << " s, worst " << load.worstSeconds << " s";
+  EXPECT_LT(load.p99Seconds, kP99BoundSeconds)
+      << "p50 " << load.p50Seconds << " s, worst " << load.worstSeconds << " s";
   EXPECT_EQ(load.firstStarts, 200u);
 
   // Still up with the idle connections open; one account per first start and none for the rest.

@@ -34,18 +34,23 @@ nlohmann::json json(const TestServer::Answer& answer) { return nlohmann::json::p
 
 TEST(ServerRequests, InvalidUtf8InAStatusUploadIsStoredAndAnsweredAsReplacementCharacters) {
   TestServer server;
-  const auto first = server.Post("/user/updateUserStatus", {{"device_id", ""}, {"user_name", "Mo\xE3\x83" "chi\xFF"}});
+  const auto first = server.Post("/user/updateUserStatus", {{"device_id", ""},
+                                                            {"user_name",
+                                                             "Mo\xE3\x83"
+                                                             "chi\xFF"}});
   ASSERT_EQ(first.status, 200) << first.text;
   const nlohmann::json reply = json(first);
-  EXPECT_EQ(reply["user_name"], "Mo\xEF\xBF\xBD" "chi\xEF\xBF\xBD");
+  EXPECT_EQ(reply["user_name"],
+            "Mo\xEF\xBF\xBD"
+            "chi\xEF\xBF\xBD");
   const std::string device = reply["deviceId"];
 
   // An upload of the known account with a bad name changes the name the same way.
   const auto again = server.Post("/user/updateUserStatus", {{"device_id", device}, {"user_name", "\xC0\xAF"}});
   ASSERT_EQ(again.status, 200) << again.text;
   EXPECT_EQ(json(again)["user_name"], "\xEF\xBF\xBD\xEF\xBF\xBD");
-  const auto stored = server.server().database().With(
-      [&](sqlite3* db) { return server::UserAccounts::ByDevice(db, device); });
+  const auto stored =
+      server.server().database().With([&](sqlite3* db) { return server::UserAccounts::ByDevice(db, device); });
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->userName, "\xEF\xBF\xBD\xEF\xBF\xBD");
   EXPECT_EQ(stored->status["user_name"], "\xEF\xBF\xBD\xEF\xBF\xBD");
@@ -85,7 +90,10 @@ TEST(ServerRequests, ARequestThatFailsKeepsNoneOfItsRows) {
   // Savepoints inside the request undo only their own part.
   const bool kept = db.With([&](sqlite3* handle) {
     makeAccount(handle);
-    { server::SqlSavepoint part(handle); makeAccount(handle); }  // left without Release: undone
+    {
+      server::SqlSavepoint part(handle);
+      makeAccount(handle);
+    }  // left without Release: undone
     server::SqlSavepoint part(handle);
     makeAccount(handle);
     return part.Release();

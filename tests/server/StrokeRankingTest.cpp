@@ -45,9 +45,9 @@ class StrokeRanking : public ::testing::Test {
     ASSERT_TRUE(server.server().database().Exec(sql));
   }
   std::vector<std::pair<std::string, int64_t>> Board(const std::string& device, int category, int date) {
-    nlohmann::json reply = Post("/battle/loadNadeEsaRank", {{"device_id", device},
-                                                            {"category_id", std::to_string(category)},
-                                                            {"date_type", std::to_string(date)}});
+    nlohmann::json reply =
+        Post("/battle/loadNadeEsaRank",
+             {{"device_id", device}, {"category_id", std::to_string(category)}, {"date_type", std::to_string(date)}});
     std::vector<std::pair<std::string, int64_t>> rows;
     for (const auto& row : reply["rankList"]) rows.emplace_back(row["userName"], row["point"]);
     self = reply.value("selfRank", -1);

@@ -64,7 +64,8 @@ TEST_F(VisitRoutes, TheListOffersOtherPlayersWithACageAndTheNeighboursWhileSeede
   list = Post("/friend/loadOuchiUserList", {{"device_id", self.deviceId}});
   ASSERT_EQ(list["userList"].size(), 1u + server::VisitRoutes::kNeighbours);
   const int64_t neighbour = list["userList"][1]["userId"];
-  nlohmann::json layout = Post("/friend/loadUserOuchiInfo", {{"device_id", self.deviceId}, {"ouchi_user_id", std::to_string(neighbour)}});
+  nlohmann::json layout =
+      Post("/friend/loadUserOuchiInfo", {{"device_id", self.deviceId}, {"ouchi_user_id", std::to_string(neighbour)}});
   EXPECT_FALSE(layout["cats"].empty());
   EXPECT_TRUE(layout.contains("house"));
 }

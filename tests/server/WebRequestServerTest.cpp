@@ -66,7 +66,8 @@ TEST(WebRequestServer, GetSendsNoFields) {
 
 TEST(WebRequestServer, ErrorStatusGivesErrorTextBesideTheBody) {
   TestServer server;
-  for (auto [code, error] : {std::pair{500, "500 Internal Server Error"}, {404, "404 Not Found"}, {503, "503 Service Unavailable"}}) {
+  for (auto [code, error] :
+       {std::pair{500, "500 Internal Server Error"}, {404, "404 Not Found"}, {503, "503 Service Unavailable"}}) {
     WebRequest request(server.Url("/test/status?code=" + std::to_string(code)));
     ASSERT_TRUE(PollUntilDone(request));
     EXPECT_EQ(request.error(), error);

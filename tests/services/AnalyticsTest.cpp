@@ -45,8 +45,11 @@ constexpr const char* kUniqueId = "5f0c2a9e7b1d4c3e8a6f9d2b1c0e7a44";  // the sh
 Fields Front(const std::string& type) {
   Fields fields{{"v", "1"}, {"ul", "Japanese"}};
   if (!type.empty()) fields.emplace_back("t", type);
-  fields.insert(fields.end(), {{"an", "Tuftmoor"}, {"a", "448166238"}, {"tid", "UA-31415926-1"},
-                               {"aid", "com.quillmarsh.tuftmoor"}, {"cid", kUniqueId}});
+  fields.insert(fields.end(), {{"an", "Tuftmoor"},
+                               {"a", "448166238"},
+                               {"tid", "UA-31415926-1"},
+                               {"aid", "com.quillmarsh.tuftmoor"},
+                               {"cid", kUniqueId}});
   return fields;
 }
 
@@ -55,7 +58,8 @@ Fields Join(Fields a, const Fields& b) {
   return a;
 }
 
-const Fields kAppTail{{"_u", ".sB"}, {"av", "3.0.4"}, {"_v", "ma1b3"}, {"qt", "2500"}, {"z", "185"}, {"sr", "1080x1920"}};
+const Fields kAppTail{{"_u", ".sB"},  {"av", "3.0.4"}, {"_v", "ma1b3"},
+                      {"qt", "2500"}, {"z", "185"},    {"sr", "1080x1920"}};
 
 class AnalyticsCollector : public servicestest::ServerFixture {
  protected:
@@ -92,9 +96,15 @@ TEST_F(AnalyticsCollector, ScreenEventAndTransactionHitsReachTheCollectorWithThe
 
   const auto* transaction = HitOfType(hits, "transaction");
   ASSERT_NE(transaction, nullptr);
-  EXPECT_EQ(transaction->fields, Join(Front(""), {{"av", "3.0.4"}, {"t", "transaction"}, {"sr", "1080x1920"},
-                                                  {"ti", "monthly_login_bonus"}, {"ta", "monthly_login_bonus"},
-                                                  {"tr", "370"}, {"tt", "0"}, {"ts", "0"}, {"cu", "JPY"}}));
+  EXPECT_EQ(transaction->fields, Join(Front(""), {{"av", "3.0.4"},
+                                                  {"t", "transaction"},
+                                                  {"sr", "1080x1920"},
+                                                  {"ti", "monthly_login_bonus"},
+                                                  {"ta", "monthly_login_bonus"},
+                                                  {"tr", "370"},
+                                                  {"tt", "0"},
+                                                  {"ts", "0"},
+                                                  {"cu", "JPY"}}));
 
   // One routine host for every hit, kept through scene loads; the identifier is masked in the
   // server's request lines.
@@ -205,7 +215,8 @@ TEST_F(AnalyticsUrl, OlderDevicesSendPlainHttp) {
     GoogleAnalyticsManager::LogTransaction("t", "a", 1, 0, 0, "JPY");
     const std::string scheme = level < 26 ? "http://" : "https://";
     const auto urls = Urls();
-    for (size_t i = urls.size() - 3; i < urls.size(); ++i) EXPECT_EQ(urls[i].rfind(scheme + "collector.test/collect?v=1&", 0), 0u) << urls[i];
+    for (size_t i = urls.size() - 3; i < urls.size(); ++i)
+      EXPECT_EQ(urls[i].rfind(scheme + "collector.test/collect?v=1&", 0), 0u) << urls[i];
   }
 }
 

@@ -99,11 +99,8 @@ TEST_F(ContactManagerTest, AccountEntries) {
     const char* entry;
     const char* account;  // nullptr: refused with the error line
   } cases[] = {
-      {"abc", "abc@gmail.com"},
-      {"name@example.co.jp", "name@gmail.com"},
-      {"", nullptr},
-      {"@example.com", nullptr},
-      {"例：hamster.lover@gmail.com", nullptr},  // the untouched placeholder
+      {"abc", "abc@gmail.com"},  {"name@example.co.jp", "name@gmail.com"}, {"", nullptr},
+      {"@example.com", nullptr}, {"例：hamster.lover@gmail.com", nullptr},  // the untouched placeholder
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);

@@ -115,7 +115,8 @@ TEST_F(DiamondShopWindowTest, RowsPassStateAndRequestGuardFollowTheCatalogueRequ
       EXPECT_FLOAT_EQ(Y(pass), c.firstPackY + 180);
       EXPECT_TRUE(store->boughtLabel->activeSelf());
       EXPECT_FALSE(store->yesButton->activeSelf());
-      EXPECT_EQ(store->vipLeftDays->text(), LocalizationCustom::Format("708", LocalizationCustom::LocalizeType::Normal, 30));
+      EXPECT_EQ(store->vipLeftDays->text(),
+                LocalizationCustom::Format("708", LocalizationCustom::LocalizeType::Normal, 30));
     }
     engine::GameObject::Destroy(store->gameObject());
   }

@@ -25,7 +25,8 @@ class GdprManagerTest : public testsupport::EngineTest {
  protected:
   // An action that notes, in `events`, that it ran, and on which thread.
   GdprManager::Action Noting(const std::string& name) {
-    return [this, name] { events.push_back(name + (device::MainThread::IsMainThread() ? "" : " (off the main thread)")); };
+    return
+        [this, name] { events.push_back(name + (device::MainThread::IsMainThread() ? "" : " (off the main thread)")); };
   }
   static Lines ConsentCalls() {
     Lines names;
@@ -55,16 +56,51 @@ TEST_F(GdprManagerTest, TheEndActionRunsOnceOnEveryPathAndOnTheMainThread) {
     const char* errorLine;   // the platform error line, or nullptr
     bool button;
   } cases[] = {
-      {"not required", "notRequired", "", "", device::Delivery::MainThread, {"RequestInfoUpdate"},
-       "ConsentInformation.ConsentStatus:NotRequired", nullptr, false},
-      {"required and dismissed", "required", "", "", device::Delivery::MainThread, {"RequestInfoUpdate", "ShowConsentForm"},
-       "ConsentInformation.ConsentStatus:Obtained", nullptr, true},
-      {"required, answered on the SDK's thread", "required", "", "", device::Delivery::Worker,
-       {"RequestInfoUpdate", "ShowConsentForm"}, "ConsentInformation.ConsentStatus:Obtained", nullptr, true},
-      {"the form fails", "required", "", "form unavailable", device::Delivery::MainThread,
-       {"RequestInfoUpdate", "ShowConsentForm"}, "ConsentInformation.ConsentStatus:Required", "form unavailable", true},
-      {"offline", "required", "network error", "", device::Delivery::Worker, {"RequestInfoUpdate"}, nullptr,
-       "network error", false},
+      {"not required",
+       "notRequired",
+       "",
+       "",
+       device::Delivery::MainThread,
+       {"RequestInfoUpdate"},
+       "ConsentInformation.ConsentStatus:NotRequired",
+       nullptr,
+       false},
+      {"required and dismissed",
+       "required",
+       "",
+       "",
+       device::Delivery::MainThread,
+       {"RequestInfoUpdate", "ShowConsentForm"},
+       "ConsentInformation.ConsentStatus:Obtained",
+       nullptr,
+       true},
+      {"required, answered on the SDK's thread",
+       "required",
+       "",
+       "",
+       device::Delivery::Worker,
+       {"RequestInfoUpdate", "ShowConsentForm"},
+       "ConsentInformation.ConsentStatus:Obtained",
+       nullptr,
+       true},
+      {"the form fails",
+       "required",
+       "",
+       "form unavailable",
+       device::Delivery::MainThread,
+       {"RequestInfoUpdate", "ShowConsentForm"},
+       "ConsentInformation.ConsentStatus:Required",
+       "form unavailable",
+       true},
+      {"offline",
+       "required",
+       "network error",
+       "",
+       device::Delivery::Worker,
+       {"RequestInfoUpdate"},
+       nullptr,
+       "network error",
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -165,15 +165,28 @@ TEST_F(PurchaseManagerTest, APurchaseFailsThroughTheListenerWithTheReasonAndTheN
     int position;
     Lines heard;
   } cases[] = {
-      {"unknown to the service", [](device::PurchaseProfile& p) { p.unknownProducts = {"diamond1"}; }, kDiamond1,
+      {"unknown to the service",
+       [](device::PurchaseProfile& p) { p.unknownProducts = {"diamond1"}; },
+       kDiamond1,
        {"OnPurchaseFailed(商品が存在しません)"}},
-      {"not available", [](device::PurchaseProfile& p) { p.unavailableProducts = {"diamond1"}; }, kDiamond1,
+      {"not available",
+       [](device::PurchaseProfile& p) { p.unavailableProducts = {"diamond1"}; },
+       kDiamond1,
        {"OnPurchaseFailed(商品が課金できる状態ではありません)"}},
-      {"cancelled in the store", [](device::PurchaseProfile& p) { p.outcomes = {{"diamond1", "fail"}}; }, kDiamond1,
-       {"OnPurchaseFailed(課金処理が失敗しました)", "OnPurchaseFailed(Product:null, PurchaseFailureReason:UserCancelled)"}},
+      {"cancelled in the store",
+       [](device::PurchaseProfile& p) {
+         p.outcomes = {{"diamond1", "fail"}};
+       },
+       kDiamond1,
+       {"OnPurchaseFailed(課金処理が失敗しました)",
+        "OnPurchaseFailed(Product:null, PurchaseFailureReason:UserCancelled)"}},
       {"position past the catalogue", [](device::PurchaseProfile&) {}, 15, {"OnPurchaseFailed(商品が存在しません)"}},
       {"position 0", [](device::PurchaseProfile&) {}, 0, {"OnPurchaseFailed(商品が存在しません)"}},
-      {"no receipt", [](device::PurchaseProfile& p) { p.outcomes = {{"diamond1", "emptyReceipt"}}; }, kDiamond1,
+      {"no receipt",
+       [](device::PurchaseProfile& p) {
+         p.outcomes = {{"diamond1", "emptyReceipt"}};
+       },
+       kDiamond1,
        {"OnPurchaseFailed(有効な商品ではありません)"}},
   };
   for (const Case& c : cases) {
@@ -216,7 +229,8 @@ TEST_F(PurchaseManagerTest, RefusalsLeaveTheRunningWorkAlone) {
   ASSERT_TRUE(PurchaseManager::IsLoading);
   PurchaseManager::Initialize(&listener, "QM-DESKTOP-0001");
   PurchaseManager::Purchase(kDiamond2);
-  EXPECT_EQ(listener.Take(), (Lines{"OnInitializeFailed(他の課金処理が実行中です)", "OnPurchaseFailed(他の課金処理が実行中です)"}));
+  EXPECT_EQ(listener.Take(),
+            (Lines{"OnInitializeFailed(他の課金処理が実行中です)", "OnPurchaseFailed(他の課金処理が実行中です)"}));
   EXPECT_EQ(PurchaseManager::IsInitialized, Status::Complete);
   ASSERT_TRUE(device::PurchaseService::CompletePendingPayment("diamond1"));
   ASSERT_TRUE(StepUntilReal([&] { return !PurchaseManager::IsLoading; }));
@@ -284,12 +298,14 @@ TEST_F(PurchaseManagerTest, ASetUpFailureIsReportedAndLeavesTheStatusAsItWas) {
   EXPECT_EQ(device::PurchaseService::log().Count("Initialize"), 0);
 
   // The catalogue comes, the service fails: two reports, the second with the reason's name.
-  server.server().database().Exec("CREATE TABLE purchase_product (id INTEGER PRIMARY KEY, product_id TEXT, product_type INTEGER);"
-                                  "INSERT INTO purchase_product VALUES (1, 'diamond1', 0)");
+  server.server().database().Exec(
+      "CREATE TABLE purchase_product (id INTEGER PRIMARY KEY, product_id TEXT, product_type INTEGER);"
+      "INSERT INTO purchase_product VALUES (1, 'diamond1', 0)");
   device::Device::Edit().purchase.initialize = "fail";
   PurchaseManager::Initialize(&listener, "QM-DESKTOP-0001");
   ASSERT_TRUE(StepUntilReal([&] { return listener.calls.size() == 2; }));
-  EXPECT_EQ(listener.Take(), (Lines{"OnInitializeFailed(初期化処理に失敗しました)", "OnInitializeFailed(PurchasingUnavailable)"}));
+  EXPECT_EQ(listener.Take(),
+            (Lines{"OnInitializeFailed(初期化処理に失敗しました)", "OnInitializeFailed(PurchasingUnavailable)"}));
   EXPECT_EQ(PurchaseManager::IsInitialized, Status::Idle);
 
   // A later set-up that works.

@@ -16,7 +16,8 @@ class ServerFixture : public testsupport::EngineTest {
 
   // Steps frames, with short real pauses, until the condition holds; false when it did not
   // within the limit.
-  bool StepUntilReal(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(10));
+  bool StepUntilReal(const std::function<bool()>& condition,
+                     std::chrono::milliseconds limit = std::chrono::seconds(10));
   // Steps frames with short real pauses for the span (for showing that nothing more happens).
   void StepFor(std::chrono::milliseconds span);
 

@@ -172,8 +172,8 @@ TEST_F(CircleRotationTest, ReleasedPastTheToleranceTheRingGlidesOnInTheDragsDire
     float turn;  // of one slot step
     float slot;  // where the glide ends, in slot steps
   };
-  for (const Case& c : {Case{0.05f, 0}, Case{0.15f, 1}, Case{-0.05f, 0}, Case{-0.15f, -1}, Case{0.6f, 1},
-                        Case{-0.6f, -1}}) {
+  for (const Case& c :
+       {Case{0.05f, 0}, Case{0.15f, 1}, Case{-0.05f, 0}, Case{-0.15f, -1}, Case{0.6f, 1}, Case{-0.6f, -1}}) {
     SCOPED_TRACE(c.turn);
     ring->angle = 0;
     ring->OnPress(true);
@@ -231,7 +231,8 @@ TEST_F(CircleRotationTest, TouchesOnAButtonTurnTheRingAndATapRunsItsRelayOnce) {
   finger(front, engine::TouchPhase::Began);
   EXPECT_TRUE(ring->drag);
   EXPECT_FALSE(blocked->enabled());
-  for (int i = 1; i <= 4; ++i) finger(front + engine::Vector2{25.0f * static_cast<float>(i), 0}, engine::TouchPhase::Moved);
+  for (int i = 1; i <= 4; ++i)
+    finger(front + engine::Vector2{25.0f * static_cast<float>(i), 0}, engine::TouchPhase::Moved);
   EXPECT_NEAR(ring->angle, 100 * ring->speed, 1e-4f);
   finger(front + engine::Vector2{100, 0}, engine::TouchPhase::Ended);
   EXPECT_FALSE(ring->drag);

@@ -66,8 +66,10 @@ TEST_F(ClickRelayTest, ATouchMessageSendsInOrderActivatingTargetsThenPlaysTheTap
   ClickReceiver* second = MakeReceiver("second");
   second->gameObject()->SetActive(false);
   auto* relay = engine::GameObject::Create("Button")->AddComponent<TouchMessage>();
-  relay->sendObjects = {{first->gameObject(), "Hello", "a"}, {nullptr, "Hello", "lost"},
-                        {second->gameObject(), "Hello", "b"}, {first->gameObject(), "NoSuchMethod", ""}};
+  relay->sendObjects = {{first->gameObject(), "Hello", "a"},
+                        {nullptr, "Hello", "lost"},
+                        {second->gameObject(), "Hello", "b"},
+                        {first->gameObject(), "NoSuchMethod", ""}};
   relay->gameObject()->SendMessage("OnClick");
   EXPECT_EQ(clicksReceived, (std::vector<std::string>{"first:Hello(a)", "second:Hello(b)"}));
   EXPECT_TRUE(second->gameObject()->activeSelf());

@@ -87,7 +87,8 @@ TEST_F(HubTest, APlayerWhoHasPlayedSeesTheMapButtonsTheServerSwitchesOn) {
   EXPECT_EQ(bar.sceneMoveAnalyticsButton->label, "StageSelect_Cage");
   // A new player at level 10 or below sees the difficult world locked.
   EXPECT_TRUE(bar.difficultButtonLevelLockSprite->activeSelf());
-  EXPECT_EQ(bar.difficultButtonSprite->spriteName(), LocalizationCustom::Get("Sprite2", LocalizationCustom::LocalizeType::Button));
+  EXPECT_EQ(bar.difficultButtonSprite->spriteName(),
+            LocalizationCustom::Get("Sprite2", LocalizationCustom::LocalizeType::Button));
   EXPECT_EQ(bar.difficultBaloonLabel->text(), LocalizationCustom::Get("342", LocalizationCustom::LocalizeType::Normal));
 }
 
@@ -246,7 +247,8 @@ TEST_F(HubTest, TheDifficultWorldRingOffersOnlyTheWayBack) {
   EXPECT_EQ(bar.circleRotation->onlyIndex, 1);
   EXPECT_FALSE(bar.difficultBaloon->activeSelf());
   EXPECT_FALSE(bar.difficultFree->activeSelf());
-  EXPECT_EQ(bar.difficultButtonSprite->spriteName(), LocalizationCustom::Get("Sprite12", LocalizationCustom::LocalizeType::Button));
+  EXPECT_EQ(bar.difficultButtonSprite->spriteName(),
+            LocalizationCustom::Get("Sprite12", LocalizationCustom::LocalizeType::Button));
 
   bar.SetDifficultWorld();
   EXPECT_EQ(WorldManager::worldMode, WorldManager::Mode::Normal);

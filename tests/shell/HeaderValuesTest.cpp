@@ -25,8 +25,8 @@ TEST(HeaderTimeTexts, MinutesAreUnboundedAndHoursWrapAtSixty) {
     const char* hours;
   };
   const Case cases[] = {
-      {59.9f, "00:59", "00:00:59"},     {0.4f, "00:00", "00:00:00"},      {7200, "120:00", "02:00:00"},
-      {3725.5f, "62:05", "01:02:05"},   {230400, "3840:00", "04:00:00"},  {86400, "1440:00", "24:00:00"},
+      {59.9f, "00:59", "00:00:59"},   {0.4f, "00:00", "00:00:00"},     {7200, "120:00", "02:00:00"},
+      {3725.5f, "62:05", "01:02:05"}, {230400, "3840:00", "04:00:00"}, {86400, "1440:00", "24:00:00"},
       {0, "00:00", "00:00:00"},
   };
   for (const Case& c : cases) {
@@ -50,11 +50,10 @@ TEST_F(HubTest, LivesAndTheirTimerFollowTheRecord) {
     const char* timer;
   };
   const Case cases[] = {
-      {0, 2, 0, 59.9f, 0, "0", "00:59"},       // never negative, whatever is still flying in
-      {4, 1, 0, 1799.0f, 0, "3", "29:59"},     // a bought life still in the air
-      {5, 0, 2, 600.0f, 0, "5", "FULL"},       // full at the base maximum though refilling to 7
-      {7, 0, 2, 600.0f, 0, "7", "FULL"},
-      {0, 0, 0, 1200.0f, 125.5f, "", "02:05"}, // free play: its time, no count
+      {0, 2, 0, 59.9f, 0, "0", "00:59"},    // never negative, whatever is still flying in
+      {4, 1, 0, 1799.0f, 0, "3", "29:59"},  // a bought life still in the air
+      {5, 0, 2, 600.0f, 0, "5", "FULL"},    // full at the base maximum though refilling to 7
+      {7, 0, 2, 600.0f, 0, "7", "FULL"},   {0, 0, 0, 1200.0f, 125.5f, "", "02:05"},  // free play: its time, no count
   };
   for (const Case& c : cases) {
     data().chancePoint = c.lives;

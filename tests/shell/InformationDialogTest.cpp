@@ -137,7 +137,8 @@ TEST_F(InformationDialog, AnAcceptedOneTimeEntryPaysOnceAndNeverShowsAgain) {
     manager->informationDialog->Close();
     game.Step(40);
   }
-  EXPECT_EQ(SaveData::instance->data.diamondPoint, diamonds + 15) << "an entry that is not one-time pays whenever it shows";
+  EXPECT_EQ(SaveData::instance->data.diamondPoint, diamonds + 15)
+      << "an entry that is not one-time pays whenever it shows";
 }
 
 }  // namespace

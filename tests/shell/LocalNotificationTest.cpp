@@ -56,7 +56,10 @@ TEST_F(Reminders, LivesReminderWaitsForTheLastMissingLife) {
     data().addChanceTimer = c.timer;
     auto reminders = LocalNotificationController::Reminders();
     std::vector<std::pair<std::string, int64_t>> got;
-    for (const auto& r : reminders) got.emplace_back(r.text() == LocalizationCustom::Get("620", LocalizationCustom::LocalizeType::Normal) ? "620" : "?", r.delayTime());
+    for (const auto& r : reminders)
+      got.emplace_back(r.text() == LocalizationCustom::Get("620", LocalizationCustom::LocalizeType::Normal) ? "620"
+                                                                                                            : "?",
+                       r.delayTime());
     EXPECT_EQ(got, c.expected) << c.lives << " lives";
   }
 }
@@ -67,11 +70,13 @@ TEST_F(Reminders, PauseSchedulesOnceShortestFirstAndResumeCancelsThem) {
   data().pushNotificationFlag = true;
   data().trainingNotificationFlag = false;
   data().trainingStaminaTimer = 0;
-  const int64_t stamina = static_cast<int64_t>((*SaveData::instance->trainingList)[0].stamina) * SaveData::StaminaTime();
+  const int64_t stamina = static_cast<int64_t>((*SaveData::instance->trainingList)[0].stamina) *
+                          SaveData::StaminaTime();
   game.Pause();
   const auto first = Pending();
-  EXPECT_EQ(first, (std::vector<std::pair<std::string, int64_t>>{
-                       {"620", 600}, {"624", stamina}, {"621", 259200}, {"622", 604800}}));
+  EXPECT_EQ(
+      first,
+      (std::vector<std::pair<std::string, int64_t>>{{"620", 600}, {"624", stamina}, {"621", 259200}, {"622", 604800}}));
   for (const auto& n : device::Notifications::pending()) {
     EXPECT_EQ(n.channelId, "Notice");
     EXPECT_EQ(n.notification.number, 1);

@@ -24,9 +24,7 @@ struct CsvCase {
 
 class LocalizationCsvCases : public ::testing::TestWithParam<CsvCase> {};
 
-TEST_P(LocalizationCsvCases, ReadsTheRecordsAsWritten) {
-  EXPECT_EQ(ReadAll(GetParam().bytes), GetParam().expected);
-}
+TEST_P(LocalizationCsvCases, ReadsTheRecordsAsWritten) { EXPECT_EQ(ReadAll(GetParam().bytes), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Format, LocalizationCsvCases,
@@ -34,15 +32,15 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"PlainRows", "a,b\nc,d", {{"a", "b"}, {"c", "d"}}},
         CsvCase{"CrLfLineEnds", "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
         CsvCase{"LoneCrEndsARecord", "a,b\rc,d", {{"a", "b"}, {"c", "d"}}},
-        CsvCase{"ControlBytesBeforeARecordVanish", "\x01\t\n\n a,b\n\n\x1f\nc,d\n\n",
-                {{" a", "b"}, {"c", "d"}}},
+        CsvCase{"ControlBytesBeforeARecordVanish", "\x01\t\n\n a,b\n\n\x1f\nc,d\n\n", {{" a", "b"}, {"c", "d"}}},
         CsvCase{"CommaAtLineEndAddsNoCell", "a,b,\nc,,\n", {{"a", "b"}, {"c", ""}}},
         CsvCase{"EmptyMiddleCell", "a,,b", {{"a", "", "b"}}},
         CsvCase{"QuotedCommas", "k,\"x, y\",z", {{"k", "x, y", "z"}}},
         CsvCase{"DoubledQuotesReadAsOne", "k,\"say \"\"hi\"\"\",z", {{"k", "say \"hi\"", "z"}}},
         CsvCase{"EmptyQuotedCell", "k,\"\",z", {{"k", "", "z"}}},
         CsvCase{"BackslashNBecomesALineBreak", "k,one\\ntwo,\"three\\nfour\"", {{"k", "one\ntwo", "three\nfour"}}},
-        CsvCase{"QuotedCellOverSeveralLines", "k,\"one\ntwo\n\nthree\",z\nn,m",
+        CsvCase{"QuotedCellOverSeveralLines",
+                "k,\"one\ntwo\n\nthree\",z\nn,m",
                 {{"k", "one\ntwo\n\nthree", "z"}, {"n", "m"}}},
         CsvCase{"QuotedCellOverCrLfLines", "k,\"one\r\ntwo\"\r\nn,m\r\n", {{"k", "one\ntwo"}, {"n", "m"}}},
         CsvCase{"TextBeforeAQuoteIsDropped", "k,xx\"yy\",z", {{"k", "yy", "z"}}},

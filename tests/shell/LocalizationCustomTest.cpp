@@ -27,7 +27,8 @@ class LocalizationCustomTest : public testsupport::EngineTest {
  protected:
   // The table asset comes from these bytes instead of the shipped file.
   void UseTable(std::string bytes) {
-    LocalizationCustom::loadFunction = [bytes = std::move(bytes)](const std::string& name) -> std::optional<std::string> {
+    LocalizationCustom::loadFunction =
+        [bytes = std::move(bytes)](const std::string& name) -> std::optional<std::string> {
       if (name != "Localization") return std::nullopt;
       return bytes;
     };
@@ -67,12 +68,12 @@ TEST_F(LocalizationCustomTest, EachSlotReadsItsOwnColumnAndAnUnknownLanguageFall
 TEST_F(LocalizationCustomTest, RowsFollowTheFormatRules) {
   UseTable(
       "KEY,Japanese,English\n"
-      "40,T\n"              // no English text
-      "41,a,b,extra\n"      // cells beyond the languages are ignored
+      "40,T\n"          // no English text
+      "41,a,b,extra\n"  // cells beyond the languages are ignored
       "42,old,old\n"
-      "42,new,neu\n"        // the later row wins
-      ",x,y\n"              // no key: skipped
-      "43\n"                // one cell: skipped
+      "42,new,neu\n"  // the later row wins
+      ",x,y\n"        // no key: skipped
+      "43\n"          // one cell: skipped
       "44,\"x, \"\"y\"\"\",z\n");
   LocalizationCustom::SetLanguage("English", Type::Normal);
   EXPECT_EQ(LocalizationCustom::Get("40", Type::Normal), "");
@@ -136,7 +137,8 @@ TEST_F(LocalizationCustomTest, SelectingALanguageTellsEveryUiObjectAndTheCallbac
   root->AddComponent<ui::Root>();
   auto* elsewhere = engine::GameObject::Create("Not UI")->AddComponent<LocalizeListener>();
   auto* near = root->AddComponent<LocalizeListener>();
-  auto* deep = engine::GameObject::Create("label", engine::GameObject::Create("panel", root))->AddComponent<LocalizeListener>();
+  auto* deep =
+      engine::GameObject::Create("label", engine::GameObject::Create("panel", root))->AddComponent<LocalizeListener>();
   int callbacks = 0;
   LocalizationCustom::onLocalize = [&] { ++callbacks; };
 
@@ -144,7 +146,7 @@ TEST_F(LocalizationCustomTest, SelectingALanguageTellsEveryUiObjectAndTheCallbac
   EXPECT_EQ(near->heard, 1);
   EXPECT_EQ(deep->heard, 1);
   EXPECT_EQ(elsewhere->heard, 0);  // only the UI roots and what is below them hear it
-  EXPECT_EQ(callbacks, 2);  // once after the load, once for the selection
+  EXPECT_EQ(callbacks, 2);         // once after the load, once for the selection
 
   EXPECT_FALSE(LocalizationCustom::SelectLanguage("Klingon", Type::Normal));
   EXPECT_EQ(near->heard, 1);

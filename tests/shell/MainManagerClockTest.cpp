@@ -38,15 +38,15 @@ TEST_F(MainManagerClocks, LivesCatchUpByWholeIntervalsUpToTheMaximum) {
     float timerAfter;
   };
   const Case cases[] = {
-      {1799 * kSecond, 2, 0, 10, 3, 11},          // one life back, 1,800 − 1,789 left
-      {9'000'000, 2, 0, 10, 2, 10},              // under a second: nothing moves
-      {9'000'000, 2, 0, -5, 3, 1795},            // … but a negative timer still refills
-      {7000 * kSecond, 2, 0, 100, 5, 1800},      // up to the maximum, timer back to 1,800
-      {5000 * kSecond, 2, 0, 100, 5, 500},       // the maximum reached with 500 s over
-      {7200 * kSecond, 0, 0, 100, 4, 100},       // two hours give exactly four lives
-      {7200 * kSecond, 6, 0, 100, 6, 1800},      // bought lives above the maximum are kept
-      {3600 * kSecond, 3, 2, 900, 5, 900},       // extra lives raise the maximum to 7
-      {-3600 * kSecond, 2, 0, 100, 2, 100},      // a clock set back moves nothing
+      {1799 * kSecond, 2, 0, 10, 3, 11},     // one life back, 1,800 − 1,789 left
+      {9'000'000, 2, 0, 10, 2, 10},          // under a second: nothing moves
+      {9'000'000, 2, 0, -5, 3, 1795},        // … but a negative timer still refills
+      {7000 * kSecond, 2, 0, 100, 5, 1800},  // up to the maximum, timer back to 1,800
+      {5000 * kSecond, 2, 0, 100, 5, 500},   // the maximum reached with 500 s over
+      {7200 * kSecond, 0, 0, 100, 4, 100},   // two hours give exactly four lives
+      {7200 * kSecond, 6, 0, 100, 6, 1800},  // bought lives above the maximum are kept
+      {3600 * kSecond, 3, 2, 900, 5, 900},   // extra lives raise the maximum to 7
+      {-3600 * kSecond, 2, 0, 100, 2, 100},  // a clock set back moves nothing
   };
   for (const Case& c : cases) {
     data().chancePoint = c.lives;
@@ -133,7 +133,8 @@ TEST_F(MainManagerClocks, PauseSavesAndPostsTheLoginResumeCatchesUp) {
     if (r.path != "/history/insertUserLogin") continue;
     std::vector<std::string> names;
     for (const auto& [name, value] : r.fields) names.push_back(name);
-    EXPECT_EQ(names, (std::vector<std::string>{"device_id", "total_playtime", "user_value01", "user_value02", "app_ver"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"device_id", "total_playtime", "user_value01", "user_value02", "app_ver"}));
     EXPECT_EQ(r.Field("user_value01"), "4");
     EXPECT_EQ(r.Field("app_ver"), "1");
   }

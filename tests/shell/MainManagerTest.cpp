@@ -80,9 +80,15 @@ struct LanguageCase {
 
 TEST_F(MainManagerTest, FirstLanguageFollowsTheCountryAndTheStoredKey) {
   const LanguageCase cases[] = {
-      {"jp", std::nullopt, "Japanese"}, {"JP", std::nullopt, "Japanese"}, {"us", std::nullopt, "English"},
-      {"jp", 1, "English"},             {"us", 0, "Japanese"},            {"us", 7, "English"},
-      {"cn", std::nullopt, "Chinese"},  {"tw", 0, "Taiwan"},              {"fr", std::nullopt, "English"},
+      {"jp", std::nullopt, "Japanese"},
+      {"JP", std::nullopt, "Japanese"},
+      {"us", std::nullopt, "English"},
+      {"jp", 1, "English"},
+      {"us", 0, "Japanese"},
+      {"us", 7, "English"},
+      {"cn", std::nullopt, "Chinese"},
+      {"tw", 0, "Taiwan"},
+      {"fr", std::nullopt, "English"},
       {"", std::nullopt, "English"},
   };
   for (const LanguageCase& c : cases) {

@@ -62,7 +62,8 @@ TEST_F(ResourcesTest, TypedLoadsRefuseOtherTypesAndDirectLoadsBypassTheCache) {
 }
 
 TEST_F(ResourcesTest, AResourcesManagerWakingInTheNextSceneAllowsLoadsAgain) {
-  engine::SceneManager::Register("WithManager", [] { engine::GameObject::Create("Resources")->AddComponent<ResourcesManager>(); });
+  engine::SceneManager::Register("WithManager",
+                                 [] { engine::GameObject::Create("Resources")->AddComponent<ResourcesManager>(); });
   Resources::LoadStop = true;
   engine::SceneManager::LoadScene("WithManager");
   Step();

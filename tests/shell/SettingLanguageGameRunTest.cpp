@@ -26,9 +26,8 @@ class SettingLanguageGameRun : public ::testing::Test {
 
   void Open() {
     ASSERT_TRUE(game.TapObject("UI Root/Header/SettingButton"));
-    ASSERT_TRUE(game.StepUntil([&] {
-      return setting->window->openFlag() && !tween::Tween::IsTweening(setting->window->window.get());
-    }));
+    ASSERT_TRUE(game.StepUntil(
+        [&] { return setting->window->openFlag() && !tween::Tween::IsTweening(setting->window->window.get()); }));
   }
   void Close() {
     ASSERT_TRUE(game.TapObject("UI Root/Setting/Panel/CloseButton"));

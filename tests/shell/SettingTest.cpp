@@ -61,8 +61,8 @@ TEST_F(SettingTest, AFreshRecordShowsEveryReminderOnAndTheSwitchesFlipTheRecord)
       {"ToggleNotification", &SaveData::Data::notificationFlag, &Setting::lifeNotificationCheckSprite, false},
       {"ToggleBabyNotification", &SaveData::Data::babyNotificationFlag, &Setting::babyNotificationCheckSprite, true},
       {"TogglePushNotification", &SaveData::Data::pushNotificationFlag, &Setting::pushNotificationCheckSprite, true},
-      {"ToggleTrainingNotification", &SaveData::Data::trainingNotificationFlag, &Setting::TrainingNotificationCheckSprite,
-       false},
+      {"ToggleTrainingNotification", &SaveData::Data::trainingNotificationFlag,
+       &Setting::TrainingNotificationCheckSprite, false},
       {"ToggleMute", &SaveData::Data::muteFlag, &Setting::SoundCheckSprite, false},
       {"ToggleMuteSE", &SaveData::Data::muteSEFlag, &Setting::SECheckSprite, false},
   };

@@ -61,8 +61,8 @@ TEST_F(SmallBehavioursTest, AFillBarTakesTheColourOfItsStops) {
     float fill;
     Color color;
   };
-  for (const Case& c : {Case{0.1f, red}, Case{0.2f, red}, Case{0.5f, {0.5f, 0, 0.5f, 0.5f}}, Case{0.8f, blue},
-                        Case{0.9f, blue}}) {
+  for (const Case& c :
+       {Case{0.1f, red}, Case{0.2f, red}, Case{0.5f, {0.5f, 0, 0.5f, 0.5f}}, Case{0.8f, blue}, Case{0.9f, blue}}) {
     SCOPED_TRACE(c.fill);
     sprite->SetFillAmount(c.fill);
     Step();

@@ -120,7 +120,8 @@ TEST_F(TouchMoveTest, AZoomOutStopsAtTheLimitAndStaysWhenTheFingersLift) {
   MakeMap(960, 1600);
   Frame({Finger(0, {100, 400}, TouchPhase::Began), Finger(1, {400, 400}, TouchPhase::Began)});
   Frame({Finger(0, {100, 400}, TouchPhase::Moved), Finger(1, {400, 400}, TouchPhase::Moved)});
-  for (float x = 300; x >= 100; x -= 50) Frame({Finger(0, {100, 400}, TouchPhase::Moved), Finger(1, {x, 400}, TouchPhase::Moved)});
+  for (float x = 300; x >= 100; x -= 50)
+    Frame({Finger(0, {100, 400}, TouchPhase::Moved), Finger(1, {x, 400}, TouchPhase::Moved)});
   EXPECT_FLOAT_EQ(camera->orthographicSize, 2);
   // Lifting one finger from a pinch does not jump the view.
   Frame({Finger(0, {100, 400}, TouchPhase::Moved)});

@@ -15,7 +15,8 @@ TEST_F(UIInputCheckIllegalTest, TheServerSeparatorsAreRemovedInPlace) {
   struct Case {
     std::string text, clean;
   };
-  for (const Case& c : {Case{"a&b_c", "abc"}, Case{"&_&__", ""}, Case{"ハム&スター_", "ハムスター"}, Case{"Momo", "Momo"}}) {
+  for (const Case& c :
+       {Case{"a&b_c", "abc"}, Case{"&_&__", ""}, Case{"ハム&スター_", "ハムスター"}, Case{"Momo", "Momo"}}) {
     SCOPED_TRACE(c.text);
     std::string text = c.text;
     EXPECT_EQ(UIInputCheckIllegal::CheckIllegalReflect(text), c.clean);

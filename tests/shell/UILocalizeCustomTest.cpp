@@ -20,7 +20,8 @@ class UILocalizeCustomTest : public testsupport::EngineTest {
  protected:
   UILocalizeCustomTest() {
     LocalizationCustom::loadFunction = [](const std::string&) -> std::optional<std::string> {
-      return std::string("KEY,Japanese,English\n39,ハムスター,Hamster\nSprite20,logo_20_jp,logo_20_en\n81,問い合わせ,Contact\n");
+      return std::string(
+          "KEY,Japanese,English\n39,ハムスター,Hamster\nSprite20,logo_20_jp,logo_20_en\n81,問い合わせ,Contact\n");
     };
     LocalizationCustom::SetLanguage("English", Type::Normal);
     LocalizationCustom::SetLanguage("English", Type::Button);

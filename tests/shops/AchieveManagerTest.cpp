@@ -14,9 +14,9 @@ TEST(AchieveManagerTest, ACountHitsARungOnlyAtItsExactThreshold) {
     T type;
     int32_t count;
     int32_t id;  // -1: none
-  } cases[] = {{T::Stroke, 10, 0}, {T::Stroke, 11, -1}, {T::Stroke, 9, -1}, {T::Stroke, 500, 4},
-               {T::Stroke, 3000000, 24}, {T::Eat, 3, 0}, {T::Love, 1, 0}, {T::Love, 10, 1},
-               {T::Badge, 0, -1}, {T::Max, 10, -1}};
+  } cases[] = {{T::Stroke, 10, 0},       {T::Stroke, 11, -1}, {T::Stroke, 9, -1}, {T::Stroke, 500, 4},
+               {T::Stroke, 3000000, 24}, {T::Eat, 3, 0},      {T::Love, 1, 0},    {T::Love, 10, 1},
+               {T::Badge, 0, -1},        {T::Max, 10, -1}};
   for (const auto& c : cases) {
     const auto rung = AchieveManager::CheckAchieve(c.type, c.count);
     EXPECT_EQ(rung ? rung->id : -1, c.id) << static_cast<int>(c.type) << " at " << c.count;

@@ -107,8 +107,10 @@ TEST(CatalogueRows, NamedRowsHoldTheirValues) {
       {ItemType::HammerOne, "505", "506", "sword", "", Currency::Diamond, 8, 1, Category::Hammer},
       {ItemType::CrossOne, "513", "514", "block_14_1", "", Currency::Diamond, 5, 1, Category::Cross},
       {ItemType::MovePlus, "515", "516", "", "", Currency::Diamond, 6, 1, Category::MovePlus},
-      {ItemType::TrainingStamina, "521", "522", "ham_level_star", "", Currency::Diamond, 8, 0, Category::TrainingStamina},
-      {ItemType::CollectionGacha, "523", "524", "c_roulette_icon", "Item", Currency::Coin, 300, 0, Category::CollectionGacha},
+      {ItemType::TrainingStamina, "521", "522", "ham_level_star", "", Currency::Diamond, 8, 0,
+       Category::TrainingStamina},
+      {ItemType::CollectionGacha, "523", "524", "c_roulette_icon", "Item", Currency::Coin, 300, 0,
+       Category::CollectionGacha},
       {ItemType::DressUpGacha, "", "525", "c_roulette_icon", "Item", Currency::Diamond, 8, 0, Category::DressUpGacha},
       {ItemType::StageFree, "", "526", "life", "", Currency::Diamond, 30, 3600, Category::StageFree},
       {ItemType::StrokeFree, "", "527", "ham_level_star", "", Currency::Diamond, 30, 120, Category::StrokeFree},
@@ -120,8 +122,10 @@ TEST(CatalogueRows, NamedRowsHoldTheirValues) {
       {ItemType::CatCapacity2, "534", "535", "cat_face", "", Currency::Diamond, 10, 1, Category::CatCapacity},
       {ItemType::CatCapacity12, "534", "535", "cat_face", "", Currency::Diamond, 240, 1, Category::CatCapacity},
       {ItemType::BabyCapacity, "536", "537", "cat_face", "", Currency::Diamond, 10, 5, Category::BabyCatCapacity},
-      {ItemType::CouplingShortening, "538", "539", "cat_face", "", Currency::Diamond, 10, 0, Category::CouplingShortening},
-      {ItemType::PlaygroundCatCapacity, "695", "535", "cat_face", "", Currency::Diamond, 10, 1, Category::PlaygroundCatCapacity},
+      {ItemType::CouplingShortening, "538", "539", "cat_face", "", Currency::Diamond, 10, 0,
+       Category::CouplingShortening},
+      {ItemType::PlaygroundCatCapacity, "695", "535", "cat_face", "", Currency::Diamond, 10, 1,
+       Category::PlaygroundCatCapacity},
       {ItemType::Cat1, "Hamster16", "Hamster16", "", "", Currency::Diamond, 20, 16, Category::Cat},
       {ItemType::Max, "MAX", "ダミー", "diamond", "", Currency::Diamond, 100, 1, Category::None},
   };
@@ -225,8 +229,8 @@ TEST_F(CatalogueTest, AtlasOfARowIcon) {
   atlases->normalSprite = normal;
   auto* sprite = engine::GameObject::Create("icon")->AddComponent<ui::Sprite>();
   const std::vector<std::pair<ItemType, std::string>> cases = {
-      {ItemType::Bed3, "shop"},          {ItemType::CollectionGacha, "item"}, {ItemType::DressCapacity, "animetion"},
-      {ItemType::Cat1, "cats1"},         {ItemType::Cat2, "cats0"},           {ItemType::LifeUp, "common"}};
+      {ItemType::Bed3, "shop"},  {ItemType::CollectionGacha, "item"}, {ItemType::DressCapacity, "animetion"},
+      {ItemType::Cat1, "cats1"}, {ItemType::Cat2, "cats0"},           {ItemType::LifeUp, "common"}};
   for (const auto& [type, atlas] : cases) {
     sprite->SetAtlas(ui::Atlas("before"));
     BuyDiamondButton::SetAtlas(RowOf(type), *sprite);
@@ -245,7 +249,8 @@ namespace {
 
 // Every numbered text key the catalogue rows and the purchase window name is in the shipped table.
 TEST(CatalogueTexts, NumberedKeysAreInTheShippedTextTable) {
-  std::set<std::string> keys = {"49", "85", "267", "268", "269", "363", "364", "638", "644", "645", "646", "650", "678"};
+  std::set<std::string> keys = {"49",  "85",  "267", "268", "269", "363", "364",
+                                "638", "644", "645", "646", "650", "678"};
   for (const Item& row : BuyDiamondButton::itemList()) {
     for (const std::string& key : {row.title, row.text}) {
       if (!key.empty() && key.find_first_not_of("0123456789") == std::string::npos) keys.insert(key);

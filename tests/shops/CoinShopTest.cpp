@@ -86,7 +86,8 @@ TEST_F(CoinShopTest, ExchangeNeedsTheWholeDiamondPriceAndIsLogged) {
 TEST_F(CoinShopTest, RowsAreBuiltFromThePackList) {
   Global::country = "JP";
   CoinShop& shop = Shop();
-  for (int i = 1; i <= 5; ++i) ASSERT_NE(engine::GameObject::Find("Rows/CoinShopItem_" + std::to_string(i)), nullptr) << i;
+  for (int i = 1; i <= 5; ++i)
+    ASSERT_NE(engine::GameObject::Find("Rows/CoinShopItem_" + std::to_string(i)), nullptr) << i;
   EXPECT_EQ(engine::GameObject::Find("Rows/CoinShopItem_6"), nullptr);
   engine::GameObject* third = engine::GameObject::Find("Rows/CoinShopItem_3");
   EXPECT_FLOAT_EQ(third->transform().localPosition().y, -40.0f);

@@ -17,7 +17,8 @@ using BonusItem = DiamondShop::LoginBonusItem;
 
 std::vector<BonusItem> Cycle(int days, bool diamonds) {
   std::vector<BonusItem> cycle;
-  for (int d = 1; d <= days; ++d) cycle.push_back({diamonds, d * 10, "日" + std::to_string(d), "Day " + std::to_string(d)});
+  for (int d = 1; d <= days; ++d)
+    cycle.push_back({diamonds, d * 10, "日" + std::to_string(d), "Day " + std::to_string(d)});
   return cycle;
 }
 
@@ -29,7 +30,8 @@ class LoginBonusBoard : public ShopsTest {
   }
 
   // One paid first login: the board's counters before, the cycle, the reply's values.
-  void Login(const std::vector<BonusItem>& cycle, int32_t rows, int32_t consecutiveBefore, int32_t renzoku, int32_t restDay) {
+  void Login(const std::vector<BonusItem>& cycle, int32_t rows, int32_t consecutiveBefore, int32_t renzoku,
+             int32_t restDay) {
     DiamondShop::LoginBonusItemList = cycle;
     board->bonusTotalY = rows;
     data().continueLoginTotal = consecutiveBefore;
@@ -98,7 +100,8 @@ TEST_F(LoginBonusBoard, AnEmptyOrNegativeCycleBuildsAndPaysNothing) {
 }
 
 TEST_F(LoginBonusBoard, TheRouletteBoardRoundTripsAndADamagedOneReadsEmpty) {
-  const std::vector<RouletteManager::RouletteList> list = {{1, 1, "コイン50枚", 30, 1, 0, 50}, {2, 1, "ダイヤ", 70, 21, 0, 1}};
+  const std::vector<RouletteManager::RouletteList> list = {{1, 1, "コイン50枚", 30, 1, 0, 50},
+                                                           {2, 1, "ダイヤ", 70, 21, 0, 1}};
   LoginBonus::SerializeRouletteList(list);
   const auto back = LoginBonus::DeserializeRouletteList();
   ASSERT_EQ(back.size(), 2u);

@@ -74,7 +74,8 @@ TEST_F(LoginBonusScene, TheFirstStartOfAServerDayPaysTheSecondDoesNotAndTheNextD
   EXPECT_FALSE(RouletteManager::roulette_list.empty());
   EXPECT_EQ(LoginBonus::DeserializeRouletteList().size(), RouletteManager::roulette_list.size());
   EXPECT_FALSE(LimitedDiamondSaleDialog::AlreadyShowDiamondSaleToday());
-  ASSERT_TRUE(game.StepUntil([&] { return board->messageWindow->openFlag(); }, 180)) << "the board opens after the fade";
+  ASSERT_TRUE(game.StepUntil([&] { return board->messageWindow->openFlag(); }, 180))
+      << "the board opens after the fade";
   EXPECT_EQ(game.SaveInt(8), 1) << "the bonus day is saved at once";
 
   // Killed and started again the same day: nothing more.
@@ -150,7 +151,8 @@ TEST_F(LimitedDiamondSaleScene, TheOfferRunsThirtyMinutesFromTheFirstShortageAft
   for (SaleManager* sale : engine::FindObjectsOfType<SaleManager>()) sale->messageWindow->Close();
   game.Step(40);
   ASSERT_NO_FATAL_FAILURE(BuyWithoutDiamonds());
-  ASSERT_TRUE(game.StepUntil([&] { return Offer().saleObj->activeSelf(); })) << "shown once the store's products arrive";
+  ASSERT_TRUE(game.StepUntil([&] { return Offer().saleObj->activeSelf(); }))
+      << "shown once the store's products arrive";
   game.Step(1);
   EXPECT_GE(SecondsShown(), 29 * 60 + 50) << Offer().leftTimeLabel->text();
   EXPECT_LE(SecondsShown(), 30 * 60);

@@ -37,7 +37,8 @@ class PresentBoxScene : public ::testing::Test {
   }
 
   void Send(int32_t type, int32_t id, int32_t volume, const std::string& message) {
-    ASSERT_GT(server::PresentRoutes::Send(game.server()->database(), {Global::deviceId, 0, type, id, volume, message}), 0);
+    ASSERT_GT(server::PresentRoutes::Send(game.server()->database(), {Global::deviceId, 0, type, id, volume, message}),
+              0);
   }
 
   // The box opened by its button and its presents fetched again through the tabs.

@@ -78,10 +78,10 @@ TEST_F(RewardGrantTest, CategoriesWithoutAGrantChangeNothingButStillSave) {
   Start();
   save->Save();  // the save brings the record's list texts up to date
   const SaveData::Data before = data();
-  for (Category category : {Category::Slow, Category::CatCapacity, Category::BabyCatCapacity,
-                            Category::CouplingShortening, Category::TrainingStamina, Category::PlaygroundCatCapacity,
-                            Category::Sale, Category::AdFree, Category::None, Category::GuildCreate,
-                            static_cast<Category>(12345)}) {
+  for (Category category :
+       {Category::Slow, Category::CatCapacity, Category::BabyCatCapacity, Category::CouplingShortening,
+        Category::TrainingStamina, Category::PlaygroundCatCapacity, Category::Sale, Category::AdFree, Category::None,
+        Category::GuildCreate, static_cast<Category>(12345)}) {
     EXPECT_EQ(Grant(category, 0, 3), 0) << static_cast<int>(category);
   }
   EXPECT_TRUE(data() == before);
@@ -286,7 +286,7 @@ TEST_F(RewardGrantTest, CurrencyUseLogReachesTheServerWithItsFieldsInOrder) {
   const auto logs = UserItemsLogs();
   ASSERT_EQ(logs.size(), 1u);
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"device_id", "device-1234"}, {"item_category", "42"}, {"item_id", "4"},     {"coin_type", "0"},
+      {"device_id", "device-1234"}, {"item_category", "42"}, {"item_id", "4"},      {"coin_type", "0"},
       {"coin_usage", "700"},        {"coin_before", "1000"}, {"coin_after", "300"}, {"user_state01", "3"},
       {"user_state02", "0"},        {"user_state03", "3"},   {"app_ver", "1"}};
   EXPECT_EQ(logs[0].fields, expected);

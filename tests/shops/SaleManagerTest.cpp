@@ -70,11 +70,11 @@ TEST_F(SaleManagerTest, EachConditionComparesItsOwnValue) {
     bool met;
   };
   const Case cases[] = {
-      {1, 0, true},    {1, 1, false},    {2, 5, true},      {2, 6, false},   {3, 3, true},  {3, 4, false},
-      {4, 12, true},   {4, 13, false},   {5, 3, true},      {5, 4, false},   {6, 0, false}, {7, 0, true},
-      {8, 1, true},    {8, 2, false},    {9, 0, true},      {10, 0, false},  {11, 0, true}, {12, 0, true},
-      {13, 4, true},   {13, 5, false},   {14, 7200, true},  {14, 7201, false}, {99, 0, true}, {0, 0, true},
-      {57, 1000, true},
+      {1, 0, true},     {1, 1, false},     {2, 5, true},   {2, 6, false}, {3, 3, true},
+      {3, 4, false},    {4, 12, true},     {4, 13, false}, {5, 3, true},  {5, 4, false},
+      {6, 0, false},    {7, 0, true},      {8, 1, true},   {8, 2, false}, {9, 0, true},
+      {10, 0, false},   {11, 0, true},     {12, 0, true},  {13, 4, true}, {13, 5, false},
+      {14, 7200, true}, {14, 7201, false}, {99, 0, true},  {0, 0, true},  {57, 1000, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(sale->CheckConditions(c.condition, c.number, 0, 0), c.met) << c.condition << " with " << c.number;

@@ -31,7 +31,8 @@ class ShopsTest : public testsupport::EngineTest {
   void Restart();
 
   // Steps frames with short real pauses until the condition holds; false when it did not in time.
-  bool StepUntilReal(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(10));
+  bool StepUntilReal(const std::function<bool()>& condition,
+                     std::chrono::milliseconds limit = std::chrono::seconds(10));
   // The currency-use records the server holds, oldest first.
   std::vector<server::HistoryRoutes::Entry> UserItemsLogs();
   // Waits until the server holds `count` currency-use records.

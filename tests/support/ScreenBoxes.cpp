@@ -13,7 +13,8 @@ namespace {
 
 std::string ScreenBoxPath(const engine::GameObject* object) {
   std::string path = object->name();
-  for (const engine::GameObject* up = object->parent(); up != nullptr; up = up->parent()) path = up->name() + "/" + path;
+  for (const engine::GameObject* up = object->parent(); up != nullptr; up = up->parent())
+    path = up->name() + "/" + path;
   return path;
 }
 

@@ -31,7 +31,7 @@ struct HostileClient {
 constexpr std::size_t kHostileSteps = 5;
 
 std::unique_ptr<engine::WebRequest> postForm(TestServer& server, const std::string& path,
-                                            const std::vector<std::pair<std::string, std::string>>& fields) {
+                                             const std::vector<std::pair<std::string, std::string>>& fields) {
   engine::WebForm form;
   for (const auto& [name, value] : fields) form.AddField(name, value);
   return std::make_unique<engine::WebRequest>(server.Url(path), form);
@@ -44,16 +44,14 @@ std::unique_ptr<engine::WebRequest> hostileRequest(TestServer& server, const Hos
       return postForm(server, "/user/updateUserStatus",
                       {{"device_id", ""}, {"user_name", "Guest\xFF" + n}, {"country_code", "jp"}});
     case 1:
-      return postForm(server, "/user/updateUserStatus",
-                      {{"device_id", client.deviceId}, {"user_name", "\xE3\x83"}, {"user_items", "1_x_3"},
-                       {"user_achieve", "9z"}});
+      return postForm(
+          server, "/user/updateUserStatus",
+          {{"device_id", client.deviceId}, {"user_name", "\xE3\x83"}, {"user_items", "1_x_3"}, {"user_achieve", "9z"}});
     case 2:
       return std::make_unique<engine::WebRequest>(
           server.Url("/user/updateUserStatus?device_id=%FF%FE" + n + "&user_name=%ZZ%&&=&user_items"));
-    case 3:
-      return postForm(server, "/user/updateJoinStatus", {{"device_id", "stranger-" + n}, {"cat_state", "x"}});
-    default:
-      return std::make_unique<engine::WebRequest>(server.Url("/health"));
+    case 3: return postForm(server, "/user/updateJoinStatus", {{"device_id", "stranger-" + n}, {"cat_state", "x"}});
+    default: return std::make_unique<engine::WebRequest>(server.Url("/health"));
   }
 }
 

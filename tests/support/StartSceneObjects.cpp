@@ -58,8 +58,8 @@ StartSceneObjects BuildStartSceneObjects(bool saveDatabase, bool keepThroughLoad
   objects.save->oRMAccessMst = master;
   objects.save->mainManager = objects.main;
   if (keepThroughLoads) {
-    for (engine::GameObject* kept : {mainObject, objects.save->gameObject(), objects.access->gameObject(),
-                                     master->gameObject()}) {
+    for (engine::GameObject* kept :
+         {mainObject, objects.save->gameObject(), objects.access->gameObject(), master->gameObject()}) {
       engine::GameObject::DontDestroyOnLoad(kept);
     }
   }

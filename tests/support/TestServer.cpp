@@ -16,7 +16,8 @@ TestServer::~TestServer() {
   server_.Stop();
 }
 
-TestServer::Answer TestServer::Post(std::string_view path, const std::vector<std::pair<std::string, std::string>>& fields) {
+TestServer::Answer TestServer::Post(std::string_view path,
+                                    const std::vector<std::pair<std::string, std::string>>& fields) {
   engine::WebForm form;
   for (const auto& [name, value] : fields) form.AddField(name, value);
   engine::WebRequest request(Url(path), form);

@@ -136,10 +136,18 @@ TEST_F(DeviceFacts, FieldNamesThatDoNotFollowTheSnakeCaseRule) {
     const char* got;
     const char* want;
   } cases[] = {
-      {Post::PruductId, "pruduct_id"},     {Post::DeviceID, "device_id"},   {Post::UserState1, "user_state01"},
-      {Post::UserState14, "user_state14"}, {Post::UserValue1, "user_value01"}, {Post::UserValue01, "user_value01"},
-      {Post::OuchiUserId, "ouchi_user_id"}, {Post::UserScore2, "user_score2"}, {Post::AppVerStr, "app_ver"},
-      {Post::AppVer, "1"},                 {Post::FBIdentity, "friend_identity"}, {Post::PsId, "psId"},
+      {Post::PruductId, "pruduct_id"},
+      {Post::DeviceID, "device_id"},
+      {Post::UserState1, "user_state01"},
+      {Post::UserState14, "user_state14"},
+      {Post::UserValue1, "user_value01"},
+      {Post::UserValue01, "user_value01"},
+      {Post::OuchiUserId, "ouchi_user_id"},
+      {Post::UserScore2, "user_score2"},
+      {Post::AppVerStr, "app_ver"},
+      {Post::AppVer, "1"},
+      {Post::FBIdentity, "friend_identity"},
+      {Post::PsId, "psId"},
       {Post::DressClothes, "c"},
   };
   for (const auto& c : cases) EXPECT_STREQ(c.got, c.want);

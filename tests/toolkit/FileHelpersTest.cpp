@@ -86,8 +86,10 @@ TEST_F(Files, FailuresAreLoggedInEachGenerationsWords) {
     const std::string& line = log.lines()[0].text;
     if (g.detailed) {
       EXPECT_EQ(line.rfind("フォルダ作成失敗\nPath : " + (root() / "plain").string() + "\nException : ", 0), 0u);
-      EXPECT_NE(line.find("\nパーミッションを許可していない可能性があります\nOtherSettingsのWriteAccessがExternal(SDCard)になっていない可能性があります"),
-                std::string::npos);
+      EXPECT_NE(
+          line.find(
+              "\nパーミッションを許可していない可能性があります\nOtherSettingsのWriteAccessがExternal(SDCard)になっていない可能性があります"),
+          std::string::npos);
     } else {
       EXPECT_EQ(line, "フォルダ作成失敗");
     }
@@ -98,8 +100,8 @@ TEST_F(Files, TextFilesLiveInTheDataFolderWithOneTxtExtension) {
   const fs::path data = engine::Application::persistentDataPath();
   EXPECT_TRUE(QM::FileExtensions::WriteTextFile("save", "ハムスター"));
   EXPECT_EQ(Read(data / "save.txt"), "ハムスター");
-  EXPECT_EQ(log.Count(engine::LogType::Log, "FileExtensions.WriteTextFile(string path, string text) Path : " +
-                                                (data / "save.txt").string()),
+  EXPECT_EQ(log.Count(engine::LogType::Log,
+                      "FileExtensions.WriteTextFile(string path, string text) Path : " + (data / "save.txt").string()),
             1);
   EXPECT_EQ(QM::FileExtensions::ReadTextFile("save"), "ハムスター");
   EXPECT_EQ(log.Count(engine::LogType::Log, "FileExtensions.ReadTextFile(string path) Path : "), 1);
@@ -119,8 +121,12 @@ TEST_F(Files, TextFilesLiveInTheDataFolderWithOneTxtExtension) {
 TEST_F(Files, ReadingHonoursByteOrderMarks) {
   const fs::path data = engine::Application::persistentDataPath();
   Write(data / "utf8.txt", "\xEF\xBB\xBFok");
-  Write(data / "le.txt", std::string("\xFF\xFE" "o\0k\0", 6));
-  Write(data / "be.txt", std::string("\xFE\xFF" "\0o\0k", 6));
+  Write(data / "le.txt", std::string("\xFF\xFE"
+                                     "o\0k\0",
+                                     6));
+  Write(data / "be.txt", std::string("\xFE\xFF"
+                                     "\0o\0k",
+                                     6));
   EXPECT_EQ(QM::FileExtensions::ReadTextFile("utf8"), "ok");
   EXPECT_EQ(QM::FileExtensions::ReadTextFile("le"), "ok");
   EXPECT_EQ(QM::FileExtensions::ReadTextFile("be"), "ok");

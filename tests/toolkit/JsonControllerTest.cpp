@@ -125,8 +125,7 @@ TEST_F(JsonControllerServer, TheStoreCatalogueComesAsTheTypedRecord) {
   EXPECT_EQ(catalogue->productList.back().productId, "monthly_login_bonus");
 
   // One summary line: a GET without fields, then the reply.
-  const std::string expectedStart =
-      "JsonController : Success\nUrl : " + URL::Purchase("GetProductList") + "\ntext : {";
+  const std::string expectedStart = "JsonController : Success\nUrl : " + URL::Purchase("GetProductList") + "\ntext : {";
   EXPECT_EQ(request.Log().rfind(expectedStart, 0), 0u) << request.Log();
   EXPECT_EQ(log.Count(engine::LogType::Log, "JsonController : Success"), 1);
   EXPECT_EQ(log.Count(engine::LogType::Error), 0);
@@ -135,8 +134,9 @@ TEST_F(JsonControllerServer, TheStoreCatalogueComesAsTheTypedRecord) {
 TEST_F(JsonControllerServer, AnInstallReferrerIsRegisteredUnderTheMaskedDeviceId) {
   std::optional<Reply> reply;
   JsonController<Reply> request(URL::Referrer(), Noting(reply), NoteFailure(),
-                                {"generate_id", "QM-DESKTOP-0001", "referrer", "utm_source=google-play&utm_medium=organic",
-                                 "click", int64_t{1700000000}, "begin", int64_t{1700000042}});
+                                {"generate_id", "QM-DESKTOP-0001", "referrer",
+                                 "utm_source=google-play&utm_medium=organic", "click", int64_t{1700000000}, "begin",
+                                 int64_t{1700000042}});
   ASSERT_TRUE(StepUntilComplete(request));
   EXPECT_EQ(calls, (std::vector<std::string>{"success"}));
 
@@ -147,8 +147,9 @@ TEST_F(JsonControllerServer, AnInstallReferrerIsRegisteredUnderTheMaskedDeviceId
                       : std::string("none");
   });
   EXPECT_EQ(stored, "utm_source=google-play&utm_medium=organic,1700000000,1700000042");
-  EXPECT_TRUE(log.Contains("\nPost generate_id : ****0001\nPost referrer : utm_source=google-play&utm_medium=organic"
-                           "\nPost click : 1700000000\nPost begin : 1700000042\ntext : {"));
+  EXPECT_TRUE(
+      log.Contains("\nPost generate_id : ****0001\nPost referrer : utm_source=google-play&utm_medium=organic"
+                   "\nPost click : 1700000000\nPost begin : 1700000042\ntext : {"));
   EXPECT_FALSE(log.Contains("QM-DESKTOP"));
   EXPECT_FALSE(request.Log().find("QM-DESKTOP") != std::string::npos);
 
@@ -176,7 +177,8 @@ TEST_F(JsonControllerServer, OnlyAJsonObjectWithEofAndNoErrorSucceeds) {
       {"/test/reply", R"({"error":""})", JsonConnectionStatus::Failure, nullptr},
       {"/test/reply", R"({"eof":true,"count":"12"})", JsonConnectionStatus::Failure,
        "Jsonのデシリアライズに失敗 : \n{\"eof\":true,\"count\":\"12\"}"},
-      {"/test/reply", R"({"eof":true,,})", JsonConnectionStatus::Failure, "Jsonのデシリアライズに失敗 : \n{\"eof\":true,,}"},
+      {"/test/reply", R"({"eof":true,,})", JsonConnectionStatus::Failure,
+       "Jsonのデシリアライズに失敗 : \n{\"eof\":true,,}"},
       {"/test/reply", R"([{"eof":true}])", JsonConnectionStatus::JsonLack, nullptr},
       {"/test/leadingSpace", "", JsonConnectionStatus::JsonLack, nullptr},
       {"/test/text", "", JsonConnectionStatus::JsonLack, nullptr},
@@ -210,11 +212,11 @@ TEST_F(JsonControllerServer, OnlyAJsonObjectWithEofAndNoErrorSucceeds) {
 
 TEST_F(JsonControllerServer, PairsOfAnyKindAreSentInOrderWithArraysExpandedAndAbsentValuesSkipped) {
   std::optional<FieldsReply> reply;
-  JsonController<FieldsReply> request(
-      ReplyServer::Url("/test/fields"), Noting(reply), NoteFailure(),
-      {"tag", std::vector<std::string>{"a", "b", "c"}, "skipped", std::nullopt, "count", 3, "rate", 0.5f, "on", true,
-       "nested", PostValue::Array({"x", std::nullopt, std::vector<int32_t>{1, 2}}), "empty", std::vector<std::string>{},
-       "name", "ハムスター 太郎&#"});
+  JsonController<FieldsReply> request(ReplyServer::Url("/test/fields"), Noting(reply), NoteFailure(),
+                                      {"tag", std::vector<std::string>{"a", "b", "c"}, "skipped", std::nullopt, "count",
+                                       3, "rate", 0.5f, "on", true, "nested",
+                                       PostValue::Array({"x", std::nullopt, std::vector<int32_t>{1, 2}}), "empty",
+                                       std::vector<std::string>{}, "name", "ハムスター 太郎&#"});
   ASSERT_TRUE(StepUntilComplete(request));
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->method, "POST");
@@ -349,8 +351,8 @@ TEST_F(JsonControllerServer, AnEmptyUrlIsRefusedWithoutAnyCallback) {
 }
 
 TEST_F(JsonControllerServer, ACallbackThatThrowsStillLetsTheRequestFinish) {
-  JsonController<Reply> succeeded(ReplyServer::Url("/test/fields"), [](const Reply&) { throw std::runtime_error("bad"); },
-                                  nullptr);
+  JsonController<Reply> succeeded(
+      ReplyServer::Url("/test/fields"), [](const Reply&) { throw std::runtime_error("bad"); }, nullptr);
   JsonController<Reply> failed(ReplyServer::Url("/test/text"), nullptr, [] { throw std::runtime_error("worse"); });
   ASSERT_TRUE(StepUntilComplete(succeeded));
   ASSERT_TRUE(StepUntilComplete(failed));

@@ -96,7 +96,8 @@ class MiddleRequestClient : public testsupport::EngineTest {
 
 TEST_F(MiddleRequestClient, TheAdTableIsPostedWithItsOneFieldAndMapsOntoItsRecord) {
   PlaceManager();
-  auto op = MiddleJsonManager::Create(URL::LoadAdTable(), Note("success"), Note("failure"), Note("finally"), {"a", "a"});
+  auto op =
+      MiddleJsonManager::Create(URL::LoadAdTable(), Note("success"), Note("failure"), Note("finally"), {"a", "a"});
   ASSERT_TRUE(op);
   ASSERT_NE(op->form(), nullptr);
   EXPECT_EQ(op->form()->fields(), (std::vector<engine::WebForm::Field>{{"a", "a"}}));
@@ -185,7 +186,8 @@ TEST_F(MiddleRequestClient, WithoutATimeLimitARequestStaysPendingUntilItsReplyCo
   EXPECT_EQ(calls.size(), 2u);
 
   // The long Create passes a limit on.
-  auto given = MiddleJsonManager::Create(ReplyServer::Url("/test/slow"), 2.0f, nullptr, nullptr, nullptr, {"delay_ms", 300});
+  auto given =
+      MiddleJsonManager::Create(ReplyServer::Url("/test/slow"), 2.0f, nullptr, nullptr, nullptr, {"delay_ms", 300});
   EXPECT_EQ(given->TimeLimit(), 2.0f);
 }
 

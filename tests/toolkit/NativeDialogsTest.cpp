@@ -46,10 +46,9 @@ class Receiver : public engine::Component {
   void OnShared(const std::string& v) { Take("OnShared", v); }
   void OnMenuA(const std::string& v) { Take("OnMenuA", v); }
   const engine::MessageTable& Messages() const override {
-    static const engine::MessageTable table({{"Positive", &Receiver::Positive},
-                                             {"OnShared", &Receiver::OnShared},
-                                             {"OnMenuA", &Receiver::OnMenuA}},
-                                            Component::Messages());
+    static const engine::MessageTable table(
+        {{"Positive", &Receiver::Positive}, {"OnShared", &Receiver::OnShared}, {"OnMenuA", &Receiver::OnMenuA}},
+        Component::Messages());
     return table;
   }
 };
@@ -110,13 +109,12 @@ TEST_F(NativeDialogs, TheExtraDialogValuesAreJoinedWithASeparatorForEachAbsentOn
 TEST_F(NativeDialogs, AnAlertDialogPassesItsSixteenValuesAndATappedButtonAnswersByMessage) {
   PlacePlugInComponents();
   using Button = AlertDialog::Paramater::Button;
-  const AlertDialog::Paramater paramater(R::drawable::ic_dialog_info, "題", "本文", Button("はい", receiver, "Positive", "p"),
-                                         std::nullopt, Button("いいえ", nullptr, "Negative", ""),
-                                         Texts{1, std::nullopt, "b"});
+  const AlertDialog::Paramater paramater(R::drawable::ic_dialog_info, "題", "本文",
+                                         Button("はい", receiver, "Positive", "p"), std::nullopt,
+                                         Button("いいえ", nullptr, "Negative", ""), Texts{1, std::nullopt, "b"});
   AlertDialog::Show(paramater);
-  EXPECT_EQ(MakerPlugin::log().Last("Dialog.show"),
-            (Lines{"17301659", "題", "本文", "はい", "Receiver", "Positive", "p", "", "", "", "", "いいえ", "", "Negative",
-                   "", "1__b"}));
+  EXPECT_EQ(MakerPlugin::log().Last("Dialog.show"), (Lines{"17301659", "題", "本文", "はい", "Receiver", "Positive",
+                                                           "p", "", "", "", "", "いいえ", "", "Negative", "", "1__b"}));
   EXPECT_TRUE(MakerPlugin::PressDialogButton(0));
   Step();
   EXPECT_EQ(Take(), (Lines{"Positive(p)"}));
@@ -250,9 +248,10 @@ TEST_F(NativeDialogs, TheMenuKeyShowsThePresentItemsAtTheEndOfTheFrame) {
   engine::GameObject::Create("objC");
   auto* menu = engine::GameObject::Create("Menu")->AddComponent<AndroidMenuButton>();
   EXPECT_GE(menu->item.capacity(), 6u);
-  menu->item = {AndroidMenuButton::Item{"終了", R::drawable::ic_menu_help, a, "OnMenuA"},
-                AndroidMenuButton::Item{"ヘルプ", R::drawable::none, nullptr, "OnMenuB"}, std::nullopt,
-                AndroidMenuButton::Item{"共有", R::drawable::ic_menu_share, engine::GameObject::Find("objC"), "OnMenuC"}};
+  menu->item = {
+      AndroidMenuButton::Item{"終了", R::drawable::ic_menu_help, a, "OnMenuA"},
+      AndroidMenuButton::Item{"ヘルプ", R::drawable::none, nullptr, "OnMenuB"}, std::nullopt,
+      AndroidMenuButton::Item{"共有", R::drawable::ic_menu_share, engine::GameObject::Find("objC"), "OnMenuC"}};
   Press(engine::KeyCode::Menu);
   EXPECT_EQ(MakerPlugin::log().Last("MenuActivity.Show"),
             (Lines{"終了_ヘルプ_共有", "17301568__17301586", "objA__objC", "OnMenuA_OnMenuB_OnMenuC", "_"}));

@@ -91,9 +91,8 @@ class RequestClientServer : public testsupport::EngineTest {
 };
 
 TEST_F(RequestClientServer, PairsArePostedInOrderWithTheirTextIntactAndAMissingValueAsEmpty) {
-  auto op = Request("/test/echo", {"device_id", "0f8fad5b-d9cb-469f-a165-70867728950e", "user_name",
-                                   "ハムスター 太郎", "comment", "a&b=c+d e%20f;?/#", "push_flag", std::nullopt,
-                                   "app_ver", "1"});
+  auto op = Request("/test/echo", {"device_id", "0f8fad5b-d9cb-469f-a165-70867728950e", "user_name", "ハムスター 太郎",
+                                   "comment", "a&b=c+d e%20f;?/#", "push_flag", std::nullopt, "app_ver", "1"});
   ASSERT_TRUE(op);
   op->Start();
   ASSERT_TRUE(StepUntilComplete(*op));

@@ -91,8 +91,9 @@ TEST_F(RequestClient, AnEmptyUrlOrABadKeyIsRefusedAtCreate) {
 TEST_F(RequestClient, AReplyAlreadyThereCompletesInsideStart) {
   PlaceManager();
   Script(URL::LoadAdStatus(), "{\"eof\":true}", 0);
-  auto op = JsonManager::Create(URL::LoadAdStatus(), [&](JsonOperation& o) { calls.push_back(o.GetJson<ClientEof>()->eof ? "eof" : "?"); },
-                                nullptr, [&](JsonOperation&) { calls.push_back("finally"); }, {"device_id", "1234"});
+  auto op = JsonManager::Create(
+      URL::LoadAdStatus(), [&](JsonOperation& o) { calls.push_back(o.GetJson<ClientEof>()->eof ? "eof" : "?"); },
+      nullptr, [&](JsonOperation&) { calls.push_back("finally"); }, {"device_id", "1234"});
   op->Start();
   EXPECT_EQ(calls, (std::vector<std::string>{"eof", "finally"}));
   EXPECT_TRUE(op->isComplete());
@@ -116,7 +117,8 @@ TEST_F(RequestClient, ALargeReplyIsParsedOffTheFrameAndMapsAsASmallOneDoes) {
   using toolkit::json::ReplyParse;
   PlaceManager();
   std::string large = "{\"rows\":[";
-  for (int i = 0; large.size() < ReplyParse::InlineBytes * 2; ++i) large += (i ? ",\"" : "\"") + std::to_string(i) + "\"";
+  for (int i = 0; large.size() < ReplyParse::InlineBytes * 2; ++i)
+    large += (i ? ",\"" : "\"") + std::to_string(i) + "\"";
   large += "]}";
   const std::string broken = "{" + std::string(ReplyParse::InlineBytes * 2, ' ') + "x}";
   struct Case {
@@ -168,7 +170,7 @@ TEST(ReplyLogMask, MasksEveryValueKindAnyCaseAndBrokenRepliesWithoutParsing) {
       {R"({"invite_code": {"a":{"b":"9"}} ,"x":1})", R"({"invite_code": "***" ,"x":1})"},
       {R"({"Device_ID":"abcdef123456","changeCode":"31415"})", R"({"Device_ID":"****3456","changeCode":"***"})"},
       {R"({"device_id":"abcdef123456","eof":tr)", R"({"device_id":"****3456","eof":tr)"},  // does not parse
-      {R"({"device_id":"abcdef1234)", R"({"device_id":"****1234")"},                        // cut inside the value
+      {R"({"device_id":"abcdef1234)", R"({"device_id":"****1234")"},                       // cut inside the value
       {R"({"change_code":null})", R"({"change_code":null})"},
       {R"({"name":"change_code","v":"change_code:1"})", R"({"name":"change_code","v":"change_code:1"})"},
   };

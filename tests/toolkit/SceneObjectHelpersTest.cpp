@@ -37,9 +37,9 @@ class SceneObjects : public testsupport::EngineTest {
 
   static void RegisterRowPrefab(const std::string& path) {
     engine::Assets::Register(path, std::make_shared<engine::Prefab>("RowPrefab", [](GameObject& root) {
-      root.AddComponent<Row>()->label = 7;
-      GameObject::Create("Icon", &root);
-    }));
+                               root.AddComponent<Row>()->label = 7;
+                               GameObject::Create("Icon", &root);
+                             }));
   }
 };
 
@@ -82,9 +82,9 @@ TEST_F(SceneObjects, NewestGenerationLoadsThroughTheInstalledLoader) {
 
 TEST_F(SceneObjects, APrefabWhoseBuilderThrowsLeavesNothing) {
   engine::Assets::Register("Bad", std::make_shared<engine::Prefab>("Bad", [](GameObject& root) {
-    GameObject::Create("Half", &root);
-    throw std::runtime_error("broken");
-  }));
+                             GameObject::Create("Half", &root);
+                             throw std::runtime_error("broken");
+                           }));
   EXPECT_EQ(Quill::GameObjectCustom::CreateFromResources("Bad"), nullptr);
   EXPECT_EQ(log.Count(engine::LogType::Exception, "broken"), 1);
   Step();
@@ -97,7 +97,8 @@ struct List {
   GameObject* content = GameObject::Create("Content");
   GameObject* row = GameObject::Create("Row", content);
   GameObject* other = GameObject::Create("Other", content);
-  engine::MaterialRef shared = std::make_shared<engine::Material>(engine::Material{.name = "rows", .mainTexture = "icon"});
+  engine::MaterialRef shared =
+      std::make_shared<engine::Material>(engine::Material{.name = "rows", .mainTexture = "icon"});
   List() {
     content->transform().SetLocalPosition({100, 50, 0});
     content->transform().SetLocalScale({2, 2, 2});
@@ -188,8 +189,8 @@ TEST_F(SceneObjects, ClonesOfTheOlderGenerationsKeepTheSourcesLocalScaleAndPosit
   GameObject* elsewhere = GameObject::Create("Elsewhere");
   elsewhere->transform().SetLocalEulerAngles({0, 0, 90});
   list.row->transform().SetLocalScale({3, 3, 3});
-  for (auto clone : {+[](const GameObject* g, GameObject* p) { return Quillmarsh::Basic::GameObject::Clone(g, p); },
-                     +[](const GameObject* g, GameObject* p) { return Quill::GameObjectCustom::Clone(g, p); }}) {
+  for (auto clone : {+[](const GameObject*g, GameObject*p) { return Quillmarsh::Basic::GameObject::Clone(g, p); },
+                     +[](const GameObject*g, GameObject*p) { return Quill::GameObjectCustom::Clone(g, p); }}) {
     GameObject* beside = clone(list.row, nullptr);
     ASSERT_NE(beside, nullptr);
     EXPECT_EQ(beside->name(), "Row");

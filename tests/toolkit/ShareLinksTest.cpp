@@ -89,7 +89,7 @@ TEST_F(ShareLinks, TheShareTextFollowsThePrefixEscapedAndTheResultComesBack) {
   EXPECT_EQ(MakerPlugin::log().Last("UrlScheme.open"), (Lines{opened[1], "Receiver", "Shared"}));
   Step();
   EXPECT_EQ(shareHeard, (Lines{std::string("Shared(") + TwitterManager::TweetResult::Success + ")",
-                          std::string("Shared(") + TwitterManager::TweetResult::Success + ")"}));
+                               std::string("Shared(") + TwitterManager::TweetResult::Success + ")"}));
 }
 
 TEST_F(ShareLinks, WithoutALinkOpenerInTheSceneNothingIsOpened) {
@@ -118,8 +118,9 @@ TEST_F(ShareLinks, TheButtonsShareTheirTextWhenTappedAndAnswerToThemselvesByDefa
   device::Device::Edit().installedApps.clear();  // the buttons themselves do not check
   engine::GameObject::Find("LineButton")->SendMessage("OnClick");
   engine::GameObject::Find("TweetButton")->SendMessage("OnClick");
-  EXPECT_EQ(engine::Application::openedUrls(),
-            (Lines{"line://msg/text/%E6%8B%9B%E5%BE%85%E3%82%B3%E3%83%BC%E3%83%89%20ABC", "twitter://post?message=tweet"}));
+  EXPECT_EQ(
+      engine::Application::openedUrls(),
+      (Lines{"line://msg/text/%E6%8B%9B%E5%BE%85%E3%82%B3%E3%83%BC%E3%83%89%20ABC", "twitter://post?message=tweet"}));
   Lines targets;
   for (const auto& call : MakerPlugin::log().calls()) {
     if (call.name == "UrlScheme.open") targets.push_back(call.args[1]);

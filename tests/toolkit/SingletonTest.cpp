@@ -48,7 +48,9 @@ Kind MarkerOf(const char* name) {
 
 class Singletons : public testsupport::EngineTest {
  protected:
-  Singletons() { SceneManager::Register("Empty", [] {}); }
+  Singletons() {
+    SceneManager::Register("Empty", [] {});
+  }
   // The load ends the frame; destruction asked for while the scene wakes ends the next one.
   void Load(const std::string& scene) {
     SceneManager::LoadScene(scene);

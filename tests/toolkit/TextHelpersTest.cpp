@@ -188,14 +188,14 @@ TEST(XmlObject, ElementsFillTheRecordByNameAndUnknownOnesAreSkipped) {
 
 TEST(XmlObject, MalformedOrMismatchedDocumentsComeBackAsFailures) {
   const char* bad[] = {
-      "<Shelf><open>yes</open></Shelf>",           // not a bool
+      "<Shelf><open>yes</open></Shelf>",                                       // not a bool
       "<Shelf><items><Item><count>3000000000</count></Item></items></Shelf>",  // out of range
-      "<Shelf><grade>Top</grade></Shelf>",         // no such member
-      "<Shelf><title>a</Shelf>",                   // mismatched end tag
-      "<Shelf>&nbsp;</Shelf>",                     // unknown entity
-      "<Other/>",                                  // another type's root
-      "",                                          // no root
-      "<Shelf/><Shelf/>",                          // two roots
+      "<Shelf><grade>Top</grade></Shelf>",                                     // no such member
+      "<Shelf><title>a</Shelf>",                                               // mismatched end tag
+      "<Shelf>&nbsp;</Shelf>",                                                 // unknown entity
+      "<Other/>",                                                              // another type's root
+      "",                                                                      // no root
+      "<Shelf/><Shelf/>",                                                      // two roots
   };
   for (const char* text : bad) {
     const auto result = Quill::StringCustom::ToXmlObject<Shelf>(text);

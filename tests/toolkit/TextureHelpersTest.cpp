@@ -56,10 +56,11 @@ TEST_F(Textures, PictureBytesBecomeTexturesOfTheirOwnSize) {
   EXPECT_EQ(jpeg->filterMode, FilterMode::Trilinear);
 
   const auto asset = PictureAsset("help_1", Picture(16, 8));
-  for (auto fromAsset : {+[](const Texture::Asset& a) { return Texture::ToTexture2D(a, FilterMode::Bilinear); },
-                         +[](const Texture::Asset& a) { return Texture::TextAssetToTexture2D(a, FilterMode::Bilinear); },
-                         +[](const Texture::Asset& a) { return Texture::BytesToTexture2D(a, FilterMode::Bilinear); },
-                         +[](const Texture::Asset& a) { return Quill::TextureCustom::ToTexture2D(a, FilterMode::Bilinear); }}) {
+  for (auto fromAsset :
+       {+[](const Texture::Asset& a) { return Texture::ToTexture2D(a, FilterMode::Bilinear); },
+        +[](const Texture::Asset& a) { return Texture::TextAssetToTexture2D(a, FilterMode::Bilinear); },
+        +[](const Texture::Asset& a) { return Texture::BytesToTexture2D(a, FilterMode::Bilinear); },
+        +[](const Texture::Asset& a) { return Quill::TextureCustom::ToTexture2D(a, FilterMode::Bilinear); }}) {
     auto texture = fromAsset(asset);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->width(), 16);
@@ -125,8 +126,11 @@ TEST_F(ErrorImageSample, TheFirstComparisonFetchesTheSampleOncePerGeneration) {
   EXPECT_TRUE(Middle::matchesCurrentErrorImage(bogus.get()));
   EXPECT_TRUE(Middle::ready);
   EXPECT_FALSE(Old::ready);
-  EXPECT_EQ(log.Count(engine::LogType::Warning, "TextureBogusExtensions matchesCurrentErrorImage was called before"), 1);
-  EXPECT_EQ(log.Count(engine::LogType::Log, "obtaining an example bogus texture by trying to load an HTML page as a texture"), 1);
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "TextureBogusExtensions matchesCurrentErrorImage was called before"),
+            1);
+  EXPECT_EQ(
+      log.Count(engine::LogType::Log, "obtaining an example bogus texture by trying to load an HTML page as a texture"),
+      1);
   EXPECT_EQ(log.Count(engine::LogType::Log, "bogusTexture ,8,8,Bilinear,1,Repeat,0"), 1);
   EXPECT_FALSE(Middle::matchesCurrentErrorImage(picture.get()));
   EXPECT_EQ(transport->requests().size(), 1u);  // fetched once

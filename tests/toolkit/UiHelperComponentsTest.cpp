@@ -189,9 +189,9 @@ TEST_F(UiHelpers, ALabelsBoxTakesItsPrintedSizeAndLiesAsThePivotSays) {
     ui::Pivot pivot;
     Vector3 centre;
   };
-  const Case cases[] = {{ui::Pivot::TopLeft, {50, -10, 4}},   {ui::Pivot::BottomRight, {-50, 10, 4}},
-                        {ui::Pivot::Center, {0, 0, 4}},       {ui::Pivot::Top, {0, -10, 4}},
-                        {ui::Pivot::Left, {50, 0, 4}},        {ui::Pivot::BottomLeft, {50, 10, 4}}};
+  const Case cases[] = {{ui::Pivot::TopLeft, {50, -10, 4}}, {ui::Pivot::BottomRight, {-50, 10, 4}},
+                        {ui::Pivot::Center, {0, 0, 4}},     {ui::Pivot::Top, {0, -10, 4}},
+                        {ui::Pivot::Left, {50, 0, 4}},      {ui::Pivot::BottomLeft, {50, 10, 4}}};
   for (const Case& c : cases) {
     label->SetPivot(c.pivot);
     Step();
@@ -259,7 +259,7 @@ TEST_F(UiHelpers, SizesFollowSpritesOnlyWhereTheySaySo) {
 
   engine::Application::SetPlatform(engine::RuntimePlatform::Editor);
   Step();
-  EXPECT_EQ(label->width(), 40);  // 80 × 0.5
+  EXPECT_EQ(label->width(), 40);   // 80 × 0.5
   EXPECT_EQ(label->height(), 22);  // 45 × 0.5, truncated
 }
 

@@ -151,17 +151,17 @@ TEST_F(TweenTest, DifferentKindsRunTogetherAndADelayedMoveTakesOverOnlyWhenItBeg
 
 TEST_F(TweenTest, LoopsRestartAndPingPongsReturnAndBothCompleteEveryCycle) {
   GameObject* other = GameObject::Create("other");
-  Tween::MoveTo(go, Options::Make("x", 10, "time", 0.5, "islocal", true, "easetype", EaseType::linear,
-                                  "looptype", tween::LoopType::loop, "oncomplete", "Done"));
-  Tween::MoveTo(other, Options::Make("x", 10, "time", 0.5, "islocal", true, "easetype", EaseType::linear,
-                                     "looptype", "pingPong"));
+  Tween::MoveTo(go, Options::Make("x", 10, "time", 0.5, "islocal", true, "easetype", EaseType::linear, "looptype",
+                                  tween::LoopType::loop, "oncomplete", "Done"));
+  Tween::MoveTo(other, Options::Make("x", 10, "time", 0.5, "islocal", true, "easetype", EaseType::linear, "looptype",
+                                     "pingPong"));
   Step(45);  // 0.75 s: one full cycle and half of the next
   EXPECT_NEAR(X(), 5.0f, 1e-3f);
   EXPECT_NEAR(other->transform().localPosition().x, 5.0f, 1e-3f);
-  Step(6);  // 0.85 s
+  Step(6);                                                         // 0.85 s
   EXPECT_NEAR(X(), 7.0f, 1e-3f);                                   // going out again
   EXPECT_NEAR(other->transform().localPosition().x, 3.0f, 1e-3f);  // coming back
-  Step(69);  // 2 s
+  Step(69);                                                        // 2 s
   EXPECT_EQ(receiver->Count("Done"), 4);
   EXPECT_TRUE(Tween::IsTweening(go));
   EXPECT_TRUE(Tween::IsTweening(other));
@@ -254,9 +254,10 @@ TEST_F(TweenTest, ByTweensAddOrMultiplyAndRotationsAreTakenLiterally) {
 
 TEST_F(TweenTest, ValueTweensReportEveryStepAndEndOnTheirTarget) {
   std::vector<float> seen;
-  Tween::ValueTo(go, Options::Make("from", 0, "to", 100, "time", 0.1, "easetype", EaseType::linear, "onupdate", "OnValue",
-                                   "oncomplete", "Done"));
-  Tween::ValueTo(go, Options::Make("from", 1, "to", 0, "time", 0.1, "onupdate", tween::UpdateCallback([&](float v) { seen.push_back(v); })));
+  Tween::ValueTo(go, Options::Make("from", 0, "to", 100, "time", 0.1, "easetype", EaseType::linear, "onupdate",
+                                   "OnValue", "oncomplete", "Done"));
+  Tween::ValueTo(go, Options::Make("from", 1, "to", 0, "time", 0.1, "onupdate",
+                                   tween::UpdateCallback([&](float v) { seen.push_back(v); })));
   Step(6);
   ASSERT_EQ(receiver->values.size(), 6u);
   EXPECT_NEAR(receiver->values[2], 50.0f, 1e-2f);
@@ -285,8 +286,8 @@ TEST_F(TweenTest, APathIsFollowedInWorldCoordinatesFromTheCurrentPosition) {
 
 TEST_F(TweenTest, CompletionsThatStartTheNextStepChainFrameByFrame) {
   // The window grows, then its completion starts the slide back (as multi-step animations do).
-  Tween::MoveTo(go, Options::Make("x", 10, "time", 0.5, "islocal", true, "easetype", EaseType::linear,
-                                  "oncomplete", "Next"));
+  Tween::MoveTo(
+      go, Options::Make("x", 10, "time", 0.5, "islocal", true, "easetype", EaseType::linear, "oncomplete", "Next"));
   Step(30);
   EXPECT_EQ(receiver->calls, std::vector<std::string>{"Next"});
   EXPECT_EQ(X(), 10.0f);
@@ -322,7 +323,8 @@ TEST_F(TweenTest, PunchesSwingAndComeBackToRest) {
 }
 
 TEST_F(TweenTest, BadOptionsAreReportedAndFallBackToSafeValues) {
-  Tween::MoveTo(go, Options::Make("x", "far", "time", -2, "easetype", "easeSideways", "looptype", 9, "oncomplete", "Done"));
+  Tween::MoveTo(go,
+                Options::Make("x", "far", "time", -2, "easetype", "easeSideways", "looptype", 9, "oncomplete", "Done"));
   EXPECT_EQ(log.Count(engine::LogType::Warning, "\"x\""), 1);
   EXPECT_EQ(log.Count(engine::LogType::Warning, "time"), 1);
   EXPECT_EQ(log.Count(engine::LogType::Warning, "ease"), 1);

@@ -120,7 +120,7 @@ TEST_F(Controls, ProgressBarsSnapToTheirStepsFillTheirSpriteAndNameTheSender) {
   EXPECT_FLOAT_EQ(fill->fillAmount(), 0.3f);
   bar->SetNumberOfSteps(5);  // 0, 0.25, 0.5, 0.75, 1
   EXPECT_FLOAT_EQ(bar->value(), 0.25f);
-  bar->SetValue(0.3f);       // snaps to the same step: no notice
+  bar->SetValue(0.3f);  // snaps to the same step: no notice
   bar->SetValue(2.0f);
   bar->SetValue(std::nanf(""));
   EXPECT_EQ(seen, (std::vector<float>{0.3f, 0.25f, 1.0f, 0.0f}));

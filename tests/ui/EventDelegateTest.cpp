@@ -29,11 +29,9 @@ class Listener : public engine::Component {
     if (list != nullptr) list->Execute();
   }
   const engine::MessageTable& Messages() const override {
-    static const engine::MessageTable table({{"Hello", &Listener::Hello},
-                                             {"Say", &Listener::Say},
-                                             {"Grow", &Listener::Grow},
-                                             {"Again", &Listener::Again}},
-                                            Component::Messages());
+    static const engine::MessageTable table(
+        {{"Hello", &Listener::Hello}, {"Say", &Listener::Say}, {"Grow", &Listener::Grow}, {"Again", &Listener::Again}},
+        Component::Messages());
     return table;
   }
 };

@@ -26,13 +26,15 @@ class SampleWindow : public engine::Component {
 
   void Open() {
     gameObject()->transform().SetLocalScale({0.01f, 0.01f, 1});
-    tween::Tween::ScaleTo(gameObject(), tween::Options::Make("scale", engine::Vector3{1, 1, 1}, "time", 0.5f,
-                                                             "easetype", "easeOutBack", "oncomplete", "OpenTweenComplete"));
+    tween::Tween::ScaleTo(gameObject(),
+                          tween::Options::Make("scale", engine::Vector3{1, 1, 1}, "time", 0.5f, "easetype",
+                                               "easeOutBack", "oncomplete", "OpenTweenComplete"));
     if (sound) sound->Play();
   }
   void OpenTweenComplete() { opened = true; }
   const engine::MessageTable& Messages() const override {
-    static const engine::MessageTable table({{"Open", &SampleWindow::Open}, {"OpenTweenComplete", &SampleWindow::OpenTweenComplete}});
+    static const engine::MessageTable table(
+        {{"Open", &SampleWindow::Open}, {"OpenTweenComplete", &SampleWindow::OpenTweenComplete}});
     return table;
   }
 };

@@ -32,9 +32,8 @@ TEST_F(Widgets, ThePivotPlacesTheRectangleAroundTheObject) {
     ui::DrawingRect rect;
   };
   const Case cases[] = {
-      {Pivot::TopLeft, {0, -20, 100, 0}},     {Pivot::Top, {-50, -20, 50, 0}},
-      {Pivot::Center, {-50, -10, 50, 10}},    {Pivot::Right, {-100, -10, 0, 10}},
-      {Pivot::BottomRight, {-100, 0, 0, 20}}, {Pivot::BottomLeft, {0, 0, 100, 20}},
+      {Pivot::TopLeft, {0, -20, 100, 0}}, {Pivot::Top, {-50, -20, 50, 0}},        {Pivot::Center, {-50, -10, 50, 10}},
+      {Pivot::Right, {-100, -10, 0, 10}}, {Pivot::BottomRight, {-100, 0, 0, 20}}, {Pivot::BottomLeft, {0, 0, 100, 20}},
   };
   for (const Case& c : cases) {
     w->SetPivot(c.pivot);

@@ -13,9 +13,9 @@ void AlertDialog::Show(const Paramater* paramater) {
   const Paramater::Button& positive = paramater->positiveButton ? *paramater->positiveButton : none;
   const Paramater::Button& neutral = paramater->neutralButton ? *paramater->neutralButton : none;
   const Paramater::Button& negative = paramater->negativeButton ? *paramater->negativeButton : none;
-  Show(paramater->icon, paramater->title, paramater->message, positive.text, positive.gameObject.get(),
-       positive.method, positive.value, neutral.text, neutral.gameObject.get(), neutral.method, neutral.value,
-       negative.text, negative.gameObject.get(), negative.method, negative.value, paramater->params);
+  Show(paramater->icon, paramater->title, paramater->message, positive.text, positive.gameObject.get(), positive.method,
+       positive.value, neutral.text, neutral.gameObject.get(), neutral.method, neutral.value, negative.text,
+       negative.gameObject.get(), negative.method, negative.value, paramater->params);
 }
 
 void AlertDialog::Show(R::drawable icon, const std::string& title, const std::string& message,

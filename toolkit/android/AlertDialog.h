@@ -39,8 +39,13 @@ class AlertDialog : public AndroidBase<AlertDialog> {
     Paramater(R::drawable icon, std::string title, std::string message, std::optional<Button> positiveButton,
               std::optional<Button> neutralButton, std::optional<Button> negativeButton,
               std::optional<std::vector<toolkit::ObjectValue>> params)
-        : icon(icon), title(std::move(title)), message(std::move(message)), positiveButton(std::move(positiveButton)),
-          neutralButton(std::move(neutralButton)), negativeButton(std::move(negativeButton)), params(std::move(params)) {}
+        : icon(icon),
+          title(std::move(title)),
+          message(std::move(message)),
+          positiveButton(std::move(positiveButton)),
+          neutralButton(std::move(neutralButton)),
+          negativeButton(std::move(negativeButton)),
+          params(std::move(params)) {}
 
     R::drawable Icon() const { return icon; }
     const std::string& Title() const { return title; }
@@ -66,12 +71,11 @@ class AlertDialog : public AndroidBase<AlertDialog> {
   static void Show(const Paramater& paramater) { Show(&paramater); }
   static void Show(R::drawable icon, const std::string& title, const std::string& message,
                    const std::string& positiveText, engine::GameObject* positiveGameObject,
-                   const std::string& positiveMethod, const std::string& positiveValue,
-                   const std::string& neutralText, engine::GameObject* neutralGameObject,
-                   const std::string& neutralMethod, const std::string& neutralValue,
-                   const std::string& negativeText, engine::GameObject* negativeGameObject,
-                   const std::string& negativeMethod, const std::string& negativeValue,
-                   const std::optional<std::vector<toolkit::ObjectValue>>& params);
+                   const std::string& positiveMethod, const std::string& positiveValue, const std::string& neutralText,
+                   engine::GameObject* neutralGameObject, const std::string& neutralMethod,
+                   const std::string& neutralValue, const std::string& negativeText,
+                   engine::GameObject* negativeGameObject, const std::string& negativeMethod,
+                   const std::string& negativeValue, const std::optional<std::vector<toolkit::ObjectValue>>& params);
 
   // The extra values as one text: an absent value adds "_", a present one its text form, after
   // a "_" unless the text so far is empty (1, absent, b gives "1__b").

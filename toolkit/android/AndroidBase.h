@@ -40,9 +40,9 @@ class AndroidBase : public Quill::Singleton<T> {
     T* instance = Quill::Singleton<T>::Instance();
     if (instance == nullptr) return false;
     if (!instance->ajo) {
-      instance->ajo = toolkit::java::Try<std::shared_ptr<device::JavaObject>>(
-                          [&] { return std::make_shared<device::JavaObject>(instance->ClassName()); })
-                          .value_or(nullptr);
+      instance->ajo = toolkit::java::Try<std::shared_ptr<device::JavaObject>>([&] {
+                        return std::make_shared<device::JavaObject>(instance->ClassName());
+                      }).value_or(nullptr);
     }
     return instance->ajo != nullptr;
   }
@@ -50,9 +50,9 @@ class AndroidBase : public Quill::Singleton<T> {
     T* instance = Quill::Singleton<T>::Instance();
     if (instance == nullptr) return false;
     if (!instance->ajc) {
-      instance->ajc = toolkit::java::Try<std::shared_ptr<device::JavaClass>>(
-                          [&] { return std::make_shared<device::JavaClass>(instance->ClassName()); })
-                          .value_or(nullptr);
+      instance->ajc = toolkit::java::Try<std::shared_ptr<device::JavaClass>>([&] {
+                        return std::make_shared<device::JavaClass>(instance->ClassName());
+                      }).value_or(nullptr);
     }
     return instance->ajc != nullptr;
   }

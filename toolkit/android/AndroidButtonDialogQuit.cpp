@@ -10,8 +10,8 @@
 namespace Quill::Android {
 namespace {
 
-AlertDialog::Paramater QuitDialog(engine::GameObject* receiver, const char* title, const char* message,
-                                  const char* yes, const char* no) {
+AlertDialog::Paramater QuitDialog(engine::GameObject* receiver, const char* title, const char* message, const char* yes,
+                                  const char* no) {
   using Button = AlertDialog::Paramater::Button;
   return AlertDialog::Paramater(R::drawable::ic_dialog_alert, title, message, Button(yes, receiver, "Positive", ""),
                                 std::nullopt, Button(no, receiver, "Negative", ""),

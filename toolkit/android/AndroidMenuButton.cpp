@@ -35,7 +35,8 @@ AndroidMenuButton::MenuTexts AndroidMenuButton::BuildTexts(const std::vector<std
     if (!entry) continue;
     const engine::GameObject* target = entry->target.get();
     Add(texts.labels, first, entry->text);
-    Add(texts.icons, first, entry->icon == R::drawable::none ? std::string() : std::to_string(static_cast<int32_t>(entry->icon)));
+    Add(texts.icons, first,
+        entry->icon == R::drawable::none ? std::string() : std::to_string(static_cast<int32_t>(entry->icon)));
     Add(texts.targets, first, target != nullptr ? target->name() : std::string());
     Add(texts.methods, first, entry->method);
     first = false;

@@ -67,7 +67,8 @@ class DontDestroyAndroidSingleton : public DontDestroySingleton<T> {
 
  private:
   static std::shared_ptr<device::JavaClass> LookUp(const std::string& name) {
-    return toolkit::java::Try<std::shared_ptr<device::JavaClass>>([&] { return std::make_shared<device::JavaClass>(name); })
+    return toolkit::java::Try<std::shared_ptr<device::JavaClass>>(
+               [&] { return std::make_shared<device::JavaClass>(name); })
         .value_or(nullptr);
   }
   static void RegisterReset() {

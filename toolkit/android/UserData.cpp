@@ -19,16 +19,14 @@ const std::shared_ptr<device::JavaClass>& UserData::AJC() { return Cached(); }
 
 const std::shared_ptr<device::JavaClass>& UserData::LookUp() {
   if (!Cached()) {
-    Cached() = toolkit::java::Try<std::shared_ptr<device::JavaClass>>(
-                   [] { return std::make_shared<device::JavaClass>(ClassName()); })
-                   .value_or(nullptr);
+    Cached() = toolkit::java::Try<std::shared_ptr<device::JavaClass>>([] {
+                 return std::make_shared<device::JavaClass>(ClassName());
+               }).value_or(nullptr);
   }
   return Cached();
 }
 
-void UserData::Reset() {
-  Cached().reset();
-}
+void UserData::Reset() { Cached().reset(); }
 
 std::string UserData::Text(const std::string& methodName, const device::JavaArgs& args) {
   return CallStatic<std::string>(methodName, args).value_or("");

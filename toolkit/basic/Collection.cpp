@@ -54,7 +54,7 @@ std::optional<Collection::Hashtable> Collection::CollectionToHashtable(const Tex
 }
 
 std::optional<Collection::Hashtable> Collection::CollectionToHashtable(std::span<const toolkit::ObjectValue> objects,
-                                                                     std::string* argumentError) {
+                                                                       std::string* argumentError) {
   Texts texts;
   texts.reserve(objects.size());
   for (const auto& object : objects) texts.push_back(object.text());
@@ -68,7 +68,8 @@ std::optional<TextMap> Collection::CollectionToDictionary(const Texts& texts, st
   return map;
 }
 
-TextMap* Collection::CollectionToDictionary(std::optional<TextMap>& map, const Texts& texts, std::string* argumentError) {
+TextMap* Collection::CollectionToDictionary(std::optional<TextMap>& map, const Texts& texts,
+                                            std::string* argumentError) {
   if (texts.empty()) return nullptr;
   if (!map) map.emplace();
   if (!CheckPairs(texts, &*map, argumentError)) return nullptr;

@@ -20,8 +20,10 @@
 namespace Quillmarsh::Basic {
 
 namespace detail {
-template <class T> struct IsOptionalType : std::false_type {};
-template <class T> struct IsOptionalType<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsOptionalType : std::false_type {};
+template <class T>
+struct IsOptionalType<std::optional<T>> : std::true_type {};
 
 // Whether an element counts as missing.
 template <class T>
@@ -80,7 +82,8 @@ class Collection {
   // Appends the present elements of `array` in order, making the list when it is missing; an
   // empty array leaves `list` as it is.
   template <class T>
-  static std::optional<std::vector<T>>& AddCollection(std::optional<std::vector<T>>& list, const std::vector<T>& array) {
+  static std::optional<std::vector<T>>& AddCollection(std::optional<std::vector<T>>& list,
+                                                      const std::vector<T>& array) {
     if (array.empty()) return list;
     if (!list) list.emplace();
     for (const auto& element : array) {

@@ -47,9 +47,11 @@ class Enum {
     using Unsigned = std::make_unsigned_t<std::underlying_type_t<T>>;
     const auto& members = toolkit::MembersOf<T>();
     if (members.empty()) return T{};
-    return std::min_element(members.begin(), members.end(), [](const auto& a, const auto& b) {
-             return static_cast<Unsigned>(a.value) < static_cast<Unsigned>(b.value);
-           })->value;
+    return std::min_element(members.begin(), members.end(),
+                            [](const auto& a, const auto& b) {
+                              return static_cast<Unsigned>(a.value) < static_cast<Unsigned>(b.value);
+                            })
+        ->value;
   }
 
   // One name or number, as a value of the underlying type's width.

@@ -22,11 +22,11 @@ using EnumLabels = std::vector<std::pair<E, EnumLabelAttribute>>;
 
 }  // namespace Quill
 
-#define HAMSTER_ENUM_LABELS(Type, ...)                                                  \
+#define HAMSTER_ENUM_LABELS(Type, ...) \
   [[maybe_unused]] inline const Quill::EnumLabels<Type>& HamsterEnumLabels(const Type*) { \
-    static const Quill::EnumLabels<Type> labels = [] {                                   \
-      using enum Type;                                                                   \
-      return Quill::EnumLabels<Type>{__VA_ARGS__};                                       \
-    }();                                                                                 \
-    return labels;                                                                       \
+    static const Quill::EnumLabels<Type> labels = [] { \
+      using enum Type; \
+      return Quill::EnumLabels<Type>{__VA_ARGS__}; \
+    }(); \
+    return labels; \
   }

@@ -56,11 +56,11 @@ std::vector<EnumMember<E>> MakeEnumMembers(std::string_view names, const std::ar
 }  // namespace detail
 }  // namespace toolkit
 
-#define HAMSTER_ENUM(Type, ...)                                                               \
+#define HAMSTER_ENUM(Type, ...) \
   [[maybe_unused]] inline const std::vector<toolkit::EnumMember<Type>>& HamsterEnumMembers(const Type*) { \
-    static const auto members = toolkit::detail::MakeEnumMembers<Type>(#__VA_ARGS__, [] {    \
-      using enum Type;                                                                         \
-      return std::array{__VA_ARGS__};                                                          \
-    }());                                                                                      \
-    return members;                                                                            \
+    static const auto members = toolkit::detail::MakeEnumMembers<Type>(#__VA_ARGS__, [] { \
+      using enum Type; \
+      return std::array{__VA_ARGS__}; \
+    }()); \
+    return members; \
   }

@@ -16,8 +16,8 @@ namespace toolkit {
 class ObjectValue {
  public:
   ObjectValue() = default;
-  ObjectValue(std::nullopt_t) {}   // NOLINT: reads like a null argument
-  ObjectValue(std::nullptr_t) {}   // NOLINT
+  ObjectValue(std::nullopt_t) {}  // NOLINT: reads like a null argument
+  ObjectValue(std::nullptr_t) {}  // NOLINT
   template <HasTextForm T>
   ObjectValue(const T& value) : text_(TextForm(value)) {}  // NOLINT: any value goes in as it is
 

@@ -13,7 +13,8 @@ std::string StringCustom::OrderReplace(std::string_view before, const std::vecto
   for (std::size_t i = 0; i < after.size(); ++i) {
     if (after[i].empty()) continue;
     const std::string marker = ReplaceWord + std::to_string(i);
-    for (std::size_t at = result.find(marker); at != std::string::npos; at = result.find(marker, at + after[i].size())) {
+    for (std::size_t at = result.find(marker); at != std::string::npos;
+         at = result.find(marker, at + after[i].size())) {
       result.replace(at, marker.size(), after[i]);
     }
   }

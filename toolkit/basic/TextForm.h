@@ -24,9 +24,7 @@ inline std::optional<std::string> TextForm(char c) { return std::string(1, c); }
 inline std::optional<std::string> TextForm(bool value) { return std::string(value ? "True" : "False"); }
 template <std::integral I>
   requires(!std::same_as<I, bool> && !std::same_as<I, char>)
-std::optional<std::string> TextForm(I value) {
-  return std::to_string(value);
-}
+std::optional<std::string> TextForm(I value) { return std::to_string(value); }
 inline std::optional<std::string> TextForm(float value) { return FloatText(value, true); }
 inline std::optional<std::string> TextForm(double value) { return FloatText(value, false); }
 template <class T>

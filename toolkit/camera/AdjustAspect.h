@@ -19,9 +19,13 @@ class AdjustAspect : public engine::Component {
   float width = Width;
   float height = Height;
 
-  static void Adjust(engine::Camera* camera, float w, float h) { toolkit::camera::AspectHelpers::AdjustAspect(camera, w, h); }
+  static void Adjust(engine::Camera* camera, float w, float h) {
+    toolkit::camera::AspectHelpers::AdjustAspect(camera, w, h);
+  }
   static void Adjust(engine::Camera* camera) { toolkit::camera::AspectHelpers::AdjustAspect(camera); }
-  static void Adjust(engine::GameObject* go, float w, float h) { toolkit::camera::AspectHelpers::AdjustAspect(go, w, h); }
+  static void Adjust(engine::GameObject* go, float w, float h) {
+    toolkit::camera::AspectHelpers::AdjustAspect(go, w, h);
+  }
   static void Adjust(engine::GameObject* go) { toolkit::camera::AspectHelpers::AdjustAspect(go); }
 
   void OnEnable() override { Fit(); }

@@ -10,7 +10,8 @@ engine::Rect FitViewport(int screenWidth, int screenHeight, float width, float h
   // screen is used, with one warning until the sizes are sound again.
   static bool warned = false;
   if (screenWidth <= 0 || screenHeight <= 0 || !(width > 0.0f) || !(height > 0.0f)) {
-    if (!warned) Debug::LogWarning("AspectFit: a screen or design without a size has no aspect; the whole screen is used");
+    if (!warned)
+      Debug::LogWarning("AspectFit: a screen or design without a size has no aspect; the whole screen is used");
     warned = true;
     return {0.0f, 0.0f, 1.0f, 1.0f};
   }

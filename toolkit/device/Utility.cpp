@@ -19,7 +19,9 @@ std::string Utility::CountryCodeSim() { return UserData::CountryCodeSim(); }
 std::string Utility::CountryCodeSimOrLanguage() { return UserData::CountryCodeSimOrLanguage(); }
 int32_t Utility::VersionCode() { return UserData::VersionCode(); }
 std::string Utility::VersionName() { return UserData::VersionName(); }
-std::string Utility::GetDatabasesDirectory(const std::string& dbName) { return UserData::GetDatabasesDirectory(dbName); }
+std::string Utility::GetDatabasesDirectory(const std::string& dbName) {
+  return UserData::GetDatabasesDirectory(dbName);
+}
 
 std::string Utility::DeviceId() {
   std::string id = UserData::DeviceId();

@@ -22,8 +22,9 @@ void LogFailure(FailureLog log, const char* title, const std::string& path, cons
     Debug::Log(title);
     return;
   }
-  Debug::Log(std::string(title) + "\nPath : " + path + "\nException : " + error +
-             "\nパーミッションを許可していない可能性があります\nOtherSettingsのWriteAccessがExternal(SDCard)になっていない可能性があります");
+  Debug::Log(
+      std::string(title) + "\nPath : " + path + "\nException : " + error +
+      "\nパーミッションを許可していない可能性があります\nOtherSettingsのWriteAccessがExternal(SDCard)になっていない可能性があります");
 }
 
 // Opens with the given mode; the system's reason for a failure goes to `error`.

@@ -47,7 +47,15 @@ class JsonRequest : public std::enable_shared_from_this<Op> {
   enum class Mode { None = 0, Connect = 1, Success = 2, Failure = 3 };
   // Only Pending, WWWError and TimeOut are ever set; a success and a reply that is not a JSON
   // object keep Pending.
-  enum class Status { Pending = 0, Error = 1, WWWError = 2, Maintenance = 3, ServerError = 4, DeficitJson = 5, TimeOut = 6 };
+  enum class Status {
+    Pending = 0,
+    Error = 1,
+    WWWError = 2,
+    Maintenance = 3,
+    ServerError = 4,
+    DeficitJson = 5,
+    TimeOut = 6
+  };
 
   using Callback = std::function<void(Op&)>;
 
@@ -68,11 +76,17 @@ class JsonRequest : public std::enable_shared_from_this<Op> {
 
   // Append the callbacks that are present.
   template <class... Callbacks>
-  void AddSuccess(Callbacks&&... callbacks) { (Append(success_, std::forward<Callbacks>(callbacks)), ...); }
+  void AddSuccess(Callbacks&&... callbacks) {
+    (Append(success_, std::forward<Callbacks>(callbacks)), ...);
+  }
   template <class... Callbacks>
-  void AddFailure(Callbacks&&... callbacks) { (Append(failure_, std::forward<Callbacks>(callbacks)), ...); }
+  void AddFailure(Callbacks&&... callbacks) {
+    (Append(failure_, std::forward<Callbacks>(callbacks)), ...);
+  }
   template <class... Callbacks>
-  void AddFinally(Callbacks&&... callbacks) { (Append(finally_, std::forward<Callbacks>(callbacks)), ...); }
+  void AddFinally(Callbacks&&... callbacks) {
+    (Append(finally_, std::forward<Callbacks>(callbacks)), ...);
+  }
 
   // Removes the named keys that are present (empty names skipped) and rebuilds the form.
   void RemoveAtWWWForm(const std::vector<std::string>& keys);
@@ -272,7 +286,8 @@ void JsonRequest<Op, Manager>::DebugLog() const {
   const std::string error = www_->error();
   Debug::Log(error.empty() ? ReplyForLog() : error);
   if (!post_) return;
-  for (const auto& [key, value] : *post_) Debug::Log(key + " : " + engine::net::LogMask::Value(key, value.value_or("")));
+  for (const auto& [key, value] : *post_)
+    Debug::Log(key + " : " + engine::net::LogMask::Value(key, value.value_or("")));
 }
 
 template <class Op, class Manager>

@@ -49,7 +49,8 @@ ReplyParse::ReplyParse(const std::string& text) : job_(std::make_shared<Job>()) 
     }).detach();
   } catch (const std::system_error& e) {
     --parsesOnWorkers;
-    engine::Log::Warning(std::string("ReplyParse: no worker thread (") + e.what() + "); the reply is parsed in the frame");
+    engine::Log::Warning(std::string("ReplyParse: no worker thread (") + e.what() +
+                         "); the reply is parsed in the frame");
     job_->Run();
   }
 }

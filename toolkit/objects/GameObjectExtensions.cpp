@@ -33,7 +33,8 @@ void GameObjectExtensions::Destroy(engine::GameObject* gameObject, float time) {
 
 engine::GameObject* GameObjectExtensions::Clone(const engine::GameObject* gameObject, engine::Transform* parent) {
   if (gameObject == nullptr || !gameObject->IsAlive()) return nullptr;
-  engine::GameObject* copy = engine::GameObject::Instantiate(*gameObject, parent != nullptr ? &parent->gameObject() : nullptr);
+  engine::GameObject* copy =
+      engine::GameObject::Instantiate(*gameObject, parent != nullptr ? &parent->gameObject() : nullptr);
   if (copy != nullptr) copy->SetName(gameObject->name());
   return copy;
 }

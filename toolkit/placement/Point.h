@@ -20,7 +20,10 @@ class Point {
   constexpr void SetY(int32_t y) { y_ = y; }
 
   void Set(const Point& point) { *this = point; }
-  void Set(int32_t x, int32_t y) { x_ = x; y_ = y; }
+  void Set(int32_t x, int32_t y) {
+    x_ = x;
+    y_ = y;
+  }
   void Set(float x, float y);
 
   std::string ToString() const;

@@ -23,7 +23,10 @@ class Point {
 
   Point Clone() const { return *this; }
   void Set(const Point& point) { *this = point; }
-  void Set(int32_t x_, int32_t y_) { x = x_; y = y_; }
+  void Set(int32_t x_, int32_t y_) {
+    x = x_;
+    y = y_;
+  }
   void Set(float x_, float y_);
   void Set(engine::Vector2 vector) { Set(vector.x, vector.y); }
 

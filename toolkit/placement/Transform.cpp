@@ -22,15 +22,27 @@ void Transform::SetPosition(engine::Transform& transform, float x, float y, floa
   transform.SetLocalPosition({x, y, z});
 }
 
-void Transform::SetPositionX(engine::Transform& transform, float x) { SetLocalPositionAxis(transform, &engine::Vector3::x, x); }
-void Transform::SetPositionY(engine::Transform& transform, float y) { SetLocalPositionAxis(transform, &engine::Vector3::y, y); }
-void Transform::SetPositionZ(engine::Transform& transform, float z) { SetLocalPositionAxis(transform, &engine::Vector3::z, z); }
+void Transform::SetPositionX(engine::Transform& transform, float x) {
+  SetLocalPositionAxis(transform, &engine::Vector3::x, x);
+}
+void Transform::SetPositionY(engine::Transform& transform, float y) {
+  SetLocalPositionAxis(transform, &engine::Vector3::y, y);
+}
+void Transform::SetPositionZ(engine::Transform& transform, float z) {
+  SetLocalPositionAxis(transform, &engine::Vector3::z, z);
+}
 
 void Transform::SetPositionZero(engine::Transform& transform) { transform.SetLocalPosition(engine::Vector3::zero()); }
 
-void Transform::SetScaleX(engine::Transform& transform, float x) { SetLocalScaleAxis(transform, &engine::Vector3::x, x); }
-void Transform::SetScaleY(engine::Transform& transform, float y) { SetLocalScaleAxis(transform, &engine::Vector3::y, y); }
-void Transform::SetScaleZ(engine::Transform& transform, float z) { SetLocalScaleAxis(transform, &engine::Vector3::z, z); }
+void Transform::SetScaleX(engine::Transform& transform, float x) {
+  SetLocalScaleAxis(transform, &engine::Vector3::x, x);
+}
+void Transform::SetScaleY(engine::Transform& transform, float y) {
+  SetLocalScaleAxis(transform, &engine::Vector3::y, y);
+}
+void Transform::SetScaleZ(engine::Transform& transform, float z) {
+  SetLocalScaleAxis(transform, &engine::Vector3::z, z);
+}
 
 void Transform::ScaleZero(engine::Transform& transform) { transform.SetLocalScale(engine::Vector3::zero()); }
 

@@ -21,14 +21,14 @@ class TransformCustom {
     Put(t, property, Get(t, property) + value);
   }
 
-#define QUILL_TRANSFORM_MEMBERS(Name)                                                                    \
+#define QUILL_TRANSFORM_MEMBERS(Name) \
   static void Set##Name(engine::Transform& t, float x, float y, float z) { Put(t, Property::Name, {x, y, z}); } \
-  static void Set##Name##X(engine::Transform& t, float x) { SetAxis(t, Property::Name, Axis::X, x); }           \
-  static void Set##Name##Y(engine::Transform& t, float y) { SetAxis(t, Property::Name, Axis::Y, y); }           \
-  static void Set##Name##Z(engine::Transform& t, float z) { SetAxis(t, Property::Name, Axis::Z, z); }           \
+  static void Set##Name##X(engine::Transform& t, float x) { SetAxis(t, Property::Name, Axis::X, x); } \
+  static void Set##Name##Y(engine::Transform& t, float y) { SetAxis(t, Property::Name, Axis::Y, y); } \
+  static void Set##Name##Z(engine::Transform& t, float z) { SetAxis(t, Property::Name, Axis::Z, z); } \
   static void Add##Name(engine::Transform& t, float x, float y, float z) { Add(t, Property::Name, {x, y, z}); } \
-  static void Add##Name##X(engine::Transform& t, float x) { AddAxis(t, Property::Name, Axis::X, x); }           \
-  static void Add##Name##Y(engine::Transform& t, float y) { AddAxis(t, Property::Name, Axis::Y, y); }           \
+  static void Add##Name##X(engine::Transform& t, float x) { AddAxis(t, Property::Name, Axis::X, x); } \
+  static void Add##Name##Y(engine::Transform& t, float y) { AddAxis(t, Property::Name, Axis::Y, y); } \
   static void Add##Name##Z(engine::Transform& t, float z) { AddAxis(t, Property::Name, Axis::Z, z); }
 
   // SetPosition, SetPositionX … AddPositionZ, and likewise for the other four properties.

@@ -79,7 +79,8 @@ void DrawView::Awake() {
   if (!isScreen) return;
   int& id = ListenerId();
   if (id == 0) {
-    id = engine::Log::AddListener([](const engine::LogLine& line) { DebugLogHandler(line.text, line.stack, line.type); });
+    id = engine::Log::AddListener(
+        [](const engine::LogLine& line) { DebugLogHandler(line.text, line.stack, line.type); });
   }
 }
 

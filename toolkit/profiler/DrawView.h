@@ -32,14 +32,14 @@ class DrawView : public engine::Component {
   static constexpr int MAX_LOG_QUEUE = 30;  // log lines kept
 
   std::vector<DrawScreen> debugDelegate{&DrawView::Memory, &DrawView::FramesPerSecond, &DrawView::Log};
-  bool isScreen = false;         // set by the scene: whether the overlay runs at all
+  bool isScreen = false;           // set by the scene: whether the overlay runs at all
   engine::Ref<ui::Label> guiText;  // found at "Debug/Text" on the first frame
 
   // Shared by every overlay.
-  static inline float oldTime = 0;    // real time of the latest measurement
-  static inline float frameRate = 0;  // frames per second, 0 until the first measurement
-  static inline float time = 0;       // real time since the latest measurement
-  static inline int frame = 0;        // frames counted since the latest measurement
+  static inline float oldTime = 0;                                // real time of the latest measurement
+  static inline float frameRate = 0;                              // frames per second, 0 until the first measurement
+  static inline float time = 0;                                   // real time since the latest measurement
+  static inline int frame = 0;                                    // frames counted since the latest measurement
   static inline std::optional<std::deque<std::string>> logQueue;  // oldest first
 
   // "Memory : <used heap MiB> / <system MB> MB\n".

@@ -165,7 +165,7 @@ ZResult<std::shared_ptr<engine::Texture2D>> ZDatabase::ReadTexture2D(const std::
   // The stored size makes the texture; decoding then gives it the picture's own size. A missing
   // size reads as 0, which the texture takes as its smallest side.
   auto texture = std::make_shared<engine::Texture2D>(std::max(1, Prefs::GetInt(PrefixT2DWidth + fieldName, 0)),
-                                                      std::max(1, Prefs::GetInt(PrefixT2DHeight + fieldName, 0)));
+                                                     std::max(1, Prefs::GetInt(PrefixT2DHeight + fieldName, 0)));
   texture->LoadImage(png.bytes);
   return R::Success(std::move(texture));
 }

@@ -89,7 +89,9 @@ class ZDatabase : public MonoSingleton<ZDatabase> {
 
   // ---- enciphered
   ZStatus WriteEnc(const std::string& fieldName, std::string_view value);
-  ZStatus WriteEnc(const std::string& fieldName, const char* value) { return WriteEnc(fieldName, std::string_view(value)); }
+  ZStatus WriteEnc(const std::string& fieldName, const char* value) {
+    return WriteEnc(fieldName, std::string_view(value));
+  }
   ZStatus WriteEnc(const std::string& fieldName, int32_t value);
   ZStatus WriteEnc(const std::string& fieldName, float value);
   ZStatus WriteEnc(const std::string& fieldName, engine::Vector2 value);

@@ -8,7 +8,8 @@ namespace Quill {
 
 class ByteCustom {
  public:
-  static std::shared_ptr<engine::Texture2D> ToTexture2D(std::span<const uint8_t> bytes, engine::TextureFormat textureFormat,
+  static std::shared_ptr<engine::Texture2D> ToTexture2D(std::span<const uint8_t> bytes,
+                                                        engine::TextureFormat textureFormat,
                                                         engine::FilterMode filterMode) {
     return Quillmarsh::Basic::Texture::BytesToTexture2D(bytes, textureFormat, filterMode);
   }

@@ -31,7 +31,8 @@ class Texture {
   static std::shared_ptr<engine::Texture2D> ToTexture2D(const Asset& textAsset, engine::FilterMode filterMode) {
     return ToTexture2D(textAsset, engine::TextureFormat::RGBA32, filterMode);
   }
-  static std::shared_ptr<engine::Texture2D> TextAssetToTexture2D(const Asset& textAsset, engine::FilterMode filterMode) {
+  static std::shared_ptr<engine::Texture2D> TextAssetToTexture2D(const Asset& textAsset,
+                                                                 engine::FilterMode filterMode) {
     return ToTexture2D(textAsset, filterMode);
   }
   static std::shared_ptr<engine::Texture2D> BytesToTexture2D(const Asset& textAsset, engine::FilterMode filterMode) {

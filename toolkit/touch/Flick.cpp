@@ -59,7 +59,8 @@ void Flick::TouchFlick(int index) {
   if (offset) {
     Ease();
     // A finger that still holds the object keeps the drag going.
-    const bool held = present && touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled;
+    const bool held = present && touch.phase != engine::TouchPhase::Ended &&
+                      touch.phase != engine::TouchPhase::Canceled;
     if (!held) ReleaseWhenArrived();
   }
   if (!present) return;

@@ -30,12 +30,12 @@ class TouchEventCamera : public engine::Component {
   static constexpr float StationaryAdjust = 0.05f;
 
   engine::Ref<engine::Camera> targetCamera;
-  Event event = Event::None;       // this frame's event
-  engine::RaycastHit hit;          // the latest ray cast's result
+  Event event = Event::None;          // this frame's event
+  engine::RaycastHit hit;             // the latest ray cast's result
   engine::Vector3 oldScreenPosition;  // where the followed touch last went down on an object
-  Event _event = Event::None;      // the latest judging step's answer
-  bool admit = false;              // whether the latest judging step's ray hit
-  engine::Touch touch;             // the touch being followed
+  Event _event = Event::None;         // the latest judging step's answer
+  bool admit = false;                 // whether the latest judging step's ray hit
+  engine::Touch touch;                // the touch being followed
 
   static std::string EventName(Event e);
 

@@ -16,7 +16,8 @@ class WimbletButtonEnabled : public engine::Component {
   }
 
   const engine::MessageTable& Messages() const override {
-    static const engine::MessageTable table({{"OnClick", &WimbletButtonEnabled::OnClick}}, engine::Component::Messages());
+    static const engine::MessageTable table({{"OnClick", &WimbletButtonEnabled::OnClick}},
+                                            engine::Component::Messages());
     return table;
   }
 };

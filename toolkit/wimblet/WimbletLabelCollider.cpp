@@ -6,16 +6,24 @@ namespace {
 // -1 for the left column (or top row), 0 for the middle, +1 for the right column (bottom row).
 int Column(ui::Pivot p) {
   switch (p) {
-    case ui::Pivot::TopLeft: case ui::Pivot::Left: case ui::Pivot::BottomLeft: return -1;
-    case ui::Pivot::TopRight: case ui::Pivot::Right: case ui::Pivot::BottomRight: return 1;
+    case ui::Pivot::TopLeft:
+    case ui::Pivot::Left:
+    case ui::Pivot::BottomLeft: return -1;
+    case ui::Pivot::TopRight:
+    case ui::Pivot::Right:
+    case ui::Pivot::BottomRight: return 1;
     default: return 0;
   }
 }
 
 int Row(ui::Pivot p) {
   switch (p) {
-    case ui::Pivot::TopLeft: case ui::Pivot::Top: case ui::Pivot::TopRight: return -1;
-    case ui::Pivot::BottomLeft: case ui::Pivot::Bottom: case ui::Pivot::BottomRight: return 1;
+    case ui::Pivot::TopLeft:
+    case ui::Pivot::Top:
+    case ui::Pivot::TopRight: return -1;
+    case ui::Pivot::BottomLeft:
+    case ui::Pivot::Bottom:
+    case ui::Pivot::BottomRight: return 1;
     default: return 0;
   }
 }

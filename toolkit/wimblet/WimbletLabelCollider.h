@@ -16,8 +16,8 @@ class WimbletLabelCollider : public engine::Component {
  public:
   engine::Ref<ui::Label> targetLabel;
   engine::Ref<engine::BoxCollider> targetCollider;
-  std::string oldText;       // the text of the last fit
-  ui::Pivot oldPivot{};      // the pivot of the last fit
+  std::string oldText;   // the text of the last fit
+  ui::Pivot oldPivot{};  // the pivot of the last fit
 
   // Fits the box (needs the label and the box).
   void Set();

@@ -18,7 +18,8 @@ void WimbletLabelDimensionsWithSprite::Update() {
   labelSize = WimbletUtility::DivideByRate(WimbletUtility::DrawingSize(label.get()), rate);
   spriteSize = WimbletUtility::DrawingSize(sprite.get());
   if (WimbletUtility::SameSize(labelSize, spriteSize)) return;
-  label->SetDimensions(toolkit::point::Truncate(spriteSize.x * rate.x), toolkit::point::Truncate(spriteSize.y * rate.y));
+  label->SetDimensions(toolkit::point::Truncate(spriteSize.x * rate.x),
+                       toolkit::point::Truncate(spriteSize.y * rate.y));
 }
 
 }  // namespace Quill

@@ -110,7 +110,8 @@ const engine::MessageTable& WimbletSpriteAnimation::Messages() const {
        {"Pause", &WimbletSpriteAnimation::Pause},
        {"Stop", &WimbletSpriteAnimation::Stop},
        {"SetRandomAnimationSpeed", &WimbletSpriteAnimation::SetRandomAnimationSpeed},
-       {"ChangeAnimation", static_cast<int32_t (WimbletSpriteAnimation::*)(const std::string&)>(&WimbletSpriteAnimation::ChangeAnimation)}},
+       {"ChangeAnimation", static_cast<int32_t (WimbletSpriteAnimation::*)(const std::string&)>(
+                               &WimbletSpriteAnimation::ChangeAnimation)}},
       engine::Component::Messages());
   return table;
 }

@@ -23,7 +23,7 @@ class WimbletSpriteAnimation : public engine::Component {
  public:
   struct Pattern {
     std::string patternName;
-    std::string spriteName;  // frame name prefix
+    std::string spriteName;      // frame name prefix
     int32_t animationCount = 0;  // frames
     float animationSpeed = 0;    // seconds per frame
     bool roop = false;
@@ -48,7 +48,7 @@ class WimbletSpriteAnimation : public engine::Component {
   float animationSpeed = 0;    // seconds spent on the current frame
   bool stop = false;
   bool pause = false;
-  int32_t orderCount = 0;      // index of the current pattern
+  int32_t orderCount = 0;  // index of the current pattern
 
   // The pattern playing now; none before the first change.
   const Pattern* currentPattern() const;

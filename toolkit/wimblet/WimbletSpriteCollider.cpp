@@ -23,7 +23,8 @@ void WimbletSpriteCollider::Fit() {
   if (!sprite || !collider) return;
   const ui::DrawingRect drawn = sprite->drawingDimensions();
   const engine::Vector2 size = drawn.size();
-  if (sprite->pivot() == oldPivot && collider->size.x == size.x && collider->size.y == size.y && rate == oldRate) return;
+  if (sprite->pivot() == oldPivot && collider->size.x == size.x && collider->size.y == size.y && rate == oldRate)
+    return;
   const engine::Vector2 centre = drawn.center();
   collider->center = {centre.x, centre.y, 0};
   collider->size = {size.x * rate.x, size.y * rate.y, collider->size.z};

@@ -16,7 +16,8 @@ void WimbletSpriteLinkScale::LateUpdate() {
   originSize = WimbletUtility::DrawingSize(origin.get());
   targetSize = WimbletUtility::DivideByRate(WimbletUtility::DrawingSize(target.get()), rate);
   if (WimbletUtility::SameSize(originSize, targetSize)) return;
-  target->SetDimensions(toolkit::point::Truncate(rate.x * originSize.x), toolkit::point::Truncate(rate.y * originSize.y));
+  target->SetDimensions(toolkit::point::Truncate(rate.x * originSize.x),
+                        toolkit::point::Truncate(rate.y * originSize.y));
   size.Set(originSize);
   originOldScale = size;
   targetOldScale = size;

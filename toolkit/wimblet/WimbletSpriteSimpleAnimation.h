@@ -18,9 +18,9 @@ namespace Quill {
 class WimbletSpriteSimpleAnimation : public engine::Component {
  public:
   struct Status {
-    float time = 0;          // seconds to show
+    float time = 0;  // seconds to show
     std::string spriteName;
-    float _time = 0;         // seconds shown so far
+    float _time = 0;  // seconds shown so far
 
     void Init() { _time = 0; }
     // Adds the frame time; whether the entry's time is up.

@@ -26,7 +26,8 @@ class WimbletToggleSprite : public engine::Component {
   }
 
   const engine::MessageTable& Messages() const override {
-    static const engine::MessageTable table({{"OnClick", &WimbletToggleSprite::OnClick}}, engine::Component::Messages());
+    static const engine::MessageTable table({{"OnClick", &WimbletToggleSprite::OnClick}},
+                                            engine::Component::Messages());
     return table;
   }
 };

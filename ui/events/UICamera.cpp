@@ -78,7 +78,8 @@ const GameObject* UiTreeTopOf(const GameObject* go) {
 // only its own tree (the objects below its root object): its touches do not reach the objects of a
 // tree another UI camera holds. And a widget that its panel clips away at the touched point is
 // not shown there and takes no touch.
-bool TouchReachesHit(const engine::RaycastHit& hit, const GameObject* cameraTop, const std::vector<UICamera*>& cameras) {
+bool TouchReachesHit(const engine::RaycastHit& hit, const GameObject* cameraTop,
+                     const std::vector<UICamera*>& cameras) {
   const GameObject* top = UiTreeTopOf(hit.gameObject());
   if (top != cameraTop) {
     for (const UICamera* other : cameras) {

@@ -44,10 +44,10 @@ enum class ControlScheme { Mouse, Touch, Controller };
 // A pointer being followed: a finger, or the mouse (id -1).
 struct PointerState {
   int id = 0;
-  engine::Vector2 position;       // now
-  engine::Vector2 pressPosition;  // where it went down
-  engine::Vector2 delta;          // since the previous frame
-  engine::Vector2 totalDelta;     // since it went down
+  engine::Vector2 position;                 // now
+  engine::Vector2 pressPosition;            // where it went down
+  engine::Vector2 delta;                    // since the previous frame
+  engine::Vector2 totalDelta;               // since it went down
   engine::Ref<engine::GameObject> pressed;  // the object it went down on
   engine::Ref<engine::GameObject> current;  // the object under it now
   bool down = false;
@@ -76,11 +76,11 @@ class UICamera : public engine::Component {
   // What event handlers read.
   static const PointerState* currentTouch;  // the pointer whose event is being sent; else null
   static int currentTouchID;
-  static UICamera* current;                 // the camera whose ray found the receiver
-  static engine::Vector2 currentDelta;      // the movement of the OnDrag being sent
+  static UICamera* current;             // the camera whose ray found the receiver
+  static engine::Vector2 currentDelta;  // the movement of the OnDrag being sent
   static ControlScheme currentScheme;
   static std::function<void()> onSchemeChange;
-  static engine::Ref<engine::GameObject> hoveredObject;   // under the mouse, or the last press
+  static engine::Ref<engine::GameObject> hoveredObject;  // under the mouse, or the last press
   static engine::Ref<engine::GameObject> selectedObject;
   static engine::Ref<engine::GameObject> genericEventHandler;  // also receives every event
   static engine::RaycastHit lastHit;

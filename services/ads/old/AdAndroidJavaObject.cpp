@@ -11,7 +11,9 @@ namespace {
 
 std::string NameOf(const engine::GameObject* object) { return object != nullptr ? object->name() : std::string(); }
 
-std::string Joined(const std::vector<std::optional<std::string>>& extra) { return AdAndroidJavaObject::JoinExtra(extra); }
+std::string Joined(const std::vector<std::optional<std::string>>& extra) {
+  return AdAndroidJavaObject::JoinExtra(extra);
+}
 
 }  // namespace
 

@@ -84,7 +84,8 @@ class AdAndroidJavaObject {
   // The scene's network settings; none without a manager.
   static const AdInfomation* Settings();
   // "load" for Icon, Banner and Rectangle objects.
-  void SendLoad(engine::GameObject* manager, const Square& square, const std::vector<std::optional<std::string>>& extra);
+  void SendLoad(engine::GameObject* manager, const Square& square,
+                const std::vector<std::optional<std::string>>& extra);
   // "load" for interstitials.
   void SendLoad(engine::GameObject* manager, bool show, bool progress, float limit, float timeOut,
                 const std::vector<std::optional<std::string>>& extra);

@@ -124,9 +124,8 @@ void AdController::Load(Result result, bool progress, float timeOut, std::shared
   DeviceDialog() = std::move(alertDialog);
   AdManager::RegisterAdController(this);
   IsLoaded = false;
-  AdManager::Judge(adSetting, [this](int32_t network, const std::optional<Quill::AdTable::Status>& row) {
-    OnJudge(network, row);
-  });
+  AdManager::Judge(
+      adSetting, [this](int32_t network, const std::optional<Quill::AdTable::Status>& row) { OnJudge(network, row); });
 }
 
 void AdController::OnJudge(int32_t network, const std::optional<Quill::AdTable::Status>& row) {
@@ -227,7 +226,9 @@ void AdController::InstantLoaded() {
 
 void AdController::Show() { Show(nullptr, showProgress, showLimit, showTimeOut, DeviceDialog()); }
 
-void AdController::Show(Result result) { Show(std::move(result), showProgress, showLimit, showTimeOut, DeviceDialog()); }
+void AdController::Show(Result result) {
+  Show(std::move(result), showProgress, showLimit, showTimeOut, DeviceDialog());
+}
 
 void AdController::Show(std::shared_ptr<AlertDialog> alertDialog) {
   Show(nullptr, showProgress, showLimit, showTimeOut, std::move(alertDialog));
@@ -375,7 +376,7 @@ void AdController::LastShowEvent(bool result) { ShowEventOnce(result); }
 void AdController::Trace(const char* step) const {
   if (!Debug::isDebugBuild()) return;
   std::string network = adType == AdType::Dialog && !AdManager::IsConnect ? std::string("Quillmarsh")
-                                                                           : adtypes::NetworkName(adType, adCompany);
+                                                                          : adtypes::NetworkName(adType, adCompany);
   std::string line = adtypes::AdTypeName(adType);
   line += " : ";
   if (!network.empty()) line += network + " : ";
@@ -456,10 +457,9 @@ void AdController::RemoveAd(Quill::AdSetting adSetting) {
 }
 
 const engine::MessageTable& AdController::Messages() const {
-  static const engine::MessageTable table({{"OnClick", &AdController::OnClick},
-                                           {"Positive", &AdController::Positive},
-                                           {"Neutral", &AdController::Neutral}},
-                                          AndroidButton::Messages());
+  static const engine::MessageTable table(
+      {{"OnClick", &AdController::OnClick}, {"Positive", &AdController::Positive}, {"Neutral", &AdController::Neutral}},
+      AndroidButton::Messages());
   return table;
 }
 

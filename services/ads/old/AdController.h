@@ -112,8 +112,7 @@ class AdController : public Quill::Android::AndroidButton {
   virtual void Play();
   virtual void Play(Result finally);
   virtual void Play(Result judgeResult, Result loadResult, Result showResult, Result closeResult);
-  virtual void Play(bool load, bool show, Result judgeResult, Result loadResult, Result showResult,
-                    Result closeResult);
+  virtual void Play(bool load, bool show, Result judgeResult, Result loadResult, Result showResult, Result closeResult);
   virtual void Play(bool load, bool show, Result judgeResult, Result loadResult, Result showResult, Result closeResult,
                     Result finally);
 

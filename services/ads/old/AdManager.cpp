@@ -257,9 +257,9 @@ void AdManager::CloseAll() {
   }
 }
 
-#define QUILL_AD_REPORT(step)                                          \
-  void AdManager::step(const std::string& id) {                        \
-    if (AdController* slot = GetAdController(id)) slot->step();        \
+#define QUILL_AD_REPORT(step) \
+  void AdManager::step(const std::string& id) { \
+    if (AdController* slot = GetAdController(id)) slot->step(); \
   }
 QUILL_AD_REPORT(OnLoadStart)
 QUILL_AD_REPORT(OnLoadSuccess)

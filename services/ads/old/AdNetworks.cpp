@@ -31,7 +31,8 @@ AdMob::AdMob(AdType adType, FinallyAction finally) : AdAndroidJavaObject(adType,
 }
 
 void AdMob::LoadInterstitial(engine::GameObject* manager, bool show, bool progress, float limit, float timeOut) {
-  if (const AdInfomation* s = Settings()) SendLoad(manager, show, progress, limit, timeOut, {s->adMob.interstitial.adUnitId});
+  if (const AdInfomation* s = Settings())
+    SendLoad(manager, show, progress, limit, timeOut, {s->adMob.interstitial.adUnitId});
 }
 
 void AdMob::LoadDialog(engine::GameObject* manager) {
@@ -48,16 +49,19 @@ Nend::Nend(AdType adType, FinallyAction finally) : AdAndroidJavaObject(adType, s
 }
 
 void Nend::LoadBanner(engine::GameObject* manager, const Square& square) {
-  if (const AdInfomation* s = Settings()) SendLoad(manager, square, {Decimal(s->nend.banner.spotID), s->nend.banner.apiKey});
+  if (const AdInfomation* s = Settings())
+    SendLoad(manager, square, {Decimal(s->nend.banner.spotID), s->nend.banner.apiKey});
 }
 
 void Nend::LoadIcon(engine::GameObject* manager, const Square& square) {
-  if (const AdInfomation* s = Settings()) SendLoad(manager, square, {Decimal(s->nend.icon.spotID), s->nend.icon.apiKey});
+  if (const AdInfomation* s = Settings())
+    SendLoad(manager, square, {Decimal(s->nend.icon.spotID), s->nend.icon.apiKey});
 }
 
 void Nend::LoadInterstitial(engine::GameObject* manager, bool show, bool progress, float limit, float timeOut) {
   if (const AdInfomation* s = Settings()) {
-    SendLoad(manager, show, progress, limit, timeOut, {Decimal(s->nend.interstitial.spotID), s->nend.interstitial.apiKey});
+    SendLoad(manager, show, progress, limit, timeOut,
+             {Decimal(s->nend.interstitial.spotID), s->nend.interstitial.apiKey});
   }
 }
 
@@ -128,7 +132,8 @@ Zucks::Zucks(AdType adType, FinallyAction finally) : AdAndroidJavaObject(adType,
 }
 
 void Zucks::LoadInterstitial(engine::GameObject* manager, bool show, bool progress, float limit, float timeOut) {
-  if (const AdInfomation* s = Settings()) SendLoad(manager, show, progress, limit, timeOut, {s->zucks.interstitial.mediaId});
+  if (const AdInfomation* s = Settings())
+    SendLoad(manager, show, progress, limit, timeOut, {s->zucks.interstitial.mediaId});
 }
 
 }  // namespace Quill::Android::Ad::adobjects

@@ -49,8 +49,8 @@ struct AdTableDefault : AdTable {
   std::optional<std::vector<std::optional<Status>>> _default;
 };
 
-HAMSTER_RECORD(AdTable::Status, id, active, state01, state02, state03, state04, state05, state06, state07,
-               state08, state09, state10, string01, string02, string03, string04, string05)
+HAMSTER_RECORD(AdTable::Status, id, active, state01, state02, state03, state04, state05, state06, state07, state08,
+               state09, state10, string01, string02, string03, string04, string05)
 HAMSTER_RECORD(AdTable, list, status, eof)
 
 }  // namespace Quill

@@ -33,8 +33,8 @@ void PlaceOldAdManager() {
 
 ChangeCat* PlaceAdIcon(engine::GameObject* parent, Quill::AdSetting setting, bool hamster, engine::Vector3 position) {
   const char* name = hamster ? "AdHamsterIcon" : "AdCatIcon";
-  TouchMessage* button = shell::MakeTapButton(name, parent, position, hamster ? "hamster_1_4" : "ad_cat1_4", 72, 72,
-                                              nullptr, "");
+  TouchMessage* button =
+      shell::MakeTapButton(name, parent, position, hamster ? "hamster_1_4" : "ad_cat1_4", 72, 72, nullptr, "");
   engine::GameObject* object = button->gameObject();
   // A tap plays the placement's interstitial; showing the scene loads nothing.
   auto* slot = object->AddComponent<AdController>();

@@ -17,7 +17,8 @@ namespace {
 
 Bytes FromHex(std::string_view hex) {
   Bytes bytes;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    bytes.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
   return bytes;
 }
 
@@ -120,7 +121,13 @@ TEST(Pbkdf2, OneStreamGivesKeyThenIvAndBadArgumentsFail) {
 
 TEST(Base64, MatchesTheRfc4648Vectors) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
   };
   for (const auto& [plain, encoded] : cases) {
     EXPECT_EQ(Base64::Encode(AsBytes(plain)), encoded);
@@ -141,8 +148,8 @@ TEST(Base64, MatchesTheRfc4648Vectors) {
 }
 
 TEST(Base64, RejectsEverythingEncodeWouldNotWrite) {
-  const char* bad[] = {"Zg", "Zg=", "Zm9", "Z===", "====", "Zg==Zg==", "Zm9v\n", " Zm9v", "Zm-_", "Zm9v!A==", "Zh==", "Zm9=",
-                       "Zm=v"};
+  const char* bad[] = {"Zg",    "Zg=",  "Zm9",      "Z===", "====", "Zg==Zg==", "Zm9v\n",
+                       " Zm9v", "Zm-_", "Zm9v!A==", "Zh==", "Zm9=", "Zm=v"};
   for (const char* text : bad) {
     const auto result = Base64::Decode(text);
     EXPECT_FALSE(result.ok) << text;

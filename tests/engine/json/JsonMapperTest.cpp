@@ -127,9 +127,11 @@ TEST(JsonMapper, AMemberOfTheWrongKindFailsTheWholeMapping) {
       {R"({"rate": "1.5"})", R"(member "rate": expected a number, got string)"},
       {R"({"rate": 1e39})", R"(member "rate": expected a number in float range)"},
       {R"({"prizes": {"id": 1}})", R"(member "prizes": expected an array, got object)"},
-      {R"({"prizes": [{"id": 1}, {"weight": "heavy"}]})", R"(member "prizes[1].weight": expected an integer, got string)"},
+      {R"({"prizes": [{"id": 1}, {"weight": "heavy"}]})",
+       R"(member "prizes[1].weight": expected an integer, got string)"},
       {R"({"EventInfoBean": [1]})", R"(member "EventInfoBean": expected an object, got array)"},
-      {R"({"EventInfoBean2": {"eventName": false}})", R"(member "EventInfoBean2.eventName": expected a string, got boolean)"},
+      {R"({"EventInfoBean2": {"eventName": false}})",
+       R"(member "EventInfoBean2.eventName": expected a string, got boolean)"},
       {R"({"totals": {"a": "x"}})", R"(member "totals.a": expected an integer, got string)"},
       {R"({"spot": 2.5})", R"(member "spot": expected an integer)"},
   };
@@ -144,8 +146,17 @@ TEST(JsonMapper, AMemberOfTheWrongKindFailsTheWholeMapping) {
 }
 
 TEST(JsonMapper, TextThatIsNotAnObjectIsAnError) {
-  const char* texts[] = {"", "[]", "[{\"eof\": true}]", "\"text\"", "42", "null", "{\"eof\": tru}", "{\"eof\": true} x",
-                         "<html>500</html>", "{\"eof\": true", "\xff\xfe{}"};
+  const char* texts[] = {"",
+                         "[]",
+                         "[{\"eof\": true}]",
+                         "\"text\"",
+                         "42",
+                         "null",
+                         "{\"eof\": tru}",
+                         "{\"eof\": true} x",
+                         "<html>500</html>",
+                         "{\"eof\": true",
+                         "\xff\xfe{}"};
   for (const char* text : texts) {
     SCOPED_TRACE(text);
     const auto result = FromJson<Reply>(text);
@@ -170,10 +181,11 @@ TEST(JsonMapper, WritesEveryFieldInDeclarationOrder) {
   r.spot = jsontest::Spot::Interstitial;
   r.prizes = {{1, "a", 2}};
   r.totals = {{"k", 3}};
-  EXPECT_EQ(ToJson(r),
-            R"({"eof":true,"error":"","ticks":0,"rate":0.1,"share":0.0,"spot":1,"prizes":[{"id":1,"name":"a","weight":2}],)"
-            R"("counts":[],"EventInfoBean":null,"EventInfoBean2":{"eventId":0,"eventName":"","eventState01":9,"eventState03":60},)"
-            R"("totals":{"k":3}})");
+  EXPECT_EQ(
+      ToJson(r),
+      R"({"eof":true,"error":"","ticks":0,"rate":0.1,"share":0.0,"spot":1,"prizes":[{"id":1,"name":"a","weight":2}],)"
+      R"("counts":[],"EventInfoBean":null,"EventInfoBean2":{"eventId":0,"eventName":"","eventState01":9,"eventState03":60},)"
+      R"("totals":{"k":3}})");
 }
 
 TEST(JsonMapper, WrittenTextMapsBackToTheSameRecord) {

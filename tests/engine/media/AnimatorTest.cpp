@@ -59,7 +59,7 @@ TEST_F(AnimatorTest, NormalisedTimeFollowsFrameTimeAndPlayRestartsFromAGivenTime
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
   animator->Advance(2.5f);
   EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 2.5f);  // not wrapped
-  animator->Play("Idle");  // already playing: goes on
+  animator->Play("Idle");                                                          // already playing: goes on
   EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 2.5f);
   animator->Play("Idle", 0, 0.0f);
   EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0);

@@ -42,9 +42,9 @@ bool ReadRequest(int socket, bool withBody) {
 }
 
 void Reply(int socket, const std::string& body, bool keepAlive) {
-  const std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-                            std::to_string(body.size()) + (keepAlive ? "\r\n" : "\r\nConnection: close\r\n") + "\r\n" +
-                            body;
+  const std::string reply =
+      "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+      (keepAlive ? "\r\n" : "\r\nConnection: close\r\n") + "\r\n" + body;
   send(socket, reply.data(), reply.size(), MSG_NOSIGNAL);
 }
 

@@ -17,13 +17,8 @@ TEST(WebForm, EncodesReservedCharactersAndUtf8) {
     const char* text;
     const char* encoded;
   } cases[] = {
-      {"a b", "a+b"},
-      {"x&y=z", "x%26y%3Dz"},
-      {"1+1", "1%2B1"},
-      {"%", "%25"},
-      {"*-._~", "*-._%7E"},
-      {"ハム", "%E3%83%8F%E3%83%A0"},
-      {"", ""},
+      {"a b", "a+b"},       {"x&y=z", "x%26y%3Dz"},         {"1+1", "1%2B1"}, {"%", "%25"},
+      {"*-._~", "*-._%7E"}, {"ハム", "%E3%83%8F%E3%83%A0"}, {"", ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(WebForm::EncodeComponent(c.text), c.encoded) << c.text;

@@ -40,12 +40,15 @@ TEST_F(CameraTest, ScreenCentreIsTheCameraPositionAndHalfHeightIsTheOrthographic
 }
 
 TEST_F(CameraTest, RoundTripsThroughViewportRectangles) {
-  struct Case { Rect viewport; Vector3 screen; };
+  struct Case {
+    Rect viewport;
+    Vector3 screen;
+  };
   const Case cases[] = {
       {{0, 0, 1, 1}, {100, 200, 0}},
-      {{0, 0.0897f, 1, 0.8205f}, {12, 1500, 4}},   // bars top and bottom
-      {{0.125f, 0, 0.75f, 1}, {900, 30, -10}},     // bars left and right
-      {{0.5f, 0.5f, 0.5f, 0.5f}, {1000, 1900, 1}}, // a quarter of the screen
+      {{0, 0.0897f, 1, 0.8205f}, {12, 1500, 4}},    // bars top and bottom
+      {{0.125f, 0, 0.75f, 1}, {900, 30, -10}},      // bars left and right
+      {{0.5f, 0.5f, 0.5f, 0.5f}, {1000, 1900, 1}},  // a quarter of the screen
   };
   for (const Case& c : cases) {
     Camera* cam = Make({3, -4, -10}, 1.5f, c.viewport);

@@ -73,8 +73,8 @@ TEST_F(RaycastTest, ShapesFollowWorldPlacementScaleAndCentre) {
   auto* child = GameObject::Create("child", parent);
   child->transform().SetLocalPosition({1, 0, 0});  // world x = 150
   auto* box = child->AddComponent<BoxCollider>();
-  box->size = {0.2f, 0.2f, 0};                      // 20 x 20 world units
-  box->center = {0.1f, 0, 0};                       // shifted 10 to the right: x 150..170
+  box->size = {0.2f, 0.2f, 0};  // 20 x 20 world units
+  box->center = {0.1f, 0, 0};   // shifted 10 to the right: x 150..170
   EXPECT_EQ(HitName(Ray({151, 9, -1}, {0, 0, 1})), "child");
   EXPECT_EQ(HitName(Ray({169.9f, -9.9f, -1}, {0, 0, 1})), "child");
   EXPECT_EQ(HitName(Ray({149, 0, -1}, {0, 0, 1})), "");
@@ -98,8 +98,8 @@ TEST_F(RaycastTest, RotatedBoxesDistanceLimitsAndRaysStartingInside) {
   EXPECT_EQ(HitName(Ray({1.9f, 0, -5}, {0, 0, 1})), "");
   EXPECT_EQ(HitName(Ray({0, 0, -5}, {0, 0, 1}), 4.0f), "");  // the face is 4.5 away
   EXPECT_EQ(HitName(Ray({0, 0, -5}, {0, 0, 1}), 4.5f), "turned");
-  EXPECT_EQ(HitName(Ray({0, 0, 0}, {0, 0, 1})), "");   // starts inside
-  EXPECT_EQ(HitName(Ray({0, 0, 5}, {0, 0, 1})), "");   // the box is behind
+  EXPECT_EQ(HitName(Ray({0, 0, 0}, {0, 0, 1})), "");  // starts inside
+  EXPECT_EQ(HitName(Ray({0, 0, 5}, {0, 0, 1})), "");  // the box is behind
 }
 
 TEST_F(RaycastTest, CameraRayThroughATouchPointFindsTheWidgetNearestTheCamera) {

@@ -138,7 +138,7 @@ TEST_F(TriggerTest, BoxAndSphereOverlapFollowsRotation) {
   other->size = {1, 1, 1};
   otherGo->transform().SetPosition({0.9f, 0, 0});
   otherGo->transform().SetEulerAngles({0, 0, 45});
-  EXPECT_TRUE(engine::Physics::Overlap(*box, *other));   // the corner reaches x 0.19
+  EXPECT_TRUE(engine::Physics::Overlap(*box, *other));  // the corner reaches x 0.19
   otherGo->transform().SetPosition({1.0f, 0, 0});
   EXPECT_FALSE(engine::Physics::Overlap(*box, *other));  // corner at x 0.29; the box ends at 0.25
 }

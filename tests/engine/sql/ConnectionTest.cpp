@@ -86,14 +86,15 @@ TEST_F(SqlConnection, RowsComeBackInInsertionOrderFilledByColumnName) {
 
   const auto beds = db.Query<Tbl_User_Item>("SELECT item_id, name FROM Tbl_User_Item WHERE category_id = ?", 2);
   ASSERT_EQ(beds.rows.size(), 1u);
-  EXPECT_EQ(beds.rows[0].name, "");  // an empty text stays an empty text, not NULL
+  EXPECT_EQ(beds.rows[0].name, "");        // an empty text stays an empty text, not NULL
   EXPECT_EQ(beds.rows[0].category_id, 0);  // not selected: default
 }
 
 TEST_F(SqlConnection, AliasesAndColumnsThatDifferInCaseFillFields) {
   AddItem(1, 4, 2, "a");
-  ASSERT_TRUE(db.Execute("Update Tbl_User_Item set state01 = state01 + ? WHERE item_id = ? and category_id = ? and state03 = ?",
-                         1, 4, 1, 2));
+  ASSERT_TRUE(
+      db.Execute("Update Tbl_User_Item set state01 = state01 + ? WHERE item_id = ? and category_id = ? and state03 = ?",
+                 1, 4, 1, 2));
   const auto stroke = db.QueryFirst<Tbl_Utility>(
       "select state01 as id from Tbl_User_Item where item_id = ? and category_id = ? and state03 = ?", 4, 1, 2);
   ASSERT_TRUE(stroke.ok);
@@ -122,7 +123,8 @@ TEST_F(SqlConnection, ExecuteCountsChangedRowsAndKnowsTheLastRowId) {
   EXPECT_EQ(db.LastInsertRowId(), 1);
   AddItem(1, 1, 1, "b");
   EXPECT_EQ(db.LastInsertRowId(), 2);
-  const auto update = db.Execute("Update Tbl_User_Item set use_flag = ? WHERE item_id = ? and category_id = ?", 0, 1, 1);
+  const auto update =
+      db.Execute("Update Tbl_User_Item set use_flag = ? WHERE item_id = ? and category_id = ?", 0, 1, 1);
   ASSERT_TRUE(update.ok);
   EXPECT_EQ(update.changes, 2);
   EXPECT_EQ(db.Execute("Update Tbl_User_Item set use_flag = 1 WHERE item_id = 99").changes, 0);
@@ -131,8 +133,9 @@ TEST_F(SqlConnection, ExecuteCountsChangedRowsAndKnowsTheLastRowId) {
 
 TEST_F(SqlConnection, EveryParameterKindRoundTrips) {
   const engine::sql::Blob bytes{0, 1, 255};
-  ASSERT_TRUE(db.Execute("INSERT INTO Kinds VALUES(?, ?, ?, ?, ?, ?, ?, ?)", true, int64_t{638400000000000000}, 0.1f, 1.0 / 3,
-                         sqltest::Category::Bed, std::string_view("text"), std::optional<std::string>{}, bytes));
+  ASSERT_TRUE(db.Execute("INSERT INTO Kinds VALUES(?, ?, ?, ?, ?, ?, ?, ?)", true, int64_t{638400000000000000}, 0.1f,
+                         1.0 / 3, sqltest::Category::Bed, std::string_view("text"), std::optional<std::string>{},
+                         bytes));
   ASSERT_TRUE(db.Execute("INSERT INTO Kinds VALUES(?, ?, ?, ?, ?, ?, ?, ?)", false, 0, 0, 0, 1, nullptr, "here",
                          engine::sql::Blob{}));
   const auto rows = db.Query<Kinds>("SELECT * FROM Kinds");

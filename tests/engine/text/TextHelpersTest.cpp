@@ -28,19 +28,24 @@ TEST(UriEscape, UriStringAlsoKeepsReservedCharacters) {
 }
 
 TEST(Guid, FormatsAndParsesTheUsualForms) {
-  const Guid guid(Guid::Bytes{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF});
+  const Guid guid(
+      Guid::Bytes{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF});
   EXPECT_EQ(guid.ToString(), "00112233-4455-6677-8899-aabbccddeeff");
-  const char* forms[] = {"00112233-4455-6677-8899-aabbccddeeff", "00112233-4455-6677-8899-AABBCCDDEEFF",
+  const char* forms[] = {"00112233-4455-6677-8899-aabbccddeeff",   "00112233-4455-6677-8899-AABBCCDDEEFF",
                          "{00112233-4455-6677-8899-aabbccddeeff}", "(00112233-4455-6677-8899-aabbccddeeff)",
-                         "00112233445566778899aabbccddeeff", "  00112233-4455-6677-8899-aabbccddeeff\n"};
+                         "00112233445566778899aabbccddeeff",       "  00112233-4455-6677-8899-aabbccddeeff\n"};
   for (const char* text : forms) {
     const auto parsed = Guid::Parse(text);
     ASSERT_TRUE(parsed.has_value()) << text;
     EXPECT_EQ(*parsed, guid);
   }
-  const char* bad[] = {"", "00112233-4455-6677-8899-aabbccddeef", "00112233-4455-6677-8899_aabbccddeeff",
-                       "{00112233-4455-6677-8899-aabbccddeeff)", "0011223344556677-8899-aabbccddeeff",
-                       "g0112233-4455-6677-8899-aabbccddeeff", "0x112233-4455-6677-8899-aabbccddeeff",
+  const char* bad[] = {"",
+                       "00112233-4455-6677-8899-aabbccddeef",
+                       "00112233-4455-6677-8899_aabbccddeeff",
+                       "{00112233-4455-6677-8899-aabbccddeeff)",
+                       "0011223344556677-8899-aabbccddeeff",
+                       "g0112233-4455-6677-8899-aabbccddeeff",
+                       "0x112233-4455-6677-8899-aabbccddeeff",
                        "00112233-4455-6677-8899-aabbccddeeff00"};
   for (const char* text : bad) EXPECT_FALSE(Guid::Parse(text).has_value()) << text;
 }
@@ -65,7 +70,8 @@ TEST(InvariantNumber, FormatsTheShortestTextThatReadsBack) {
   EXPECT_EQ(InvariantNumber::Format(0.1), "0.1");
   EXPECT_EQ(InvariantNumber::Format(1e20), "1e+20");
   EXPECT_EQ(InvariantNumber::Format(std::numeric_limits<float>::infinity()), "inf");
-  for (float value : {3.14159f, 1e-7f, 123456.789f, std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()}) {
+  for (float value :
+       {3.14159f, 1e-7f, 123456.789f, std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()}) {
     EXPECT_EQ(InvariantNumber::ParseFloat(InvariantNumber::Format(value)), value);
   }
   for (double value : {1.0 / 3, 86400.5, -0.0, std::numeric_limits<double>::lowest()}) {

@@ -8,7 +8,7 @@
 using engine::text::Utf8;
 
 namespace {
-const std::string kHamster = "ハム";          // 2 characters, 3 bytes each
+const std::string kHamster = "ハム";            // 2 characters, 3 bytes each
 const std::string kEmoji = "\xF0\x9F\x90\xB9";  // U+1F439, 4 bytes, 2 UTF-16 units
 }  // namespace
 
@@ -31,13 +31,15 @@ TEST(Utf8, InvalidSequencesCountAsOneCharacterEachAndConvertToReplacement) {
     std::size_t length;
   };
   const Case cases[] = {
-      {"\x80", 1},                  // stray continuation byte
-      {"\xE3\x83", 1},              // cut three-byte sequence
-      {"\xE3\x83" "a", 2},          // cut, then a valid character
-      {"\xC0\xAF", 2},              // overlong "/": neither byte can start a character
-      {"\xED\xA0\x80", 3},          // an encoded surrogate
-      {"\xF4\x90\x80\x80", 4},      // above U+10FFFF
-      {"\xF0\x9F\x90", 1},          // cut four-byte sequence
+      {"\x80", 1},      // stray continuation byte
+      {"\xE3\x83", 1},  // cut three-byte sequence
+      {"\xE3\x83"
+       "a",
+       2},                      // cut, then a valid character
+      {"\xC0\xAF", 2},          // overlong "/": neither byte can start a character
+      {"\xED\xA0\x80", 3},      // an encoded surrogate
+      {"\xF4\x90\x80\x80", 4},  // above U+10FFFF
+      {"\xF0\x9F\x90", 1},      // cut four-byte sequence
       {"\xFF\xFE", 2},
   };
   for (const auto& c : cases) {
@@ -48,8 +50,16 @@ TEST(Utf8, InvalidSequencesCountAsOneCharacterEachAndConvertToReplacement) {
     EXPECT_EQ(Utf8::Length(back), c.length);
     EXPECT_EQ(Utf8::Repaired(c.text), back);
   }
-  EXPECT_EQ(Utf8::FromUtf16Le(Utf8::ToUtf16Le("\xE3\x83" "a")), "\xEF\xBF\xBD" "a");
-  EXPECT_EQ(Utf8::Repaired("a\xE3\x83" "b" + kHamster), "a\xEF\xBF\xBD" "b" + kHamster);
+  EXPECT_EQ(Utf8::FromUtf16Le(Utf8::ToUtf16Le("\xE3\x83"
+                                              "a")),
+            "\xEF\xBF\xBD"
+            "a");
+  EXPECT_EQ(Utf8::Repaired("a\xE3\x83"
+                           "b" +
+                           kHamster),
+            "a\xEF\xBF\xBD"
+            "b" +
+                kHamster);
   EXPECT_EQ(Utf8::Repaired(std::string("\0x\xEF\xBF\xBD", 5)), std::string("\0x\xEF\xBF\xBD", 5));
   EXPECT_TRUE(Utf8::IsValid("\xEF\xBF\xBD" + kHamster + kEmoji));
 }

@@ -15,8 +15,8 @@ namespace {
 class BlockCellTest : public BoardTest {
  protected:
   void SetUp() override {
-    BuildRows({".........", ".........", ".........", ".........", ".........", ".........", ".........",
-               ".........", ".........", ".........", "........."});
+    BuildRows({".........", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+               ".........", ".........", "........."});
   }
   BlockManager& Board() { return harness.board(); }
   Block& At(int32_t x, int32_t y) { return harness.cell(x, y); }
@@ -157,7 +157,7 @@ TEST_F(BlockCellTest, PlatesWearAndLoopPlatesFlipWithEveryRelease) {
   loop.AddPlateLife(-1);
   EXPECT_EQ(Board().loopPlateTotal, 0);
   EXPECT_TRUE(loop.plateSprite->gameObject()->activeSelf());  // switched off, still shown
-  harness.Step(60);  // it plays frames 1 to 4 and rests on the "off" picture
+  harness.Step(60);                                           // it plays frames 1 to 4 and rests on the "off" picture
   EXPECT_EQ(loop.plateSprite->spriteName(), "block_37_5");
   loop.AddPlateLife(-1);
   EXPECT_EQ(loop.plateLife(), 1);

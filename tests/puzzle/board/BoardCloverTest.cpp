@@ -38,8 +38,8 @@ class BoardCloverTest : public BoardTest {
 // A clover on (4, 5) in the middle of the background.
 Rows WithClover(const std::string& clover, const std::string& above = ".........",
                 const std::string& below = ".........") {
-  return {".........", ".........", ".........", ".........", above, "...." + clover + "....", below,
-          ".........", ".........", ".........", "........."};
+  return {".........", ".........", ".........", ".........", above,      "...." + clover + "....",
+          below,       ".........", ".........", ".........", "........."};
 }
 
 TEST_F(BoardCloverTest, EachCloverCharacterPlacesThatManyIntactLeaves) {
@@ -57,8 +57,7 @@ TEST_F(BoardCloverTest, EachCloverCharacterPlacesThatManyIntactLeaves) {
     const Clover& clover = CloverAt();
     EXPECT_EQ(Leaves(clover), c.leaves) << c.character;
     for (const Clover::Leaf& leaf : clover.leafList) {
-      EXPECT_EQ(looks::NameOf(leaf.sprite),
-                leaf.broken ? "block_42_6" : "block_42_" + std::to_string(leaf.color));
+      EXPECT_EQ(looks::NameOf(leaf.sprite), leaf.broken ? "block_42_6" : "block_42_" + std::to_string(leaf.color));
       EXPECT_GE(leaf.color, 1);
       EXPECT_LE(leaf.color, 5);
     }

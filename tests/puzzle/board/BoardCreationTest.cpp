@@ -41,8 +41,8 @@ class BoardCreationTest : public BoardTest {};
 TEST_F(BoardCreationTest, ColoursAreDealtWithoutReadyRunsAndWithAStandingMove) {
   const std::string layouts[] = {
       Open(),
-      LayoutOf({"ggggggggg", "000000000", "00H000H00", "000000000", "0D00000D0", "000g0g000", "000000000",
-                "600000006", "000000000", "000000000", "ggggggggg"}),
+      LayoutOf({"ggggggggg", "000000000", "00H000H00", "000000000", "0D00000D0", "000g0g000", "000000000", "600000006",
+                "000000000", "000000000", "ggggggggg"}),
   };
   for (const std::string& layout : layouts) {
     for (uint32_t seed = 1; seed <= 12; ++seed) {
@@ -58,18 +58,19 @@ TEST_F(BoardCreationTest, ColoursAreDealtWithoutReadyRunsAndWithAStandingMove) {
 TEST_F(BoardCreationTest, LayoutCharactersSetKindsPlatesLocksAndGoalCounters) {
   StageSettings settings;
   settings.clearBlockA = 2;
-  ASSERT_TRUE(harness.Build("ggggggggg"
-                            "a1243!=(x"
-                            "y花色種芽り回岩i"
-                            "q000n000o"
-                            "000000000"
-                            "000000000"
-                            "000000000"
-                            "000000000"
-                            "000000000"
-                            "000000000"
-                            "ggggggggg",
-                            3, settings));
+  ASSERT_TRUE(
+      harness.Build("ggggggggg"
+                    "a1243!=(x"
+                    "y花色種芽り回岩i"
+                    "q000n000o"
+                    "000000000"
+                    "000000000"
+                    "000000000"
+                    "000000000"
+                    "000000000"
+                    "000000000"
+                    "ggggggggg",
+                    3, settings));
   const BlockManager& b = harness.board();
   EXPECT_EQ(harness.KindText().substr(0, 30), "#########\nA..HH!...\n.F,,;R.Gi\n");
   EXPECT_EQ(b.clearBlockATotal, 3);  // the record's 2 and one "a" cell
@@ -182,7 +183,11 @@ TEST_F(BoardCreationTest, RepeatedStartsReadTheLayoutAndPlaceBoostersOnce) {
   controller->restTouchTotal = 20;
   controller->restTouchValue = 20;
   harness.board().stageModeManager = controller;
-  ASSERT_TRUE(harness.Build("ggggggggg" "a00000000" + Open().substr(18), 1));
+  ASSERT_TRUE(
+      harness.Build("ggggggggg"
+                    "a00000000" +
+                        Open().substr(18),
+                    1));
   harness.board().Init();
   harness.board().Init();
   EXPECT_TRUE(BlockManager::startCreateBlocks.empty());
@@ -223,8 +228,8 @@ TEST_F(BoardCreationTest, TutorialColoursMakeSpecialsAndFeedTheRefillQueue) {
 }
 
 TEST_F(BoardCreationTest, MoveGuaranteeKeepsOnlyRecolouringsThatLeaveAStandingSwap) {
-  BuildRows({".........", ".........", ".........", ".........", ".........", ".........", ".........",
-             ".........", ".........", ".........", "........."});
+  BuildRows({".........", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+             ".........", ".........", "........."});
   BlockManager& b = harness.board();
   ASSERT_FALSE(b.SameCheckAll());  // the background offers no move
   // A candidate that no longer completes anything (its near-run was dealt anew since).
@@ -237,8 +242,8 @@ TEST_F(BoardCreationTest, MoveGuaranteeKeepsOnlyRecolouringsThatLeaveAStandingSw
 }
 
 TEST_F(BoardCreationTest, ABoardWithoutAStandingSwapIsDealtAnewKeepingItsKinds) {
-  BuildRows({".........", ".........", "...H.....", ".........", ".........", "....D....", ".........",
-             ".........", ".........", ".........", "........."});
+  BuildRows({".........", ".........", "...H.....", ".........", ".........", "....D....", ".........", ".........",
+             ".........", ".........", "........."});
   BlockManager& b = harness.board();
   ASSERT_FALSE(b.SameCheckAll());
   const std::string kinds = harness.KindText();
@@ -252,18 +257,19 @@ TEST_F(BoardCreationTest, ABoardWithoutAStandingSwapIsDealtAnewKeepingItsKinds) 
 }
 
 TEST_F(BoardCreationTest, ABoardWithoutAnyPossibleMoveStopsAtAStalemate) {
-  ASSERT_TRUE(harness.Build("ggggggggg"
-                            "ggggggggg"
-                            "ggg000ggg"
-                            "ggggggggg"
-                            "ggggggggg"
-                            "ggggggggg"
-                            "ggggggggg"
-                            "ggggggggg"
-                            "ggggggggg"
-                            "ggggggggg"
-                            "ggggggggg",
-                            1));
+  ASSERT_TRUE(
+      harness.Build("ggggggggg"
+                    "ggggggggg"
+                    "ggg000ggg"
+                    "ggggggggg"
+                    "ggggggggg"
+                    "ggggggggg"
+                    "ggggggggg"
+                    "ggggggggg"
+                    "ggggggggg"
+                    "ggggggggg"
+                    "ggggggggg",
+                    1));
   EXPECT_TRUE(harness.board().stalemateFlag);
   const std::string text = harness.Text();
   harness.Step(120);  // no reshuffle at rest once stalemated

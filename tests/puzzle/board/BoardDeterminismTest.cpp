@@ -43,7 +43,8 @@ TEST_F(BoardDeterminismTest, TheSameSeedAndSwapsReplayTheSameGame) {
   EXPECT_EQ(first.waves, second.waves);
   EXPECT_EQ(first.moves, 30);
   // Pinned: the optimised build and the sanitizer build replay this exact game.
-  EXPECT_EQ(first.hash, 16199779048551961743u) << "score " << first.score << " waves " << first.waves << " chain " << first.longestChain;
+  EXPECT_EQ(first.hash, 16199779048551961743u)
+      << "score " << first.score << " waves " << first.waves << " chain " << first.longestChain;
 }
 
 TEST_F(BoardDeterminismTest, NormalPlayNeverNeedsAWatchdog) {

@@ -48,8 +48,8 @@ TEST_F(BoardFallTest, ATopRowCellGetsItsNewBlockInPlace) {
 }
 
 TEST_F(BoardFallTest, KindsThatChangeOnReleaseStayInTheirCell) {
-  BuildRows({".........", ".........", ".........", ".........", ".........", "....D....", ".........",
-             ".........", ".........", ".........", "........."});
+  BuildRows({".........", ".........", ".........", ".........", ".........", "....D....", ".........", ".........",
+             ".........", ".........", "........."});
   BlockManager& b = harness.board();
   const int32_t above = b.Cell(4, 4)->blockColor;
   ReleaseAndRefill(4, 5);
@@ -65,8 +65,8 @@ TEST_F(BoardFallTest, KindsThatChangeOnReleaseStayInTheirCell) {
 }
 
 TEST_F(BoardFallTest, UnderAFixedBlockTheCellStaysEmptyUntilABlockSlidesInDiagonally) {
-  BuildRows({".........", ".........", ".........", "....H....", ".........", ".........", ".........",
-             ".........", ".........", ".........", "........."});
+  BuildRows({".........", ".........", ".........", "....H....", ".........", ".........", ".........", ".........",
+             ".........", ".........", "........."});
   BlockManager& b = harness.board();
   ReleaseAndRefill(4, 4);
   EXPECT_EQ(KindAt(4, 4), '_');
@@ -83,8 +83,8 @@ TEST_F(BoardFallTest, UnderAFixedBlockTheCellStaysEmptyUntilABlockSlidesInDiagon
 
 TEST_F(BoardFallTest, ASlideFollowsTheChainOfEmptyCellsInOneMotion) {
   // Two holes one above the other, shut off from above and from the sides by obstacles.
-  BuildRows({".........", ".........", ".........", ".........", ".....H...", "....H_H..", "....._...",
-             ".........", ".........", ".........", "........."});
+  BuildRows({".........", ".........", ".........", ".........", ".....H...", "....H_H..", "....._...", ".........",
+             ".........", ".........", "........."});
   BlockManager& b = harness.board();
   const int32_t slider = b.Cell(4, 4)->blockColor;
   const int32_t next = b.Cell(6, 4)->blockColor;
@@ -94,15 +94,15 @@ TEST_F(BoardFallTest, ASlideFollowsTheChainOfEmptyCellsInOneMotion) {
   EXPECT_EQ(b.Cell(5, 6)->status(), Block::Status::Swap);
   EXPECT_EQ(b.Cell(4, 4)->nadareMoveList.size(), 2u);
   EXPECT_EQ(b.Cell(5, 5)->blockColor, next);  // later in the same walk (6, 4) slides into the upper hole
-  harness.Step(22);  // 0.175 s per point of the path
+  harness.Step(22);                           // 0.175 s per point of the path
   EXPECT_EQ(b.Cell(5, 6)->status(), Block::Status::Wait);
   ASSERT_GE(harness.StepUntilRest(), 0);
   EXPECT_EQ(harness.KindText().find('_'), std::string::npos);
 }
 
 TEST_F(BoardFallTest, BlocksFallPastCellsThatLetThemThrough) {
-  BuildRows({".........", ".........", ".........", ".........", "....*....", ".........", ".........",
-             ".........", ".........", ".........", "........."});
+  BuildRows({".........", ".........", ".........", ".........", "....*....", ".........", ".........", ".........",
+             ".........", ".........", "........."});
   BlockManager& b = harness.board();
   const int32_t above = b.Cell(4, 3)->blockColor;
   ReleaseAndRefill(4, 5);
@@ -128,8 +128,8 @@ TEST_F(BoardFallTest, AClearItemAtTheBottomIsCollectedAndNewOnesComeWhileTheyAre
   StageSettings settings;
   settings.clearBlockA = 1;
   settings.clearBlockB = 1;
-  BuildRows({".........", ".........", ".........", ".........", ".........", ".........", ".........",
-             ".........", ".........", ".........", "....a...."},
+  BuildRows({".........", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+             ".........", ".........", "....a...."},
             1, settings);
   BlockManager& b = harness.board();
   EXPECT_EQ(b.clearBlockATotal, 2);

@@ -51,7 +51,8 @@ bool BoardHarness::Build(std::string_view layout, uint32_t seed, const StageSett
   engine::Random::InitState(seed);
   std::vector<std::string> record(StageData::kRecordLength, "0");
   record[static_cast<size_t>(StageData::DataOffset::BlockColorTotal)] = std::to_string(settings.colors);
-  record[static_cast<size_t>(StageData::DataOffset::ClearBlockExistTotal)] = std::to_string(settings.clearBlockExistTotal);
+  record[static_cast<size_t>(StageData::DataOffset::ClearBlockExistTotal)] =
+      std::to_string(settings.clearBlockExistTotal);
   record[static_cast<size_t>(StageData::DataOffset::ClearBlockA)] = std::to_string(settings.clearBlockA);
   record[static_cast<size_t>(StageData::DataOffset::ClearBlockB)] = std::to_string(settings.clearBlockB);
   record[static_cast<size_t>(StageData::DataOffset::ClearBlockC)] = std::to_string(settings.clearBlockC);

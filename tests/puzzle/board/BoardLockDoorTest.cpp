@@ -44,13 +44,18 @@ TEST_F(BoardLockDoorTest, EachShapeFreezesItsAreaRightAndDownFromItsAnchor) {
   };
   const Case cases[] = {
       {"a cross of three leaves its anchor free",
-       {"ク........", kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow},
-       {".F.......", "FFF......", ".F.......", kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow}},
+       {"ク........", kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow,
+        kFreeRow},
+       {".F.......", "FFF......", ".F.......", kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow,
+        kFreeRow}},
       {"a square of three at the right edge is cut off",
-       {kFreeRow, ".......シ.", kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow},
-       {kFreeRow, ".......FF", ".......FF", ".......FF", kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow}},
+       {kFreeRow, ".......シ.", kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow,
+        kFreeRow},
+       {kFreeRow, ".......FF", ".......FF", ".......FF", kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow,
+        kFreeRow}},
       {"a cross of four with a door cell",
-       {kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, "....く....", kFreeRow, "......扉..", kFreeRow, kFreeRow},
+       {kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, "....く....", kFreeRow, "......扉..", kFreeRow,
+        kFreeRow},
        {kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, "....F.F.F", ".....FFF.", "....FFDFF", ".....FFF.",
         "....F.F.F"}},
   };
@@ -63,22 +68,25 @@ TEST_F(BoardLockDoorTest, EachShapeFreezesItsAreaRightAndDownFromItsAnchor) {
 
 TEST_F(BoardLockDoorTest, AKeySwappedIntoADoorCellOpensEveryDoorMergedWithIt) {
   // Two key doors touching only at a corner become one; the key enters the second one's door.
-  BuildRows({"し........", kFreeRow, "..し......", "...扉鍵....", kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow});
+  BuildRows({"し........", kFreeRow, "..し......", "...扉鍵....", kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow,
+             kFreeRow, kFreeRow});
   BlockManager& b = harness.board();
   ASSERT_EQ(b.lockDoorList.size(), 1u);
-  EXPECT_EQ(Frozen(), Grid({"FF.......", "FF.......", "..FF.....", "..FD.....", kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow,
-                            kFreeRow, kFreeRow}));
+  EXPECT_EQ(Frozen(), Grid({"FF.......", "FF.......", "..FF.....", "..FD.....", kFreeRow, kFreeRow, kFreeRow, kFreeRow,
+                            kFreeRow, kFreeRow, kFreeRow}));
   ASSERT_TRUE(harness.Swap(4, 3, 3, 3));
   ASSERT_GE(harness.StepUntilRest(), 0);
   EXPECT_TRUE(b.lockDoorList.empty());
   EXPECT_TRUE(b.doorBlockAll.empty());
-  EXPECT_EQ(Frozen(), Grid({kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow}));
+  EXPECT_EQ(Frozen(), Grid({kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow,
+                            kFreeRow, kFreeRow}));
   EXPECT_EQ(Count(BlockType::LockDoor), 0);
   EXPECT_EQ(Count(BlockType::LockDoorKey), 0);  // both contents left
 }
 
 TEST_F(BoardLockDoorTest, AKeySwappedWithAnyOtherCellOpensNothing) {
-  BuildRows({"し........", "..鍵......", kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow});
+  BuildRows({"し........", "..鍵......", kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow,
+             kFreeRow});
   const std::string before = Frozen();
   harness.Swap(2, 1, 3, 1);
   ASSERT_GE(harness.StepUntilRest(), 0);
@@ -87,7 +95,8 @@ TEST_F(BoardLockDoorTest, AKeySwappedWithAnyOtherCellOpensNothing) {
 }
 
 TEST_F(BoardLockDoorTest, ADoorCellTwoMergedDoorsHoldOpensWithThem) {
-  BuildRows({"シ........", ".し.......", "..扉鍵.....", kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow});
+  BuildRows({"シ........", ".し.......", "..扉鍵.....", kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow,
+             kFreeRow, kFreeRow});
   BlockManager& b = harness.board();
   ASSERT_EQ(b.lockDoorList.size(), 1u);
   ASSERT_EQ(b.doorBlockAll.size(), 1u);
@@ -99,7 +108,8 @@ TEST_F(BoardLockDoorTest, ADoorCellTwoMergedDoorsHoldOpensWithThem) {
 }
 
 TEST_F(BoardLockDoorTest, ScoreDoorsOpenOnceTheStageScoreReachesTheirNeed) {
-  BuildRows({"ス........", kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, ".......す.", kFreeRow});
+  BuildRows({"ス........", kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, ".......す.",
+             kFreeRow});
   BlockManager& b = harness.board();
   ASSERT_EQ(b.lockDoorList.size(), 2u);
   b.BreakDoor(nullptr, 1400, LockDoor::LockType::Score);
@@ -113,7 +123,8 @@ TEST_F(BoardLockDoorTest, ScoreDoorsOpenOnceTheStageScoreReachesTheirNeed) {
 
 TEST_F(BoardLockDoorTest, AKeyDoorMergedWithAScoreDoorOpensByEitherRule) {
   for (bool byScore : {true, false}) {
-    BuildRows({"し........", "..す......", "...扉鍵....", kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow});
+    BuildRows({"し........", "..す......", "...扉鍵....", kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow,
+               kFreeRow, kFreeRow});
     BlockManager& b = harness.board();
     ASSERT_EQ(b.lockDoorList.size(), 1u);
     EXPECT_EQ(b.lockDoorList.front()->lockType, LockDoor::LockType::Key);  // the earlier door's type
@@ -130,7 +141,8 @@ TEST_F(BoardLockDoorTest, AKeyDoorMergedWithAScoreDoorOpensByEitherRule) {
 }
 
 TEST_F(BoardLockDoorTest, AKeyThatLandsInTheBottomRowComesBackAtTheTop) {
-  BuildRows({kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, "....鍵....", kFreeRow});
+  BuildRows({kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, kFreeRow, "....鍵....",
+             kFreeRow});
   BlockManager& b = harness.board();
   b.Cell(4, 10)->ReleaseTweenStart(false, true);
   ASSERT_GE(harness.StepUntilRest(), 0);

@@ -29,7 +29,8 @@ class BoardMoverTest : public BoardTest {
 };
 
 TEST_F(BoardMoverTest, ARowShiftsAsOneStripOverACellThatCannotMove) {
-  BuildRows({kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, "←...g...."});
+  BuildRows({kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow,
+             "←...g...."});
   PaintRow(10, "4343g0404");
   MoveOnce();
   EXPECT_EQ(Row(10), "3430#4044");  // x = 3 takes x = 5's content, x = 8 takes x = 0's
@@ -39,7 +40,8 @@ TEST_F(BoardMoverTest, ARowShiftsAsOneStripOverACellThatCannotMove) {
 
 TEST_F(BoardMoverTest, AClosedDoorsCellsStayWhereTheyAre) {
   // (Row 0 keeps a move standing, so that the board is not reshuffled.)
-  BuildRows({"33.3.....", kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, "....し....", "←........"});
+  BuildRows({"33.3.....", kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, "....し....",
+             "←........"});
   PaintRow(10, "434343434");
   MoveOnce();
   EXPECT_EQ(Row(10), "343443344");  // x = 4 and 5 are frozen by the door: the strip jumps them
@@ -52,7 +54,8 @@ TEST_F(BoardMoverTest, ColumnsAndRingsTurnTheirContents) {
     std::vector<std::pair<int32_t, int32_t>> cells;  // listed so each takes the next one's content
   };
   const Case cases[] = {
-      {"a column down", {"...↓.....", kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow},
+      {"a column down",
+       {"...↓.....", kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow},
        {{3, 10}, {3, 9}, {3, 8}, {3, 7}, {3, 6}, {3, 5}, {3, 4}, {3, 3}, {3, 2}, {3, 1}, {3, 0}}},
       {"a clockwise ring cut by the left edge",
        {kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, "■........", kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow},
@@ -61,10 +64,23 @@ TEST_F(BoardMoverTest, ColumnsAndRingsTurnTheirContents) {
        {kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, "....□....", kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow},
        {{3, 4}, {4, 4}, {5, 4}, {5, 5}, {5, 6}, {4, 6}, {3, 6}, {3, 5}}},
       {"a counter-clockwise ring two cells out",
-       {kOpenRow, kOpenRow, kOpenRow, kOpenRow, "....◇....", kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow,
-        kOpenRow},
-       {{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {6, 3}, {6, 4}, {6, 5}, {6, 6}, {5, 6}, {4, 6}, {3, 6}, {2, 6},
-        {2, 5}, {2, 4}, {2, 3}}},
+       {kOpenRow, kOpenRow, kOpenRow, kOpenRow, "....◇....", kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow},
+       {{2, 2},
+        {3, 2},
+        {4, 2},
+        {5, 2},
+        {6, 2},
+        {6, 3},
+        {6, 4},
+        {6, 5},
+        {6, 6},
+        {5, 6},
+        {4, 6},
+        {3, 6},
+        {2, 6},
+        {2, 5},
+        {2, 4},
+        {2, 3}}},
   };
   for (const Case& c : cases) {
     BuildRows(c.layout);
@@ -87,19 +103,22 @@ TEST_F(BoardMoverTest, ColumnsAndRingsTurnTheirContents) {
 }
 
 TEST_F(BoardMoverTest, ConflictingMoversAreDroppedInLayoutOrder) {
-  BuildRows({kOpenRow, kOpenRow, "→.....←..", kOpenRow, "...↑.....", kOpenRow, kOpenRow, "....■....", kOpenRow, kOpenRow, "◆........"});
+  BuildRows({kOpenRow, kOpenRow, "→.....←..", kOpenRow, "...↑.....", kOpenRow, kOpenRow, "....■....", kOpenRow,
+             kOpenRow, "◆........"});
   BlockManager& b = harness.board();
   ASSERT_EQ(b.lineBlockList.size(), 2u);  // the second row mover of row 2 is dropped
   EXPECT_EQ(b.lineBlockList[0].move, -1);
   EXPECT_FALSE(b.lineBlockList[1].moveX);
   ASSERT_EQ(b.squareBlockList.size(), 1u);  // the ring at column 4 reaches the column mover's column
   EXPECT_EQ(b.squareBlockList[0].move, 2);
-  BuildRows({kOpenRow, kOpenRow, "→........", kOpenRow, "▲........", kOpenRow, kOpenRow, kOpenRow, kOpenRow, ".......■.", kOpenRow});
+  BuildRows({kOpenRow, kOpenRow, "→........", kOpenRow, "▲........", kOpenRow, kOpenRow, kOpenRow, kOpenRow,
+             ".......■.", kOpenRow});
   EXPECT_EQ(harness.board().squareBlockList.size(), 1u);  // the radius-3 ring reaches row 2: dropped
 }
 
 TEST_F(BoardMoverTest, EndCellsOfARowShowNoArrowAndFixedContentsHideThem) {
-  BuildRows({"←..g.....", kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, "→........"});
+  BuildRows({"←..g.....", kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow,
+             "→........"});
   EXPECT_FALSE(looks::Shown(harness.cell(0, 0).lineXSprite));
   EXPECT_TRUE(looks::Shown(harness.cell(1, 0).lineXSprite));
   EXPECT_FALSE(looks::Shown(harness.cell(3, 0).lineXSprite));  // a wall does not move
@@ -114,7 +133,8 @@ TEST_F(BoardMoverTest, EndCellsOfARowShowNoArrowAndFixedContentsHideThem) {
 }
 
 TEST_F(BoardMoverTest, OnlyAStandingPlayerMoveWithNoPendingChangeShiftsTheMovers) {
-  BuildRows({kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, ".3.33....", kOpenRow, kOpenRow, "←........"});
+  BuildRows({kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, kOpenRow, ".3.33....", kOpenRow, kOpenRow,
+             "←........"});
   BlockManager& b = harness.board();
   PaintRow(10, "343434343");
   harness.Swap(0, 7, 1, 7);  // refused: no run

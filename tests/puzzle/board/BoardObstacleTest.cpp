@@ -47,7 +47,8 @@ class BoardObstacleTest : public BoardTest {
 };
 
 TEST_F(BoardObstacleTest, TimeBombsCountDownPerMoveAndTakeAMoveWhenTheyRunOut) {
-  Build({"!........", kClearRow, kClearRow, kClearRow, "....!....", kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow});
+  Build({"!........", kClearRow, kClearRow, kClearRow, "....!....", kClearRow, kClearRow, kClearRow, kClearRow,
+         kClearRow, kClearRow});
   BlockManager& b = harness.board();
   Block& bomb = harness.cell(0, 0);
   EXPECT_EQ(looks::NameOf(bomb.hideSprite), "num_3");
@@ -65,7 +66,8 @@ TEST_F(BoardObstacleTest, TimeBombsCountDownPerMoveAndTakeAMoveWhenTheyRunOut) {
 }
 
 TEST_F(BoardObstacleTest, TheMoveEaterBitesEveryThirdMoveAndStays) {
-  Build({kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow});
+  Build({kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow,
+         kClearRow});
   harness.cell(4, 0).SetType(Kind(BlockType::RestTouchEnemy));
   for (int move = 0; move < 6; ++move) CountMove();
   EXPECT_EQ(taker->taken, 2);
@@ -74,14 +76,16 @@ TEST_F(BoardObstacleTest, TheMoveEaterBitesEveryThirdMoveAndStays) {
 }
 
 TEST_F(BoardObstacleTest, ABombBehindADoorDoesNotCountDown) {
-  Build({"し!.......", kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow});
+  Build({"し!.......", kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow,
+         kClearRow, kClearRow});
   for (int move = 0; move < 4; ++move) CountMove();
   EXPECT_EQ(harness.cell(1, 0).timeBombCount, 3);
   EXPECT_EQ(taker->taken, 0);
 }
 
 TEST_F(BoardObstacleTest, EatBlocksSpreadOneCellPerMoveUnlessOneWasDestroyed) {
-  Build({"z...z....", kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, "gggggggz%"});
+  Build({"z...z....", kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow,
+         "gggggggz%"});
   BlockManager& b = harness.board();
   CountMove();
   EXPECT_EQ(Count(BlockType::EatBlock), 4);  // at most one eaten per move
@@ -94,13 +98,15 @@ TEST_F(BoardObstacleTest, EatBlocksSpreadOneCellPerMoveUnlessOneWasDestroyed) {
 
 TEST_F(BoardObstacleTest, AnEaterWithNothingEdibleAroundItEatsNothing) {
   // Walls, an enemy, a key and the board's edge around the corner eater.
-  Build({"gggggggiz", "gggggggg鍵", kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow});
+  Build({"gggggggiz", "gggggggg鍵", kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow,
+         kClearRow, kClearRow});
   CountMove();
   EXPECT_EQ(Count(BlockType::EatBlock), 1);
 }
 
 TEST_F(BoardObstacleTest, ABossGaugeFollowsTheLifeOfTheCellHitLast) {
-  Build({kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow});
+  Build({kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow,
+         kClearRow});
   BlockManager& b = harness.board();
   Block& first = harness.cell(2, 5);
   Block& second = harness.cell(6, 5);
@@ -122,7 +128,8 @@ TEST_F(BoardObstacleTest, ABossGaugeFollowsTheLifeOfTheCellHitLast) {
 }
 
 TEST_F(BoardObstacleTest, ReleaseEffectsComeFromThePoolAndGoBackToIt) {
-  Build({kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow});
+  Build({kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow, kClearRow,
+         kClearRow});
   harness.Step(120);  // the pools are prepared over the first frames
   const size_t prepared = ReleaseEffect::effectList.size();
   EXPECT_EQ(prepared, 99u);

@@ -16,7 +16,7 @@ namespace boardtest {
 namespace {
 
 const Rows kPlainBoard = {".........", ".........", ".........", ".........", ".........", ".........",
-                     ".........", ".........", ".........", ".........", "........."};
+                          ".........", ".........", ".........", ".........", "........."};
 // Normal cells only in column 4; walls elsewhere.
 const Rows kOneColumn = {"gggg.gggg", "gggg.gggg", "gggg.gggg", "gggg.gggg", "gggg.gggg", "gggg.gggg",
                          "gggg.gggg", "gggg.gggg", "gggg.gggg", "gggg.gggg", "gggg.gggg"};
@@ -27,8 +27,8 @@ using BoardQueriesTest = BoardTest;
 int32_t NextDraw() { return engine::Random::Range(0, 1 << 30); }
 
 TEST_F(BoardQueriesTest, ABoardWithoutNormalCellsSelectsNothingAndDrawsNothing) {
-  BuildRows({"ggggggggg", "ggggggggg", "ggggggggg", "ggggggggg", "ggggggggg", "ggggggggg", "ggggggggg",
-             "ggggggggg", "ggggggggg", "ggggggggg", "ggggggHgg"});
+  BuildRows({"ggggggggg", "ggggggggg", "ggggggggg", "ggggggggg", "ggggggggg", "ggggggggg", "ggggggggg", "ggggggggg",
+             "ggggggggg", "ggggggggg", "ggggggHgg"});
   BlockManager& b = harness.board();
   EXPECT_TRUE(b.GetNormalBlock().empty());
   EXPECT_FALSE(b.GetNormalBlock(3, true, false).has_value());
@@ -78,8 +78,8 @@ TEST_F(BoardQueriesTest, CountedPicksKeepTheirColumnsAndRowsApart) {
 }
 
 TEST_F(BoardQueriesTest, SelectionsByKindComeInBoardOrder) {
-  BuildRows({"花........", ".........", "......花..", ".........", ".........", ".........", ".........",
-             ".........", ".........", ".........", "gggggggg_"});
+  BuildRows({"花........", ".........", "......花..", ".........", ".........", ".........", ".........", ".........",
+             ".........", ".........", "gggggggg_"});
   BlockManager& b = harness.board();
   b.Cell(2, 3)->SetType(Kind(BlockType::LineYRelease));
   b.Cell(1, 1)->SetType(Kind(BlockType::AutoReleaseSameColorRelease));  // not listed as unfired
@@ -148,7 +148,7 @@ TEST_F(BoardQueriesTest, ATypeChangeShowsTheNewKindsSpriteInTheCellsColour) {
 }
 
 TEST_F(BoardQueriesTest, TheResultFreezesFlowersAndPlates) {
-  const Rows rows = {".........", ".........", ".........", ".........", ".........", ".........",
+  const Rows rows = {".........", ".........",  ".........", ".........", ".........", ".........",
                      ".........", "...花.....", "..3.33...", ".........", "........."};
   for (bool frozen : {true, false}) {
     BuildRows(rows);
@@ -185,8 +185,8 @@ TEST_F(BoardQueriesTest, TheFiveMovesBannerShowsOnceUntilDismissed) {
 
 TEST_F(BoardQueriesTest, AClearedAddTimeBlockAddsItsBonusOnlyToAGaugeThatTakesIt) {
   for (bool takes : {false, true}) {
-    BuildRows({".........", ".........", ".........", ".........", ".........", ".........", ".........",
-               ".........", ".........", "..3.33...", "........."});
+    BuildRows({".........", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+               ".........", "..3.33...", "........."});
     BlockManager& b = harness.board();
     auto* gauge = engine::GameObject::Create("TimeGauge")->AddComponent<TimeGauge>();
     gauge->addTimeFlag = takes;

@@ -26,11 +26,11 @@ class BoardSpecialTest : public BoardTest {
 };
 
 const Rows kPlainRows = {".........", ".........", ".........", ".........", ".........", ".........",
-                     ".........", ".........", ".........", ".........", "........."};
+                         ".........", ".........", ".........", ".........", "........."};
 
 TEST_F(BoardSpecialTest, ARowSpecialClearsItsRowUpToAStone) {
-  BuildRows({".........", ".........", ".........", ".........", ".........", "..石......", ".........",
-             ".........", ".........", ".........", "........."});
+  BuildRows({".........", ".........", ".........", ".........", ".........", "..石......", ".........", ".........",
+             ".........", ".........", "........."});
   BlockManager& b = harness.board();
   b.Cell(4, 5)->SetType(Kind(BlockType::LineXRelease));
   b.Cell(4, 5)->ReleaseTweenStart();
@@ -59,8 +59,8 @@ TEST_F(BoardSpecialTest, TwoLineSpecialsSwappedTogetherBecomeCrossesThatFireAtTh
 }
 
 TEST_F(BoardSpecialTest, ASameColourSpecialSwappedWithABlockReleasesThatColour) {
-  BuildRows({".........", "....3....", ".........", "...3.....", ".........", ".........", ".........",
-             "......3..", ".........", ".........", "........."});
+  BuildRows({".........", "....3....", ".........", "...3.....", ".........", ".........", ".........", "......3..",
+             ".........", ".........", "........."});
   BlockManager& b = harness.board();
   b.Cell(0, 10)->SetType(Kind(BlockType::SameColorRelease));
   b.Cell(1, 10)->ChangeBlockColor(3);
@@ -105,8 +105,8 @@ TEST_F(BoardSpecialTest, TwoBombsSwappedTurnTheirSquaresIntoSecondBlasts) {
 
 TEST_F(BoardSpecialTest, ASlowBlockSwapsWithoutARunAndReleasesItselfAlone) {
   // The block it swaps with lands between hinders, where it can make no run.
-  BuildRows({".........", ".........", ".........", ".........", ".........", "...3k3...", "....3....",
-             ".........", ".........", ".........", "........."});
+  BuildRows({".........", ".........", ".........", ".........", ".........", "...3k3...", "....3....", ".........",
+             ".........", ".........", "........."});
   BlockManager& b = harness.board();
   ASSERT_TRUE(b.Cell(4, 5)->Is(BlockType::Slow));
   ASSERT_TRUE(harness.Swap(4, 5, 4, 4));

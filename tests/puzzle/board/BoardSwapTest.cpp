@@ -94,7 +94,7 @@ TEST_F(BoardSwapTest, AnAcceptedSwapSendsItsHookBeforeTheMotionsStart) {
   b.swapSuccessCallMethodList.emplace_back(object, "Swapped", "");
   ASSERT_TRUE(harness.Swap(5, 5, 5, 4));
   EXPECT_EQ(watcher->calls, 1);
-  EXPECT_EQ(watcher->colorA, 1);  // the contents were already exchanged
+  EXPECT_EQ(watcher->colorA, 1);                     // the contents were already exchanged
   EXPECT_EQ(watcher->statusA, Block::Status::Wait);  // and the motion had not started
   EXPECT_TRUE(b.userSwapFlag);
   EXPECT_TRUE(b.lineFlag);
@@ -148,8 +148,8 @@ TEST_F(BoardSwapTest, ADragOffTheBoardDropsTheHold) {
 }
 
 TEST_F(BoardSwapTest, ATouchFarFromEveryCellOrOnAFixedCellTakesNothing) {
-  BuildRows({"ggggggggg", ".........", ".........", ".........", ".........", ".........", ".........",
-             ".........", ".........", ".........", "........."});
+  BuildRows({"ggggggggg", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+             ".........", ".........", "........."});
   BlockManager& b = harness.board();
   Touch(ScreenOf(4, 0), engine::TouchPhase::Began);
   EXPECT_EQ(b.catchBlock.get(), nullptr);
@@ -159,8 +159,8 @@ TEST_F(BoardSwapTest, ATouchFarFromEveryCellOrOnAFixedCellTakesNothing) {
 }
 
 TEST_F(BoardSwapTest, ListedKindsSwapWithoutARunAndListOnlyKindsNeedTheirPartner) {
-  BuildRows({".........", ".........", "....鍵扉...", ".........", ".........", ".........", ".........",
-             ".........", ".........", ".........", "........."});
+  BuildRows({".........", ".........", "....鍵扉...", ".........", ".........", ".........", ".........", ".........",
+             ".........", ".........", "........."});
   BlockManager& b = harness.board();
   b.Cell(0, 5)->SetType(Kind(BlockType::LineXRelease));
   b.Cell(1, 5)->SetType(Kind(BlockType::LineYRelease));
@@ -174,8 +174,8 @@ TEST_F(BoardSwapTest, ListedKindsSwapWithoutARunAndListOnlyKindsNeedTheirPartner
 }
 
 TEST_F(BoardSwapTest, CellsThatAreFallingOrHeldBackByAnAxisLockAreNotSwapped) {
-  BuildRows({".........", ".........", ".........", ".........", "...33....", ".....x...", ".........",
-             ".........", ".........", ".........", "........."});
+  BuildRows({".........", ".........", ".........", ".........", "...33....", ".....x...", ".........", ".........",
+             ".........", ".........", "........."});
   BlockManager& b = harness.board();
   b.Cell(5, 5)->ChangeBlockColor(3);
   EXPECT_FALSE(b.SwapSuccess(b.Cell(5, 5), b.Cell(6, 5)));  // sideways: not along its column

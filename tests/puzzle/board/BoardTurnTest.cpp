@@ -56,9 +56,8 @@ TEST_F(BoardTurnTest, AChainCountsItsWavesAndEndsWithTheChainEndHooks) {
   BuildRows(kTwoWaves);
   HookLog* hooks = AddHooks();
   std::vector<std::pair<int32_t, int32_t>> waves;  // releaseScore, comboCount as each wave pays
-  harness.board().blockReleaseFuncs.push_back([&] {
-    waves.emplace_back(harness.board().releaseScore, harness.board().comboCount);
-  });
+  harness.board().blockReleaseFuncs.push_back(
+      [&] { waves.emplace_back(harness.board().releaseScore, harness.board().comboCount); });
   ASSERT_TRUE(harness.Swap(4, 10, 4, 9));
   ASSERT_GE(harness.StepUntilRest(), 0);
   ASSERT_GE(waves.size(), 2u);

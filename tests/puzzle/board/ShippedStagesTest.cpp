@@ -113,8 +113,8 @@ TEST_F(ShippedStagesTest, TutorialStagesColourTheirCellsAsTheLessonsNeed) {
         continue;
       }
       EXPECT_TRUE(cell.HasColorSprites()) << "cell " << i << " must take its lesson colour";
-      const BlockType kind = v == 7 ? BlockType::LineYRelease
-                             : v == 8 ? BlockType::LineXRelease
+      const BlockType kind = v == 7    ? BlockType::LineYRelease
+                             : v == 8  ? BlockType::LineXRelease
                              : v == 11 ? BlockType::Bomb
                                        : BlockType::Normal;
       const int32_t color = v == 7 ? 0 : v == 8 ? 1 : v == 11 ? 2 : v;

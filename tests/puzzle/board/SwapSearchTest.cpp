@@ -73,7 +73,8 @@ TEST_F(SwapSearchTest, TheKeptCopyIsTakenAgainAfterAnyCellChange) {
       {"release", [](Block& c) { c.releaseFlag = true; }},
       {"swap stop", [](Block& c) { c.swapPossibleCustom = false; }},
       {"match stop", [](Block& c) { c.sameCheckFlagStop = true; }},
-      {"row lock", [](Block& c) {
+      {"row lock",
+       [](Block& c) {
          c.SetLock2Flag(true);
          c.SetLock2IsXFlag(false);
        }},

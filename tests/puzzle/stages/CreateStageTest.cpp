@@ -53,7 +53,9 @@ class CreateStageTest : public StageSceneTest {
     editor()->inputRestTouchLabel->SetValue(text);
     editor()->RestTouchWindowClose();
   }
-  static std::string Text(const char* key) { return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal); }
+  static std::string Text(const char* key) {
+    return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
+  }
   static std::string StageText(int32_t moves, const std::vector<std::string>& rows) {
     std::string text = "\"5\",\n\"" + std::to_string(moves) +
                        "\",\n\"0\",\n\"1000\",\n\"2000\",\n\"0\",\n\"0\",\n\"0\",\"0\",\"0\",\n"
@@ -159,8 +161,18 @@ TEST_F(CreateStageTest, AStoredStageIsTestPlayedAndReopensTheEditor) {
   ASSERT_EQ(record.size(), 18u);
   EXPECT_EQ(std::vector<std::string>(record.begin(), record.begin() + 5),
             (std::vector<std::string>{"5", "20", "0", "1000", "2000"}));
-  EXPECT_EQ(record[16], "ggggggggg" "000000000" "000000000" "000000000" "000100000" "000000000" "000000000"
-                        "000000000" "000000000" "000000000" "ggggggggg");
+  EXPECT_EQ(record[16],
+            "ggggggggg"
+            "000000000"
+            "000000000"
+            "000000000"
+            "000100000"
+            "000000000"
+            "000000000"
+            "000000000"
+            "000000000"
+            "000000000"
+            "ggggggggg");
   EXPECT_EQ(record[17], "");
   ASSERT_TRUE(editor()->tryMessageWindow->openFlag());
   Step(30);  // the window's opening

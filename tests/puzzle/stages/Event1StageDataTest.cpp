@@ -127,6 +127,7 @@ TEST_F(Event1StageDataTest, EveryTableKeepsItsCountsAndRanges) {
 }
 
 TEST_F(Event1StageDataTest, TheTablesOpenWithTheirKnownRecordsAndShareContent) {
+  // clang-format off
   const std::vector<std::string> first = {"5", "21", "0", "15000", "24000", "0", "0", "0", "0", "0", "0", "0", "0",
                                           "0", "0", "0",
                                           "ggggggggg" "g0000000g" "g0333330g" "g2121212g" "312121213" "000000000"
@@ -137,18 +138,29 @@ TEST_F(Event1StageDataTest, TheTablesOpenWithTheirKnownRecordsAndShareContent) {
                                           "0", "0", "0",
                                           "ggggggggg" "gg00000gg" "300030003" "303333303" "300333003" "300000003"
                                           "000000000" "g0003000g" "gg03330gg" "ggg000ggg" "ggggggggg"};
+  // clang-format on
   EXPECT_EQ(Record(Event1StageData::data0, 2), timed);
   EXPECT_EQ(Record(Event1StageData::data4, 1), timed);
-  EXPECT_EQ(Record(Event1StageData::data0, 3),
-            (std::vector<std::string>{"5", "32", "0", "25000", "45000", "0", "2", "1", "0", "0", "0", "0", "0", "0", "0",
-                                      "0",
-                                      "ggggggggg" "ggga00b00" "ggg000100" "gg0012h21" "g00111210" "g00111100"
-                                      "026444620" "164444462" "644zzz446" "411111114" "ggggggggg"}));
+  EXPECT_EQ(Record(Event1StageData::data0, 3), (std::vector<std::string>{"5", "32", "0", "25000", "45000", "0", "2",
+                                                                         "1", "0", "0", "0", "0", "0", "0", "0", "0",
+                                                                         "ggggggggg"
+                                                                         "ggga00b00"
+                                                                         "ggg000100"
+                                                                         "gg0012h21"
+                                                                         "g00111210"
+                                                                         "g00111100"
+                                                                         "026444620"
+                                                                         "164444462"
+                                                                         "644zzz446"
+                                                                         "411111114"
+                                                                         "ggggggggg"}));
   EXPECT_EQ(Record(Event1StageData::data2, 46),
             (std::vector<std::string>{"4", "0", "48000", "58000", "70000", "150", "0", "0", "0", "0", "0", "0", "0",
                                       "0", "0", "0",
+                                      // clang-format off
                                       "ggggggggg" "gg8⑤0③8gg" "5g70g07g5" "5g80008g5" "5g70g07g5" "5g80008g5"
                                       "5g78087g5" "508777805" "500ggg005" "5g87778g5" "ggggggggg"}));
+  // clang-format on
 
   // Nineteen records stand in two tables each; 78 layouts are played in more than one place.
   std::map<std::vector<std::string>, std::set<int32_t>> records;

@@ -23,7 +23,9 @@ class MissionWindowTest : public StageSceneTest {
  protected:
   void SetUp() override { StartApp(Stages()); }
   MissionWindow& goals() { return *stage().missionWindow->GetComponent<MissionWindow>(); }
-  static std::string Text(const char* key) { return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal); }
+  static std::string Text(const char* key) {
+    return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
+  }
 };
 
 TEST_F(MissionWindowTest, TheGoalsShowOneLineEachTheTimeInRedAndCloseAfterTwoSeconds) {

@@ -29,7 +29,9 @@ class StageBattleTest : public StageSceneTest {
   }
   TimeGauge& gauge() { return *stage().timeGauge; }
   // Steps until the opening count is over.
-  void FinishCountdown() { ASSERT_TRUE(StepUntil([&] { return !stage().resultFlag; }, 300)); }
+  void FinishCountdown() {
+    ASSERT_TRUE(StepUntil([&] { return !stage().resultFlag; }, 300));
+  }
 };
 
 TEST_F(StageBattleTest, TheCountdownHoldsSwapsAndTimeForFourSecondsThenStartsTheClock) {

@@ -22,9 +22,7 @@ namespace {
 
 using Offset = StageData::DataOffset;
 
-std::string FieldOf(const std::vector<std::string>& record, Offset field) {
-  return record[static_cast<size_t>(field)];
-}
+std::string FieldOf(const std::vector<std::string>& record, Offset field) { return record[static_cast<size_t>(field)]; }
 
 class StageDataTest : public testsupport::EngineTest {
  protected:

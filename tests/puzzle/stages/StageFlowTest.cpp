@@ -90,7 +90,8 @@ TEST_F(StageFlowTest, TheHamsterWalksToTheLeftoverSpecialsAndEatsThem) {
   float walked = 0;
   ASSERT_TRUE(StepUntilReal(
       [&] {
-        const bool now = cat->gameObject()->activeInHierarchy() && (cat->motionType == M::TouchWalk || cat->motionType == M::TouchRun);
+        const bool now = cat->gameObject()->activeInHierarchy() &&
+                         (cat->motionType == M::TouchWalk || cat->motionType == M::TouchRun);
         if (now && !walking) start = cat->transform().localPosition();
         if (now) walked = engine::Vector3::Distance(start, cat->transform().localPosition());
         walking = walking || now;

@@ -58,10 +58,12 @@ bool Stands(const MessageWindow* window) {
 // The top pack row of the store's catalogue (the pass row apart).
 DiamondShopItem* TopPackRow(DiamondShop& store) {
   DiamondShopItem* top = nullptr;
-  for (engine::GameObject* child : store.diamondShopItemBase->gameObject()->transform().parent()->gameObject().children()) {
+  for (engine::GameObject* child :
+       store.diamondShopItemBase->gameObject()->transform().parent()->gameObject().children()) {
     auto* row = child->GetComponent<DiamondShopItem>();
     if (row == nullptr || !child->activeSelf() || row == store.vip.get()) continue;
-    if (top == nullptr || child->transform().localPosition().y > top->gameObject()->transform().localPosition().y) top = row;
+    if (top == nullptr || child->transform().localPosition().y > top->gameObject()->transform().localPosition().y)
+      top = row;
   }
   return top;
 }
@@ -174,7 +176,7 @@ TEST_F(StageGameRun, AClearFromTheMapStoresItsStarsPaysCoinsGivesTheLifeBackAndP
   EnterStageFromTheMap();
   ASSERT_EQ(Stage()->stageNo, 1);
   EXPECT_EQ(SaveData::instance->data.chancePoint, lives - 1);  // the stage spends the life
-  EXPECT_EQ(game.SaveInt(Index::chancePoint), lives - 1);       // and saves it at once
+  EXPECT_EQ(game.SaveInt(Index::chancePoint), lives - 1);      // and saves it at once
   const int64_t coins = SaveData::instance->data.coinNum;
   ASSERT_TRUE(PlayUntil([](StageModeManager& s) { return s.endFlag; }));
   StageModeManager& stage = *Stage();
@@ -195,8 +197,10 @@ TEST_F(StageGameRun, AClearFromTheMapStoresItsStarsPaysCoinsGivesTheLifeBackAndP
   ASSERT_TRUE(game.StepUntil([&] { return !Posts("/battle/updateUserScore2").empty(); }));
 
   // The result's back button leads to the map, which offers stage 2.
-  ASSERT_TRUE(game.StepUntil([] { return engine::GameObject::Find("UI Root/ResultWindow/Window/BackButton") != nullptr &&
-                                         engine::GameObject::Find("UI Root/ResultWindow/Window/BackButton")->activeInHierarchy(); }));
+  ASSERT_TRUE(game.StepUntil([] {
+    return engine::GameObject::Find("UI Root/ResultWindow/Window/BackButton") != nullptr &&
+           engine::GameObject::Find("UI Root/ResultWindow/Window/BackButton")->activeInHierarchy();
+  }));
   ASSERT_TRUE(game.TapObject("UI Root/ResultWindow/Window/BackButton"));
   ASSERT_TRUE(game.RunUntilScene("StageSelect000", 900));
   EXPECT_EQ(WorldManager::GetStageNumber(), 2);
@@ -222,7 +226,8 @@ TEST_F(StageGameRun, TheNextStageButtonOfAFirstClearLeadsToTheNextStagesReadyWin
   EnterStageFromTheMap();
   ASSERT_TRUE(PlayUntil([](StageModeManager& s) { return s.allEndDone; }));
   ASSERT_FALSE(Stage()->gameOver);
-  EXPECT_EQ(Stage()->resultWindow->retryLogo->spriteName(), LocalizationCustom::Get("Sprite23", LocalizationCustom::LocalizeType::Normal));
+  EXPECT_EQ(Stage()->resultWindow->retryLogo->spriteName(),
+            LocalizationCustom::Get("Sprite23", LocalizationCustom::LocalizeType::Normal));
   ASSERT_TRUE(game.TapObject("UI Root/ResultWindow/Window/RetryButton"));
   ASSERT_TRUE(game.RunUntilScene("StageSelect000", 900)) << game.ActiveScene();
   EXPECT_EQ(SaveData::instance->data.chancePoint, lives);  // spent on stage 1, given back at its first clear
@@ -289,8 +294,10 @@ TEST_F(StageGameRun, AGameOverIsContinuedForDiamondsThenRefusedAndRetriedForAnot
   EXPECT_FALSE(StarsOnDisk(1).has_value());
   const int32_t before = SaveData::instance->data.chancePoint;
   engine::GameObject* oldController = Stage()->gameObject();
-  ASSERT_TRUE(game.StepUntil([] { return engine::GameObject::Find("UI Root/ResultWindow/Window/RetryButton") != nullptr &&
-                                         engine::GameObject::Find("UI Root/ResultWindow/Window/RetryButton")->activeInHierarchy(); }));
+  ASSERT_TRUE(game.StepUntil([] {
+    return engine::GameObject::Find("UI Root/ResultWindow/Window/RetryButton") != nullptr &&
+           engine::GameObject::Find("UI Root/ResultWindow/Window/RetryButton")->activeInHierarchy();
+  }));
   // With no life left, "play again" sells lives and stays.
   SaveData::instance->data.chancePoint = 0;
   ASSERT_TRUE(game.TapObject("UI Root/ResultWindow/Window/RetryButton"));

@@ -37,7 +37,7 @@ TEST_F(StageHudTest, ComboLevelsPickTheirPictureAndTheLastLevelOnlyBoundsTheOneB
   effect->sprite = object->AddComponent<ui::Sprite>();
   effect->effectLevel = {Effect::EffectLevel{3, "good"}, Effect::EffectLevel{5, "great"},
                          Effect::EffectLevel{8, "best"}};
-  const std::pair<int, const char*> cases[] = {{1, ""}, {2, ""}, {3, "good"}, {4, "good"},
+  const std::pair<int, const char*> cases[] = {{1, ""},      {2, ""},      {3, "good"},  {4, "good"},
                                                {5, "great"}, {7, "great"}, {8, "great"}, {20, "great"}};
   for (const auto& [combo, picture] : cases) {
     effect->sprite->SetSpriteName("");

@@ -19,7 +19,8 @@ namespace {
 
 // Stage 9 after eight cleared stages: no lesson runs and the whole item footer shows.
 constexpr int32_t kStage = 9;
-const std::vector<StageRow> kItemStages(kStage, StageRow{.colors = 5, .moves = 20, .scoreGoal = 999999, .star1 = 1000000, .star2 = 2000000});
+const std::vector<StageRow> kItemStages(
+    kStage, StageRow{.colors = 5, .moves = 20, .scoreGoal = 999999, .star1 = 1000000, .star2 = 2000000});
 
 class StageItemsTest : public StageSceneTest {
  protected:
@@ -47,10 +48,12 @@ TEST_F(StageItemsTest, AnOwnedHammerArmedByItsButtonBreaksTheTouchedBlockAndIsLo
   ASSERT_TRUE(stage().hammerAnimeFlag);
   EXPECT_EQ(stage().touchBlock.get(), board().Cell(4, 5));
   float largest = 0;
-  ASSERT_TRUE(StepUntil([&] {
-    largest = std::max(largest, stage().hammerSprite->transform().localScale().x);
-    return HammerDone();
-  }, 600));
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        largest = std::max(largest, stage().hammerSprite->transform().localScale().x);
+        return HammerDone();
+      },
+      600));
   // Three swells, doubling each time (each overshoots a little on its way).
   EXPECT_GE(largest, restScale.x * 8);
   EXPECT_LT(largest, restScale.x * 10);

@@ -59,7 +59,8 @@ TEST_F(StageLayoutTest, TheHudLiesOnTheScreenAndTheWholeBoardBetweenTheHeaderAnd
 
   std::vector<ScreenBox> blocks;
   for (const ScreenBox& box : boxes) {
-    if (StartsWith(box.path, "BlockManager/BlockScale/Block") && EndsWith(box.path, "/Move/Sprite")) blocks.push_back(box);
+    if (StartsWith(box.path, "BlockManager/BlockScale/Block") && EndsWith(box.path, "/Move/Sprite"))
+      blocks.push_back(box);
   }
   ASSERT_EQ(blocks.size(), 99u);
   float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
@@ -96,7 +97,8 @@ TEST_F(StageLayoutTest, EachBlockIsDrawnOverItsFloorAndTheHintMarkOverTheBlocks)
   EXPECT_GT(hint->depth(), board().blockBase->sprite->depth());
   EXPECT_GT(hint->depth(), board().blockBase->lineXSprite->depth());
   EXPECT_GT(board().blockBase->lineXSprite->depth(), board().blockBase->sprite->depth()) << "a block's marks above it";
-  EXPECT_GT(board().releaseEffect->sprite->depth(), board().blockBase->lineXSprite->depth()) << "effects above the marks";
+  EXPECT_GT(board().releaseEffect->sprite->depth(), board().blockBase->lineXSprite->depth())
+      << "effects above the marks";
 }
 
 // A black hole is a cell wide: its size is its scale (the board reads its half width from it),

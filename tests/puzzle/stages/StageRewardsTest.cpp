@@ -24,7 +24,8 @@ using Category = ORMAccess::CategoryType;
 
 // Stage 1 is cleared by its first run; the others end only by force.
 std::vector<StageRow> RewardStages() {
-  std::vector<StageRow> rows(60, StageRow{.colors = 5, .moves = 10, .scoreGoal = 999999, .star1 = 1000000, .star2 = 2000000});
+  std::vector<StageRow> rows(
+      60, StageRow{.colors = 5, .moves = 10, .scoreGoal = 999999, .star1 = 1000000, .star2 = 2000000});
   rows[0] = StageRow{.colors = 5, .moves = 10, .scoreGoal = 1, .star1 = 20000, .star2 = 40000};
   return rows;
 }
@@ -44,7 +45,8 @@ class StageRewardsTest : public StageSceneTest {
   static BuyDiamondButton::ItemType BedRow(int32_t number) {
     for (int32_t t = 0; t < BuyDiamondButton::kRowCount; ++t) {
       const auto& row = BuyDiamondButton::itemList()[static_cast<size_t>(t)];
-      if (row.category == BuyDiamondButton::Category::Bed && row.addNum == number) return static_cast<BuyDiamondButton::ItemType>(t);
+      if (row.category == BuyDiamondButton::Category::Bed && row.addNum == number)
+        return static_cast<BuyDiamondButton::ItemType>(t);
     }
     return BuyDiamondButton::ItemType::Max;
   }
@@ -125,8 +127,8 @@ TEST_F(StageRewardsTest, ASpecialHamsterVisitsOnlyFromItsFirstStageAndByItsChanc
 }
 
 TEST_F(StageRewardsTest, AClearGrantsTheStagesHamsterAndTreasureOnceAndKeepsTheSceneRunning) {
-  StageModeManager::stageTreasureItem = StageModeManager::StageTreasureItem{
-      static_cast<int32_t>(BuyDiamondButton::Category::Bed), 4, 1};
+  StageModeManager::stageTreasureItem =
+      StageModeManager::StageTreasureItem{static_cast<int32_t>(BuyDiamondButton::Category::Bed), 4, 1};
   data().chancePoint = 5;
   EnterStage(1);
   StageModeManager* playing = &stage();
@@ -140,7 +142,8 @@ TEST_F(StageRewardsTest, AClearGrantsTheStagesHamsterAndTreasureOnceAndKeepsTheS
   EXPECT_FALSE(StageModeManager::stageTreasureItem.has_value());
   EXPECT_TRUE(stage().itemGetWindow->openFlag());
   EXPECT_TRUE(stage().unlockManager->unlockWindow->openFlag());  // the new hamster's notice
-  EXPECT_EQ(stage().unlockManager->unlockItemName->text(), LocalizationCustom::Get("450", LocalizationCustom::LocalizeType::Normal));
+  EXPECT_EQ(stage().unlockManager->unlockItemName->text(),
+            LocalizationCustom::Get("450", LocalizationCustom::LocalizeType::Normal));
 
   // Read back from the database file, as a restarted game reads it.
   ORMAccess* access = save->SaveDatabase();
@@ -195,7 +198,8 @@ TEST_F(StageRewardsTest, TheVideoCoinOfferNeedsAtLeastOneExtraCoinAndNoInterstit
     bool offered;
     int32_t extra;
   };
-  for (const Case& c : {Case{3, false, false, 0}, Case{4, false, true, 1}, Case{40, true, false, 12}, Case{40, false, true, 12}}) {
+  for (const Case& c :
+       {Case{3, false, false, 0}, Case{4, false, true, 1}, Case{40, true, false, 12}, Case{40, false, true, 12}}) {
     stage().allEndDone = false;
     stage().coinNum = c.coins;
     stage().AllEnd(c.interstitial);
@@ -231,7 +235,8 @@ TEST_F(StageLevelUpTest, AClearThatReachesTheNextLevelShowsTheMeterAndTheLevelsR
   EnterStage(2);
   const int64_t coins = data().coinNum;
   ASSERT_TRUE(PlayStandingMove());
-  ASSERT_TRUE(StepUntilReal([&] { return stage().levelUpManager->levelUpWindow->openFlag(); }, std::chrono::seconds(60)));
+  ASSERT_TRUE(
+      StepUntilReal([&] { return stage().levelUpManager->levelUpWindow->openFlag(); }, std::chrono::seconds(60)));
   LevelUpManager& levelUp = *stage().levelUpManager;
   EXPECT_EQ(levelUp.levelText->text(), "1\u3000→\u30002");
   EXPECT_EQ(levelUp.itemSprite->spriteName(), "coin");

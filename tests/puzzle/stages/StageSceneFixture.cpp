@@ -69,10 +69,23 @@ StageSceneTest::~StageSceneTest() { ResetStageStatics(); }
 void StageSceneTest::StartApp(const std::vector<StageRow>& stages) {
   auto table = std::make_shared<StageDataExtra>();
   for (const StageRow& row : stages) {
-    const std::vector<std::string> record = {std::to_string(row.colors), std::to_string(row.moves),
-                                             std::to_string(row.scoreGoal), std::to_string(row.star1),
-                                             std::to_string(row.star2), std::to_string(row.time),
-                                             "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", row.layout};
+    const std::vector<std::string> record = {std::to_string(row.colors),
+                                             std::to_string(row.moves),
+                                             std::to_string(row.scoreGoal),
+                                             std::to_string(row.star1),
+                                             std::to_string(row.star2),
+                                             std::to_string(row.time),
+                                             "0",
+                                             "0",
+                                             "0",
+                                             "0",
+                                             "0",
+                                             "0",
+                                             "0",
+                                             "0",
+                                             "0",
+                                             "0",
+                                             row.layout};
     table->stage.insert(table->stage.end(), record.begin(), record.end());
   }
   table->stageCount = static_cast<int32_t>(stages.size());

@@ -55,7 +55,8 @@ class StageSceneTest : public testsupport::EngineTest {
   // Steps until the board rests.
   void StepUntilRest(int maxFrames = 1200);
   // Steps frames with short real pauses until the condition holds.
-  bool StepUntilReal(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(10));
+  bool StepUntilReal(const std::function<bool()>& condition,
+                     std::chrono::milliseconds limit = std::chrono::seconds(10));
 
   // The activity records the local server holds for a path, and one field of a record.
   std::vector<server::HistoryRoutes::Entry> Logs(const std::string& path);

@@ -27,8 +27,8 @@ constexpr int32_t kSkillStage = 9;
 class StageSkillTest : public StageSceneTest {
  protected:
   void SetUp() override {
-    StartApp(std::vector<StageRow>(kSkillStage, StageRow{.colors = 5, .moves = 20, .scoreGoal = 999999, .star1 = 1000000,
-                                                    .star2 = 2000000}));
+    StartApp(std::vector<StageRow>(
+        kSkillStage, StageRow{.colors = 5, .moves = 20, .scoreGoal = 999999, .star1 = 1000000, .star2 = 2000000}));
     data().stageStars.assign(kSkillStage - 1, 3);
     data().diamondPoint = 100;
   }
@@ -40,8 +40,12 @@ class StageSkillTest : public StageSceneTest {
   }
   // Gives the hamster a skill of its own making.
   void GiveSkill(ORMAccessMst::SkillType type, ORMAccessMst::SkillBlock block, int32_t change, int32_t power) {
-    stage().mstSkill = Mst_Skill{.id = 1, .type = static_cast<int32_t>(type), .change = change,
-                                 .block = static_cast<int32_t>(block), .power = power, .time = 10};
+    stage().mstSkill = Mst_Skill{.id = 1,
+                                 .type = static_cast<int32_t>(type),
+                                 .change = change,
+                                 .block = static_cast<int32_t>(block),
+                                 .power = power,
+                                 .time = 10};
     stage().skillTargetRandom = type == ORMAccessMst::SkillType::Random;
     stage().skillTypeChange = change == 1;
   }
@@ -147,9 +151,11 @@ TEST_F(StageSkillTest, EachSkillChangesOrReleasesItsTargetsWhenTheHamsterArrives
 TEST_F(StageSkillTest, SkillTargetsAreMatchableCellsOnly) {
   EnterWithSkillCat(1);
   Block* cell = board().Cell(2, 2);
-  const std::pair<BlockType, bool> cases[] = {
-      {BlockType::Normal, true}, {BlockType::Ribbon1, true}, {BlockType::Ribbon2, true},
-      {BlockType::Bomb, false}, {BlockType::LineYRelease, false}};
+  const std::pair<BlockType, bool> cases[] = {{BlockType::Normal, true},
+                                              {BlockType::Ribbon1, true},
+                                              {BlockType::Ribbon2, true},
+                                              {BlockType::Bomb, false},
+                                              {BlockType::LineYRelease, false}};
   for (const auto& [kind, target] : cases) {
     cell->SetType(static_cast<int32_t>(kind));
     EXPECT_EQ(stage().CheckNotSkillTargetBlock(cell), !target) << static_cast<int>(kind);
@@ -177,11 +183,13 @@ TEST_F(StageSkillTest, AShuffleGathersTheColourBlocksDealsThemAnewAndKeepsEveryK
   const engine::Vector3 centre = corner.transform().parent()->position();
   float nearest = engine::Vector3::Distance(home, centre);
   int frames = 0;
-  ASSERT_TRUE(StepUntil([&] {
-    ++frames;
-    nearest = std::min(nearest, engine::Vector3::Distance(corner.sprite->transform().position(), centre));
-    return !stage().shuffleAnime;
-  }, 900));
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        ++frames;
+        nearest = std::min(nearest, engine::Vector3::Distance(corner.sprite->transform().position(), centre));
+        return !stage().shuffleAnime;
+      },
+      900));
   EXPECT_LT(nearest, engine::Vector3::Distance(home, centre) * 0.1f);
   EXPECT_EQ(corner.sprite->transform().position(), home);
   // The gather takes 0.75 s plus 0.02 s a cell, the return as long again.

@@ -12,8 +12,8 @@ std::vector<std::string> Record(std::vector<std::string> numbers, std::string la
   return numbers;
 }
 
-const std::vector<std::string> kGood = {"5", "20", "1000", "4000", "8000", "0", "0", "0", "0", "0",
-                                        "0", "0", "0", "0", "0", "0"};
+const std::vector<std::string> kGood = {"5", "20", "1000", "4000", "8000", "0", "0", "0",
+                                        "0", "0",  "0",    "0",    "0",    "0", "0", "0"};
 
 std::vector<std::string> With(size_t field, std::string value) {
   std::vector<std::string> numbers = kGood;

@@ -80,7 +80,12 @@ TEST_F(TimeGaugeTest, AddedTimeIsCutToTheLimitWhileTheLabelShowsTheWholeAmount) 
 }
 
 TEST_F(TimeGaugeTest, BonusTimeNeedsTheSceneSwitchButAContinueAlwaysAdds) {
-  struct Case { float time; bool continueFlag; bool addTimeFlag; float expected; };
+  struct Case {
+    float time;
+    bool continueFlag;
+    bool addTimeFlag;
+    float expected;
+  };
   const Case cases[] = {{20, false, false, 10}, {20, false, true, 30}, {15, true, false, 25}, {0.5f, true, true, 10}};
   for (const Case& c : cases) {
     gauge->restTime = 10;

@@ -21,7 +21,10 @@ namespace stagetest {
 namespace {
 
 // Enough stages for every lesson, the picture page of stage 403 included.
-std::vector<StageRow> TutorialStages() { return std::vector<StageRow>(403, StageRow{.colors = 5, .moves = 20, .scoreGoal = 999999, .star1 = 1000000, .star2 = 2000000}); }
+std::vector<StageRow> TutorialStages() {
+  return std::vector<StageRow>(
+      403, StageRow{.colors = 5, .moves = 20, .scoreGoal = 999999, .star1 = 1000000, .star2 = 2000000});
+}
 
 class TutorialTest : public StageSceneTest {
  protected:
@@ -58,7 +61,8 @@ class TutorialTest : public StageSceneTest {
   void TapAside() { TapScreen({10, 10}); }
   bool MessageShows(const char* key) {
     MessageWindow& window = *lesson().messageWindow;
-    return window.openFlag() && window.textMesh->text() == LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
+    return window.openFlag() &&
+           window.textMesh->text() == LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
   }
 };
 
@@ -115,8 +119,8 @@ TEST_F(TutorialTest, EachEarlyStageOpensItsOwnLessonOnlyOnItsFirstPlay) {
     const char* text;  // nullptr: no lesson
   };
   const Case cases[] = {
-      {1, 0, &Tutorial::UpdateTutorial001, "422"},  {3, 2, &Tutorial::UpdateTutorialSame4, "427"},
-      {4, 3, &Tutorial::UpdateTutorialBomb, "431"}, {5, 4, &Tutorial::UpdateTutorialSame5, "430"},
+      {1, 0, &Tutorial::UpdateTutorial001, "422"},     {3, 2, &Tutorial::UpdateTutorialSame4, "427"},
+      {4, 3, &Tutorial::UpdateTutorialBomb, "431"},    {5, 4, &Tutorial::UpdateTutorialSame5, "430"},
       {6, 5, &Tutorial::UpdateTutorialSpecial, "432"}, {3, 3, &Tutorial::UpdateDummy, nullptr},
       {9, 8, &Tutorial::UpdateDummy, nullptr},
   };
@@ -225,8 +229,10 @@ TEST_F(TutorialTest, TheExplainingLessonsOpenTheirNotesAndTheirHintsOnlyOnTheFir
 }
 
 TEST_F(TutorialTest, PicturePagesShowTheirOwnPageAndHoldTheBoardUntilTouched) {
-  const std::pair<int32_t, const char*> pages[] = {{336, "tutorial/gimmick_9"}, {378, "tutorial/gimmick_8"},
-                                                   {403, "tutorial/gimmick_10"}, {335, ""}};
+  const std::pair<int32_t, const char*> pages[] = {{336, "tutorial/gimmick_9"},
+                                                   {378, "tutorial/gimmick_8"},
+                                                   {403, "tutorial/gimmick_10"},
+                                                   {335, ""}};
   for (const auto& [number, page] : pages) EXPECT_EQ(Tutorial::GimmickPage(number), page) << number;
 
   data().stageStars.assign(335, 3);

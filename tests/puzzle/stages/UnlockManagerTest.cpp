@@ -25,7 +25,9 @@ class UnlockManagerTest : public StageSceneTest {
     notice->unlockPowerText = stage_scene::AddLabel("Description", object);
     notice->strokeButton = stage_scene::Object("StrokeButton", object);
   }
-  static std::string Text(const char* key) { return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal); }
+  static std::string Text(const char* key) {
+    return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
+  }
   UnlockManager* notice = nullptr;
 };
 
@@ -52,7 +54,8 @@ TEST_F(UnlockManagerTest, OpeningStagesSevenTwelveAndSeventeenGrantsTheirBooster
     EXPECT_EQ(data().*c.count, before + 1) << c.stage;
     EXPECT_EQ(StageSelectManager::ItemDefaultUseNo, c.booster) << c.stage;
     EXPECT_EQ(notice->unlockItemName->text(), Text(c.title));
-    EXPECT_EQ(notice->unlockPowerText->maxLineCount(), LocalizationCustom::Japanese(LocalizationCustom::LocalizeType::Normal) ? 1 : 2);
+    EXPECT_EQ(notice->unlockPowerText->maxLineCount(),
+              LocalizationCustom::Japanese(LocalizationCustom::LocalizeType::Normal) ? 1 : 2);
     EXPECT_TRUE(notice->unlockWindow->openFlag());
     Step(30);
   }

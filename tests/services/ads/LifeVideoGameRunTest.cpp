@@ -28,7 +28,8 @@ TEST(LifeVideoGameRun, AWatchedVideoFillsTheGaugeToALifeUpAndIsLogged) {
   const int lifeUps = BuyDiamondButton::GetItemPossession(BuyDiamondButton::ItemType::LifeUp);
 
   ASSERT_TRUE(game.TapObject("UI Root/Header/LifeBuyButton"));
-  ASSERT_TRUE(game.StepUntil([] { return engine::GameObject::Find("UI Root/BuyDiamondWindow/Panel/LifeVideoButton"); }, 120));
+  ASSERT_TRUE(
+      game.StepUntil([] { return engine::GameObject::Find("UI Root/BuyDiamondWindow/Panel/LifeVideoButton"); }, 120));
   game.Step(30);
   ASSERT_TRUE(game.TapObject("UI Root/BuyDiamondWindow/Panel/LifeVideoButton"));
   ASSERT_TRUE(game.StepUntil([] { return engine::GameObject::Find("UI Root/LifeVideoInfoWindow/Panel/Watch"); }, 120));

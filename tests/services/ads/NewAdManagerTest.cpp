@@ -85,7 +85,7 @@ TEST_F(NewAdManagerTest, SpotDrawsTakeARowWhenTheRealIsWithinItsWeight) {
     std::vector<float> maxes;
   };
   const Case cases[] = {
-      {{30.0f}, 0, {100.0f}},             // at most 30: A, one draw
+      {{30.0f}, 0, {100.0f}},                // at most 30: A, one draw
       {{30.5f, 70.0f}, 1, {100.0f, 70.0f}},  // above 30: B, whatever the second draw
       {{99.0f, 0.0f}, 1, {100.0f, 70.0f}},
   };

@@ -147,7 +147,7 @@ TEST_F(ChangeCatTest, TheIconShowsOnlyForASwitchedOnPlacementOutsideAVisit) {
     bool shown;
   } cases[] = {{Quill::AdSetting::CageCatInterstitialIcon, false, true},
                {Quill::AdSetting::CageCatInterstitialIcon, true, false},
-               {Quill::AdSetting::TitleCatInterstitialIcon, false, false},    // its row is off
+               {Quill::AdSetting::TitleCatInterstitialIcon, false, false},       // its row is off
                {Quill::AdSetting::TitleHamsterInterstitialIcon, false, false}};  // no row
   for (const Case& c : cases) {
     VisitManager::VisitMode = c.visiting;

@@ -19,8 +19,8 @@ TEST_F(BillingControllerTest, ATapStartsThePurchaseOnlyWhileTheButtonTakesTapsCo
     const char* message;
     bool starts;
   };
-  for (const Case& c : {Case{false, "OnClick", false}, Case{true, "OnClick", true},
-                        Case{false, "OnClickExecuteOnCode", true}}) {
+  for (const Case& c :
+       {Case{false, "OnClick", false}, Case{true, "OnClick", true}, Case{false, "OnClickExecuteOnCode", true}}) {
     SCOPED_TRACE(std::string(c.message) + (c.onClick ? " taking taps" : " not taking taps"));
     engine::GameObject* object = engine::GameObject::Create("StoreButton");
     auto* button = object->AddComponent<Quill::Android::BillingControllerCustom>();

@@ -30,7 +30,8 @@ bool ShareAppWindowStands(const MessageWindow& window) {
 // From a fresh folder to the map with no life left, the server's ad status asking for the
 // out-of-lives window every time; null when a step did not come in time.
 NoLifeWindow* ReachTheMapOutOfLives(testsupport::GameRun& game) {
-  if (!game.Start() || !game.RunUntilScene("Title") || !game.EnterFromTitle("Cage") || !testsupport::PlayCageWelcome(game)) {
+  if (!game.Start() || !game.RunUntilScene("Title") || !game.EnterFromTitle("Cage") ||
+      !testsupport::PlayCageWelcome(game)) {
     return nullptr;
   }
   if (!game.StepUntil([] { return MainManager::instance && MainManager::instance->GetAdFlag(NoLifeWindow::kAdId); })) {
@@ -45,7 +46,8 @@ NoLifeWindow* ReachTheMapOutOfLives(testsupport::GameRun& game) {
     return nullptr;
   }
   auto* window = engine::FindObjectOfType<NoLifeWindow>();
-  if (window == nullptr || !game.StepUntil([&] { return ShareAppWindowStands(*window->noLifeWindow); }, 300)) return nullptr;
+  if (window == nullptr || !game.StepUntil([&] { return ShareAppWindowStands(*window->noLifeWindow); }, 300))
+    return nullptr;
   return window;
 }
 

@@ -51,7 +51,8 @@ class ShareButtonsTest : public servicestest::ServerFixture {
   std::vector<server::RequestJournal::Entry> Rows(const std::string& category) {
     std::vector<server::RequestJournal::Entry> rows;
     for (const auto& entry : server.server().journal().Entries()) {
-      if (entry.path == "/history/insertUserAction" && entry.Field("action_category") == category) rows.push_back(entry);
+      if (entry.path == "/history/insertUserAction" && entry.Field("action_category") == category)
+        rows.push_back(entry);
     }
     return rows;
   }
@@ -68,8 +69,8 @@ class ShareButtonsTest : public servicestest::ServerFixture {
 TEST_F(ShareButtonsTest, TheInviteSharesTheIdAndTheStoreLinkAndIsLogged) {
   auto* invite = engine::GameObject::Create("Invite")->AddComponent<InviteShareButton>();
   invite->OnClick();
-  const std::string expected = LocalizedText("273") + "\n\n" + LocalizedText("274") + "\n\n" + LocalizedText("275") + "QM7731" +
-                               "\n\nAndroid\n" + ShareText::AndroidStoreURL + "\n\n#tuftmoor_game";
+  const std::string expected = LocalizedText("273") + "\n\n" + LocalizedText("274") + "\n\n" + LocalizedText("275") +
+                               "QM7731" + "\n\nAndroid\n" + ShareText::AndroidStoreURL + "\n\n#tuftmoor_game";
   EXPECT_EQ(Shared(), std::vector<std::string>{expected});
   ASSERT_TRUE(StepUntilReal([&] { return !Rows("200").empty(); }));
   const auto row = Rows("200").front();
@@ -96,7 +97,8 @@ TEST_F(ShareButtonsTest, AStageShareWithoutAnIosLinkSharesEachTapAndLogsOnce) {
   stage->normalStage = false;
   stage->OnClick();
   stage->OnClick();
-  const std::string expected = LocalizedText("411") + "12" + LocalizedText("413") + "\n\n" + LocalizedText("274") + "\n\n" + LocalizedText("275") +
+  const std::string expected = LocalizedText("411") + "12" + LocalizedText("413") + "\n\n" + LocalizedText("274") +
+                               "\n\n" + LocalizedText("275") +
                                "QM7731\n\nAndroid\nhttps://play.example/tuftmoor\n\n#tuftmoor_game";
   EXPECT_EQ(Shared(), (std::vector<std::string>{expected, expected}));
   StepFor(std::chrono::milliseconds(300));
@@ -146,14 +148,16 @@ TEST_F(ScreenShotTest, ACaptureIsPreviewedFittedAndSharedFromTheNewestFileOnly) 
   EXPECT_EQ(shot->targetTexture->height(), 225);
   EXPECT_FALSE(std::filesystem::exists(first));
   int files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(ScreenShotButton::FolderPath())) ++files;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(ScreenShotButton::FolderPath()))
+    ++files;
   EXPECT_EQ(files, 1);
 
   // The share button has the picture and the text with the id; its tap shares and logs.
   ScreenShotShareButton& share = *shot->screenShotShareButton;
   EXPECT_EQ(share.textureUrl, shot->AbsolutePath());
-  EXPECT_EQ(share.text, LocalizedText("273") + "\n\n" + LocalizedText("274") + "\n\n" + LocalizedText("275") + "QM7731" + "\n\nAndroid\n" +
-                            ShareText::AndroidStoreURL + "\n\niOS\n" + ShareText::IosStoreURL + "\n\n#tuftmoor_game");
+  EXPECT_EQ(share.text, LocalizedText("273") + "\n\n" + LocalizedText("274") + "\n\n" + LocalizedText("275") +
+                            "QM7731" + "\n\nAndroid\n" + ShareText::AndroidStoreURL + "\n\niOS\n" +
+                            ShareText::IosStoreURL + "\n\n#tuftmoor_game");
   share.OnClick();
   ASSERT_EQ(device::ShareSheet::log().Count("ShareImage"), 1);
   EXPECT_EQ(device::ShareSheet::log().Last("ShareImage").back(), shot->AbsolutePath());

@@ -40,12 +40,18 @@ class EventLog : public engine::Component {
   void OnDrop(GameObject* dragged) { Note("drop " + Name(dragged)); }
   void OnHover(bool on) { Note(std::string("hover ") + (on ? "on" : "off")); }
   const engine::MessageTable& Messages() const override {
-    static const engine::MessageTable table(
-        {{"OnPress", &EventLog::OnPress}, {"OnSelect", &EventLog::OnSelect}, {"OnClick", &EventLog::OnClick},
-         {"OnDoubleClick", &EventLog::OnDoubleClick}, {"OnDragStart", &EventLog::OnDragStart},
-         {"OnDrag", &EventLog::OnDrag}, {"OnDragEnd", &EventLog::OnDragEnd}, {"OnDragOver", &EventLog::OnDragOver},
-         {"OnDragOut", &EventLog::OnDragOut}, {"OnDrop", &EventLog::OnDrop}, {"OnHover", &EventLog::OnHover}},
-        Component::Messages());
+    static const engine::MessageTable table({{"OnPress", &EventLog::OnPress},
+                                             {"OnSelect", &EventLog::OnSelect},
+                                             {"OnClick", &EventLog::OnClick},
+                                             {"OnDoubleClick", &EventLog::OnDoubleClick},
+                                             {"OnDragStart", &EventLog::OnDragStart},
+                                             {"OnDrag", &EventLog::OnDrag},
+                                             {"OnDragEnd", &EventLog::OnDragEnd},
+                                             {"OnDragOver", &EventLog::OnDragOver},
+                                             {"OnDragOut", &EventLog::OnDragOut},
+                                             {"OnDrop", &EventLog::OnDrop},
+                                             {"OnHover", &EventLog::OnHover}},
+                                            Component::Messages());
     return table;
   }
 
@@ -108,7 +114,8 @@ TEST_F(UICameraTest, TapReachesTheWidgetNearestTheCameraAmongOverlappingOnes) {
   // Outside the front widget only the back one is under the finger.
   Touch(TouchPhase::Began, 62, 100);
   Touch(TouchPhase::Ended, 62, 100);
-  EXPECT_EQ(Take(), (Lines{"back: press down", "front: select off", "back: select on", "back: press up", "back: click"}));
+  EXPECT_EQ(Take(),
+            (Lines{"back: press down", "front: select off", "back: select on", "back: press up", "back: click"}));
 }
 
 TEST_F(UICameraTest, WidgetDepthOrdersHitsBeforeDistance) {

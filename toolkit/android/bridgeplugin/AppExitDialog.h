@@ -14,9 +14,9 @@ class AppExitDialog : public Quillmarsh::Singleton::DontDestroyAndroidSingleton<
   void Awake() override;
 
   // "Open" with the id and these seven texts; nothing without the plug-in class.
-  void Open(const std::string& positiveText, const std::string& positiveGameObject,
-            const std::string& positivelMethod, const std::string& parameter, const std::string& neutralText,
-            const std::string& negativeText, const std::string& neutralURL);
+  void Open(const std::string& positiveText, const std::string& positiveGameObject, const std::string& positivelMethod,
+            const std::string& parameter, const std::string& neutralText, const std::string& negativeText,
+            const std::string& neutralURL);
 
   std::string id;  // scene setting: the dialog's identifier on the plug-in side
   bool isCreate = false;

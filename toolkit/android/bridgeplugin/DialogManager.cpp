@@ -8,9 +8,9 @@ void DialogManager::OpenDialog(const std::string& title, const std::string& text
                                const std::string& neutralMethod, const std::string& negativeText,
                                const std::string& negativeGameObject, const std::string& negativeMethod,
                                const std::string& icon, const std::string& parameter) {
-  CallStaticAction("openDialog", {title, text, positiveText, positiveGameObject, positiveMethod, neutralText,
-                                  neutralGameObject, neutralMethod, negativeText, negativeGameObject, negativeMethod,
-                                  icon, parameter});
+  CallStaticAction("openDialog",
+                   {title, text, positiveText, positiveGameObject, positiveMethod, neutralText, neutralGameObject,
+                    neutralMethod, negativeText, negativeGameObject, negativeMethod, icon, parameter});
 }
 
 void DialogManager::CloseDialog() { CallStaticAction("closeDialog"); }

@@ -7,7 +7,9 @@ namespace {
 
 constexpr const char* kSimpleDialogNoManager = "Quillmarsh.Android.Dialog.DialogManager.Instanceが生成されていません。";
 
-std::string ObjectNameOf(const engine::GameObject* object) { return object != nullptr ? object->name() : std::string(); }
+std::string ObjectNameOf(const engine::GameObject* object) {
+  return object != nullptr ? object->name() : std::string();
+}
 
 }  // namespace
 
@@ -24,9 +26,9 @@ void SimpleDialog::CheckAutoClose() {
 }
 
 void SimpleDialog::Open() {
-  Open(DialogManager::Instance(), title, text, positiveText, positiveGameObject.get(),
-       positiveMethod, neutralText, neutralGameObject.get(), neutralMethod, negativeText, negativeGameObject.get(),
-       negativeMethod, std::to_string(static_cast<int32_t>(icon)), parameter);
+  Open(DialogManager::Instance(), title, text, positiveText, positiveGameObject.get(), positiveMethod, neutralText,
+       neutralGameObject.get(), neutralMethod, negativeText, negativeGameObject.get(), negativeMethod,
+       std::to_string(static_cast<int32_t>(icon)), parameter);
 }
 
 void SimpleDialog::Open(DialogManager* instance, const std::string& title, const std::string& text,

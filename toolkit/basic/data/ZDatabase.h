@@ -92,12 +92,12 @@ class ZDatabase {
     return "(" + engine::text::InvariantNumber::Format(v.x) + ", " + engine::text::InvariantNumber::Format(v.y) + ")";
   }
   static std::string VectorText(const engine::Vector3& v) {
-    return "(" + engine::text::InvariantNumber::Format(v.x) + ", " + engine::text::InvariantNumber::Format(v.y) +
-           ", " + engine::text::InvariantNumber::Format(v.z) + ")";
+    return "(" + engine::text::InvariantNumber::Format(v.x) + ", " + engine::text::InvariantNumber::Format(v.y) + ", " +
+           engine::text::InvariantNumber::Format(v.z) + ")";
   }
   static std::string VectorText(const engine::Vector4& v) {
-    return "(" + engine::text::InvariantNumber::Format(v.x) + ", " + engine::text::InvariantNumber::Format(v.y) +
-           ", " + engine::text::InvariantNumber::Format(v.z) + ", " + engine::text::InvariantNumber::Format(v.w) + ")";
+    return "(" + engine::text::InvariantNumber::Format(v.x) + ", " + engine::text::InvariantNumber::Format(v.y) + ", " +
+           engine::text::InvariantNumber::Format(v.z) + ", " + engine::text::InvariantNumber::Format(v.w) + ")";
   }
 };
 

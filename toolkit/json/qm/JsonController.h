@@ -34,7 +34,7 @@
 namespace QM::Json {
 
 template <class T>
-  requires(std::derived_from<T, JsonBase> && engine::record::Record<T>)
+  requires(std::derived_from<T, JsonBase>&& engine::record::Record<T>)
 class JsonController {
  public:
   using Success = std::function<void(const T&)>;
@@ -62,7 +62,9 @@ class JsonController {
 
   // False until the request has finished in any way (and always for a refused URL).
   bool IsComplete() const { return state_ && state_->IsComplete(); }
-  JsonConnectionStatus CurrentStatus() const { return state_ ? state_->CurrentStatus() : JsonConnectionStatus::Connecting; }
+  JsonConnectionStatus CurrentStatus() const {
+    return state_ ? state_->CurrentStatus() : JsonConnectionStatus::Connecting;
+  }
   // The summary line of the finished request; "" until then and after a time-out.
   std::string Log() const { return state_ ? state_->Log() : std::string(); }
 

@@ -17,7 +17,8 @@ engine::Routine JsonControllerCore::Run(std::shared_ptr<JsonControllerCore> self
   if (request.post_) {
     engine::WebForm form;
     for (const auto& [key, value] : request.fields_) form.AddField(key, value);
-    request.www_ = std::make_unique<engine::WebRequest>(request.url_, form, toolkit::json::ReplyParse::RequestOptions());
+    request.www_ =
+        std::make_unique<engine::WebRequest>(request.url_, form, toolkit::json::ReplyParse::RequestOptions());
   } else {
     request.www_ = std::make_unique<engine::WebRequest>(request.url_, toolkit::json::ReplyParse::RequestOptions());
   }

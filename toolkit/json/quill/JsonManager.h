@@ -22,9 +22,8 @@ class JsonManager : public Quill::Singleton<JsonManager> {
   using Pairs = JsonOperation::Pairs;
 
   // Null without a manager, for an empty URL or a refused pair list.
-  static std::shared_ptr<JsonOperation> Create(const std::string& url, std::optional<float> timeLimit,
-                                               Callback success, Callback failure, Callback finally,
-                                               const Pairs& pairs = {});
+  static std::shared_ptr<JsonOperation> Create(const std::string& url, std::optional<float> timeLimit, Callback success,
+                                               Callback failure, Callback finally, const Pairs& pairs = {});
   // These give no time limit.
   static std::shared_ptr<JsonOperation> Create(const std::string& url, Callback success, Callback failure,
                                                Callback finally, const Pairs& pairs = {});

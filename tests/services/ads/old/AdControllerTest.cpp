@@ -155,8 +155,8 @@ TEST_F(AdControllerTest, ADialogSlotShowsTheRowsNeutralTextAndItsButtonsActThrou
   Step(1);
   engine::Input::QueueKeyUp(engine::KeyCode::Escape);
   EXPECT_EQ(MakerPlugin::log().Last("AdDialogNormal.show"),
-            (Lines{"17301543", "終了", "", "はい", "Slot", "Positive", "", "ハムスター新作", "Slot", "Neutral", "", "いいえ", "",
-                   "", ""}));
+            (Lines{"17301543", "終了", "", "はい", "Slot", "Positive", "", "ハムスター新作", "Slot", "Neutral", "",
+                   "いいえ", "", "", ""}));
 
   ASSERT_TRUE(MakerPlugin::PressDialogButton(1));
   Step(2);
@@ -238,8 +238,9 @@ TEST_F(AdControllerTest, AMissingJavaClassAnswersTheArmedCallerFalseAndKeepsTheO
   slot->Play(true, false, nullptr, nullptr, nullptr, nullptr, heard.Note("finally"));
   EXPECT_EQ(heard.lines, Lines{"finally false"});
   EXPECT_EQ(slot->SelectedCompany(), AdController::Company::AdMob);
-  EXPECT_EQ(log.Count(engine::LogType::Warning, "Quill.Android.Ad.AdController.AdAndroidJavaObject.AJO : "
-                                                "\"com.quillmarsh.ad.AdMobInterstitial\" not exist."),
+  EXPECT_EQ(log.Count(engine::LogType::Warning,
+                      "Quill.Android.Ad.AdController.AdAndroidJavaObject.AJO : "
+                      "\"com.quillmarsh.ad.AdMobInterstitial\" not exist."),
             1);
 }
 

@@ -62,10 +62,9 @@ TEST_F(AdManagerTest, TheBuiltInTableEnablesItsOnRowsAndDrawsItsWeights) {
 
 TEST_F(AdManagerTest, VariantRowsFollowTheCountryAndTheStoredFormKeepsTwelveFields) {
   Quill::AdTable table;
-  table.list = std::vector<std::optional<Row>>{Row(5, 1, 100, 0, 0, 0, 0, "", "", "", "", ""),
-                                               Row(1005, 1, 0, 100, 0, 0, 0, "", "", "", "", ""),
-                                               Row(2005, 1, 0, 0, 100, 0, 0, "", "", "", "", ""),
-                                               Row(9, 2, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, "", "", "", "", "")};
+  table.list = std::vector<std::optional<Row>>{
+      Row(5, 1, 100, 0, 0, 0, 0, "", "", "", "", ""), Row(1005, 1, 0, 100, 0, 0, 0, "", "", "", "", ""),
+      Row(2005, 1, 0, 0, 100, 0, 0, "", "", "", "", ""), Row(9, 2, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, "", "", "", "", "")};
   AdManager::SetOldAdTable(&table);
   Wake();
   struct Case {
