@@ -26,7 +26,7 @@ const char* AppUsage() {
          "  --data-dir D   the app data folder (settings in D/files, databases in D/DB, the local server in D/server)\n"
          "  --server URL   the game server; without it a local server is started on loopback\n"
          "  --ca-file FILE with --server: trust the CA in FILE (the one hamster-server prints) for its certificate\n"
-         "  --input FILE   touches, drags, keys, typed text, pause and resume at frame numbers\n"
+         "  --input FILE   touches, drags, keys, typed text, purchase-sheet answers, pause and resume at frame numbers\n"
          "  --record FILE  headless: writes the run's inputs (the input file's and the scripted player's) as\n"
          "                 an input file, which replays the run with the same --seed and --clock\n"
          "  --clock TIME   headless: the local wall-clock time the run starts at\n"

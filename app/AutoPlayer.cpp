@@ -66,7 +66,7 @@ void AutoPlayer::Frame(int frame, const std::string& scene, InputQueue& inputs,
   // The phone's purchase sheet over any scene: the player confirms the purchase it chose.
   if (const std::string product = device::PurchaseService::purchaseSheet(); !product.empty()) {
     report("purchase of " + product + " confirmed");
-    device::PurchaseService::ConfirmPurchaseSheet();
+    inputs.Purchase(frame, true);
     return;
   }
   auto it = steps_.find(scene);

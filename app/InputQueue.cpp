@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "device/PurchaseService.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/text/Utf8.h"
@@ -106,6 +107,11 @@ void InputQueue::Resume(int frame) {
   steps_[frame].paused = false;
 }
 
+void InputQueue::Purchase(int frame, bool confirm) {
+  Recorded(frame, confirm ? "purchase confirm" : "purchase cancel");
+  steps_[frame].purchaseConfirmed = confirm;
+}
+
 void InputQueue::Apply(int frame) {
   auto it = steps_.find(frame);
   if (it == steps_.end()) return;
@@ -116,6 +122,11 @@ void InputQueue::Apply(int frame) {
   for (auto key : step.keysUp) engine::Input::QueueKeyUp(key);
   if (!step.text.empty()) engine::Input::QueueText(step.text);
   if (step.paused) engine::World::Current().SetPaused(*step.paused);
+  if (step.purchaseConfirmed) {
+    const bool answered = *step.purchaseConfirmed ? device::PurchaseService::ConfirmPurchaseSheet()
+                                                  : device::PurchaseService::CancelPurchaseSheet();
+    if (!answered) engine::Log::Warning("input: no purchase sheet shows on frame " + std::to_string(frame));
+  }
 }
 
 bool InputQueue::Pending(int frame) const { return steps_.lower_bound(frame) != steps_.end(); }
@@ -191,6 +202,11 @@ bool InputQueue::Parse(const std::string& text, std::string& error) {
       Pause(frame);
     } else if (what == "resume") {
       Resume(frame);
+    } else if (what == "purchase") {
+      std::string answer;
+      words >> answer;
+      if (answer != "confirm" && answer != "cancel") return fail("purchase needs confirm or cancel");
+      Purchase(frame, answer == "confirm");
     } else {
       return fail("unknown input \"" + what + "\"");
     }

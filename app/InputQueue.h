@@ -1,6 +1,6 @@
 #pragma once
-// Player inputs at frame numbers: taps, drags, keys, typed text, and the app going to the
-// background and coming back. An input file and the scripted player both fill one queue; each frame the app
+// Player inputs at frame numbers: taps, drags, keys, typed text, the answer on the phone's purchase
+// sheet, and the app going to the background and coming back. An input file and the scripted player both fill one queue; each frame the app
 // applies what is due, through the engine's input queue, before the frame runs.
 
 #include <functional>
@@ -26,6 +26,8 @@ class InputQueue {
   void Text(int frame, std::string text);
   void Pause(int frame);
   void Resume(int frame);
+  // The player answers the phone's purchase sheet on `frame`: confirms the purchase or cancels it.
+  void Purchase(int frame, bool confirm);
 
   // Queues the inputs due on `frame` (call before stepping it).
   void Apply(int frame);
@@ -40,6 +42,7 @@ class InputQueue {
   //   <frame> text <characters>    (UTF-8, Japanese included, to the end of the line; typed into
   //                                 the selected input field)
   //   <frame> pause | <frame> resume
+  //   <frame> purchase confirm | <frame> purchase cancel   (the answer on the phone's purchase sheet)
   // Screen points are pixels from the bottom left. False, with the line and its fault in `error`.
   bool Parse(const std::string& text, std::string& error);
   bool Load(const std::string& path, std::string& error);
@@ -58,6 +61,7 @@ class InputQueue {
     std::vector<engine::KeyCode> keysDown, keysUp;
     std::string text;
     std::optional<bool> paused;
+    std::optional<bool> purchaseConfirmed;
   };
   void Recorded(int frame, const std::string& input);
   // An input no line can stand for: a warning, and a comment in its place.

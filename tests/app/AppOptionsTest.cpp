@@ -104,6 +104,9 @@ TEST(InputFile, ReadsInputsAndNamesTheBadLine) {
       {"10", "line 1: an input must follow the frame number"},
       {"10 text  ", "line 1: text needs the characters to type"},
       {"10 text \xE3\x81", "line 1: the text is not valid UTF-8"},
+      {"10 purchase", "line 1: purchase needs confirm or cancel"},
+      {"10 purchase buy", "line 1: purchase needs confirm or cancel"},
+      {"10 purchase confirm twice", "line 1: unexpected \"twice\""},
   };
   for (const auto& [text, reason] : bad) {
     app::InputQueue other;

@@ -31,10 +31,12 @@ TEST(InputRecord, WritesLinesThatReadBackAsTheSameInputs) {
   queue.Text(60, "はむ house 2");
   queue.Pause(70);
   queue.Resume(80);
+  queue.Purchase(85, true);
+  queue.Purchase(86, false);
   queue.Tap(13, {1, 2});  // out of frame order: the lines keep the order the inputs came in
-  EXPECT_EQ(lines,
-            (std::vector<std::string>{"12 tap 320.25 567.1235", "40 drag 0.1 1135.9 639.99 0.003 1", "50 key Escape",
-                                      "60 text はむ house 2", "70 pause", "80 resume", "13 tap 1 2"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"12 tap 320.25 567.1235", "40 drag 0.1 1135.9 639.99 0.003 1",
+                                             "50 key Escape", "60 text はむ house 2", "70 pause", "80 resume",
+                                             "85 purchase confirm", "86 purchase cancel", "13 tap 1 2"}));
 
   // Read back and recorded again, the lines come out the same: no coordinate lost a bit.
   app::InputQueue replay;
@@ -48,8 +50,8 @@ TEST(InputRecord, WritesLinesThatReadBackAsTheSameInputs) {
   testsupport::LogCapture log;
   queue.Text(90, "#1 ");
   queue.Key(91, engine::KeyCode::A);
-  EXPECT_EQ(lines.at(7).rfind("# 90: typed text left out", 0), 0u) << lines.at(7);
-  EXPECT_EQ(lines.at(8).rfind("# 91: key 97 left out", 0), 0u) << lines.at(8);
+  EXPECT_EQ(lines.at(9).rfind("# 90: typed text left out", 0), 0u) << lines.at(9);
+  EXPECT_EQ(lines.at(10).rfind("# 91: key 97 left out", 0), 0u) << lines.at(10);
   EXPECT_TRUE(log.Contains("input record: typed text on frame 90 left out"));
   queue.Apply(90);
   engine::Input::BeginFrame();
