@@ -1,0 +1,491 @@
+// The input file examples/stage-continued-for-diamonds.txt, run by the hamster executable as its
+// heading says: a new player's stage 1 played to a game over, continued for diamonds bought in the
+// store on the phone's purchase sheet, and cleared. What it must leave is checked from outside, in
+// the save database and the local server's database of the run's data folder.
+//
+// The file is written by the recorder below (scripts/record-examples runs it): the scripted player
+// takes a new player from the title to the map, then the recorder plays the stage by touch.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "device/PurchaseService.h"
+#include "engine/GameObject.h"
+#include "engine/json/Record.h"
+#include "engine/physics/Camera.h"
+#include "engine/sql/Connection.h"
+#include "map/LevelUpManager.h"
+#include "map/StageIcon.h"
+#include "map/StageMapManager.h"
+#include "map/StageSelectManager.h"
+#include "playerdata/DiamondShop.h"
+#include "playerdata/SQLManager.h"
+#include "playerdata/SaveData.h"
+#include "playerdata/SaveRows.h"
+#include "puzzle/board/Block.h"
+#include "puzzle/board/BlockManager.h"
+#include "puzzle/stages/StageAutoPlayer.h"
+#include "puzzle/stages/StageModeManager.h"
+#include "puzzle/stages/Tutorial.h"
+#include "puzzle/stages/UnlockManager.h"
+#include "services/DiamondShopItem.h"
+#include "shell/MessageWindow.h"
+#include "shops/BuyCheckWindow.h"
+#include "tests/support/GameRun.h"
+#include "tests/support/TempDir.h"
+#include "tween/Tween.h"
+
+// A row of the local server's log of the game's history posts.
+struct ContinueExampleHistoryRow {
+  std::string path;
+  std::string fields;
+};
+HAMSTER_RECORD(ContinueExampleHistoryRow, path, fields)
+
+namespace {
+
+constexpr const char* kExample = "examples/stage-continued-for-diamonds.txt";
+constexpr const char* kRecordAgain = "scripts/record-examples";
+
+// The file's heading holds the command that runs it, on the line starting "# run: ", and the
+// README lists it with the same command.
+constexpr const char* kRunLine = "# run: ";
+constexpr const char* kExecutable = "build/release/app/hamster ";
+constexpr const char* kFreshFolder = " --data-dir \"$(mktemp -d)\"";
+constexpr const char* kReadme = "README.md";
+constexpr const char* kReadmeLead =
+    "`examples/stage-continued-for-diamonds.txt` plays a stage to a game over, "
+    "continues it for diamonds and clears it: ";
+
+std::string ExampleCommand(const std::string& options) { return kExecutable + options + kFreshFolder; }
+std::string ReadmeLine(const std::string& options) {
+  return std::string(kReadmeLead) + "`" + ExampleCommand(options) + "`";
+}
+
+std::vector<std::string> TextLines(const std::string& file) {
+  std::vector<std::string> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// ---- The replay ----
+
+struct ExampleRun {
+  int status = -1;
+  std::string output;
+};
+
+ExampleRun RunExample(const std::string& options, const std::filesystem::path& dataDir) {
+  ExampleRun run;
+  const std::string command = std::string(HAMSTER_EXECUTABLE) + " " + options + " --data-dir " + dataDir.string() +
+                              " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 512> buffer{};
+  while (fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// The run options of the heading's command (between the executable and the data folder); empty
+// when the file has no such line.
+std::string RunOptions(const std::string& file) {
+  const std::string lead = std::string(kRunLine) + kExecutable;
+  const std::string fresh = kFreshFolder;
+  for (const std::string& line : TextLines(file)) {
+    if (line.rfind(lead, 0) != 0 || line.size() < lead.size() + fresh.size() ||
+        line.compare(line.size() - fresh.size(), fresh.size(), fresh) != 0)
+      continue;
+    return line.substr(lead.size(), line.size() - lead.size() - fresh.size());
+  }
+  return "";
+}
+
+std::optional<int64_t> SavedInt(const std::filesystem::path& saveFile, SaveData::tbl_data_int_index id) {
+  engine::sql::Connection db;
+  if (!std::filesystem::exists(saveFile) || !db.Open(saveFile)) return std::nullopt;
+  const auto row = db.QueryFirst<Tbl_Data_Int>("SELECT Id, Data FROM Tbl_Data_Int WHERE Id = ?", static_cast<int>(id));
+  if (!row || !row.found) return std::nullopt;
+  return row.value.Data;
+}
+
+std::optional<int64_t> SavedStars(const std::filesystem::path& saveFile, int32_t stage) {
+  engine::sql::Connection db;
+  if (!std::filesystem::exists(saveFile) || !db.Open(saveFile)) return std::nullopt;
+  const auto row = db.QueryFirst<Tbl_Stage>("SELECT * FROM Tbl_Stage WHERE Game_Mode = 0 AND Stage_Id = ?", stage);
+  if (!row || !row.found) return std::nullopt;
+  return row.value.Stage_Data;
+}
+
+// The history posts of one path the server stored, each as its form fields.
+std::vector<std::map<std::string, std::string>> HistoryPosts(const std::filesystem::path& serverFile,
+                                                             const std::string& path) {
+  std::vector<std::map<std::string, std::string>> posts;
+  engine::sql::Connection db;
+  if (!std::filesystem::exists(serverFile) || !db.Open(serverFile)) return posts;
+  const auto rows =
+      db.Query<ContinueExampleHistoryRow>("SELECT path, fields FROM history_log WHERE path = ? ORDER BY id", path);
+  if (!rows) return posts;
+  for (const auto& row : rows.rows) {
+    std::map<std::string, std::string> fields;
+    for (const auto& pair : nlohmann::json::parse(row.fields, nullptr, false)) {
+      if (pair.is_array() && pair.size() == 2) fields[pair[0].get<std::string>()] = pair[1].get<std::string>();
+    }
+    posts.push_back(std::move(fields));
+  }
+  return posts;
+}
+
+// Replayed from a fresh data folder as a person would run it, the file buys a pack of 10
+// diamonds, spends them on the continue and clears the stage: the stars and the empty purse are
+// on disk, and the server holds the continue and the clear that counts it.
+TEST(StageContinueExample, ReplaysToAClearAfterAContinuePaidWithBoughtDiamonds) {
+  const std::string options = RunOptions(kExample);
+  ASSERT_FALSE(options.empty()) << kExample << " has no \"" << kRunLine << kExecutable << "...\" line; " << kRecordAgain
+                                << " writes it";
+  const std::vector<std::string> readme = TextLines(kReadme);
+  EXPECT_NE(std::find(readme.begin(), readme.end(), ReadmeLine(options)), readme.end())
+      << kReadme << " lists the example with another command; " << kRecordAgain << " writes the line";
+  testsupport::TempDir folder;
+  const ExampleRun run = RunExample(options, folder.path());
+  ASSERT_EQ(run.status, 0) << run.output;
+  SCOPED_TRACE(std::string(kExample) +
+               " no longer plays the game it was recorded from (the game changed under it): record it again with " +
+               kRecordAgain + ", look at what it plays and commit it");
+  const std::filesystem::path save = folder.path() / "DB" / (std::string("save") + SQLManager::kFileUnit);
+  const std::filesystem::path server = folder.path() / "server" / "server.db";
+
+  // The pack bought on the purchase sheet, its 10 diamonds taken by the continue (item 0 of the
+  // continue's category is the price paid, item 1 the continue itself).
+  EXPECT_EQ(SavedInt(save, SaveData::tbl_data_int_index::isPurchase), 1) << "the pack was bought";
+  EXPECT_EQ(SavedInt(save, SaveData::tbl_data_int_index::diamondPoint), 0);
+  std::vector<std::map<std::string, std::string>> paid, continued;
+  for (const auto& post : HistoryPosts(server, "/history/insertUserItems")) {
+    if (post.count("item_category") == 0 || post.at("item_category") != "3") continue;
+    (post.at("item_id") == "0" ? paid : continued).push_back(post);
+  }
+  ASSERT_EQ(paid.size(), 1u);
+  EXPECT_EQ(paid.front().at("coin_before"), "10");
+  EXPECT_EQ(paid.front().at("coin_usage"), "10");
+  EXPECT_EQ(paid.front().at("coin_after"), "0");
+  ASSERT_EQ(continued.size(), 1u);
+  EXPECT_EQ(continued.front().at("user_state01"), "5") << "the continue's five moves";
+
+  // The clear of stage 1, stored with its stars, and its record posted with the continue counted.
+  const auto stars = SavedStars(save, 1);
+  ASSERT_TRUE(stars.has_value()) << "stage 1 has no stored clear";
+  EXPECT_GE(*stars, 1);
+  EXPECT_EQ(SavedInt(save, SaveData::tbl_data_int_index::stageClearTotal), 1);
+  EXPECT_EQ(SavedInt(save, SaveData::tbl_data_int_index::stageGameOverTotal), 0) << "a continued game over is none";
+  std::vector<std::map<std::string, std::string>> clears;
+  for (const auto& post : HistoryPosts(server, "/history/insertUserAction2_2")) {
+    if (post.count("action_category") && post.at("action_category") == "4") clears.push_back(post);
+  }
+  ASSERT_EQ(clears.size(), 1u);
+  EXPECT_EQ(clears.front().at("action_state01"), "1");  // the stage
+  EXPECT_EQ(clears.front().at("user_state04"), "1");    // continues
+}
+
+// ---- The recorder (scripts/record-examples) ----
+
+StageModeManager* ExampleStage() {
+  engine::GameObject* object = engine::GameObject::Find("StageModeManager");
+  StageModeManager* stage = object != nullptr ? object->GetComponent<StageModeManager>() : nullptr;
+  return stage != nullptr && stage->restTouchInit ? stage : nullptr;
+}
+
+bool WindowStands(const MessageWindow* window) {
+  return window != nullptr && window->GetWindowActiveInHierarchy() && !tween::Tween::IsTweening(window->window.get());
+}
+
+// The top pack row of the store's catalogue (the pass row apart).
+DiamondShopItem* TopStorePack(DiamondShop& store) {
+  DiamondShopItem* top = nullptr;
+  for (engine::GameObject* child :
+       store.diamondShopItemBase->gameObject()->transform().parent()->gameObject().children()) {
+    auto* row = child->GetComponent<DiamondShopItem>();
+    if (row == nullptr || !child->activeSelf() || row == store.vip.get()) continue;
+    if (top == nullptr || child->transform().localPosition().y > top->gameObject()->transform().localPosition().y)
+      top = row;
+  }
+  return top;
+}
+
+// One recording: the game run with every input written down, and the player's hands on it.
+class ExampleRecording {
+ public:
+  explicit ExampleRecording(testsupport::GameRun::Options options) : game(std::move(options)) {}
+
+  void Record() {
+    game.session().inputs().Record([this](const std::string& line) { lines.push_back(line); });
+  }
+  int Frame() { return game.session().frame(); }
+  void Drag(const BlockManager& board, const StageAutoPlayer::Move& move) {
+    game.session().inputs().Drag(Frame() + 1, StageAutoPlayer::ScreenOf(board, move.x1, move.y1),
+                                 StageAutoPlayer::ScreenOf(board, move.x2, move.y2), 1);
+    game.Step(3);
+  }
+  // Taps the object once it stands still (a window's opening tween done).
+  bool TapWhenSettled(const std::function<engine::GameObject*()>& object, int maxFrames = 600) {
+    engine::GameObject* found = nullptr;
+    if (!game.StepUntil(
+            [&] {
+              found = object();
+              return found != nullptr && found->activeInHierarchy() && !tween::Tween::IsTweening(found);
+            },
+            maxFrames))
+      return false;
+    return game.TapObject(*found);
+  }
+
+  testsupport::GameRun game;
+  std::vector<std::string> lines;
+};
+
+// The topmost swap that stands: runs high on the board bring few chains, so few points.
+bool TopmostSwap(BlockManager& board, StageAutoPlayer::Move& move) {
+  for (int32_t y = 0; y < board.blockTotalY; ++y) {
+    for (int32_t x = 0; x < board.blockTotalX; ++x) {
+      for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        Block* a = board.Cell(x, y);
+        Block* b = board.Cell(x + dx, y + dy);
+        if (!StageAutoPlayer::Grabbable(a) || !StageAutoPlayer::Grabbable(b) || !board.SwapSuccess(a, b)) continue;
+        move = {x, y, x + dx, y + dy};
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// What the stage shows between moves that holds the play: a lesson's message, a notice, the
+// level-up window. Taps it away; true when it did.
+bool AnswerStageWindows(ExampleRecording& r, StageModeManager& stage) {
+  if (const UnlockManager* notice = stage.unlockManager.get();
+      notice != nullptr && WindowStands(notice->unlockWindow.get()) && notice->okButton) {
+    return r.game.TapObject(*notice->okButton);
+  }
+  if (stage.levelUpManager && WindowStands(stage.levelUpManager->levelUpWindow.get())) {
+    return r.game.TapObject("UI Root/LevelUpManager/LevelUpWindow/Window/CloseButton");
+  }
+  engine::GameObject* lessonObject = stage.tutorial.get();
+  Tutorial* lesson = lessonObject != nullptr ? lessonObject->GetComponent<Tutorial>() : nullptr;
+  if (lesson != nullptr && WindowStands(lesson->messageWindow.get()) &&
+      !StageAutoPlayer::AnyGrabbable(*stage.blockManager)) {
+    return r.game.TapObject(*lesson->messageWindow->window);
+  }
+  return false;
+}
+
+bool ContinueStands(const StageModeManager& stage) {
+  return WindowStands(stage.continueWindow.get()) && !stage.continueAnimationFlag;
+}
+
+// Plays swaps chosen by `choose` until the continue is offered (true) or the stage ends.
+enum class PlayEnd { ContinueOffered, Cleared, Stuck };
+PlayEnd PlayStage(ExampleRecording& r, const std::function<bool(BlockManager&, StageAutoPlayer::Move&)>& choose) {
+  PlayEnd end = PlayEnd::Stuck;
+  r.game.StepUntil(
+      [&] {
+        StageModeManager* stage = ExampleStage();
+        if (stage == nullptr) return false;
+        if (ContinueStands(*stage)) {
+          end = PlayEnd::ContinueOffered;
+          return true;
+        }
+        if (stage->endFlag && !stage->gameOver) {
+          end = PlayEnd::Cleared;
+          return true;
+        }
+        if (stage->gameOver) return true;
+        if (AnswerStageWindows(r, *stage)) return false;
+        StageAutoPlayer::Move move;
+        if (StageAutoPlayer::WaitsForMove(*stage) && choose(*stage->blockManager, move))
+          r.Drag(*stage->blockManager, move);
+        return false;
+      },
+      9000);
+  return end;
+}
+
+// From the continue offer with an empty purse: its "Yes" opens the shortage dialog, whose shop
+// button opens the store; the top pack is bought on the purchase sheet, the store and the dialog
+// are closed, and the offer's "Yes" pays the continue.
+bool BuyDiamondsAndContinue(ExampleRecording& r) {
+  StageModeManager& stage = *ExampleStage();
+  if (!r.game.TapObject("UI Root/ContinueWindow/Window/YesButton")) return false;
+  BuyCheckWindow& check = *stage.buyCheckWindow;
+  if (!r.TapWhenSettled([&] { return WindowStands(check.messageWindow.get()) ? check.yesButton.get() : nullptr; }))
+    return false;
+  DiamondShop& store = *stage.diamondShopWindow;
+  if (!r.TapWhenSettled([&]() -> engine::GameObject* {
+        DiamondShopItem* top = WindowStands(store.messageWindow.get()) ? TopStorePack(store) : nullptr;
+        return top != nullptr ? top->gameObject()->FindChild("BuyButton") : nullptr;
+      }))
+    return false;
+  if (!r.game.StepUntil([] { return !device::PurchaseService::purchaseSheet().empty(); }, 600)) return false;
+  r.game.Step(20);  // a look at the sheet
+  r.game.session().inputs().Purchase(r.Frame() + 1, true);
+  if (!r.game.StepUntil([] { return SaveData::instance->data.diamondPoint > 0; }, 900)) return false;
+  if (!r.TapWhenSettled([&] { return store.messageWindow->window->FindChild("CloseButton"); })) return false;
+  if (!r.game.StepUntil([&] { return !store.messageWindow->GetWindowActiveInHierarchy(); }, 120)) return false;
+  if (!r.TapWhenSettled([&] { return check.messageWindow->window->FindChild("Close"); })) return false;
+  if (!r.game.StepUntil([&] { return !check.messageWindow->GetWindowActiveInHierarchy(); }, 120)) return false;
+  if (!r.TapWhenSettled([] { return engine::GameObject::Find("UI Root/ContinueWindow/Window/YesButton"); }))
+    return false;
+  return r.game.StepUntil([&] { return stage.continueCount == 1 && StageAutoPlayer::WaitsForMove(stage); }, 600);
+}
+
+// One try at the example with a seed: the scripted player's way from the title to the map
+// (recorded, then replayed without it), the stage played low until its moves run out short of
+// the goal, the continue bought, and the chooser's best swaps until the clear. The file's lines,
+// or nothing when the seed's boards did not play out so.
+std::vector<std::string> RecordWithSeed(uint32_t seed, std::string& why) {
+  std::vector<std::string> toTheMap;
+  int mapFrame = 0;
+  {
+    testsupport::GameRun::Options options;
+    options.seed = seed;
+    options.autoplay = true;
+    options.autoplayStages = 0;
+    ExampleRecording r(options);
+    if (!r.game.Start()) return {};
+    r.Record();
+    bool done = false;
+    r.game.session().report = [&done](const std::string& line) {
+      if (line.rfind("map: stages 1 to 0", 0) == 0) done = true;
+    };
+    if (!r.game.StepUntil([&] { return done; }, 6000)) {
+      why = "the scripted player did not reach the map";
+      return {};
+    }
+    mapFrame = r.Frame();
+    toTheMap = r.lines;
+  }
+
+  testsupport::GameRun::Options options;
+  options.seed = seed;
+  ExampleRecording r(options);
+  if (!r.game.Start()) return {};
+  r.Record();
+  std::string joined, error;
+  for (const auto& line : toTheMap) joined += line + "\n";
+  if (!r.game.session().inputs().Parse(joined, error)) {
+    why = error;
+    return {};
+  }
+  while (r.Frame() < mapFrame) r.game.Step();
+
+  // The map offers stage 1; its play button spends a life on it.
+  StageSelectManager* select = StageMapManager::stageSelectManager.get();
+  if (select == nullptr) {
+    why = "no map";
+    return {};
+  }
+  if (!r.game.StepUntil([&] { return WindowStands(select->readyWindow.get()); }, 120)) {
+    const engine::Camera* camera = engine::GameObject::Find("MapCamera")->GetComponent<engine::Camera>();
+    r.game.Tap(camera->WorldToScreenPoint(select->targetStageIcon->transform().position()).xy());
+  }
+  if (!r.TapWhenSettled([&] { return WindowStands(select->readyWindow.get()) ? select->playButton.get() : nullptr; }) ||
+      !r.game.RunUntilScene("Stage", 900) || !r.game.StepUntil([] { return ExampleStage() != nullptr; })) {
+    why = "stage 1 did not start";
+    return {};
+  }
+
+  if (PlayStage(r, TopmostSwap) != PlayEnd::ContinueOffered) {
+    why = "stage 1 was not lost";
+    return {};
+  }
+  if (!BuyDiamondsAndContinue(r)) {
+    why = "the continue was not bought";
+    return {};
+  }
+  StageAutoPlayer chooser(seed);
+  const PlayEnd end = PlayStage(
+      r, [&chooser](BlockManager& board, StageAutoPlayer::Move& move) { return chooser.ChooseMove(board, move); });
+  if (end != PlayEnd::Cleared) {
+    why = "the five moves of the continue did not clear stage 1";
+    return {};
+  }
+  // The file ends once the clear is stored and its record has reached the server.
+  if (!r.game.StepUntil(
+          [&] {
+            for (const auto& entry : r.game.ServerRequests()) {
+              if (entry.path == "/history/insertUserAction2_2" && entry.Field("action_category") == "4") return true;
+            }
+            return false;
+          },
+          1800)) {
+    why = "the clear was not posted";
+    return {};
+  }
+  r.game.Step(2);
+  r.lines.insert(r.lines.begin(), std::to_string(r.Frame()));
+  return r.lines;
+}
+
+// The README's line for the example, put in place of the one it had, or after the text on input
+// files when it had none.
+void ListInTheReadme(const std::string& options) {
+  std::vector<std::string> lines = TextLines(kReadme);
+  auto listed =
+      std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.rfind(kReadmeLead, 0) == 0; });
+  if (listed != lines.end()) {
+    *listed = ReadmeLine(options);
+  } else {
+    auto anchor = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.rfind("A bad option or an unreadable input file", 0) == 0;
+    });
+    ASSERT_NE(anchor, lines.end()) << kReadme << " has no text on input files to list the example under";
+    lines.insert(anchor + 1, {"", ReadmeLine(options)});
+  }
+  std::ofstream out(kReadme, std::ios::binary | std::ios::trunc);
+  for (const auto& line : lines) out << line << "\n";
+}
+
+// Records the example again (scripts/record-examples): tries seeds until one plays out as the
+// file says, and writes the file with its heading.
+TEST(StageContinueExample, DISABLED_RecordTheExample) {
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    std::string why;
+    std::vector<std::string> lines = RecordWithSeed(seed, why);
+    if (lines.empty()) {
+      std::printf("seed %u: %s\n", seed, why.c_str());
+      continue;
+    }
+    const std::string frames = lines.front();
+    lines.erase(lines.begin());
+    std::ofstream out(kExample, std::ios::binary | std::ios::trunc);
+    ASSERT_TRUE(out) << "cannot write " << kExample;
+    const std::string options = "--headless --seed " + std::to_string(seed) +
+                                " --clock \"2026-01-01 09:00:00\" --frames " + frames + " --input " + kExample;
+    out << "# A stage played to a game over, continued for diamonds and cleared. A new player comes from the\n"
+           "# title through the cage's welcome to the map and plays stage 1 until its moves run out short of\n"
+           "# its goal; the continue offer's \"Yes\" finds no diamonds, its dialog leads to the store, a pack\n"
+           "# of 10 diamonds is bought on the phone's purchase sheet, the continue takes them, and its five\n"
+           "# moves clear the stage. Run it in the project's root, from a fresh data folder:\n"
+        << kRunLine << ExampleCommand(options) << "\n"
+        << "# Written by " << kRecordAgain << "; tests/app/StageContinueExampleTest.cpp replays it.\n";
+    for (const auto& line : lines) out << line << "\n";
+    ListInTheReadme(options);
+    std::printf("seed %u: %s written, %s frames\n", seed, kExample, frames.c_str());
+    return;
+  }
+  FAIL() << "no seed played out as the example says";
+}
+
+}  // namespace
