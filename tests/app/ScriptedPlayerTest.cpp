@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -88,15 +89,41 @@ TEST(ScriptedPlayer, PlaysStagesOneToThreeAndComesBackToTheMapEachTime) {
   EXPECT_EQ(stageLines, 3);
 }
 
-// Stage 7 brings a booster to try: the map's notice of it stands over the ready window, and only
-// its OK lets the play button be tapped.
-TEST(ScriptedPlayer, ClosesTheNewBoosterNoticeOverTheReadyWindowAndPlaysOn) {
-  ScriptedRun run(7);
+// Later stages, played on from a record that already holds the stages before them (each part a
+// test of its own, so that the long plays run side by side): stages 4 to 6, and stage 7, whose
+// booster to try brings the map's notice over the ready window; only its OK lets the play button
+// be tapped.
+struct LaterStages {
+  const char* name;
+  int played;  // the stages the record holds before the run
+  int upTo;    // the scripted player plays on to this stage
+};
+
+void PrintTo(const LaterStages& stages, std::ostream* out) { *out << stages.name; }
+
+class ScriptedPlayerFromARecord : public testing::TestWithParam<LaterStages> {};
+
+TEST_P(ScriptedPlayerFromARecord, PlaysTheNextStagesAndComesBackToTheMapEachTime) {
+  const LaterStages& c = GetParam();
+  ScriptedRun run(c.upTo);
   testsupport::GameRun& game = run.game;
   ASSERT_TRUE(run.Start());
-  ASSERT_TRUE(game.StepUntil([&] { return run.Reported("map: stages 1 to 7 have results"); }, 24000))
+  ASSERT_TRUE(game.RunUntilScene("Title"));
+  SaveData* save = SaveData::instance.get();
+  ASSERT_NE(save, nullptr);
+  save->data.stageStars.assign(static_cast<std::size_t>(c.played), 3);
+  for (int stage = 1; stage <= c.played; ++stage) save->StageSave(0, stage, 3);
+  ASSERT_TRUE(save->Save());
+  const std::string done = "map: stages 1 to " + std::to_string(c.upTo) + " have results";
+  ASSERT_TRUE(game.StepUntil([&] { return run.Reported(done); }, 16000))
       << game.ActiveScene() << " after " << (run.reports.empty() ? std::string() : run.reports.back());
-  EXPECT_TRUE(run.Reported("map: play stage 7"));
+  for (int stage = c.played + 1; stage <= c.upTo; ++stage)
+    EXPECT_TRUE(run.Reported("map: play stage " + std::to_string(stage))) << stage;
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, ScriptedPlayerFromARecord,
+                         testing::Values(LaterStages{"StagesFourToSix", 3, 6},
+                                         LaterStages{"StageSevenAfterItsBoosterNotice", 6, 7}),
+                         [](const testing::TestParamInfo<LaterStages>& info) { return std::string(info.param.name); });
 
 }  // namespace

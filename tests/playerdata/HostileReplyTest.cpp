@@ -76,18 +76,25 @@ std::vector<HostileBody> HostileBodies() {
   };
 }
 
-// One request whose reply writes identity or progress: where its reply comes from, how it is
-// sent (true once it has finished), the reply a valid server gives and what that reply sets.
+class HostileReply;
+
+// One request whose reply writes identity or progress: its name in the test list, where its reply
+// comes from, how it is sent (true once it has finished), the reply a valid server gives and what
+// that reply sets.
 struct HostileRequest {
   const char* name;
   std::string url;
-  std::function<std::string()> validBody;
-  std::function<bool()> send;
+  std::function<std::string(HostileReply&)> validBody;
+  std::function<bool(HostileReply&)> send;
   std::vector<std::string> validChanges;
   std::function<void()> prepare = [] {};  // the stored state the request acts on
 };
 
-class HostileReply : public playerdatatest::PlayerDataTest {
+// Each request is a test of its own, so that the requests run side by side.
+class HostileReply : public playerdatatest::PlayerDataTest, public testing::WithParamInterface<std::size_t> {
+ public:
+  static std::vector<HostileRequest> Requests();
+
  protected:
   HostileReply() { URL::SetServerHost(kHostileHost); }
   ~HostileReply() override { engine::WebRequest::ResetSettings(); }
@@ -178,138 +185,141 @@ class HostileReply : public playerdatatest::PlayerDataTest {
     return done();
   }
 
-  std::vector<HostileRequest> Requests() {
-    const auto upload = [this] {
-      bool done = false;
-      engine::Ref<MainManager> live(manager);
-      const bool sent = manager->SaveUserStatus(
-          [live, &done](JsonOperation& jo) {
-            if (live) live->SaveUserStatusFinish(jo);
-            done = true;
-          },
-          [&done](JsonOperation&) { done = true; });
-      return sent && WaitUntil([&] { return done; });
-    };
-    const auto download = [this](bool overwrite) {
-      return [this, overwrite] {
-        bool done = false;
-        manager->overwrite = overwrite;
-        engine::Ref<MainManager> live(manager);
-        auto request = Service::LoadUserStatusPebble12(
-            [live](JsonOperation& jo) {
-              if (live) live->LoadUserStatusSuccess(jo);
-            },
-            nullptr, [&done](JsonOperation&) { done = true; }, Global::deviceId);
-        return request && WaitUntil([&] { return done; });
-      };
-    };
-    const auto transfer = [this] {
-      auto* change = engine::GameObject::Create("DeviceChangeCode")->AddComponent<DeviceChangeCode>();
-      auto input = [](const char* name) { return engine::GameObject::Create(name)->AddComponent<ui::Input>(); };
-      change->uiInputChangeCode = input("ChangeCodeInput");
-      change->uiInputInvitationCode = input("InvitationCodeInput");
-      change->errorWindow = engine::GameObject::Create("ErrorWindow")->AddComponent<MessageWindow>();
-      change->errorLabel = engine::GameObject::Create("Error")->AddComponent<ui::Label>();
-      Step();
-      change->uiInputInvitationCode->SetValue("987654321");
-      change->uiInputChangeCode->SetValue("123456789");
-      change->DeviceExecuteDeviceChange();
-      return change->execute && WaitUntil([&] { return !change->execute; });
-    };
-    const auto deletion = [this] {
-      auto* controller = engine::GameObject::Create("DeleteAccount")->AddComponent<DeleteAccountController>();
-      Step();
-      controller->ApplyDeleteAccount();
-      return controller->connectingServer && WaitUntil([&] { return !controller->connectingServer; });
-    };
-    const auto deletionStatus = [this] {
-      auto* title = engine::GameObject::Create("TitleManager")->AddComponent<TitleManager>();
-      Step();
-      title->CheckAccountDeleteStatus();
-      return title->checkingDeleteStatus && WaitUntil([&] { return !title->checkingDeleteStatus; });
-    };
-    const auto present = [this] {
-      auto* gift = engine::GameObject::Create("Gift")->AddComponent<GiftIndex>();
-      gift->id = 5;
-      gift->presentType = static_cast<int32_t>(shops::Category::Coin);
-      gift->elementVolume = 100;
-      Step();
-      gift->GetGift();
-      return gift->taking && WaitUntil([&] { return !gift->taking; });
-    };
-    return {
-        {"the status upload",
-         URL::UpdateUserStatus(),
-         [] {
-           return std::string(R"({"user_id":7,"deviceId":")") + kIssuedDevice +
-                  R"(","user_name":"Mika","user_state09":4,"resistered_id":"123456789","delete_flg":0,)"
-                  R"("isFirst":0,"isSpAd":0,"eof":true,"error":""})";
-         },
-         upload,
-         {"device id in use: " + std::string(kHostileDevice) + " -> " + kIssuedDevice, "int 46: 3 -> 4",
-          "str 0: " + std::string(kHostileDevice) + " -> " + kIssuedDevice}},
-        {"the download and merge",
-         URL::LoadUserStatusJoin(),
-         [] { return std::string(R"({"status":true,"eof":true,"error":"","userAchieve":"33"})"); },
-         download(false),
-         {"int 17: 1 -> 2", "stage 0/2: 1 -> 3"}},
-        {"the download that replaces the local state",
-         URL::LoadUserStatusJoin(),
-         [this] {
-           return R"({"status":true,"eof":true,"error":"","userAchieve":"2","userItems":")" + save->JoinUserItems() +
-                  R"("})";
-         },
-         download(true),
-         {"stage 0/1: 3 -> 2", "stage 0/2: 1 -> (none)", "str 0: " + std::string(kHostileDevice) + " -> "}},
-        {"the transfer",
-         URL::DeviceExecuteDeviceChange(),
-         [] { return std::string(R"({"isComplete":true,"errorCode":0,"eof":true})"); },
-         transfer,
-         {"download state: 1 -> 0"}},
-        {"the deletion",
-         URL::ApplyDeleteAccount(),
-         [] { return std::string(R"({"eof":true,"error":""})"); },
-         deletion,
-         {"deletion state: 0 -> 1", "int 51: 1 -> 0", "int 52: 1 -> 0"}},
-        {"the deletion status check",
-         URL::GetDeleteAccountStatus(),
-         [] { return std::string(R"({"delete_account":0,"eof":true,"error":""})"); },
-         deletionStatus,
-         {"deletion state: 1 -> 0"},
-         [] { SaveData::SetAccountDeleteStatus(1); }},
-        {"a present",
-         URL::RequestPresentItem(),
-         [] { return std::string(R"({"eof":true,"error":"","present_id":5})"); },
-         present,
-         {"int 58: 261 -> 361"}},
-    };
-  }
-
   std::shared_ptr<ScriptedTransport> transport;
   MainManager* manager = nullptr;
   Stored before;
 };
 
-TEST_F(HostileReply, OnlyAValidReplyChangesTheStoredIdentityOrProgress) {
-  Played();
-  for (const HostileRequest& request : Requests()) {
-    SCOPED_TRACE(request.name);
-    Run(request.prepare);
-    transport->Script(request.url, ScriptedTransport::Reply::Text(request.validBody()));
-    ASSERT_TRUE(request.send());
-    EXPECT_EQ(Changes(), request.validChanges) << "a valid reply";
-    // The next cases start from the record as it was.
-    Played();
+std::vector<HostileRequest> HostileReply::Requests() {
+  const auto upload = [](HostileReply& t) {
+    bool done = false;
+    engine::Ref<MainManager> live(t.manager);
+    const bool sent = t.manager->SaveUserStatus(
+        [live, &done](JsonOperation& jo) {
+          if (live) live->SaveUserStatusFinish(jo);
+          done = true;
+        },
+        [&done](JsonOperation&) { done = true; });
+    return sent && t.WaitUntil([&] { return done; });
+  };
+  const auto download = [](bool overwrite) {
+    return [overwrite](HostileReply& t) {
+      bool done = false;
+      t.manager->overwrite = overwrite;
+      engine::Ref<MainManager> live(t.manager);
+      auto request = Service::LoadUserStatusPebble12(
+          [live](JsonOperation& jo) {
+            if (live) live->LoadUserStatusSuccess(jo);
+          },
+          nullptr, [&done](JsonOperation&) { done = true; }, Global::deviceId);
+      return request && t.WaitUntil([&] { return done; });
+    };
+  };
+  const auto transfer = [](HostileReply& t) {
+    auto* change = engine::GameObject::Create("DeviceChangeCode")->AddComponent<DeviceChangeCode>();
+    auto input = [](const char* name) { return engine::GameObject::Create(name)->AddComponent<ui::Input>(); };
+    change->uiInputChangeCode = input("ChangeCodeInput");
+    change->uiInputInvitationCode = input("InvitationCodeInput");
+    change->errorWindow = engine::GameObject::Create("ErrorWindow")->AddComponent<MessageWindow>();
+    change->errorLabel = engine::GameObject::Create("Error")->AddComponent<ui::Label>();
+    t.Step();
+    change->uiInputInvitationCode->SetValue("987654321");
+    change->uiInputChangeCode->SetValue("123456789");
+    change->DeviceExecuteDeviceChange();
+    return change->execute && t.WaitUntil([&] { return !change->execute; });
+  };
+  const auto deletion = [](HostileReply& t) {
+    auto* controller = engine::GameObject::Create("DeleteAccount")->AddComponent<DeleteAccountController>();
+    t.Step();
+    controller->ApplyDeleteAccount();
+    return controller->connectingServer && t.WaitUntil([&] { return !controller->connectingServer; });
+  };
+  const auto deletionStatus = [](HostileReply& t) {
+    auto* title = engine::GameObject::Create("TitleManager")->AddComponent<TitleManager>();
+    t.Step();
+    title->CheckAccountDeleteStatus();
+    return title->checkingDeleteStatus && t.WaitUntil([&] { return !title->checkingDeleteStatus; });
+  };
+  const auto present = [](HostileReply& t) {
+    auto* gift = engine::GameObject::Create("Gift")->AddComponent<GiftIndex>();
+    gift->id = 5;
+    gift->presentType = static_cast<int32_t>(shops::Category::Coin);
+    gift->elementVolume = 100;
+    t.Step();
+    gift->GetGift();
+    return gift->taking && t.WaitUntil([&] { return !gift->taking; });
+  };
+  return {
+      {"StatusUpload",
+       URL::UpdateUserStatus(),
+       [](HostileReply&) {
+         return std::string(R"({"user_id":7,"deviceId":")") + kIssuedDevice +
+                R"(","user_name":"Mika","user_state09":4,"resistered_id":"123456789","delete_flg":0,)"
+                R"("isFirst":0,"isSpAd":0,"eof":true,"error":""})";
+       },
+       upload,
+       {"device id in use: " + std::string(kHostileDevice) + " -> " + kIssuedDevice, "int 46: 3 -> 4",
+        "str 0: " + std::string(kHostileDevice) + " -> " + kIssuedDevice}},
+      {"DownloadAndMerge",
+       URL::LoadUserStatusJoin(),
+       [](HostileReply&) { return std::string(R"({"status":true,"eof":true,"error":"","userAchieve":"33"})"); },
+       download(false),
+       {"int 17: 1 -> 2", "stage 0/2: 1 -> 3"}},
+      {"DownloadThatReplacesTheLocalState",
+       URL::LoadUserStatusJoin(),
+       [](HostileReply& t) {
+         return R"({"status":true,"eof":true,"error":"","userAchieve":"2","userItems":")" + t.save->JoinUserItems() +
+                R"("})";
+       },
+       download(true),
+       {"stage 0/1: 3 -> 2", "stage 0/2: 1 -> (none)", "str 0: " + std::string(kHostileDevice) + " -> "}},
+      {"Transfer",
+       URL::DeviceExecuteDeviceChange(),
+       [](HostileReply&) { return std::string(R"({"isComplete":true,"errorCode":0,"eof":true})"); },
+       transfer,
+       {"download state: 1 -> 0"}},
+      {"Deletion",
+       URL::ApplyDeleteAccount(),
+       [](HostileReply&) { return std::string(R"({"eof":true,"error":""})"); },
+       deletion,
+       {"deletion state: 0 -> 1", "int 51: 1 -> 0", "int 52: 1 -> 0"}},
+      {"DeletionStatusCheck",
+       URL::GetDeleteAccountStatus(),
+       [](HostileReply&) { return std::string(R"({"delete_account":0,"eof":true,"error":""})"); },
+       deletionStatus,
+       {"deletion state: 1 -> 0"},
+       [] { SaveData::SetAccountDeleteStatus(1); }},
+      {"Present",
+       URL::RequestPresentItem(),
+       [](HostileReply&) { return std::string(R"({"eof":true,"error":"","present_id":5})"); },
+       present,
+       {"int 58: 261 -> 361"}},
+  };
+}
 
-    for (const HostileBody& body : HostileBodies()) {
-      SCOPED_TRACE(body.name);
-      Run(request.prepare);
-      transport->Script(request.url, body.reply);
-      ASSERT_TRUE(request.send());
-      EXPECT_EQ(Changes(), std::vector<std::string>{});
-      EXPECT_EQ(Global::deviceId, kHostileDevice);
-    }
+TEST_P(HostileReply, OnlyAValidReplyChangesTheStoredIdentityOrProgress) {
+  const HostileRequest request = Requests().at(GetParam());
+  Played();
+  Run(request.prepare);
+  transport->Script(request.url, ScriptedTransport::Reply::Text(request.validBody(*this)));
+  ASSERT_TRUE(request.send(*this));
+  EXPECT_EQ(Changes(), request.validChanges) << "a valid reply";
+  // The next cases start from the record as it was.
+  Played();
+
+  for (const HostileBody& body : HostileBodies()) {
+    SCOPED_TRACE(body.name);
+    Run(request.prepare);
+    transport->Script(request.url, body.reply);
+    ASSERT_TRUE(request.send(*this));
+    EXPECT_EQ(Changes(), std::vector<std::string>{});
+    EXPECT_EQ(Global::deviceId, kHostileDevice);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachRequest, HostileReply, testing::Range<std::size_t>(0, HostileReply::Requests().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                           return std::string(HostileReply::Requests().at(info.param).name);
+                         });
 
 }  // namespace
