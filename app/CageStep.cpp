@@ -16,6 +16,7 @@
 #include "shell/MessageWindow.h"
 #include "tween/Tween.h"
 #include "ui/Input.h"
+#include "ui/events/UICamera.h"
 
 namespace app {
 namespace {
@@ -57,8 +58,9 @@ void ReadHelp(AutoPlayer::Hands& hands) {
 }
 
 // Whether a tap at the screen point reaches the hamster first: one at the pool or in the bed is
-// behind the piece's collider, which takes the tap.
+// behind the piece's collider, which takes the tap, and one under a cage button behind the button.
 bool HamsterInFront(const engine::Camera& camera, const CatManager& hamster, engine::Vector3 at) {
+  if (ui::UICamera::Raycast({at.x, at.y}) != nullptr) return false;
   engine::RaycastHit hit;
   if (!engine::Physics::Raycast(camera.ScreenPointToRay({at.x, at.y, 0}), hit, engine::Physics::kInfinity) ||
       hit.collider == nullptr) {
@@ -72,7 +74,7 @@ void TapHamster(AutoPlayer::Hands& hands, const CageManager& cage) {
   const CatManager& hamster = *cage.catList.front();
   const engine::Vector3 at = cage.catCamera->WorldToScreenPoint(hamster.transform().position());
   if (!HamsterInFront(*cage.catCamera, hamster, at)) {
-    hands.Wait(30);  // until it comes out from behind the furniture
+    hands.Wait(30);  // until it comes out from behind the furniture or the buttons
     return;
   }
   hands.Tap({at.x, at.y});

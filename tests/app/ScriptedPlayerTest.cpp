@@ -36,14 +36,15 @@ std::vector<std::string> SelfRelayingButtons() {
 
 // The whole game with the scripted player, from a fresh data folder, keeping its report lines.
 struct ScriptedRun {
-  explicit ScriptedRun(int stages = 3) : game(Autoplay(stages)) {}
+  explicit ScriptedRun(int stages = 3, uint32_t seed = 1) : game(Autoplay(stages, seed)) {}
   bool Start() {
     if (!game.Start()) return false;
     game.session().report = [this](const std::string& line) { reports.push_back(line); };
     return true;
   }
-  static testsupport::GameRun::Options Autoplay(int stages) {
+  static testsupport::GameRun::Options Autoplay(int stages, uint32_t seed) {
     testsupport::GameRun::Options options;
+    options.seed = seed;
     options.autoplay = true;
     options.autoplayStages = stages;
     return options;
@@ -56,22 +57,27 @@ struct ScriptedRun {
   std::vector<std::string> reports;
 };
 
+// With the second seed the hamster stands under the cage's dress-up button when the tutorial asks
+// for the stroke: a tap there would open the dress-up window, so the stroke waits until it comes out.
 TEST(ScriptedPlayer, ANewPlayerIsWelcomedInTheCageAndGoesOnToTheMap) {
-  ScriptedRun run;
-  testsupport::GameRun& game = run.game;
-  ASSERT_TRUE(run.Start());
-  ASSERT_TRUE(game.RunUntilScene("Cage", 1200)) << game.ActiveScene();
-  EXPECT_EQ(SelfRelayingButtons(), std::vector<std::string>{});
-  ASSERT_TRUE(game.RunUntilScene("StageSelect000", 2400)) << game.ActiveScene();
-  EXPECT_EQ(SelfRelayingButtons(), std::vector<std::string>{});
-  EXPECT_FALSE(game.log.Contains("runs nested")) << "a tap relayed back to its own object";
-  SaveData::Data* data = SaveData::LiveData();
-  ASSERT_NE(data, nullptr);
-  EXPECT_FALSE(data->userName.empty());
-  EXPECT_EQ(CageManager::catNum, 1);
-  for (const char* step : {"cage: first wallpaper", "cage: help book read", "login bonus board closed",
-                           "cage: the first hamster put in", "cage: hamster stroked"}) {
-    EXPECT_TRUE(run.Reported(step)) << step;
+  for (const uint32_t seed : {1u, 3u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    ScriptedRun run(3, seed);
+    testsupport::GameRun& game = run.game;
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(game.RunUntilScene("Cage", 1200)) << game.ActiveScene();
+    EXPECT_EQ(SelfRelayingButtons(), std::vector<std::string>{});
+    ASSERT_TRUE(game.RunUntilScene("StageSelect000", 2400)) << game.ActiveScene();
+    EXPECT_EQ(SelfRelayingButtons(), std::vector<std::string>{});
+    EXPECT_FALSE(game.log.Contains("runs nested")) << "a tap relayed back to its own object";
+    SaveData::Data* data = SaveData::LiveData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_FALSE(data->userName.empty());
+    EXPECT_EQ(CageManager::catNum, 1);
+    for (const char* step : {"cage: first wallpaper", "cage: help book read", "login bonus board closed",
+                             "cage: the first hamster put in", "cage: hamster stroked"}) {
+      EXPECT_TRUE(run.Reported(step)) << step;
+    }
   }
 }
 
