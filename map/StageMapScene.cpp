@@ -13,6 +13,9 @@
 #include "map/StageMapManager.h"
 #include "map/StageSelectManager.h"
 #include "ui/Atlas.h"
+#include "ui/DragScrollView.h"
+#include "ui/Panel.h"
+#include "ui/ScrollView.h"
 #include "ui/events/UICamera.h"
 
 namespace {
@@ -20,6 +23,15 @@ namespace {
 constexpr int32_t kNormalDesigns = 16;
 constexpr int32_t kDifficultPages = 13;  // 265 stages at 21 a page, the first page two fewer
 constexpr int kMapDepth = 0;
+// The jump panel's list on the hub screen's right edge, between the header's event button and its
+// scene button: its top and bottom, where the panel stands shown and closed (just off the
+// screen), and the size of a page button. The toggle sits left of the scene button.
+constexpr float kJumpListTop = 125;
+constexpr float kJumpListBottom = -290;
+constexpr float kJumpPanelShownX = 155;
+constexpr float kJumpPanelHiddenX = 300;
+constexpr float kJumpButtonWidth = 120;
+constexpr float kJumpButtonHeight = 80;
 
 // One stage button: the frame picture with its touch box, four digits, the lock and three stars.
 StageIcon* MakeIcon(engine::GameObject* parent, const std::string& name, engine::Vector3 position) {
@@ -147,28 +159,50 @@ StageMapManager* MakeMapManager(int32_t designs, int32_t pieces, const std::stri
   return map;
 }
 
+// The page-jump panel at the right edge. The toggle pops up while the map moves. The panel stands
+// on the filter that covers the map while the panel is shown or the map glides, so that a closed
+// panel is gone, and a tap on the filter beside it closes it. It slides in from the edge; its
+// buttons lie on a clipped list a drag scrolls when there are more pages than fit (the last page
+// on top, where the template stands).
 void MakeJumpPanel(StageMapManager& map) {
   engine::GameObject* ui = mapscene::MakeUiRoot("MapJumpRoot", 10);
   auto* moveMap = ui->AddComponent<MoveMap>();
   map.moveMap = moveMap;
-  engine::GameObject* panel = mapscene::Place("JumpPanel", ui, {300, 0, 0});
-  auto* slide = panel->AddComponent<ui::PositionTween>();
-  slide->from = {300, 0, 0};
-  slide->to = {170, 0, 0};
-  slide->duration = 0.25f;
-  slide->onFinished.Add(ui, "DispFinish");
-  moveMap->tweenPosition = slide;
-  TouchMessage* toggle = mapscene::MakeButton("JumpToggle", ui, {200, -245, 0}, "button_jump", 70, 70, ui, "Disp");
+  TouchMessage* toggle = mapscene::MakeButton("JumpToggle", ui, {120, -335, 0}, "button_jump", 70, 70, ui, "Disp");
   auto* pop = toggle->gameObject()->AddComponent<ui::ScaleTween>();
   pop->from = {0, 0, 0};
   pop->to = {1, 1, 1};
   pop->duration = 0.2f;
   moveMap->tweenScale = pop;
-  ui::Sprite* filter = mapscene::MakeSprite("JumpFilter", ui, {0, 0, 1}, "filter_black", 480, 800);
-  filter->SetAlpha(0.4f);
-  moveMap->filter = filter;
+  TouchMessage* filter = mapscene::MakeButton("JumpFilter", ui, {0, 0, 1}, "filter_black", shell::kHubUiWidth,
+                                              shell::kHubUiHeight, ui, "Disp");
+  moveMap->filter = filter->GetComponent<ui::Sprite>();
+  moveMap->filter->SetAlpha(0.4f);
   mapscene::Hidden(filter->gameObject());
-  TouchMessage* button = mapscene::MakeButton("JumpButton", panel, {0, 300, 0}, "button_page", 120, 80, nullptr, "");
+
+  engine::GameObject* panel = mapscene::Place("JumpPanel", filter->gameObject(), {kJumpPanelHiddenX, 0, -1});
+  auto* slide = panel->AddComponent<ui::PositionTween>();
+  slide->from = {kJumpPanelHiddenX, 0, -1};
+  slide->to = {kJumpPanelShownX, 0, -1};
+  slide->duration = 0.25f;
+  slide->onFinished.Add(ui, "DispFinish");
+  moveMap->tweenPosition = slide;
+  const ui::ClipRegion region{{0, (kJumpListTop + kJumpListBottom) / 2},
+                              {kJumpButtonWidth + 10, kJumpListTop - kJumpListBottom}};
+  engine::GameObject* list = mapscene::Place("JumpList", panel, {});
+  auto* listClip = list->AddComponent<ui::Panel>();
+  listClip->clipping = ui::Clipping::SoftClip;
+  listClip->baseClipRegion = region;
+  auto* scroll = list->AddComponent<ui::ScrollView>();
+  scroll->movement = ui::ScrollView::Movement::Vertical;
+  engine::GameObject* dragArea = mapscene::Place("JumpDragArea", panel, {0, region.center.y, 0.5f});
+  dragArea->AddComponent<engine::BoxCollider>()->size = {region.size.x, region.size.y, 0};
+  dragArea->AddComponent<ui::DragScrollView>()->scrollView = scroll;
+
+  TouchMessage* button = mapscene::MakeButton("JumpButton", list, {0, kJumpListTop - kJumpButtonHeight / 2 - 5, 0},
+                                              "button_page", static_cast<int>(kJumpButtonWidth),
+                                              static_cast<int>(kJumpButtonHeight), nullptr, "");
+  button->gameObject()->AddComponent<ui::DragScrollView>();
   auto* jump = button->gameObject()->AddComponent<MoveMapButton>();
   button->sendObjects.emplace_back(button->gameObject(), "Click", "");
   jump->mapNumLabel = mapscene::MakeLabel("Page", button->gameObject(), {-20, 0, -1}, 22);

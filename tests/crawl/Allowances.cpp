@@ -76,6 +76,10 @@ const std::vector<ClosingSteps>& WindowsClosedBySteps() {
       {"UI Root/DressHelpManager/Paper/PrevButton",
        {"UI Root/DressHelpManager/Paper/PrevButton"},
        "a help page's next button turns the page, which its previous button turns back"},
+      {"MapJumpRoot/JumpFilter",
+       {"MapJumpRoot/JumpFilter"},
+       "the map's page-jump panel stands on the filter over the map, which a tap beside the panel closes, as "
+       "its toggle does"},
       {"UI Root/CollectionRoulette/Roulette/",
        {"UI Root/CollectionRoulette/Roulette/StartButton", "UI Root/CollectionRoulette/GetItemWindow/OkButton"},
        "the collection roulette's board has no close button: it is spun, and its prize window's OK closes both"},

@@ -5,7 +5,6 @@
 namespace crawl {
 
 namespace {
-constexpr const char* kJumpPanel = "beyond the list: the map's jump panel places a jump button off the right edge";
 constexpr const char* kCageBackKey =
     "beyond the list: in the cage the back key closes the leaderboards and leaves the cage for the title at once, since "
     "the back key heeds the leaderboards' flag on the map only";
@@ -21,7 +20,6 @@ constexpr const char* kRaceWindows =
 
 const std::vector<KnownFinding>& KnownFindings() {
   static const std::vector<KnownFinding> known = {
-      {"Map", Check::Reach, "MapJumpRoot/JumpPanel/JumpButton(Clone)", kJumpPanel},
       {"Playground", Check::Closes, "UI Root/RankingWindow/Panel", kCageBackKey},
       {"Playground", Check::Effect, "UI Root/FurnitureShopWindow/TabItemObject/TabPanel/Toy", kDressUpQuiet},
       {"Playground", Check::Effect, "UI Root/DressWindow/ItemScrollView/DressUpItemBase(Clone)", kDressUpQuiet},
