@@ -48,7 +48,7 @@ GameRun::~GameRun() {
 }
 
 bool GameRun::Start() {
-  if (options_.server.empty() && !server_) {
+  if (options_.server.empty() && !server_ && !options_.asTheExecutable) {
     server_ = std::make_unique<server::GameServer>();
     server::GameServerOptions serverOptions;
     serverOptions.dataDir = folder_.path() / "server";
@@ -75,11 +75,12 @@ bool GameRun::Launch() {
   session.server = server_ ? server_->BaseHost() : options_.server;
   if (!server_) session.caFile = options_.caFile;
   session.seed = options_.seed;
-  session.dev = true;
+  session.dev = !options_.asTheExecutable;
   session.autoplay = options_.autoplay;
   session.autoplayStages = options_.autoplayStages;
   session.clock = clock;
-  session.awaitBackgroundWork = server_ != nullptr;
+  session.serverFollowsClock = options_.asTheExecutable;
+  session.awaitBackgroundWork = server_ != nullptr || options_.asTheExecutable;
   std::string error;
   if (!session_->Start(session, error)) {
     ADD_FAILURE() << "the game did not start: " << error;

@@ -56,6 +56,10 @@ class GameRun {
     int autoplayStages = 3;  // with autoplay: the scripted player plays stages 1 to this many
     // Paths this run's local server serves with the given handlers, in place of the game's own.
     std::vector<std::pair<std::string, server::RouteTable::Handler>> routes;
+    // The run the executable makes headless: the session starts the local server itself, on the
+    // game's clock, and writes no development log lines; inputs given here replay through
+    // `hamster --headless --seed <seed> --clock <clockStart> --input <file>`.
+    bool asTheExecutable = false;
     uint32_t seed = 1;
     engine::DateTime clockStart = engine::DateTime::FromCivil(2026, 1, 1, 9, 0, 0);
   };
@@ -105,7 +109,7 @@ class GameRun {
   std::string ActiveScene() const;
   app::GameSession& session() { return *session_; }
   // The local server; null when the run uses another server.
-  server::GameServer* server() { return server_.get(); }
+  server::GameServer* server() { return server_ ? server_.get() : session_ ? session_->localServer() : nullptr; }
   // The paths the local server was sent, in order, and the requests themselves.
   std::vector<std::string> ServerPaths() const;
   std::vector<server::RequestJournal::Entry> ServerRequests() const;
