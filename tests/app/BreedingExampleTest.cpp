@@ -70,20 +70,9 @@ std::vector<Tbl_User_Item> SavedHamsters(const std::filesystem::path& dataDir) {
 // breeding log names: both parents are back in the list with no wait left, and the one newborn
 // is a further hamster row carrying the name typed for it.
 TEST(BreedingExample, ReplaysToTwoHamstersBredAndTheNewbornNamed) {
-  const std::string options = testsupport::ExampleRunOptions(kExample);
-  ASSERT_FALSE(options.empty()) << kExample << " has no \"" << testsupport::kExampleRunLine
-                                << testsupport::kExampleExecutable << "...\" line; " << testsupport::kExampleRecordAgain
-                                << " writes it";
-  const std::vector<std::string> readme = testsupport::TextFileLines(testsupport::kReadmeFile);
-  EXPECT_NE(std::find(readme.begin(), readme.end(), testsupport::ExampleReadmeLine(kReadmeLead, options)), readme.end())
-      << testsupport::kReadmeFile << " lists the example with another command; " << testsupport::kExampleRecordAgain
-      << " writes the line";
   testsupport::TempDir folder;
-  const testsupport::ExampleRun run = testsupport::RunExample(HAMSTER_EXECUTABLE, options, folder.path());
-  ASSERT_EQ(run.status, 0) << run.output;
-  SCOPED_TRACE(std::string(kExample) +
-               " no longer plays the game it was recorded from (the game changed under it): record it again with " +
-               testsupport::kExampleRecordAgain + ", look at what it plays and commit it");
+  ASSERT_TRUE(testsupport::ReplayExample(HAMSTER_EXECUTABLE, kExample, kReadmeLead, folder.path()));
+  SCOPED_TRACE(testsupport::ExampleDriftNote(kExample));
 
   const auto starts = testsupport::ServerHistoryPosts(folder.path(), "/history/insertUserAction");
   std::vector<std::map<std::string, std::string>> breedings;

@@ -6,16 +6,11 @@
 // The file is written by the recorder below (scripts/record-examples runs it): the scripted player
 // takes a new player from the title to the map, then the recorder plays the stage by touch.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <algorithm>
-#include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,7 +18,6 @@
 
 #include "device/PurchaseService.h"
 #include "engine/GameObject.h"
-#include "engine/json/Record.h"
 #include "engine/physics/Camera.h"
 #include "engine/sql/Connection.h"
 #include "map/LevelUpManager.h"
@@ -31,7 +25,6 @@
 #include "map/StageMapManager.h"
 #include "map/StageSelectManager.h"
 #include "playerdata/DiamondShop.h"
-#include "playerdata/SQLManager.h"
 #include "playerdata/SaveData.h"
 #include "playerdata/SaveRows.h"
 #include "puzzle/board/Block.h"
@@ -43,77 +36,17 @@
 #include "services/DiamondShopItem.h"
 #include "shell/MessageWindow.h"
 #include "shops/BuyCheckWindow.h"
+#include "tests/support/ExampleFile.h"
 #include "tests/support/GameRun.h"
 #include "tests/support/TempDir.h"
 #include "tween/Tween.h"
 
-// A row of the local server's log of the game's history posts.
-struct ContinueExampleHistoryRow {
-  std::string path;
-  std::string fields;
-};
-HAMSTER_RECORD(ContinueExampleHistoryRow, path, fields)
-
 namespace {
 
 constexpr const char* kExample = "examples/stage-continued-for-diamonds.txt";
-constexpr const char* kRecordAgain = "scripts/record-examples";
-
-// The file's heading holds the command that runs it, on the line starting "# run: ", and the
-// README lists it with the same command.
-constexpr const char* kRunLine = "# run: ";
-constexpr const char* kExecutable = "build/release/app/hamster ";
-constexpr const char* kFreshFolder = " --data-dir \"$(mktemp -d)\"";
-constexpr const char* kReadme = "README.md";
 constexpr const char* kReadmeLead =
     "`examples/stage-continued-for-diamonds.txt` plays a stage to a game over, "
     "continues it for diamonds and clears it: ";
-
-std::string ExampleCommand(const std::string& options) { return kExecutable + options + kFreshFolder; }
-std::string ReadmeLine(const std::string& options) {
-  return std::string(kReadmeLead) + "`" + ExampleCommand(options) + "`";
-}
-
-std::vector<std::string> TextLines(const std::string& file) {
-  std::vector<std::string> lines;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// ---- The replay ----
-
-struct ExampleRun {
-  int status = -1;
-  std::string output;
-};
-
-ExampleRun RunExample(const std::string& options, const std::filesystem::path& dataDir) {
-  ExampleRun run;
-  const std::string command = std::string(HAMSTER_EXECUTABLE) + " " + options + " --data-dir " + dataDir.string() +
-                              " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 512> buffer{};
-  while (fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
-// The run options of the heading's command (between the executable and the data folder); empty
-// when the file has no such line.
-std::string RunOptions(const std::string& file) {
-  const std::string lead = std::string(kRunLine) + kExecutable;
-  const std::string fresh = kFreshFolder;
-  for (const std::string& line : TextLines(file)) {
-    if (line.rfind(lead, 0) != 0 || line.size() < lead.size() + fresh.size() ||
-        line.compare(line.size() - fresh.size(), fresh.size(), fresh) != 0)
-      continue;
-    return line.substr(lead.size(), line.size() - lead.size() - fresh.size());
-  }
-  return "";
-}
 
 std::optional<int64_t> SavedInt(const std::filesystem::path& saveFile, SaveData::tbl_data_int_index id) {
   engine::sql::Connection db;
@@ -131,50 +64,21 @@ std::optional<int64_t> SavedStars(const std::filesystem::path& saveFile, int32_t
   return row.value.Stage_Data;
 }
 
-// The history posts of one path the server stored, each as its form fields.
-std::vector<std::map<std::string, std::string>> HistoryPosts(const std::filesystem::path& serverFile,
-                                                             const std::string& path) {
-  std::vector<std::map<std::string, std::string>> posts;
-  engine::sql::Connection db;
-  if (!std::filesystem::exists(serverFile) || !db.Open(serverFile)) return posts;
-  const auto rows =
-      db.Query<ContinueExampleHistoryRow>("SELECT path, fields FROM history_log WHERE path = ? ORDER BY id", path);
-  if (!rows) return posts;
-  for (const auto& row : rows.rows) {
-    std::map<std::string, std::string> fields;
-    for (const auto& pair : nlohmann::json::parse(row.fields, nullptr, false)) {
-      if (pair.is_array() && pair.size() == 2) fields[pair[0].get<std::string>()] = pair[1].get<std::string>();
-    }
-    posts.push_back(std::move(fields));
-  }
-  return posts;
-}
-
 // Replayed from a fresh data folder as a person would run it, the file buys a pack of 10
 // diamonds, spends them on the continue and clears the stage: the stars and the empty purse are
 // on disk, and the server holds the continue and the clear that counts it.
 TEST(StageContinueExample, ReplaysToAClearAfterAContinuePaidWithBoughtDiamonds) {
-  const std::string options = RunOptions(kExample);
-  ASSERT_FALSE(options.empty()) << kExample << " has no \"" << kRunLine << kExecutable << "...\" line; " << kRecordAgain
-                                << " writes it";
-  const std::vector<std::string> readme = TextLines(kReadme);
-  EXPECT_NE(std::find(readme.begin(), readme.end(), ReadmeLine(options)), readme.end())
-      << kReadme << " lists the example with another command; " << kRecordAgain << " writes the line";
   testsupport::TempDir folder;
-  const ExampleRun run = RunExample(options, folder.path());
-  ASSERT_EQ(run.status, 0) << run.output;
-  SCOPED_TRACE(std::string(kExample) +
-               " no longer plays the game it was recorded from (the game changed under it): record it again with " +
-               kRecordAgain + ", look at what it plays and commit it");
-  const std::filesystem::path save = folder.path() / "DB" / (std::string("save") + SQLManager::kFileUnit);
-  const std::filesystem::path server = folder.path() / "server" / "server.db";
+  ASSERT_TRUE(testsupport::ReplayExample(HAMSTER_EXECUTABLE, kExample, kReadmeLead, folder.path()));
+  SCOPED_TRACE(testsupport::ExampleDriftNote(kExample));
+  const std::filesystem::path save = testsupport::SaveFileIn(folder.path());
 
   // The pack bought on the purchase sheet, its 10 diamonds taken by the continue (item 0 of the
   // continue's category is the price paid, item 1 the continue itself).
   EXPECT_EQ(SavedInt(save, SaveData::tbl_data_int_index::isPurchase), 1) << "the pack was bought";
   EXPECT_EQ(SavedInt(save, SaveData::tbl_data_int_index::diamondPoint), 0);
   std::vector<std::map<std::string, std::string>> paid, continued;
-  for (const auto& post : HistoryPosts(server, "/history/insertUserItems")) {
+  for (const auto& post : testsupport::ServerHistoryPosts(folder.path(), "/history/insertUserItems")) {
     if (post.count("item_category") == 0 || post.at("item_category") != "3") continue;
     (post.at("item_id") == "0" ? paid : continued).push_back(post);
   }
@@ -192,7 +96,7 @@ TEST(StageContinueExample, ReplaysToAClearAfterAContinuePaidWithBoughtDiamonds) 
   EXPECT_EQ(SavedInt(save, SaveData::tbl_data_int_index::stageClearTotal), 1);
   EXPECT_EQ(SavedInt(save, SaveData::tbl_data_int_index::stageGameOverTotal), 0) << "a continued game over is none";
   std::vector<std::map<std::string, std::string>> clears;
-  for (const auto& post : HistoryPosts(server, "/history/insertUserAction2_2")) {
+  for (const auto& post : testsupport::ServerHistoryPosts(folder.path(), "/history/insertUserAction2_2")) {
     if (post.count("action_category") && post.at("action_category") == "4") clears.push_back(post);
   }
   ASSERT_EQ(clears.size(), 1u);
@@ -438,25 +342,6 @@ std::vector<std::string> RecordWithSeed(uint32_t seed, std::string& why) {
   return r.lines;
 }
 
-// The README's line for the example, put in place of the one it had, or after the text on input
-// files when it had none.
-void ListInTheReadme(const std::string& options) {
-  std::vector<std::string> lines = TextLines(kReadme);
-  auto listed =
-      std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.rfind(kReadmeLead, 0) == 0; });
-  if (listed != lines.end()) {
-    *listed = ReadmeLine(options);
-  } else {
-    auto anchor = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
-      return line.rfind("A bad option or an unreadable input file", 0) == 0;
-    });
-    ASSERT_NE(anchor, lines.end()) << kReadme << " has no text on input files to list the example under";
-    lines.insert(anchor + 1, {"", ReadmeLine(options)});
-  }
-  std::ofstream out(kReadme, std::ios::binary | std::ios::trunc);
-  for (const auto& line : lines) out << line << "\n";
-}
-
 // Records the example again (scripts/record-examples): tries seeds until one plays out as the
 // file says, and writes the file with its heading.
 TEST(StageContinueExample, DISABLED_RecordTheExample) {
@@ -469,19 +354,19 @@ TEST(StageContinueExample, DISABLED_RecordTheExample) {
     }
     const std::string frames = lines.front();
     lines.erase(lines.begin());
-    std::ofstream out(kExample, std::ios::binary | std::ios::trunc);
-    ASSERT_TRUE(out) << "cannot write " << kExample;
     const std::string options = "--headless --seed " + std::to_string(seed) +
                                 " --clock \"2026-01-01 09:00:00\" --frames " + frames + " --input " + kExample;
-    out << "# A stage played to a game over, continued for diamonds and cleared. A new player comes from the\n"
-           "# title through the cage's welcome to the map and plays stage 1 until its moves run out short of\n"
-           "# its goal; the continue offer's \"Yes\" finds no diamonds, its dialog leads to the store, a pack\n"
-           "# of 10 diamonds is bought on the phone's purchase sheet, the continue takes them, and its five\n"
-           "# moves clear the stage. Run it in the project's root, from a fresh data folder:\n"
-        << kRunLine << ExampleCommand(options) << "\n"
-        << "# Written by " << kRecordAgain << "; tests/app/StageContinueExampleTest.cpp replays it.\n";
-    for (const auto& line : lines) out << line << "\n";
-    ListInTheReadme(options);
+    const std::vector<std::string> heading = {
+        "A stage played to a game over, continued for diamonds and cleared. A new player comes from the",
+        "title through the cage's welcome to the map and plays stage 1 until its moves run out short of",
+        "its goal; the continue offer's \"Yes\" finds no diamonds, its dialog leads to the store, a pack",
+        "of 10 diamonds is bought on the phone's purchase sheet, the continue takes them, and its five",
+        "moves clear the stage. Run it in the project's root, from a fresh data folder:"};
+    ASSERT_TRUE(
+        testsupport::WriteExampleFile(kExample, heading, options, "tests/app/StageContinueExampleTest.cpp", lines))
+        << "cannot write " << kExample;
+    ASSERT_TRUE(testsupport::ListExampleInReadme(kReadmeLead, options))
+        << testsupport::kReadmeFile << " has no text on input files to list the example under";
     std::printf("seed %u: %s written, %s frames\n", seed, kExample, frames.c_str());
     return;
   }

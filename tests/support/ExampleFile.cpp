@@ -1,5 +1,6 @@
 #include "tests/support/ExampleFile.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -53,6 +54,31 @@ ExampleRun RunExample(const std::string& executable, const std::string& options,
   const int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+bool ReplayExample(const std::string& executable, const std::filesystem::path& file, const std::string& readmeLead,
+                   const std::filesystem::path& dataDir) {
+  const std::string options = ExampleRunOptions(file);
+  if (options.empty()) {
+    ADD_FAILURE() << file << " has no \"" << kExampleRunLine << kExampleExecutable << "...\" line; "
+                  << kExampleRecordAgain << " writes it";
+    return false;
+  }
+  const std::vector<std::string> readme = TextFileLines(kReadmeFile);
+  EXPECT_NE(std::find(readme.begin(), readme.end(), ExampleReadmeLine(readmeLead, options)), readme.end())
+      << kReadmeFile << " lists " << file << " with another command; " << kExampleRecordAgain << " writes the line";
+  const ExampleRun run = RunExample(executable, options, dataDir);
+  if (run.status != 0) {
+    ADD_FAILURE() << file << " did not run: exit status " << run.status << "\n" << run.output;
+    return false;
+  }
+  return true;
+}
+
+std::string ExampleDriftNote(const std::filesystem::path& file) {
+  return file.string() +
+         " no longer plays the game it was recorded from (the game changed under it): record it again with " +
+         kExampleRecordAgain + ", look at what it plays and commit it";
 }
 
 std::string ExampleReadmeLine(const std::string& lead, const std::string& options) {

@@ -30,6 +30,14 @@ std::string ExampleCommand(const std::string& options);
 std::string ExampleRunOptions(const std::filesystem::path& file);
 // The executable run with the options and the data folder; its exit status and what it printed.
 ExampleRun RunExample(const std::string& executable, const std::string& options, const std::filesystem::path& dataDir);
+// Runs the example as its heading says, with the executable under test and `dataDir` for the
+// fresh folder, after checking that the README lists it with the same command; each fault found
+// is a test failure saying how to mend it. False when the file did not run to its end.
+bool ReplayExample(const std::string& executable, const std::filesystem::path& file, const std::string& readmeLead,
+                   const std::filesystem::path& dataDir);
+// What a replay test's failures mean once the file ran: it plays another game than it was
+// recorded from, and how to record it again.
+std::string ExampleDriftNote(const std::filesystem::path& file);
 // The README's line for an example: its lead text, then the command in backquotes.
 std::string ExampleReadmeLine(const std::string& lead, const std::string& options);
 // Puts the example's README line in place of the one with the same lead, or after the text on
