@@ -1,5 +1,7 @@
 #include "playerdata/SaveData.h"
 
+#include <set>
+
 #include "cage/DressUp.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
@@ -9,6 +11,7 @@
 #include "engine/sql/Transaction.h"
 #include "map/WorldManager.h"
 #include "playerdata/IdentityCopy.h"
+#include "playerdata/RepairMark.h"
 #include "playerdata/SaveDataRows.h"
 #include "playerdata/SQLManager.h"
 #include "toolkit/Debug.h"
@@ -98,6 +101,22 @@ ORMAccess* SaveData::SaveDatabase() const { return SaveManager() != nullptr ? oR
 
 // ---------------------------------------------------------------- load
 
+namespace {
+
+// The rows of the record a repaired database no longer holds: the merge after the repair takes
+// them from the server's copy.
+void MarkRowsTheRepairLost(const std::vector<Tbl_Data_Int>& intRows, const std::vector<Tbl_Data_Str>& strRows) {
+  std::set<int32_t> lostInt;
+  std::set<int32_t> lostStr;
+  for (int32_t id = 0; id < playerdata::kIntRowCount; ++id) lostInt.insert(id);
+  for (int32_t id = 0; id < playerdata::kStrRowCount; ++id) lostStr.insert(id);
+  for (const Tbl_Data_Int& row : intRows) lostInt.erase(row.Id);
+  for (const Tbl_Data_Str& row : strRows) lostStr.erase(row.Id);
+  playerdata::RepairMark::Keep(lostInt, lostStr);
+}
+
+}  // namespace
+
 bool SaveData::Load() {
   SaveData& live = Live();
   ORMAccess* access = live.SaveDatabase();
@@ -122,9 +141,9 @@ bool SaveData::Load() {
                         " does not hold a number; the field keeps its default");
   }
   live.data = std::move(loaded);
-  live.databaseRepaired = live.SaveManager()->repaired();
-  live.recordRowsLost = live.databaseRepaired && intRows.rows.empty();
-  if (live.databaseRepaired && playerdata::IdentityCopy::RestoreInto(live.data)) {
+  const bool repaired = live.SaveManager()->repaired();
+  if (repaired) MarkRowsTheRepairLost(intRows.rows, strRows.rows);
+  if (repaired && playerdata::IdentityCopy::RestoreInto(live.data)) {
     Debug::LogWarning(
         "SaveData: the repaired save database had lost the player's identity; it is taken back from "
         "the stored settings");

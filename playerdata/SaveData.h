@@ -291,11 +291,6 @@ class SaveData : public engine::Component {
   // The stored record could not be read in this run: the record in memory is not the player's,
   // so no save writes it over the stored one.
   static inline bool loadFailed = false;
-  // The save database was repaired when it opened in this run (rows that no longer read are lost).
-  bool databaseRepaired = false;
-  // The repair left none of the record's number rows: the server's copy of the counts is all
-  // that is left of them.
-  bool recordRowsLost = false;
   static inline engine::Ref<SaveData> instance;  // the live component
   static inline bool StageFreePlay = false;      // the next stage start costs no life
 

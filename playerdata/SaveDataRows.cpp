@@ -256,4 +256,24 @@ bool ReadStrRow(Data& data, int32_t id, const std::optional<std::string>& value)
                     StrRows()[static_cast<size_t>(id)]);
 }
 
+namespace {
+
+// Every row kind but the retired one names the field it is stored from.
+template <class Row>
+void CopyStoredField(const Row& row, const Data& from, Data& to) {
+  if constexpr (requires { row.field; }) to.*row.field = from.*row.field;
+}
+
+}  // namespace
+
+void CopyIntRow(const Data& from, Data& to, int32_t id) {
+  if (id < 0 || id >= kIntRowCount) return;
+  std::visit([&](const auto& row) { CopyStoredField(row, from, to); }, IntRows()[static_cast<size_t>(id)]);
+}
+
+void CopyStrRow(const Data& from, Data& to, int32_t id) {
+  if (id < 0 || id >= kStrRowCount) return;
+  std::visit([&](const auto& row) { CopyStoredField(row, from, to); }, StrRows()[static_cast<size_t>(id)]);
+}
+
 }  // namespace playerdata

@@ -39,4 +39,9 @@ std::optional<std::string> StrRowValue(const SaveData::Data& data, int32_t id, i
 // as a number keeps the field's current value and returns false.
 bool ReadStrRow(SaveData::Data& data, int32_t id, const std::optional<std::string>& value);
 
+// Copies the field stored in integer row / text row `id` from one record to another; other ids
+// are ignored.
+void CopyIntRow(const SaveData::Data& from, SaveData::Data& to, int32_t id);
+void CopyStrRow(const SaveData::Data& from, SaveData::Data& to, int32_t id);
+
 }  // namespace playerdata

@@ -369,8 +369,9 @@ class MainManager : public engine::Component, public ServerItemStrings, public Q
   bool updateUserOuchiInfo = false;
   // The next download replaces the local state (set only by LoadDataForcing).
   bool overwrite = false;
-  // The save database was repaired in this run: the server's copy is merged before any upload,
-  // so rows the repair lost come back and the server's copy is never written over with less.
+  // The save database was repaired (in this run, or in one whose download did not come): the
+  // server's copy is merged before any upload, so rows the repair lost come back and the server's
+  // copy is never written over with less.
   bool mergeAfterRepair = false;
   // A status post went out before the server had issued this device its id: the hamster, item
   // and layout posts wait for its reply, which creates the account they are stored under.

@@ -3,6 +3,7 @@
 #include "shell/MainManager.h"
 
 #include "engine/Prefs.h"
+#include "playerdata/RepairMark.h"
 #include "playerdata/SaveData.h"
 #include "toolkit/Debug.h"
 
@@ -13,11 +14,6 @@ namespace {
 bool SavedIdentity() {
   const SaveData::Data* record = SaveData::LiveData();
   return record != nullptr && record->deviceId && !record->deviceId->empty();
-}
-
-bool SaveDatabaseRepaired() {
-  const SaveData* live = SaveData::instance.get();
-  return live != nullptr && live->databaseRepaired;
 }
 
 }  // namespace
@@ -33,13 +29,18 @@ void MainManager::InitUserStatus() {
     LoadUserStatusFirst(false);
   }
   // A repair may have lost progress rows; uploading now would write the reduced record onto the
-  // account and overwrite the server's good copy. The server's copy is merged first.
-  if (!LoadUserStatusFirst() && SaveDatabaseRepaired() && SavedIdentity()) {
-    Debug::LogWarning(
-        "MainManager: the save database was repaired; the server's copy is merged before the "
-        "status is uploaded");
-    mergeAfterRepair = true;
-    LoadUserStatusFirst(true);
+  // account and overwrite the server's good copy. The server's copy is merged first, in this run
+  // or, when its download fails, in the next.
+  if (playerdata::RepairMark::Pending()) {
+    if (SavedIdentity()) {
+      Debug::LogWarning(
+          "MainManager: the save database was repaired; the server's copy is merged before the "
+          "status is uploaded");
+      mergeAfterRepair = true;
+      LoadUserStatusFirst(true);
+    } else {
+      playerdata::RepairMark::Clear();  // no account holds a copy to merge
+    }
   }
   if (LoadUserStatusFirst()) {
     LoadUserStatus();

@@ -3,6 +3,7 @@
 // read (a star that is not a digit from 0 to 3, a list piece that is not a whole number) drops the
 // reply, leaves the record as it was and keeps the download pending.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/text/SplitText.h"
 #include "minigames/CollectionManager.h"
 #include "playerdata/NumberText.h"
+#include "playerdata/RepairMark.h"
 #include "playerdata/SaveData.h"
 #include "playerdata/Service.h"
 #include "shell/MainManager.h"
@@ -184,11 +186,11 @@ void MainManager::LoadUserStatusSuccess(JsonOperation& jo) {
       MergeStars(*saveData, world.text, world.list, world.mode);
       save = true;
     }
-    // After a repair that kept the record's counts, they are newer than the server's copy.
-    const bool localCountsStand = mergeAfterRepair && !saveData->recordRowsLost;
-    if (localCountsStand && !items->userItems.empty())
-      Debug::Log("MainManager: the repaired save database kept the record's counts; the server's are not applied");
-    if (!items->userItems.empty() && !localCountsStand) {
+    if (!items->userItems.empty()) {
+      // After a repair the rows that survived are newer than the server's copy: only the rows the
+      // repair lost take the server's values.
+      std::optional<SaveData::Data> local;
+      if (mergeAfterRepair) local = record;
       const std::vector<std::string_view> pieces = engine::text::SplitText(items->userItems, '_');
       for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (i == kIncentivePosition) {
@@ -196,6 +198,10 @@ void MainManager::LoadUserStatusSuccess(JsonOperation& jo) {
         } else if (i < static_cast<std::size_t>(SaveData::UserItemsCount)) {
           saveData->SetUserItems(static_cast<int32_t>(i), *playerdata::ParseInt32(pieces[i]));
         }
+      }
+      if (local) {
+        playerdata::RepairMark::KeepSurvivingRows(*local, record);
+        Debug::Log("MainManager: the rows the save database's repair lost are taken from the server's copy");
       }
       save = true;
     }
@@ -246,6 +252,7 @@ void MainManager::LoadUserStatusSuccess(JsonOperation& jo) {
       saveData->Save();
     }
   }
+  if (mergeAfterRepair) playerdata::RepairMark::Clear();
   mergeAfterRepair = false;
   LoadOldHamsterStatus();
   if (overwrite) {

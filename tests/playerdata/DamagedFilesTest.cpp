@@ -1,8 +1,9 @@
 // A player's files damaged while the app was not running: the save database cut to nothing, cut
-// short, with a broken page, without a table or with a row of the wrong type, and the stored
-// settings with both generations unreadable. The game starts, keeps or recovers the rest of the
+// short, with a broken page, without a table, without some rows or with a row of the wrong type,
+// and the stored settings with both generations unreadable. The game starts, keeps or recovers the rest of the
 // record (the server's older copy never replaces what survived; after a repair, what was lost
-// comes back from the server's copy, which is never written over with less), keeps the player's
+// comes back from the server's copy, which is never written over with less, even when the first
+// download after the repair fails), keeps the player's
 // account (a repair that lost the identity rows takes them from the stored settings), keeps a
 // damaged database aside and saves again in the same run.
 
@@ -21,6 +22,7 @@
 #include "playerdata/SaveRows.h"
 #include "tests/playerdata/StatusServerFixture.h"
 #include "toolkit/device/Global.h"
+#include "toolkit/json/URL.h"
 
 namespace {
 
@@ -44,13 +46,19 @@ void RunOnFile(const fs::path& file, const std::string& script) {
   ASSERT_TRUE(db.ExecuteScript(script).ok);
 }
 
+// The hammers the server's copy holds and the phone's newer count.
+constexpr int32_t kServerHammers = 2;
+constexpr int32_t kLocalHammers = 6;
+
 struct DamageCase {
   const char* what;
   std::function<void(const fs::path& save)> damage;
-  bool keptAside;        // the save database is kept aside and replaced
-  int32_t coins;         // what the record holds after the start
-  int32_t stagesStored;  // normal stages whose stars are still stored
-  bool synced = false;   // the local progress reached the server before the damage
+  bool keptAside;                   // the save database is kept aside and replaced
+  int32_t coins;                    // what the record holds after the start
+  int32_t hammers;                  // likewise
+  int32_t stagesStored;             // normal stages whose stars are still stored
+  bool synced = false;              // the local progress reached the server before the damage
+  bool firstDownloadFails = false;  // the start after the damage cannot reach the server; the next can
 };
 
 // Every stage holds at least the stars it held before.
@@ -64,14 +72,16 @@ bool NoStarLost(const std::string& before, const std::string& after) {
 class DamagedFiles : public playerdatatest::StatusServerTest {
  protected:
   // A synced player whose local record has moved past the server's copy: the server holds 261
-  // coins, the phone 300 and two stages of stars (the server too, when synced).
+  // coins and 2 hammers, the phone 300 and 6 and two stages of stars (the server too, when synced).
   void Play(bool synced) {
     ASSERT_TRUE(FirstSync());
     save->data.userName = kHomeName;
     save->data.coinNum = 261;
+    save->data.hammerPoint = kServerHammers;
     ASSERT_TRUE(save->Save());
     ASSERT_TRUE(Upload());
     save->data.coinNum = 300;
+    save->data.hammerPoint = kLocalHammers;
     save->data.stageStars = {3, 2};
     save->StageSave(0, 1, 3);
     save->StageSave(0, 2, 2);
@@ -126,24 +136,30 @@ class DamagedFiles : public playerdatatest::StatusServerTest {
 TEST_F(DamagedFiles, TheGameStartsKeepsWhatStillReadsAndSavesAgain) {
   const auto page = [](int64_t number) { return static_cast<std::streamoff>((number - 1) * 4096); };
   const std::vector<DamageCase> cases = {
-      {"a zero-length save database", [](const fs::path& save) { fs::resize_file(save, 0); }, true, 261, 0},
+      {"a zero-length save database", [](const fs::path& save) { fs::resize_file(save, 0); }, true, 261, kServerHammers,
+       0},
       {"a save database cut short",
        [&](const fs::path& save) {
          fs::resize_file(save, static_cast<std::uintmax_t>(page(RootPage(save, "Tbl_Data_Int"))));
        },
-       true, 261, 2},
+       true, 261, kServerHammers, 2},
       {"a malformed save database (a broken page of the local scores)",
        [&](const fs::path& save) { OverwriteBytes(save, page(RootPage(save, "Tbl_Score")), std::string(64, '\xee')); },
-       true, 300, 2},
+       true, 300, kLocalHammers, 2},
       {"a save database that lost a table", [](const fs::path& save) { RunOnFile(save, "DROP TABLE Tbl_Stage;"); },
-       true, 300, 0},
+       true, 300, kLocalHammers, 0},
       {"a save database that lost the stars the server also holds",
-       [](const fs::path& save) { RunOnFile(save, "DROP TABLE Tbl_Stage;"); }, true, 300, 2, true},
+       [](const fs::path& save) { RunOnFile(save, "DROP TABLE Tbl_Stage;"); }, true, 300, kLocalHammers, 2, true},
       {"a save database that lost its record the server also holds",
-       [](const fs::path& save) { fs::resize_file(save, 0); }, true, 300, 2, true},
+       [](const fs::path& save) { fs::resize_file(save, 0); }, true, 300, kLocalHammers, 2, true},
+      {"a save database that lost a table and some of its record's rows",
+       [](const fs::path& save) { RunOnFile(save, "DELETE FROM Tbl_Data_Int WHERE Id = 58; DROP TABLE Tbl_Score;"); },
+       true, 261, kLocalHammers, 2},
+      {"a repaired save database whose first download fails",
+       [](const fs::path& save) { RunOnFile(save, "DROP TABLE Tbl_Stage;"); }, true, 300, kLocalHammers, 0, false, true},
       {"a row of the wrong type",
        [](const fs::path& save) { RunOnFile(save, "UPDATE Tbl_Data_Int SET Data = 'lots' WHERE Id = 58;"); }, false, 0,
-       2},
+       kLocalHammers, 2},
       {"both stored-settings generations unreadable",
        [](const fs::path&) {
          for (const char* slot : {"prefs.0", "prefs.1"}) {
@@ -151,7 +167,7 @@ TEST_F(DamagedFiles, TheGameStartsKeepsWhatStillReadsAndSavesAgain) {
            if (fs::exists(file)) OverwriteBytes(file, 0, std::string(32, '\x01'));
          }
        },
-       false, 300, 2},
+       false, 300, kLocalHammers, 2},
   };
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -167,6 +183,15 @@ TEST_F(DamagedFiles, TheGameStartsKeepsWhatStillReadsAndSavesAgain) {
     const std::string serverStars = ServerStars();
     Options options;
     options.sceneStart = [&] { c.damage(SaveFile()); };
+    if (c.firstDownloadFails) {
+      options.sceneStart = [&] {
+        c.damage(SaveFile());
+        Quillmarsh::Json::URL::SetServerHost("127.0.0.1:1");  // nothing listens there
+      };
+      RestartDevice(options);
+      ASSERT_TRUE(WaitFor([&] { return log.Contains("ロード失敗"); }));
+      options = {};
+    }
     RestartDevice(options);
     ASSERT_NE(save, nullptr);
     // The start-up's status step (a download after lost settings would come here) has run.
@@ -183,6 +208,7 @@ TEST_F(DamagedFiles, TheGameStartsKeepsWhatStillReadsAndSavesAgain) {
 
     EXPECT_EQ(Aside().size(), c.keptAside ? 1u : 0u);
     EXPECT_EQ(save->data.coinNum, c.coins);
+    EXPECT_EQ(save->data.hammerPoint, c.hammers);
     EXPECT_EQ(access->GetStageList(0).size(), static_cast<std::size_t>(c.stagesStored));
     engine::sql::Connection check;
     ASSERT_TRUE(check.Open(SaveFile(), {.create = false}));
