@@ -75,11 +75,11 @@ void StageStep(AutoPlayer::Hands& hands) {
   if (hands.state() == kReported) return;
   // A level reached by the result waits for its window to be closed before the result ends.
   if (stage->levelUpManager && WindowOpen(stage->levelUpManager->levelUpWindow)) {
-    hands.TapObject("UI Root/LevelUpManager/LevelUpWindow/Window/CloseButton");
+    hands.TapObject("UI Root/LevelUpManager/LevelUpWindow/Panel/CloseButton");
     return;
   }
   if (WindowOpen(stage->continueWindow) && !stage->continueAnimationFlag) {
-    hands.TapObject("UI Root/ContinueWindow/Window/NoButton");
+    hands.TapObject("UI Root/ContinueWindow/Panel/NoButton");
     return;
   }
   if (!StageAutoPlayer::WaitsForMove(*stage)) return;

@@ -27,20 +27,38 @@ TouchMessage* MakeTapButton(const std::string& name, engine::GameObject* parent,
   return relay;
 }
 
-MessageWindow* MakePopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
-                         const std::string& frame, int width, int height, ui::Label** message) {
+namespace {
+
+// A popup whose frame is drawn at `frameDepth` within its panel.
+MessageWindow* MakePopupFramedAt(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                                 const std::string& frame, int width, int height, int frameDepth) {
   engine::GameObject* object = Place(name, parent, position);
   auto* window = object->AddComponent<MessageWindow>();
   engine::GameObject* panel = Hidden(Place("Panel", object, {}));
-  MakeSprite("Frame", panel, {}, frame, width, height);
+  MakeSprite("Frame", panel, {}, frame, width, height, frameDepth);
   window->window = panel;
   window->openTweenType = MessageWindow::TweenType::Scale;
   window->closeTweenType = MessageWindow::TweenType::Scale;
   window->tweenTime = 0.25f;
-  if (message != nullptr) {
-    *message = MakeLabel("Text", panel, {});
-    window->textMesh = *message;
-  }
+  return window;
+}
+
+}  // namespace
+
+MessageWindow* MakePopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                         const std::string& frame, int width, int height) {
+  return MakePopupFramedAt(name, parent, position, frame, width, height, 0);
+}
+
+MessageWindow* MakeMessagePopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                                const std::string& frame, int width, int height) {
+  MessageWindow* window = MakePopupFramedAt(name, parent, position, frame, width, height, -1);
+  ui::Label* message = MakeLabel("Text", Panel(*window), {}, kMessageFontSize);
+  message->SetOverflow(ui::Overflow::ResizeHeight);
+  message->SetDimensions(width - 40, 24);
+  message->SetColor(kMessageInk);
+  window->textMesh = message;
+  window->displayFillterActveFlag = false;
   return window;
 }
 

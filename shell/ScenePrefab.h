@@ -24,6 +24,9 @@ inline constexpr int kHubUiHeight = 800;
 inline constexpr float kHubCameraSize = kHubUiHeight / 2.0f;
 // The title, start and mode scenes draw one unit per pixel of the screen.
 inline constexpr float kScreenCameraSize = kScreenHeight / 2.0f;
+// A notice's message: the labels' own text size, in the windows' dark ink.
+inline constexpr int kMessageFontSize = 20;
+inline constexpr engine::Color kMessageInk = {0.36f, 0.24f, 0.18f, 1};
 
 using ui::MakeLabel;
 using ui::MakeSprite;
@@ -39,9 +42,14 @@ TouchMessage* MakeTapButton(const std::string& name, engine::GameObject* parent,
                             const std::string& method, const std::string& param = "", float boxDepth = 0);
 
 // A popup: the component on `name`, its panel (hidden until opened) with a frame sprite of
-// `width` × `height`. With `message` given, the panel holds the window's message label too.
+// `width` × `height`.
 MessageWindow* MakePopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
-                         const std::string& frame, int width, int height, ui::Label** message = nullptr);
+                         const std::string& frame, int width, int height);
+// A notice: a popup whose panel holds the window's message label ("Text", wrapping 20 units in
+// from the frame's sides, in the windows' dark ink), its frame under the panel's other widgets.
+// It opens without the app-wide display filter.
+MessageWindow* MakeMessagePopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                                const std::string& frame, int width, int height);
 // The panel of a popup made by MakePopup.
 engine::GameObject* Panel(MessageWindow& window);
 

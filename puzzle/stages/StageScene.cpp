@@ -11,7 +11,6 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/media/ParticleSystem.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
 #include "map/LevelMeter.h"
 #include "map/LevelUpManager.h"
@@ -40,9 +39,7 @@
 #include "shops/BuyDiamondWindow.h"
 #include "ui/Label.h"
 #include "ui/PropertyTweens.h"
-#include "ui/Root.h"
 #include "ui/Sprite.h"
-#include "ui/events/UICamera.h"
 
 namespace stage_scene {
 
@@ -50,9 +47,8 @@ namespace {
 
 // A goal's picture with its count to the right, within the goal row's pitch.
 ui::Label* AddGoalFace(engine::GameObject* icon, const char* sprite) {
-  AddSprite("Sprite", icon, sprite, {-14, 0, 0})->SetDimensions(40, 40);
-  ui::Label* count = AddLabel("Label", icon, {24, -8, 0});
-  count->SetFontSize(18);
+  shell::MakeSprite("Sprite", icon, {-14, 0, 0}, sprite, 40, 40);
+  ui::Label* count = shell::MakeLabel("Label", icon, {24, -8, 0}, 18);
   count->SetDimensions(44, 18);
   return count;
 }
@@ -60,7 +56,7 @@ ui::Label* AddGoalFace(engine::GameObject* icon, const char* sprite) {
 // A goal icon with its count label; hidden until its goal is open.
 engine::GameObject* AddGoal(const char* name, engine::GameObject* row, const char* sprite,
                             engine::Ref<ui::Label>& label) {
-  engine::GameObject* icon = Object(name, row);
+  engine::GameObject* icon = shell::Place(name, row, {});
   label = AddGoalFace(icon, sprite);
   icon->SetActive(false);
   return icon;
@@ -71,25 +67,24 @@ engine::GameObject* AddGoal(const char* name, engine::GameObject* row, const cha
 // gauge in the middle, the lives and the time on the right, and the goal row below them; the board
 // lies between the header and the item footer.
 void BuildHud(StageModeManager& c, engine::GameObject* root) {
-  engine::GameObject* header = Object("Header", root, {0, 345, 0});
-  c.stageNoLabel = AddLabel("StageNoLabel", header, {-165, 33, 0});
+  engine::GameObject* header = shell::Place("Header", root, {0, 345, 0});
+  c.stageNoLabel = shell::MakeLabel("StageNoLabel", header, {-165, 33, 0}, kStageFontSize);
   c.stageNoLabel->SetDimensions(120, 24);
-  c.restTouchLabel = AddLabel("RestTouchLabel", header, {-165, -8, 0}, "0");
-  c.restTouchLabel->SetFontSize(34);
-  c.restLifeLabel = AddLabel("RestLifeLabel", header, {110, 33, 0});
-  c.restLifeLabel->SetFontSize(18);
+  c.restTouchLabel = shell::MakeLabel("RestTouchLabel", header, {-165, -8, 0}, 34);
+  c.restTouchLabel->SetText("0");
+  c.restLifeLabel = shell::MakeLabel("RestLifeLabel", header, {110, 33, 0}, 18);
   // A user stage's title is its author's name from the server: kept on one line.
   c.stageNoLabel->gameObject()->AddComponent<LabelEraseNewLine>();
 
-  engine::GameObject* scoreObject = Object("Score", header, {0, 30, 0});
+  engine::GameObject* scoreObject = shell::Place("Score", header, {0, 30, 0});
   Score* score = scoreObject->AddComponent<Score>();
-  score->numberLabel = AddLabel("Number", scoreObject, {}, "0");
-  score->numberLabel->SetFontSize(24);
+  score->numberLabel = shell::MakeLabel("Number", scoreObject, {}, 24);
+  score->numberLabel->SetText("0");
   score->numberLabel->SetDimensions(160, 24);
   c.score = score;
 
   // Goals: the row of goal icons, the colour goal row below it and the score goal at its end.
-  engine::GameObject* goals = Object("Mission", header, {0, -62, 0});
+  engine::GameObject* goals = shell::Place("Mission", header, {0, -62, 0});
   c.layoutWidth = 76;
   c.layoutLeftPos = -180;
   c.layoutTopPosY = 0;
@@ -105,30 +100,26 @@ void BuildHud(StageModeManager& c, engine::GameObject* root) {
   c.ribbonIcon = AddGoal("Ribbon", goals, "block_36_1", c.ribbonRestLabel);
   c.loopPlateIcon = AddGoal("LoopPlate", goals, "block_37_1", c.loopPlateRestLabel);
   c.cloverIcon = AddGoal("Clover", goals, "block_52_1", c.cloverRestLabel);
-  engine::GameObject* colors = Object("ColorMission", goals, {0, c.layoutTopPosY, 0});
+  engine::GameObject* colors = shell::Place("ColorMission", goals, {0, c.layoutTopPosY, 0});
   c.colorMission = colors;
-  engine::GameObject* colorTemplate = Object("ColorIcon", colors);
+  engine::GameObject* colorTemplate = shell::Place("ColorIcon", colors, {});
   AddGoalFace(colorTemplate, "");
   colorTemplate->SetActive(false);
   c.colorIconOriginal = colorTemplate;
-  engine::GameObject* scoreGoal = Object("RestScore", goals, {185, 0, 0});
+  engine::GameObject* scoreGoal = shell::Place("RestScore", goals, {185, 0, 0});
   c.restScoreRoot = scoreGoal;
-  c.restScoreLabel = AddLabel("RestScoreLabel", scoreGoal);
-  c.restScoreLabel->SetFontSize(18);
-  c.restScoreLabelMax = Object("RestScoreLabelMax", scoreGoal);
+  c.restScoreLabel = shell::MakeLabel("RestScoreLabel", scoreGoal, {}, 18);
+  c.restScoreLabelMax = shell::Place("RestScoreLabelMax", scoreGoal, {});
   // Once the score goal is met (or on a stage without one) the score stands in its place.
-  c.restScoreLabelBig = AddLabel("RestScoreLabelBig", goals, {185, 0, 0});
-  c.restScoreLabelBig->SetFontSize(18);
+  c.restScoreLabelBig = shell::MakeLabel("RestScoreLabelBig", goals, {185, 0, 0}, 18);
 
   // The time gauge, or the infinity mark of a stage without a time limit.
-  engine::GameObject* gaugeObject = Object("TimeGauge", header, {110, -8, 0});
+  engine::GameObject* gaugeObject = shell::Place("TimeGauge", header, {110, -8, 0});
   TimeGauge* gauge = gaugeObject->AddComponent<TimeGauge>();
-  gauge->timeGaugeSprite = AddSprite("Bar", gaugeObject, "gauge_time");
-  gauge->timeGaugeSprite->SetDimensions(90, 16);
-  gauge->restTimeLabel = AddLabel("RestTime", gaugeObject, {0, 0, 0});
+  gauge->timeGaugeSprite = shell::MakeSprite("Bar", gaugeObject, {}, "gauge_time", 90, 16);
+  gauge->restTimeLabel = shell::MakeLabel("RestTime", gaugeObject, {0, 0, 0}, kStageFontSize);
   gauge->restTimeLabel->SetDepth(1);
-  gauge->addTimeLabel = AddLabel("AddTime", gaugeObject, {0, 22, 0});
-  gauge->addTimeLabel->SetFontSize(16);
+  gauge->addTimeLabel = shell::MakeLabel("AddTime", gaugeObject, {0, 22, 0}, 16);
   gauge->addTimeFlag = true;  // the board's add-time blocks count
   // The bar runs from green through yellow to red as the time runs out.
   auto* barColours = gaugeObject->AddComponent<SpriteCollorChangeFill>();
@@ -137,30 +128,29 @@ void BuildHud(StageModeManager& c, engine::GameObject* root) {
                                  {{1, 0.85f, 0.2f, 1}, 0.5f},
                                  {{0.3f, 0.85f, 0.3f, 1}, 0.8f}};
   c.timeGauge = gauge;
-  ui::Label* infinity = AddLabel("TimeInf", header, {110, -8, 0}, "∞");
-  infinity->SetFontSize(30);
+  ui::Label* infinity = shell::MakeLabel("TimeInf", header, {110, -8, 0}, 30);
+  infinity->SetText("∞");
   c.timeInfLabel = infinity->gameObject();
 
   // The star gauge: the lower half ring under the score, its three markers placed along it.
-  engine::GameObject* starGauge = Object("StarGauge", header, {0, 30, 0});
+  engine::GameObject* starGauge = shell::Place("StarGauge", header, {0, 30, 0});
   c.starGauge = starGauge;
-  c.starGaugeSprite = AddSprite("Fill", starGauge, "gauge_star", {0, -28, 0});
-  c.starGaugeSprite->SetDimensions(110, 8);
+  c.starGaugeSprite = shell::MakeSprite("Fill", starGauge, {0, -28, 0}, "gauge_star", 110, 8);
   c.starGaugeSprite->type = ui::SpriteType::Filled;
   c.starGaugeSprite->fillDirection = ui::FillDirection::Horizontal;
   engine::Ref<engine::GameObject>* markers[] = {&c.star1, &c.star2, &c.star3};
   engine::Ref<engine::GameObject>* particles[] = {&c.starParticle1, &c.starParticle2, &c.starParticle3};
   for (int i = 0; i < 3; ++i) {
-    engine::GameObject* marker = Object(("Star" + std::to_string(i + 1)).c_str(), starGauge);
-    AddSprite("Sprite", marker, "star_gauge_mark")->SetDimensions(24, 24);
-    engine::GameObject* particle = Object("Particle", marker);
+    engine::GameObject* marker = shell::Place("Star" + std::to_string(i + 1), starGauge, {});
+    shell::MakeSprite("Sprite", marker, {}, "star_gauge_mark", 24, 24);
+    engine::GameObject* particle = shell::Place("Particle", marker, {});
     particle->SetActive(false);
     *markers[i] = marker;
     *particles[i] = particle;
   }
 
   // The combo text: a picture per chain length level, faded out by its colour tweener.
-  engine::GameObject* comboObject = Object("Effect", root, {0, 300, 0});
+  engine::GameObject* comboObject = shell::Place("Effect", root, {0, 300, 0});
   Effect* combo = comboObject->AddComponent<Effect>();
   combo->sprite = comboObject->AddComponent<ui::Sprite>();
   auto* fade = comboObject->AddComponent<ui::ColorTween>();
@@ -175,243 +165,238 @@ void BuildHud(StageModeManager& c, engine::GameObject* root) {
                         Effect::EffectLevel{99, ""}};
   c.effect = combo;
 
-  c.plusScoreLabel = AddLabel("PlusScoreLabel", root, {0, 200, 0});
+  c.plusScoreLabel = shell::MakeLabel("PlusScoreLabel", root, {0, 200, 0}, kStageFontSize);
   c.plusScoreLabel->gameObject()->SetActive(false);
-  c.scoreParticle = Object("ScoreParticle", root);
+  c.scoreParticle = shell::Place("ScoreParticle", root, {});
   c.scoreParticle->SetActive(false);
-  c.bonusScoreLabel = AddLabel("BonusScoreLabel", root, {0, 160, 0});
+  c.bonusScoreLabel = shell::MakeLabel("BonusScoreLabel", root, {0, 160, 0}, kStageFontSize);
   c.bonusScoreLabel->gameObject()->SetActive(false);
 }
 
 void BuildClearPieces(StageModeManager& c, engine::GameObject* root) {
-  c.flowerBox = AddSprite("FlowerBox", root, StageModeManager::FlowerBoxNonName, {-200, 420, 0});
+  c.flowerBox = shell::MakeSprite("FlowerBox", root, {-200, 420, 0}, StageModeManager::FlowerBoxNonName, 100, 100);
   c.flowerBox->gameObject()->SetActive(false);
-  c.flowerBoxParticle = Object("FlowerBoxParticle", c.flowerBox->gameObject());
-  c.catObject = Object("CatObject", root, {0, -200, 0});
+  c.flowerBoxParticle = shell::Place("FlowerBoxParticle", c.flowerBox->gameObject(), {});
+  c.catObject = shell::Place("CatObject", root, {0, -200, 0});
   c.catObject->SetActive(false);
   // The hamster that eats the leftover specials of a clear: it walks to the picked cells.
-  engine::GameObject* eater = Object("CatIcon", c.catObject.get(), {160, 0, 0});
+  engine::GameObject* eater = shell::Place("CatIcon", c.catObject.get(), {160, 0, 0});
   auto* cat = eater->AddComponent<CatManager>();
   cat->nonWall = true;
-  cat->catSprite = AddSprite("Sprite", eater, "hamster_1_1");
-  cat->catSprite->SetDimensions(100, 100);
+  cat->catSprite = shell::MakeSprite("Sprite", eater, {}, "hamster_1_1", 100, 100);
   c.catIcon = cat;
-  c.clearCatObject = Object("ClearCatObject", root);
+  c.clearCatObject = shell::Place("ClearCatObject", root, {});
   c.clearCatObject->SetActive(false);
   // Five cheering hamsters in an arc above the clear logo; the clear fills them from the cage.
   constexpr float kArc[5][2] = {{-180, 180}, {-90, 240}, {0, 260}, {90, 240}, {180, 180}};
   for (const auto& [x, y] : kArc) {
-    engine::GameObject* iconObject = Object("ClearCat", c.clearCatObject.get(), {x, y, 0});
+    engine::GameObject* iconObject = shell::Place("ClearCat", c.clearCatObject.get(), {x, y, 0});
     auto* icon = iconObject->AddComponent<CatManager>();
     icon->iconFlag = true;
-    icon->catSprite = AddSprite("Sprite", iconObject, "hamster_1_1");
-    icon->catSprite->SetDimensions(100, 100);
+    icon->catSprite = shell::MakeSprite("Sprite", iconObject, {}, "hamster_1_1", 100, 100);
     c.clearCatIconList.emplace_back(icon);
   }
-  c.catClearLogo = AddSprite("CatClearLogo", root, "efect_6", {0, 100, 0})->gameObject();
+  c.catClearLogo = shell::MakeSprite("CatClearLogo", root, {0, 100, 0}, "efect_6", 100, 100)->gameObject();
   c.catClearLogo->SetActive(false);
-  c.turnEndSprite = AddSprite("TurnEndSprite", root, "");
+  c.turnEndSprite = shell::MakeSprite("TurnEndSprite", root, {}, "", 100, 100);
   c.turnEndSprite->gameObject()->SetActive(false);
-  c.gameOverSprite = AddSprite("GameOverSprite", root, "");
+  c.gameOverSprite = shell::MakeSprite("GameOverSprite", root, {}, "", 100, 100);
   c.gameOverSprite->gameObject()->SetActive(false);
-  c.continueFillter = Object("ContinueFillter", root);
+  c.continueFillter = shell::Place("ContinueFillter", root, {});
   c.continueFillter->SetActive(false);
 }
 
 void BuildContinue(StageModeManager& c, engine::GameObject* root, engine::GameObject* controller) {
-  MessageWindow* offer = AddWindow("ContinueWindow", root, {440, 320});
+  MessageWindow* offer = shell::MakeMessagePopup("ContinueWindow", root, {}, "window_message", 440, 320);
   engine::GameObject* body = offer->window.get();
   c.continueWindow = offer;
-  c.ticketPlusNumSprite = AddSprite("TicketPlusNum", body, "tx_plus5", {0, 60, 0});
-  c.restContinueLabel = AddLabel("RestContinue", body, {120, 60, 0});
-  c.onceLabel = AddLabel("Once", body, {0, 100, 0});
+  c.ticketPlusNumSprite = shell::MakeSprite("TicketPlusNum", body, {0, 60, 0}, "tx_plus5", 100, 100);
+  c.restContinueLabel = shell::MakeLabel("RestContinue", body, {120, 60, 0}, kStageFontSize);
+  c.onceLabel = shell::MakeLabel("Once", body, {0, 100, 0}, kStageFontSize);
   c.onceLabel->gameObject()->SetActive(false);
-  engine::GameObject* price = Object("DiamondValue", body, {120, 20, 0});
+  engine::GameObject* price = shell::Place("DiamondValue", body, {120, 20, 0});
   c.diamondValueObject = price;
-  c.continuePriceSprite = AddSprite("Currency", price, "diamond");
-  c.continuePriceLabel = AddLabel("Price", price, {40, 0, 0});
-  c.continueSaleAnime = Object("Sale", body);
-  TouchMessage* yes = AddButton("YesButton", body, controller, "Continue", {-100, -100, 0});
-  c.continueYesLabel = AddLabel("Label", yes->gameObject());
-  TouchMessage* no = AddButton("NoButton", body, controller, "OpenGameOver", {100, -100, 0});
-  c.continueNoLabel = AddLabel("Label", no->gameObject());
+  c.continuePriceSprite = shell::MakeSprite("Currency", price, {}, "diamond", 100, 100);
+  c.continuePriceLabel = shell::MakeLabel("Price", price, {40, 0, 0}, kStageFontSize);
+  c.continueSaleAnime = shell::Place("Sale", body, {});
+  TouchMessage* yes =
+      shell::MakeTapButton("YesButton", body, {-100, -100, 0}, "button_base", 160, 60, controller, "Continue");
+  c.continueYesLabel = shell::MakeLabel("Label", yes->gameObject(), {}, kStageFontSize);
+  TouchMessage* no =
+      shell::MakeTapButton("NoButton", body, {100, -100, 0}, "button_base", 160, 60, controller, "OpenGameOver");
+  c.continueNoLabel = shell::MakeLabel("Label", no->gameObject(), {}, kStageFontSize);
   // Refusing closes the offer; its close then plays the game-over banner.
   offer->closeFinishMethodList.emplace_back(controller, "GameOverAnimation");
 
-  auto* ticket = Object("BuyContinueButton", body)->AddComponent<BuyDiamondButton>();
+  auto* ticket = shell::Place("BuyContinueButton", body, {})->AddComponent<BuyDiamondButton>();
   ticket->itemType = BuyDiamondButton::ItemType::ContinueTicket;
   c.buyContinuButton = ticket;
-  auto* lives = Object("LifeBuyButton", root)->AddComponent<BuyDiamondButton>();
+  auto* lives = shell::Place("LifeBuyButton", root, {})->AddComponent<BuyDiamondButton>();
   lives->itemType = BuyDiamondButton::ItemType::LifeUp;
   lives->buySccessMethodList.emplace_back(controller, "BuySuccessLifePoint", "");
   c.lifeBuyButton = lives;
 
-  engine::GameObject* checkObject = Object("BuyCheckWindow", root);
+  engine::GameObject* checkObject = shell::Place("BuyCheckWindow", root, {});
   auto* check = checkObject->AddComponent<BuyCheckWindow>();
-  MessageWindow* checkWindow = AddWindow("Message", checkObject, {420, 460});
+  MessageWindow* checkWindow = shell::MakeMessagePopup("Message", checkObject, {}, "window_message", 420, 460);
   check->messageWindow = checkWindow;
-  check->sprite = AddSprite("Currency", checkWindow->window.get(), "diamond");
+  check->sprite = shell::MakeSprite("Currency", checkWindow->window.get(), {}, "diamond", 100, 100);
   check->label = checkWindow->textMesh.get();
   // Its shop button opens the store (bound where the store is built); closing it lets paused play go on.
-  check->yesButton = AddButton("Shop", checkWindow->window.get(), checkObject, "ClickCheckWindow", {-80, -110, 0},
-                               "button_shop", 150, 60)
+  check->yesButton = shell::MakeTapButton("Shop", checkWindow->window.get(), {-80, -110, 0}, "button_shop", 150, 60,
+                                          checkObject, "ClickCheckWindow")
                          ->gameObject();
-  AddButton("Close", checkWindow->window.get(), checkWindow->gameObject(), "Close", {0, -190, 0}, "button_close", 150,
-            50);
+  shell::MakeTapButton("Close", checkWindow->window.get(), {0, -190, 0}, "button_close", 150, 50,
+                       checkWindow->gameObject(), "Close");
   checkWindow->closeFinishMethodList.emplace_back(controller, "StopFinishCheckWindow");
   c.buyCheckWindow = check;
 
-  MessageWindow* special = AddWindow("SpecialCatWindow", root);
+  MessageWindow* special = shell::MakeMessagePopup("SpecialCatWindow", root, {}, "window_message", 420, 300);
   special->closeFinishMethodList.emplace_back(controller, "StopFinishCheckWindow");
   c.specialCatWindow = special;
 }
 
 void BuildResult(StageModeManager& c, engine::GameObject* root, engine::GameObject* controller) {
-  engine::GameObject* panelObject = Object("ResultWindow", root);
+  engine::GameObject* panelObject = shell::Place("ResultWindow", root, {});
   ResultWindow* panel = panelObject->AddComponent<ResultWindow>();
   // Above the stage's own widgets (the pause button among them) and below the popups that open
   // over it; a tap beside its buttons reaches nothing behind it.
   panelObject->AddComponent<ui::Panel>()->SetDepth(PopupLayers::kBaseDepth - 1);
   PopupLayers::AddTouchBlocker(*panelObject);
   panel->score = c.score;
-  engine::GameObject* filter = Object("Filter", root);
+  engine::GameObject* filter = shell::Place("Filter", root, {});
   filter->SetActive(false);
   panel->Filter = filter;
-  panel->resultLogo = AddSprite("ResultLogo", panelObject, "efect_6", {0, 300, 0});
-  panel->resultLogo->SetDimensions(320, 90);
+  panel->resultLogo = shell::MakeSprite("ResultLogo", panelObject, {0, 300, 0}, "efect_6", 320, 90);
   c.resultLogo = panel->resultLogo;
-  engine::GameObject* windowObject = Object("Window", panelObject);
+  engine::GameObject* windowObject = shell::Place("Window", panelObject, {});
   auto* window = windowObject->AddComponent<::Window>();
   window->openCloseTime = 0.3f;
   panel->window = window;
   // The result's panel, under the stars, the score and record, the level meter and the buttons.
-  ui::Sprite* resultFrame = AddSprite("Frame", windowObject, "window_result", {0, 10, 0});
-  resultFrame->SetDimensions(430, 560);
+  ui::Sprite* resultFrame = shell::MakeSprite("Frame", windowObject, {0, 10, 0}, "window_result", 430, 560);
   resultFrame->SetDepth(-1);
-  panel->scoreLabel = AddLabel("ScoreLabel", windowObject, {0, 120, 0});
-  panel->scoreLabel->SetFontSize(30);
+  panel->scoreLabel = shell::MakeLabel("ScoreLabel", windowObject, {0, 120, 0}, 30);
   panel->scoreLabel->SetDimensions(300, 30);
-  c.recordLabel = AddLabel("RecordLabel", windowObject, {0, 80, 0}, "0");
-  c.bestRecordLabel = AddLabel("BestRecordLabel", windowObject, {0, 40, 0});
+  c.recordLabel = shell::MakeLabel("RecordLabel", windowObject, {0, 80, 0}, kStageFontSize);
+  c.recordLabel->SetText("0");
+  c.bestRecordLabel = shell::MakeLabel("BestRecordLabel", windowObject, {0, 40, 0}, kStageFontSize);
   c.bestRecordLabel->gameObject()->SetActive(false);
-  engine::GameObject* coins = Object("GetCoin", windowObject, {0, 0, 0});
+  engine::GameObject* coins = shell::Place("GetCoin", windowObject, {0, 0, 0});
   c.getCoinObject = coins;
-  c.getCoinLabel = AddLabel("Label", coins);
+  c.getCoinLabel = shell::MakeLabel("Label", coins, {}, kStageFontSize);
 
   // The end buttons: the same stage again (or the next one), and back to the map.
-  TouchMessage* retry = AddButton("RetryButton", windowObject, controller, "RetrySameStage", {-100, -200, 0});
-  panel->retryLogo = AddSprite("RetryLogo", retry->gameObject(), "logo_retry");
-  panel->retryLogo->SetDimensions(130, 44);
-  TouchMessage* back = AddButton("BackButton", windowObject, controller, "Retry", {100, -200, 0});
+  TouchMessage* retry = shell::MakeTapButton("RetryButton", windowObject, {-100, -200, 0}, "button_base", 160, 60,
+                                             controller, "RetrySameStage");
+  panel->retryLogo = shell::MakeSprite("RetryLogo", retry->gameObject(), {}, "logo_retry", 130, 44);
+  TouchMessage* back =
+      shell::MakeTapButton("BackButton", windowObject, {100, -200, 0}, "button_base", 160, 60, controller, "Retry");
   c.createResultWindowBackButton = back;
   c.resultEndButtonList = {retry->gameObject(), back->gameObject()};
-  c.appButton = Object("AppButton", windowObject);
-  c.facebookButton = Object("FacebookButton", windowObject);
-  c.stageShareButton = Object("StageShareButton", windowObject, {120, -135, 0});
+  c.appButton = shell::Place("AppButton", windowObject, {});
+  c.facebookButton = shell::Place("FacebookButton", windowObject, {});
+  c.stageShareButton = shell::Place("StageShareButton", windowObject, {120, -135, 0});
   BuildStageShareButton(c.stageShareButton.get());
   c.resultWindow = panel;
 
   // The star display.
-  engine::GameObject* starsObject = Object("StarManager", windowObject, {0, 200, 0});
+  engine::GameObject* starsObject = shell::Place("StarManager", windowObject, {0, 200, 0});
   StarManager* stars = starsObject->AddComponent<StarManager>();
-  engine::GameObject* starTemplate = Object("StarBase", starsObject, {-110, -10, 0});
+  engine::GameObject* starTemplate = shell::Place("StarBase", starsObject, {-110, -10, 0});
   starTemplate->transform().SetLocalEulerAngles({0, 0, 15});
   StarBase* resultStar = starTemplate->AddComponent<StarBase>();
-  resultStar->star = AddSprite("Star", starTemplate, "star_big");
+  resultStar->star = shell::MakeSprite("Star", starTemplate, {}, "star_big", 100, 100);
   resultStar->star->transform().SetLocalScale({0, 0, 1});
   resultStar->starManager = stars;
-  engine::GameObject* newTemplate = Object("NewStarBase", starsObject, {-110, -10, 0});
+  engine::GameObject* newTemplate = shell::Place("NewStarBase", starsObject, {-110, -10, 0});
   StarBase* flying = newTemplate->AddComponent<StarBase>();
-  flying->star = AddSprite("Star", newTemplate, "star_big");
+  flying->star = shell::MakeSprite("Star", newTemplate, {}, "star_big", 100, 100);
   flying->starManager = stars;
-  flying->rotateObject = Object("Rotate", newTemplate);
+  flying->rotateObject = shell::Place("Rotate", newTemplate, {});
   flying->scaleObject = newTemplate;
   starTemplate->SetActive(false);
   newTemplate->SetActive(false);
   stars->starBase = resultStar;
   stars->newStarBase = flying;
-  stars->starFrame = Object("StarFrame", starsObject);
+  stars->starFrame = shell::Place("StarFrame", starsObject, {});
   stars->starFrame->transform().SetLocalScale({0.3f, 0.3f, 1});
-  stars->starFrameBase = AddSprite("StarFrameBase", starsObject, "star_frame");
+  stars->starFrameBase = shell::MakeSprite("StarFrameBase", starsObject, {}, "star_frame", 100, 100);
   c.starManager = stars;
 
   // The player-level meter and the level-up window of the result.
   // The meter: the level reached, "MAX" at the top level, the fill between two levels' thresholds
   // and the hearts of a level passed.
-  engine::GameObject* meterObject = Object("LevelMeter", windowObject, {20, -60, 0});
+  engine::GameObject* meterObject = shell::Place("LevelMeter", windowObject, {20, -60, 0});
   LevelMeter* meter = meterObject->AddComponent<LevelMeter>();
-  AddSprite("Frame", meterObject, "level_meter_frame")->SetDimensions(260, 26);
-  meter->levelMeter = AddSprite("Fill", meterObject, "level_meter");
-  meter->levelMeter->SetDimensions(250, 18);
+  shell::MakeSprite("Frame", meterObject, {}, "level_meter_frame", 260, 26);
+  meter->levelMeter = shell::MakeSprite("Fill", meterObject, {}, "level_meter", 250, 18);
   meter->levelMeter->type = ui::SpriteType::Filled;
   meter->levelMeter->fillDirection = ui::FillDirection::Horizontal;
   meter->levelMeter->SetDepth(1);
   meter->levelMeter->SetFillAmount(0);
-  AddSprite("LevelIcon", meterObject, "level_icon", {-160, 0, 0})->SetDimensions(44, 44);
-  meter->levelNumLabel = AddLabel("LevelNum", meterObject, {-160, 0, 0});
+  shell::MakeSprite("LevelIcon", meterObject, {-160, 0, 0}, "level_icon", 44, 44);
+  meter->levelNumLabel = shell::MakeLabel("LevelNum", meterObject, {-160, 0, 0}, kStageFontSize);
   meter->levelNumLabel->SetDepth(1);
-  meter->levelMaxLabel = AddLabel("LevelMax", meterObject, {0, 0, 0});
+  meter->levelMaxLabel = shell::MakeLabel("LevelMax", meterObject, {0, 0, 0}, kStageFontSize);
   meter->levelMaxLabel->SetDepth(2);
-  meter->heartParticle = Object("HeartParticle", meterObject, {-130, 0, 0})->AddComponent<engine::ParticleSystem>();
+  meter->heartParticle =
+      shell::Place("HeartParticle", meterObject, {-130, 0, 0})->AddComponent<engine::ParticleSystem>();
   meter->heartParticle->gameObject()->SetActive(false);
   c.levelMeter = meter;
   meterObject->SetActive(false);
   // The level-up window: the two levels, and the reward's picture and count.
-  engine::GameObject* levelUpObject = Object("LevelUpManager", root);
+  engine::GameObject* levelUpObject = shell::Place("LevelUpManager", root, {});
   LevelUpManager* levelUp = levelUpObject->AddComponent<LevelUpManager>();
-  levelUp->levelUpWindow = AddWindow("LevelUpWindow", levelUpObject, {420, 420});
+  levelUp->levelUpWindow = shell::MakeMessagePopup("LevelUpWindow", levelUpObject, {}, "window_message", 420, 420);
   engine::GameObject* levelUpBody = levelUp->levelUpWindow->window.get();
-  AddSprite("Logo", levelUpBody, "logo_levelup", {0, 160, 0});
-  levelUp->levelText = AddLabel("LevelText", levelUpBody, {0, 80, 0});
-  levelUp->itemSprite = AddSprite("ItemSprite", levelUpBody, "diamond", {-40, 0, 0});
-  levelUp->itemNumText = AddLabel("ItemNum", levelUpBody, {40, 0, 0});
+  shell::MakeSprite("Logo", levelUpBody, {0, 160, 0}, "logo_levelup", 100, 100);
+  levelUp->levelText = shell::MakeLabel("LevelText", levelUpBody, {0, 80, 0}, kStageFontSize);
+  levelUp->itemSprite = shell::MakeSprite("ItemSprite", levelUpBody, {-40, 0, 0}, "diamond", 100, 100);
+  levelUp->itemNumText = shell::MakeLabel("ItemNum", levelUpBody, {40, 0, 0}, kStageFontSize);
   c.levelUpManager = levelUp;
 
-  c.lastStageClearWindow = AddWindow("LastStageClearWindow", root);
-  c.newRecordWindow = AddWindow("NewRecordWindow", root);
-  c.newRecordSprite = AddSprite("Sprite", c.newRecordWindow->window.get(), "");
-  c.newRecordLabel = AddLabel("Label", c.newRecordWindow->window.get());
+  c.lastStageClearWindow = shell::MakeMessagePopup("LastStageClearWindow", root, {}, "window_message", 420, 300);
+  c.newRecordWindow = shell::MakeMessagePopup("NewRecordWindow", root, {}, "window_message", 420, 300);
+  c.newRecordSprite = shell::MakeSprite("Sprite", c.newRecordWindow->window.get(), {}, "", 100, 100);
+  c.newRecordLabel = shell::MakeLabel("Label", c.newRecordWindow->window.get(), {}, kStageFontSize);
 }
 
 void BuildMenu(StageModeManager& c, engine::GameObject* root, engine::GameObject* controller) {
-  MessageWindow* menu = AddWindow("MenuWindow", root, {400, 420});
+  MessageWindow* menu = shell::MakeMessagePopup("MenuWindow", root, {}, "window_message", 400, 420);
   menu->closeFinishMethodList.emplace_back(controller, "StopFinishWindowClose");
   engine::GameObject* body = menu->window.get();
   // The menu's heading names the stage (a user stage: its author).
-  c.stageNumberText = AddLabel("StageNumberText", body, {0, 160, 0});
-  c.stageNumberText->SetFontSize(28);
+  c.stageNumberText = shell::MakeLabel("StageNumberText", body, {0, 160, 0}, 28);
   c.stageNumberText->SetDimensions(300, 28);
   c.stageNumberText->gameObject()->AddComponent<LabelEraseNewLine>();
   TouchMessage* resume =
-      AddButton("ResumeButton", body, menu->gameObject(), "Close", {0, 80, 0}, "button_base", 220, 64);
+      shell::MakeTapButton("ResumeButton", body, {0, 80, 0}, "button_base", 220, 64, menu->gameObject(), "Close");
   resume->sendObjectActivate = false;
   AddCaption(resume, "Stage_Resume");
-  AddCaption(AddButton("RetryButton", body, controller, "RetrySameStage", {0, 0, 0}, "button_base", 220, 64), "12");
-  TouchMessage* back = AddButton("BackButton", body, nullptr, "", {0, -80, 0}, "button_base", 220, 64);
+  AddCaption(shell::MakeTapButton("RetryButton", body, {0, 0, 0}, "button_base", 220, 64, controller, "RetrySameStage"),
+             "12");
+  TouchMessage* back = shell::MakeTapButton("BackButton", body, {0, -80, 0}, "button_base", 220, 64, nullptr, "");
   AddCaption(back, "339");
   c.backButtons.emplace_back(back);
   c.menuWindow = menu;
-  AddButton("PauseButton", root, controller, "OpenMenuWindow", {190, 368, 0}, "button_pause", 56, 56);
-  c.debug = Object("Debug", root);
-  AddButton("ClearForcing", c.debug.get(), controller, "ClearForcing", {-150, 200, 0}, "button_base", 120, 40);
-  AddButton("GameOverForcing", c.debug.get(), controller, "GameOverForcing", {150, 200, 0}, "button_base", 120, 40);
-  c.talkEvent = Object("TalkEvent", root);
+  shell::MakeTapButton("PauseButton", root, {190, 368, 0}, "button_pause", 56, 56, controller, "OpenMenuWindow");
+  c.debug = shell::Place("Debug", root, {});
+  shell::MakeTapButton("ClearForcing", c.debug.get(), {-150, 200, 0}, "button_base", 120, 40, controller,
+                       "ClearForcing");
+  shell::MakeTapButton("GameOverForcing", c.debug.get(), {150, 200, 0}, "button_base", 120, 40, controller,
+                       "GameOverForcing");
+  c.talkEvent = shell::Place("TalkEvent", root, {});
   mapscene::BuildTalkEvent(c.talkEvent.get(), c);
 }
 
 void BuildStageScene() {
   BlockManager* board = BuildBoard();
   // The UI: a camera of its own that turns touches on the buttons into clicks.
-  engine::GameObject* root = engine::GameObject::Create("UI Root");
-  auto* camera = root->AddComponent<engine::Camera>();
-  camera->orthographicSize = 400;
+  engine::GameObject* root = shell::MakeUiRoot("UI Root", 10);
   // The hammer lesson brings the hammer button 1000 units forward, over the message window's
   // filter; it stays within the camera's reach.
-  camera->nearClipPlane = -1010;
-  camera->farClipPlane = 10;
-  camera->depth = 10;
-  root->AddComponent<ui::UICamera>();
-  root->AddComponent<ui::Root>();
+  root->GetComponent<engine::Camera>()->nearClipPlane = -1010;
   engine::GameObject* controllerObject = engine::GameObject::Create("StageModeManager");
   StageModeManager& c = *controllerObject->AddComponent<StageModeManager>();
   c.blockManager = board;
@@ -436,7 +421,7 @@ void BuildStageScene() {
   board->judgeTimingCallMethodList.emplace_back(controllerObject, "CheckGameOver", "");
   board->comboFinishCallMethodList.emplace_back(controllerObject, "CheckClear", "");
   // The stalemate notice closes itself and ends the stage without a continue offer.
-  MessageWindow* stalemate = AddWindow("StalemateWindow", root);
+  MessageWindow* stalemate = shell::MakeMessagePopup("StalemateWindow", root, {}, "window_message", 420, 300);
   stalemate->autoCloseTime = 2.0f;
   stalemate->closeFinishMethodList.emplace_back(controllerObject, "Stalemate");
   board->stalemateTextWindow = stalemate;

@@ -10,25 +10,28 @@
 namespace stage_scene {
 
 void BuildBattle(StageModeManager& c, engine::GameObject* root) {
-  engine::GameObject* panel = Object("BattleObject", root, {0, 400, 0});
+  engine::GameObject* panel = shell::Place("BattleObject", root, {0, 400, 0});
   c.battleObject = panel;
-  c.playerGauge = AddSprite("PlayerGauge", panel, "gauge_battle_player", {-120, 0, 0});
-  c.enemyGauge = AddSprite("EnemyGauge", panel, "gauge_battle_enemy", {120, 0, 0});
-  c.playerNameLabel = AddLabel("PlayerName", panel, {-180, 40, 0});
-  c.enemyNameLabel = AddLabel("EnemyName", panel, {180, 40, 0});
-  c.playerScoreLabel = AddLabel("PlayerScore", panel, {-180, -30, 0}, "0");
-  c.enemyScoreLabel = AddLabel("EnemyScore", panel, {180, -30, 0}, "0");
+  c.playerGauge = shell::MakeSprite("PlayerGauge", panel, {-120, 0, 0}, "gauge_battle_player", 100, 100);
+  c.enemyGauge = shell::MakeSprite("EnemyGauge", panel, {120, 0, 0}, "gauge_battle_enemy", 100, 100);
+  c.playerNameLabel = shell::MakeLabel("PlayerName", panel, {-180, 40, 0}, kStageFontSize);
+  c.enemyNameLabel = shell::MakeLabel("EnemyName", panel, {180, 40, 0}, kStageFontSize);
+  c.playerScoreLabel = shell::MakeLabel("PlayerScore", panel, {-180, -30, 0}, kStageFontSize);
+  c.playerScoreLabel->SetText("0");
+  c.enemyScoreLabel = shell::MakeLabel("EnemyScore", panel, {180, -30, 0}, kStageFontSize);
+  c.enemyScoreLabel->SetText("0");
   CatManager* player = AddFigure("PlayerCat", panel, {-270, 0, 0});
-  player->catSprite = AddSprite("Sprite", player->gameObject(), "hamster_1_1");
+  player->catSprite = shell::MakeSprite("Sprite", player->gameObject(), {}, "hamster_1_1", 100, 100);
   c.playerCatIcon = player;
   CatManager* enemy = AddFigure("EnemyCat", panel, {270, 0, 0});
-  enemy->catSprite = AddSprite("Sprite", enemy->gameObject(), "hamster_1_1");
+  enemy->catSprite = shell::MakeSprite("Sprite", enemy->gameObject(), {}, "hamster_1_1", 100, 100);
   c.enemyCatIcon = enemy;
   panel->SetActive(false);
 
-  engine::GameObject* count = Object("CountObject", root, {0, 0, 0});
+  engine::GameObject* count = shell::Place("CountObject", root, {0, 0, 0});
   c.countObject = count;
-  c.countLabel = AddLabel("CountLabel", count, {}, "3");
+  c.countLabel = shell::MakeLabel("CountLabel", count, {}, kStageFontSize);
+  c.countLabel->SetText("3");
   count->SetActive(false);
 }
 

@@ -17,6 +17,7 @@
 #include "puzzle/stages/StageModeManager.h"
 #include "puzzle/stages/TimeGauge.h"
 #include "puzzle/stages/StageScene.h"
+#include "shell/ScenePrefab.h"
 #include "ui/Panel.h"
 #include "ui/PropertyTweens.h"
 #include "ui/Sprite.h"
@@ -67,12 +68,13 @@ engine::MaterialRef MakeMaterial(std::string name) {
 }  // namespace
 
 BlockManager* BuildBoard() {
-  // The board's centre shows 52 pixels below the screen's, under the header's goal rows.
+  // The board's camera shows the screen's height; its centre lies 52 pixels below the screen's,
+  // under the header's goal rows.
   constexpr float kUnitsPerPixel = kCellPitch / kCellPixels;
   engine::GameObject* cameraObject = engine::GameObject::Create("EyeCamera");
   cameraObject->transform().SetLocalPosition({0, 52 * kUnitsPerPixel, -100});
   auto* camera = cameraObject->AddComponent<engine::Camera>();
-  camera->orthographicSize = 568 * kUnitsPerPixel;
+  camera->orthographicSize = shell::kScreenCameraSize * kUnitsPerPixel;
 
   engine::GameObject* boardObject = engine::GameObject::Create("BlockManager");
   engine::GameObject* container = engine::GameObject::Create("BlockScale", boardObject);

@@ -21,19 +21,20 @@ namespace {
 
 // The shared purchase window of the scene (the rainbow's on-the-spot purchase).
 BuyDiamondWindow* AddPurchaseWindow(engine::GameObject* root, BuyCheckWindow* check) {
-  MessageWindow* popup = AddWindow("BuyDiamondWindow", root, {420, 460});
+  MessageWindow* popup = shell::MakeMessagePopup("BuyDiamondWindow", root, {}, "window_message", 420, 460);
   engine::GameObject* body = popup->window.get();
   auto* window = popup->gameObject()->AddComponent<BuyDiamondWindow>();
   window->window = popup;
-  window->title = AddLabel("Title", body, {0, 170, 0});
-  window->itemSprite = AddSprite("Item", body, "", {0, 80, 0});
-  window->text = AddLabel("Body", body, {0, 0, 0});
-  window->text2 = AddLabel("Body2", body, {0, -40, 0});
-  window->diamondText = AddLabel("Price", body, {20, -100, 0});
-  window->currencySprite = AddSprite("Currency", body, "diamond", {-40, -100, 0});
+  window->title = shell::MakeLabel("Title", body, {0, 170, 0}, kStageFontSize);
+  window->itemSprite = shell::MakeSprite("Item", body, {0, 80, 0}, "", 100, 100);
+  window->text = shell::MakeLabel("Body", body, {0, 0, 0}, kStageFontSize);
+  window->text2 = shell::MakeLabel("Body2", body, {0, -40, 0}, kStageFontSize);
+  window->diamondText = shell::MakeLabel("Price", body, {20, -100, 0}, kStageFontSize);
+  window->currencySprite = shell::MakeSprite("Currency", body, {-40, -100, 0}, "diamond", 100, 100);
   window->yesButton =
-      AddButton("Yes", body, popup->gameObject(), "OnClick", {-90, -170, 0}, "button_yes")->gameObject();
-  AddButton("No", body, popup->gameObject(), "Close", {90, -170, 0}, "button_no");
+      shell::MakeTapButton("Yes", body, {-90, -170, 0}, "button_yes", 160, 60, popup->gameObject(), "OnClick")
+          ->gameObject();
+  shell::MakeTapButton("No", body, {90, -170, 0}, "button_no", 160, 60, popup->gameObject(), "Close");
   window->checkWindow = check;
   return window;
 }
@@ -48,9 +49,9 @@ BreathMove* AddWobble(engine::GameObject* object) {
 }  // namespace
 
 void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::GameObject* controller) {
-  engine::GameObject* footer = Object("ItemFooter", root, {0, -338, 0});
+  engine::GameObject* footer = shell::Place("ItemFooter", root, {0, -338, 0});
   c.footerItem = footer;
-  c.footerBackground = AddSprite("FooterBackground", footer, "footer_base");
+  c.footerBackground = shell::MakeSprite("FooterBackground", footer, {}, "footer_base", 100, 100);
   // The bar grows from its left end: the hammer, the rainbow, then the shuffle and the skill
   // hamster (a stage without some of them narrows it), the shop buttons at the right.
   c.footerBackground->SetPivot(ui::Pivot::Left);
@@ -62,8 +63,8 @@ void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::Game
   if (BuyDiamondButton* lives = c.lifeBuyButton.get()) lives->buyDiamondWindow = purchase;
 
   // The hammer: a button that arms it, the count or the price of one bought on use.
-  TouchMessage* hammer =
-      AddButton("HammerButton", footer, controller, "OnClickHammerButton", {-178, 0, 0}, "item_hammer", 70, 70);
+  TouchMessage* hammer = shell::MakeTapButton("HammerButton", footer, {-178, 0, 0}, "item_hammer", 70, 70, controller,
+                                              "OnClickHammerButton");
   engine::GameObject* hammerObject = hammer->gameObject();
   c.hammerCollider = hammerObject->GetComponent<engine::BoxCollider>();
   c.hammerPanel = hammerObject->AddComponent<ui::Panel>();
@@ -72,8 +73,7 @@ void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::Game
   hammerIcon->buyDiamondWindow = purchase;
   hammerIcon->onClickFlag = false;  // the tap arms; a hammer is paid for at its hit
   c.hammerIcon = hammerIcon;
-  ui::Sprite* flying = AddSprite("HammerSprite", hammerObject, "sword");
-  flying->SetDimensions(60, 60);
+  ui::Sprite* flying = shell::MakeSprite("HammerSprite", hammerObject, {}, "sword", 60, 60);
   c.hammerSprite = flying;
   c.hammerBreathMove = AddWobble(flying->gameObject());
   c.restHammerText = AddCount("RestHammer", hammerObject);
@@ -83,8 +83,8 @@ void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::Game
   c.price = priceTag;
   c.hammerSaleSprite = AddSaleMark(hammerObject);
   c.hammerSaleSprite->SetActive(false);
-  c.hammerCheckWindow = AddWindow("HammerCheckWindow", root);
-  engine::GameObject* particle = Object("HammerParticle", root);
+  c.hammerCheckWindow = shell::MakeMessagePopup("HammerCheckWindow", root, {}, "window_message", 420, 300);
+  engine::GameObject* particle = shell::Place("HammerParticle", root, {});
   auto* hit = particle->AddComponent<engine::ParticleSystem>();
   hit->loop = false;
   hit->duration = 0.5f;
@@ -92,8 +92,8 @@ void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::Game
   c.hammerParticle = hit;
 
   // The rainbow: arms it, or opens the purchase window when none is owned.
-  TouchMessage* rainbow =
-      AddButton("RainbowButton", footer, controller, "OnClickRainbowButton", {-98, 0, 0}, "block_19_1", 70, 70);
+  TouchMessage* rainbow = shell::MakeTapButton("RainbowButton", footer, {-98, 0, 0}, "block_19_1", 70, 70, controller,
+                                               "OnClickRainbowButton");
   auto* rainbowIcon = rainbow->gameObject()->AddComponent<BuyDiamondButton>();
   rainbowIcon->itemType = BuyDiamondButton::ItemType::Rainbow;
   rainbowIcon->buyDiamondWindow = purchase;
@@ -103,7 +103,7 @@ void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::Game
   c.restRainbowText = AddCount("RestRainbow", rainbow->gameObject());
 
   // Behind an armed item: a filter over the screen that leaves the board to the touch.
-  c.hammerFillter = Object("HammerFillter", root, {0, 0, 1});
+  c.hammerFillter = shell::Place("HammerFillter", root, {0, 0, 1});
   c.hammerFillter->SetActive(false);
 
   // The shops the footer's currency buttons open. Play waits while a shop stands (the store opens
@@ -121,8 +121,10 @@ void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::Game
     check->diamondShopWindow = store->gameObject();
     check->coinShopWindow = coinShop;
   }
-  AddButton("DiamondShopButton", footer, controller, "OpenDiamondShopWindow", {178, 22, 0}, "button_diamond", 76, 38);
-  AddButton("CoinShopButton", footer, controller, "OpenCoinShopWindow", {178, -22, 0}, "button_coin", 76, 38);
+  shell::MakeTapButton("DiamondShopButton", footer, {178, 22, 0}, "button_diamond", 76, 38, controller,
+                       "OpenDiamondShopWindow");
+  shell::MakeTapButton("CoinShopButton", footer, {178, -22, 0}, "button_coin", 76, 38, controller,
+                       "OpenCoinShopWindow");
 }
 
 }  // namespace stage_scene

@@ -19,61 +19,62 @@ namespace {
 
 // A window's close button.
 void AddClose(MessageWindow* window, engine::Vector3 at) {
-  AddButton("CloseButton", window->window.get(), window->gameObject(), "Close", at, "button_ok", 160, 60)
+  shell::MakeTapButton("CloseButton", window->window.get(), at, "button_ok", 160, 60, window->gameObject(), "Close")
       ->sendObjectActivate = false;
 }
 
 void BuildNotices(StageModeManager& c, engine::GameObject* root) {
-  MessageWindow* itemGet = AddWindow("ItemGetWindow", root, {420, 380});
+  MessageWindow* itemGet = shell::MakeMessagePopup("ItemGetWindow", root, {}, "window_message", 420, 380);
   engine::GameObject* body = itemGet->window.get();
   c.itemGetWindow = itemGet;
-  c.getItemSprite = AddSprite("Item", body, "", {0, 60, 0});
-  c.getItemName = AddLabel("Name", body, {0, 140, 0});
-  c.getItemNum = AddLabel("Num", body, {60, 20, 0});
-  c.getPowerLabel = AddLabel("Power", body, {0, -30, 0});
+  c.getItemSprite = shell::MakeSprite("Item", body, {0, 60, 0}, "", 100, 100);
+  c.getItemName = shell::MakeLabel("Name", body, {0, 140, 0}, kStageFontSize);
+  c.getItemNum = shell::MakeLabel("Num", body, {60, 20, 0}, kStageFontSize);
+  c.getPowerLabel = shell::MakeLabel("Power", body, {0, -30, 0}, kStageFontSize);
   AddClose(itemGet, {0, -130, 0});
 
-  engine::GameObject* noticeObject = Object("UnlockManager", root);
+  engine::GameObject* noticeObject = shell::Place("UnlockManager", root, {});
   auto* notice = noticeObject->AddComponent<UnlockManager>();
-  MessageWindow* window = AddWindow("UnlockWindow", noticeObject, {420, 400});
+  MessageWindow* window = shell::MakeMessagePopup("UnlockWindow", noticeObject, {}, "window_message", 420, 400);
   notice->unlockWindow = window;
-  notice->unlockItemSprite = AddSprite("Icon", window->window.get(), "", {0, 60, 0});
-  notice->unlockItemName = AddLabel("Title", window->window.get(), {0, 150, 0});
-  notice->unlockPowerText = AddLabel("Description", window->window.get(), {0, -20, 0});
+  notice->unlockItemSprite = shell::MakeSprite("Icon", window->window.get(), {0, 60, 0}, "", 100, 100);
+  notice->unlockItemName = shell::MakeLabel("Title", window->window.get(), {0, 150, 0}, kStageFontSize);
+  notice->unlockPowerText = shell::MakeLabel("Description", window->window.get(), {0, -20, 0}, kStageFontSize);
   AddClose(window, {-90, -130, 0});
   notice->okButton = window->window->FindChild("CloseButton");
-  TouchMessage* cage =
-      AddButton("StrokeButton", window->window.get(), noticeObject, "GoCage", {90, -130, 0}, "button_cage", 160, 60);
+  TouchMessage* cage = shell::MakeTapButton("StrokeButton", window->window.get(), {90, -130, 0}, "button_cage", 160, 60,
+                                            noticeObject, "GoCage");
   notice->strokeButton = cage->gameObject();
   cage->gameObject()->SetActive(false);
   c.unlockManager = notice;
 }
 
 void BuildUserStageWindows(StageModeManager& c, engine::GameObject* root, engine::GameObject* controller) {
-  MessageWindow* like = AddWindow("LikeWindow", root);
+  MessageWindow* like = shell::MakeMessagePopup("LikeWindow", root, {}, "window_message", 420, 300);
   like->SetText("");
-  TouchMessage* yes =
-      AddButton("YesButton", like->window.get(), controller, "LikePosting", {-90, -100, 0}, "button_yes");
+  TouchMessage* yes = shell::MakeTapButton("YesButton", like->window.get(), {-90, -100, 0}, "button_yes", 160, 60,
+                                           controller, "LikePosting");
   yes->sendObjects.front().stringParam = "YES";
-  TouchMessage* no = AddButton("NoButton", like->window.get(), controller, "LikePosting", {90, -100, 0}, "button_no");
+  TouchMessage* no = shell::MakeTapButton("NoButton", like->window.get(), {90, -100, 0}, "button_no", 160, 60,
+                                          controller, "LikePosting");
   no->sendObjects.front().stringParam = "NO";
   for (TouchMessage* button : {yes, no}) button->sendObjects.emplace_back(like->gameObject(), "Close", "");
   c.likeWindow = like;
-  MessageWindow* stored = AddWindow("StageDataWindow", root);
+  MessageWindow* stored = shell::MakeMessagePopup("StageDataWindow", root, {}, "window_message", 420, 300);
   AddClose(stored, {0, -100, 0});
   c.stagedataWindow = stored;
 }
 
 void BuildBattleResult(StageModeManager& c, engine::GameObject* root) {
-  MessageWindow* win = AddWindow("WinWindow", root, {440, 420});
+  MessageWindow* win = shell::MakeMessagePopup("WinWindow", root, {}, "window_message", 440, 420);
   engine::GameObject* body = win->window.get();
   c.winWindow = win;
-  c.winSprite = AddSprite("Win", body, "efect_4", {0, 160, 0});
-  c.loseSprite = AddSprite("Lose", body, "", {0, 160, 0});
-  c.winParticleObject = Object("WinParticle", body);
+  c.winSprite = shell::MakeSprite("Win", body, {0, 160, 0}, "efect_4", 100, 100);
+  c.loseSprite = shell::MakeSprite("Lose", body, {0, 160, 0}, "", 100, 100);
+  c.winParticleObject = shell::Place("WinParticle", body, {});
   c.winParticleObject->AddComponent<engine::ParticleSystem>();
-  c.winEnemyNameLabel = AddLabel("EnemyName", body, {120, -60, 0});
-  c.winPlayerNameLabel = AddLabel("PlayerName", body, {-120, -60, 0});
+  c.winEnemyNameLabel = shell::MakeLabel("EnemyName", body, {120, -60, 0}, kStageFontSize);
+  c.winPlayerNameLabel = shell::MakeLabel("PlayerName", body, {-120, -60, 0}, kStageFontSize);
   c.winEnemyCatIcon = AddFigure("EnemyCat", body, {120, 20, 0});
   c.winPlayerCatIcon = AddFigure("PlayerCat", body, {-120, 20, 0});
   AddClose(win, {0, -150, 0});
@@ -81,15 +82,16 @@ void BuildBattleResult(StageModeManager& c, engine::GameObject* root) {
 
 void BuildVideoCoins(StageModeManager& c, engine::GameObject* root, engine::GameObject* controller,
                      engine::GameObject* resultWindow) {
-  MessageWindow* offer = AddWindow("AdCmWindow", root);
+  MessageWindow* offer = shell::MakeMessagePopup("AdCmWindow", root, {}, "window_message", 420, 300);
   c.adCmWindow = offer;
-  c.adCmTitleLabel = AddLabel("Title", offer->window.get(), {0, 80, 0});
-  c.adCmCoinLabel = AddLabel("Coins", offer->window.get(), {0, 20, 0});
-  AddButton("WatchButton", offer->window.get(), controller, "PlayAdCmVideo", {-90, -100, 0}, "button_movie");
+  c.adCmTitleLabel = shell::MakeLabel("Title", offer->window.get(), {0, 80, 0}, kStageFontSize);
+  c.adCmCoinLabel = shell::MakeLabel("Coins", offer->window.get(), {0, 20, 0}, kStageFontSize);
+  shell::MakeTapButton("WatchButton", offer->window.get(), {-90, -100, 0}, "button_movie", 160, 60, controller,
+                       "PlayAdCmVideo");
   AddClose(offer, {90, -100, 0});
   offer->closeFinishMethodList.emplace_back(controller, "AdCmWindowClose");
-  TouchMessage* button =
-      AddButton("AdCmButton", resultWindow, offer->gameObject(), "Open", {-80, -135, 0}, "button_movie_coin", 200, 60);
+  TouchMessage* button = shell::MakeTapButton("AdCmButton", resultWindow, {-80, -135, 0}, "button_movie_coin", 200, 60,
+                                              offer->gameObject(), "Open");
   button->sendObjectActivate = false;
   c.adCmButton = button->gameObject();
   c.adCmButton->SetActive(false);
@@ -104,15 +106,15 @@ void BuildRewards(StageModeManager& c, engine::GameObject* root, engine::GameObj
   engine::GameObject* resultWindow = c.resultWindow ? c.resultWindow->window->gameObject() : root;
   BuildVideoCoins(c, root, controller, resultWindow);
 
-  engine::GameObject* bonus = Object("BonusScoreParticle", root, {0, 160, 0});
+  engine::GameObject* bonus = shell::Place("BonusScoreParticle", root, {0, 160, 0});
   c.bonusScoreParticle = bonus->AddComponent<engine::ParticleSystem>();
   bonus->SetActive(false);
 
   // The special hamster's visit: its figure, title and description in its window.
   if (MessageWindow* special = c.specialCatWindow.get()) {
     c.specialCatIcon = AddFigure("SpecialCat", special->window.get(), {0, 40, 0});
-    c.specialCatTitle = AddLabel("Title", special->window.get(), {0, 140, 0});
-    c.specialCatDes = AddLabel("Description", special->window.get(), {0, -60, 0});
+    c.specialCatTitle = shell::MakeLabel("Title", special->window.get(), {0, 140, 0}, kStageFontSize);
+    c.specialCatDes = shell::MakeLabel("Description", special->window.get(), {0, -60, 0}, kStageFontSize);
     AddClose(special, {0, -140, 0});
   }
 

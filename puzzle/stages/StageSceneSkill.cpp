@@ -15,8 +15,9 @@ namespace {
 
 // A yes button in a confirmation window that sends the controller's method.
 void AddYes(MessageWindow* window, engine::GameObject* controller, const char* method) {
-  AddButton("YesButton", window->window.get(), controller, method, {-80, -60, 0});
-  AddButton("NoButton", window->window.get(), window->gameObject(), "Close", {80, -60, 0});
+  shell::MakeTapButton("YesButton", window->window.get(), {-80, -60, 0}, "button_base", 160, 60, controller, method);
+  shell::MakeTapButton("NoButton", window->window.get(), {80, -60, 0}, "button_base", 160, 60, window->gameObject(),
+                       "Close");
 }
 
 }  // namespace
@@ -26,8 +27,8 @@ void BuildSkillFooter(StageModeManager& c, engine::GameObject* root, engine::Gam
   if (footer == nullptr) return;
 
   // The shuffle: the count owned, or the price of one bought on the spot.
-  TouchMessage* shuffle =
-      AddButton("ShuffleButton", footer, controller, "OnClickShuffleButton", {-18, 0, 0}, "item_shuffle", 70, 70);
+  TouchMessage* shuffle = shell::MakeTapButton("ShuffleButton", footer, {-18, 0, 0}, "item_shuffle", 70, 70, controller,
+                                               "OnClickShuffleButton");
   engine::GameObject* shuffleObject = shuffle->gameObject();
   c.shuffleObject = shuffleObject;
   auto* shuffleIcon = shuffleObject->AddComponent<BuyDiamondButton>();
@@ -41,21 +42,20 @@ void BuildSkillFooter(StageModeManager& c, engine::GameObject* root, engine::Gam
   c.shufflePriceObject = shufflePrice;
   c.shuffleSaleSprite = AddSaleMark(shuffleObject);
   c.shuffleSaleSprite->SetActive(false);
-  MessageWindow* shuffleCheck = AddWindow("ShuffleCheckWindow", root, {420, 260});
+  MessageWindow* shuffleCheck = shell::MakeMessagePopup("ShuffleCheckWindow", root, {}, "window_message", 420, 260);
   AddYes(shuffleCheck, controller, "CheckYesShuffle");
   c.shuffleCheckWindow = shuffleCheck;
 
   // The skill hamster: touched, it asks to use its skill; while it cools down a use costs diamonds.
-  engine::GameObject* skillObject = Object("SkillCat", footer, {62, 0, 0});
+  engine::GameObject* skillObject = shell::Place("SkillCat", footer, {62, 0, 0});
   c.skillCatObject = skillObject;
-  c.skillCatScale = Object("Scale", skillObject);
-  c.offsetObject = Object("Home", skillObject);
-  c.bannerAdBalance = Object("BannerAdBalance", root);
+  c.skillCatScale = shell::Place("Scale", skillObject, {});
+  c.offsetObject = shell::Place("Home", skillObject, {});
+  c.bannerAdBalance = shell::Place("BannerAdBalance", root, {});
   CatManager* cat = AddFigure("Cat", c.skillCatScale.get(), {});
   c.skillCat = cat;
-  AddButton("CallCatButton", skillObject, controller, "CallCat", {0, 0, -1}, "button_clear", 70, 70);
-  c.skillRestTimeLabel = AddLabel("RestTime", skillObject, {0, 40, 0});
-  c.skillRestTimeLabel->SetFontSize(18);
+  shell::MakeTapButton("CallCatButton", skillObject, {0, 0, -1}, "button_clear", 70, 70, controller, "CallCat");
+  c.skillRestTimeLabel = shell::MakeLabel("RestTime", skillObject, {0, 40, 0}, 18);
   engine::GameObject* skillPrice = AddPriceTag(skillObject, BuyDiamondButton::ItemType::Skill, "");
   auto* skillIcon = skillPrice->AddComponent<BuyDiamondButton>();
   skillIcon->itemType = BuyDiamondButton::ItemType::Skill;
@@ -64,9 +64,9 @@ void BuildSkillFooter(StageModeManager& c, engine::GameObject* root, engine::Gam
   c.skillPriceLabel = skillPrice->FindChild("Label")->GetComponent<ui::Label>();
   skillPrice->SetActive(false);
   c.skillPriceObject = skillPrice;
-  MessageWindow* skillCheck = AddWindow("SkillCheckWindow", root, {420, 260});
-  c.skillCheckTitle = AddLabel("Title", skillCheck->window.get(), {0, 60, 0});
-  c.skillCheckDes = AddLabel("Description", skillCheck->window.get(), {0, 10, 0});
+  MessageWindow* skillCheck = shell::MakeMessagePopup("SkillCheckWindow", root, {}, "window_message", 420, 260);
+  c.skillCheckTitle = shell::MakeLabel("Title", skillCheck->window.get(), {0, 60, 0}, kStageFontSize);
+  c.skillCheckDes = shell::MakeLabel("Description", skillCheck->window.get(), {0, 10, 0}, kStageFontSize);
   AddYes(skillCheck, controller, "CheckYes");
   c.skillCheckWindow = skillCheck;
 }

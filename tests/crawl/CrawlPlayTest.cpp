@@ -54,11 +54,11 @@ TEST(CrawlStage, EveryButtonAndWindowOfAStageInPlay) {
 
 TEST(CrawlGameOver, EveryButtonOfTheResultOfAGameOver) {
   crawl::Crawler crawler("GameOver", [](testsupport::GameRun& game, bool) {
-    if (!ReachAStage(game) || !EndTheStage(game, "GameOverForcing", "UI Root/ItemGetWindow/Window/CloseButton"))
+    if (!ReachAStage(game) || !EndTheStage(game, "GameOverForcing", "UI Root/ItemGetWindow/Panel/CloseButton"))
       return false;
     game.Step(40);  // the window's opening
     // The items a game over hands out come first; the result stands behind them.
-    return game.TapObject("UI Root/ItemGetWindow/Window/CloseButton") &&
+    return game.TapObject("UI Root/ItemGetWindow/Panel/CloseButton") &&
            game.StepUntil([] { return engine::GameObject::Find("UI Root/ResultWindow/Window/RetryButton") != nullptr; },
                           600);
   });

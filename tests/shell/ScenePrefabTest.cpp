@@ -42,9 +42,9 @@ TEST_F(ScenePrefabTest, TapButtonSendsItsMessageOnlyForTapsOnItsBox) {
 
 TEST_F(ScenePrefabTest, PopupKeepsItsFrameAndMessageInTheHiddenPanel) {
   testsupport::UiScreen screen;
-  ui::Label* message = nullptr;
-  MessageWindow* popup = shell::MakePopup("Notice", screen.root(), {}, "window_frame", 400, 300, &message);
+  MessageWindow* popup = shell::MakeMessagePopup("Notice", screen.root(), {}, "window_frame", 400, 300);
   Step();
+  ui::Label* message = popup->textMesh.get();
 
   engine::GameObject* panel = shell::Panel(*popup);
   ASSERT_NE(message, nullptr);

@@ -37,12 +37,12 @@ TEST_F(CreateStageGameRun, AStagePaintedFromTheMapIsTestPlayedAndKeptAcrossARest
   ASSERT_TRUE(game.TapObject("UI Root/Top/RestTouchButton"));
   game.Step(30);
   editor().inputRestTouchLabel->SetValue("25");
-  ASSERT_TRUE(game.TapObject("UI Root/InputRestTouchWindow/Window/OkButton"));
+  ASSERT_TRUE(game.TapObject("UI Root/InputRestTouchWindow/Panel/OkButton"));
   game.Step(30);
   ASSERT_TRUE(game.TapObject("UI Root/Bottom/ExportButton"));
   EXPECT_TRUE(editor().tryMessageWindow->openFlag());
   game.Step(30);
-  ASSERT_TRUE(game.TapObject("UI Root/TryMessageWindow/Window/TryButton"));
+  ASSERT_TRUE(game.TapObject("UI Root/TryMessageWindow/Panel/TryButton"));
   ASSERT_TRUE(game.RunUntilScene("Stage"));
   ASSERT_TRUE(game.StepUntil([] { return engine::FindObjectOfType<StageModeManager>() != nullptr; }));
   game.Step(5);

@@ -178,7 +178,7 @@ TEST_F(CreateStageTest, AStoredStageIsTestPlayedAndReopensTheEditor) {
   Step(30);  // the window's opening
 
   // The test play: the stage scene plays the stored stage and leads back to the editor.
-  Tap(*engine::GameObject::Find("UI Root/TryMessageWindow/Window/TryButton"));
+  Tap(*engine::GameObject::Find("UI Root/TryMessageWindow/Panel/TryButton"));
   ASSERT_TRUE(StepUntil([&] { return engine::FindObjectOfType<StageModeManager>() != nullptr; }, 300));
   Step(3);
   EXPECT_TRUE(StageModeManager::TryFlag);

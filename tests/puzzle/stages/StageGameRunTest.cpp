@@ -243,7 +243,7 @@ TEST_F(StageGameRun, AGameOverIsContinuedForDiamondsThenRefusedAndRetriedForAnot
   SaveData::instance->data.continuePoint = 0;
   LoseOnTheLastMove();
 
-  ASSERT_TRUE(game.TapObject("UI Root/ContinueWindow/Window/YesButton"));
+  ASSERT_TRUE(game.TapObject("UI Root/ContinueWindow/Panel/YesButton"));
   ASSERT_TRUE(game.StepUntil([] { return Stage()->continueCount == 1; }));
   StageModeManager& stage = *Stage();
   EXPECT_EQ(stage.restTouch(), 5);
@@ -268,7 +268,7 @@ TEST_F(StageGameRun, AGameOverIsContinuedForDiamondsThenRefusedAndRetriedForAnot
   LoseOnTheLastMove();
   Stage()->adDispStage = 1;
   game.log.Clear();
-  ASSERT_TRUE(game.TapObject("UI Root/ContinueWindow/Window/NoButton"));
+  ASSERT_TRUE(game.TapObject("UI Root/ContinueWindow/Panel/NoButton"));
   ASSERT_TRUE(game.StepUntil([] { return Stage()->allEndDone; }, 1800));
   game.Step(120);  // the record's count-up ends after the panel has opened
   EXPECT_TRUE(Stage()->gameOver);
@@ -306,7 +306,7 @@ TEST_F(StageGameRun, AGameOverIsContinuedForDiamondsThenRefusedAndRetriedForAnot
   EXPECT_EQ(purchase->itemType, BuyDiamondButton::ItemType::LifeUp);
   EXPECT_EQ(game.ActiveScene(), "Stage");
   // Its "No" lies over the result's back button: the tap closes the window and reaches nothing behind.
-  ASSERT_TRUE(game.TapObject("UI Root/BuyDiamondWindow/Window/No"));
+  ASSERT_TRUE(game.TapObject("UI Root/BuyDiamondWindow/Panel/No"));
   ASSERT_TRUE(game.StepUntil([&] { return !purchase->window->GetWindowActiveInHierarchy(); }, 120));
   game.Step(30);
   EXPECT_EQ(game.ActiveScene(), "Stage");

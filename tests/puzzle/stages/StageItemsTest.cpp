@@ -125,7 +125,7 @@ TEST_F(StageItemsTest, WithoutHammersOrTheirPriceTheButtonOpensTheNotEnoughDialo
   catalogue.mstProduct.push_back({.id = 101, .productId = "diamond1", .volume = 10, .priceJp = 120, .price = "0.99"});
   DiamondShop::AddList(catalogue);
   Step(30);
-  TapButton("UI Root/BuyCheckWindow/Message/Window/Shop");
+  TapButton("UI Root/BuyCheckWindow/Message/Panel/Shop");
   MessageWindow& store = *stage().diamondShopWindow->messageWindow;
   ASSERT_TRUE(StepUntil([&] { return store.GetWindowActiveInHierarchy(); }, 60));
   Step(30);
@@ -133,7 +133,7 @@ TEST_F(StageItemsTest, WithoutHammersOrTheirPriceTheButtonOpensTheNotEnoughDialo
   TapButton("UI Root/DiamondShop/DiamondShopWindow/Panel/CloseButton");
   Step(30);
   EXPECT_FALSE(store.openFlag());
-  TapButton("UI Root/BuyCheckWindow/Message/Window/Close");
+  TapButton("UI Root/BuyCheckWindow/Message/Panel/Close");
   ASSERT_TRUE(StepUntil([&] { return !board().stopFlag; }, 60));
   EXPECT_FALSE(stage().buyCheckWindow->messageWindow->openFlag());
   DiamondShop::ResetStatics();

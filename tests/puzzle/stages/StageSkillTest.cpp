@@ -172,7 +172,7 @@ TEST_F(StageSkillTest, AShuffleGathersTheColourBlocksDealsThemAnewAndKeepsEveryK
   ASSERT_TRUE(stage().shuffleCheckWindow->openFlag());
   EXPECT_TRUE(board().stopFlag);
   Step(30);  // the window's opening
-  TapButton("UI Root/ShuffleCheckWindow/Window/YesButton");
+  TapButton("UI Root/ShuffleCheckWindow/Panel/YesButton");
   EXPECT_EQ(data().shuffleNum, 0);
   EXPECT_EQ(data().itemUseTotal, 1);
   ASSERT_TRUE(stage().shuffleAnime);

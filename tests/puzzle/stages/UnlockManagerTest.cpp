@@ -5,9 +5,9 @@
 
 #include "map/StageSelectManager.h"
 #include "map/WorldManager.h"
-#include "puzzle/stages/StageSceneParts.h"
 #include "puzzle/stages/UnlockManager.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/ScenePrefab.h"
 #include "tests/puzzle/stages/StageSceneFixture.h"
 
 namespace stagetest {
@@ -19,11 +19,11 @@ class UnlockManagerTest : public StageSceneTest {
     StartApp({StageRow{}});
     engine::GameObject* object = engine::GameObject::Create("UnlockManager");
     notice = object->AddComponent<UnlockManager>();
-    notice->unlockWindow = stage_scene::AddWindow("UnlockWindow", object);
-    notice->unlockItemSprite = stage_scene::AddSprite("Icon", object, "");
-    notice->unlockItemName = stage_scene::AddLabel("Title", object);
-    notice->unlockPowerText = stage_scene::AddLabel("Description", object);
-    notice->strokeButton = stage_scene::Object("StrokeButton", object);
+    notice->unlockWindow = shell::MakeMessagePopup("UnlockWindow", object, {}, "window_message", 420, 300);
+    notice->unlockItemSprite = shell::MakeSprite("Icon", object, {}, "", 100, 100);
+    notice->unlockItemName = shell::MakeLabel("Title", object, {});
+    notice->unlockPowerText = shell::MakeLabel("Description", object, {});
+    notice->strokeButton = shell::Place("StrokeButton", object, {});
   }
   static std::string Text(const char* key) {
     return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
