@@ -16,6 +16,13 @@ engine::GameObject* Hidden(engine::GameObject* object) {
   return object;
 }
 
+ui::Label* MakeSizedLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position, int width,
+                          int height) {
+  ui::Label* label = MakeLabel(name, parent, position, kLabelFontSize);
+  label->SetDimensions(width, height);
+  return label;
+}
+
 TouchMessage* MakeTapButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                             const std::string& spriteName, int width, int height, engine::GameObject* target,
                             const std::string& method, const std::string& param, float boxDepth) {
@@ -53,7 +60,7 @@ MessageWindow* MakePopup(const std::string& name, engine::GameObject* parent, en
 MessageWindow* MakeMessagePopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                                 const std::string& frame, int width, int height) {
   MessageWindow* window = MakePopupFramedAt(name, parent, position, frame, width, height, -1);
-  ui::Label* message = MakeLabel("Text", Panel(*window), {}, kMessageFontSize);
+  ui::Label* message = MakeLabel("Text", Panel(*window), {}, kLabelFontSize);
   message->SetOverflow(ui::Overflow::ResizeHeight);
   message->SetDimensions(width - 40, 24);
   message->SetColor(kMessageInk);
@@ -62,7 +69,17 @@ MessageWindow* MakeMessagePopup(const std::string& name, engine::GameObject* par
   return window;
 }
 
-engine::GameObject* Panel(MessageWindow& window) { return window.window.get(); }
+MessageWindow* MakeClosablePopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                                 const std::string& frame, int width, int height) {
+  MessageWindow* window = MakePopup(name, parent, position, frame, width, height);
+  engine::GameObject* panel = Panel(*window);
+  window->textMesh = MakeSizedLabel("Text", panel, {0, 30, 0}, 360, 40);
+  MakeButton("CloseButton", panel, {width / 2.0f - 40, height / 2.0f - 30, 0}, "button_base", 120, 60,
+             window->gameObject(), "Close");
+  return window;
+}
+
+engine::GameObject* Panel(MessageWindow& window) { return window.window ? window.window.get() : window.gameObject(); }
 
 engine::GameObject* MakeUiRoot(const std::string& name, int depth, float cameraSize) {
   engine::GameObject* root = engine::GameObject::Create(name);

@@ -24,13 +24,18 @@ inline constexpr int kHubUiHeight = 800;
 inline constexpr float kHubCameraSize = kHubUiHeight / 2.0f;
 // The title, start and mode scenes draw one unit per pixel of the screen.
 inline constexpr float kScreenCameraSize = kScreenHeight / 2.0f;
-// A notice's message: the labels' own text size, in the windows' dark ink.
-inline constexpr int kMessageFontSize = 20;
+// The labels' own text size, and the dark ink of a notice's message.
+inline constexpr int kLabelFontSize = 20;
 inline constexpr engine::Color kMessageInk = {0.36f, 0.24f, 0.18f, 1};
 
+using ui::MakeButton;
 using ui::MakeLabel;
 using ui::MakeSprite;
 using ui::Place;
+
+// A label of the labels' own text size laid out within `width` × `height`.
+ui::Label* MakeSizedLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position, int width,
+                          int height);
 
 // Deactivates `object` and hands it back, for pieces built hidden.
 engine::GameObject* Hidden(engine::GameObject* object);
@@ -50,7 +55,11 @@ MessageWindow* MakePopup(const std::string& name, engine::GameObject* parent, en
 // It opens without the app-wide display filter.
 MessageWindow* MakeMessagePopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                                 const std::string& frame, int width, int height);
-// The panel of a popup made by MakePopup.
+// A popup whose panel holds its message label ("Text", 360 × 40, 30 units above the centre) and a
+// "CloseButton" in the frame's upper right corner that closes it.
+MessageWindow* MakeClosablePopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                                 const std::string& frame, int width, int height);
+// The panel of a popup: the object it shows and hides (its own object when it has no panel).
 engine::GameObject* Panel(MessageWindow& window);
 
 // The UI root of a scene: an orthographic camera of `cameraSize` (half the height it shows) drawn

@@ -65,7 +65,7 @@ engine::GameObject* AddCounter(const char* name, engine::GameObject* parent, flo
                                engine::Ref<ui::Label>& label) {
   engine::GameObject* counter = shell::Place(name, parent, {x, 0, 0});
   shell::MakeSprite("Sprite", counter, {}, sprite, 40, 40);
-  label = shell::MakeLabel("Label", counter, {36, 0, 0}, kStageFontSize);
+  label = shell::MakeLabel("Label", counter, {36, 0, 0}, shell::kLabelFontSize);
   counter->SetActive(false);
   return counter;
 }
@@ -76,7 +76,7 @@ void BuildWindows(CreateStageModeManager& c, engine::GameObject* root, engine::G
   moves->textMesh->gameObject()->AddComponent<UILocalizeCustom>()->key = "CreateStageMoves";
   engine::GameObject* field = shell::Place("Input", body, {0, 0, 0});
   auto* input = field->AddComponent<ui::Input>();
-  input->label = shell::MakeLabel("Label", field, {}, kStageFontSize);
+  input->label = shell::MakeLabel("Label", field, {}, shell::kLabelFontSize);
   input->characterLimit = 3;
   field->AddComponent<engine::BoxCollider>()->size = {200, 60, 0};
   c.inputRestTouchLabel = input;
@@ -116,7 +116,7 @@ void BuildCreateStageScene() {
 
   engine::GameObject* top = shell::Place("Top", root, {0, 340, 0});
   shell::MakeTextLabel("RestTouchTitle", top, {-250, 0, 0}, "CreateStageMoves");
-  c.restTouchLabel = shell::MakeLabel("RestTouchLabel", top, {-160, 0, 0}, kStageFontSize);
+  c.restTouchLabel = shell::MakeLabel("RestTouchLabel", top, {-160, 0, 0}, shell::kLabelFontSize);
   c.restTouchLabel->SetText("0");
   shell::MakeTapButton("RestTouchButton", top, {-90, 0, 0}, "button_edit", 60, 60, controllerObject,
                        "RestTouchWindowOpen");

@@ -68,7 +68,7 @@ engine::GameObject* AddGoal(const char* name, engine::GameObject* row, const cha
 // lies between the header and the item footer.
 void BuildHud(StageModeManager& c, engine::GameObject* root) {
   engine::GameObject* header = shell::Place("Header", root, {0, 345, 0});
-  c.stageNoLabel = shell::MakeLabel("StageNoLabel", header, {-165, 33, 0}, kStageFontSize);
+  c.stageNoLabel = shell::MakeLabel("StageNoLabel", header, {-165, 33, 0}, shell::kLabelFontSize);
   c.stageNoLabel->SetDimensions(120, 24);
   c.restTouchLabel = shell::MakeLabel("RestTouchLabel", header, {-165, -8, 0}, 34);
   c.restTouchLabel->SetText("0");
@@ -117,7 +117,7 @@ void BuildHud(StageModeManager& c, engine::GameObject* root) {
   engine::GameObject* gaugeObject = shell::Place("TimeGauge", header, {110, -8, 0});
   TimeGauge* gauge = gaugeObject->AddComponent<TimeGauge>();
   gauge->timeGaugeSprite = shell::MakeSprite("Bar", gaugeObject, {}, "gauge_time", 90, 16);
-  gauge->restTimeLabel = shell::MakeLabel("RestTime", gaugeObject, {0, 0, 0}, kStageFontSize);
+  gauge->restTimeLabel = shell::MakeLabel("RestTime", gaugeObject, {0, 0, 0}, shell::kLabelFontSize);
   gauge->restTimeLabel->SetDepth(1);
   gauge->addTimeLabel = shell::MakeLabel("AddTime", gaugeObject, {0, 22, 0}, 16);
   gauge->addTimeFlag = true;  // the board's add-time blocks count
@@ -165,11 +165,11 @@ void BuildHud(StageModeManager& c, engine::GameObject* root) {
                         Effect::EffectLevel{99, ""}};
   c.effect = combo;
 
-  c.plusScoreLabel = shell::MakeLabel("PlusScoreLabel", root, {0, 200, 0}, kStageFontSize);
+  c.plusScoreLabel = shell::MakeLabel("PlusScoreLabel", root, {0, 200, 0}, shell::kLabelFontSize);
   c.plusScoreLabel->gameObject()->SetActive(false);
   c.scoreParticle = shell::Place("ScoreParticle", root, {});
   c.scoreParticle->SetActive(false);
-  c.bonusScoreLabel = shell::MakeLabel("BonusScoreLabel", root, {0, 160, 0}, kStageFontSize);
+  c.bonusScoreLabel = shell::MakeLabel("BonusScoreLabel", root, {0, 160, 0}, shell::kLabelFontSize);
   c.bonusScoreLabel->gameObject()->SetActive(false);
 }
 
@@ -211,20 +211,20 @@ void BuildContinue(StageModeManager& c, engine::GameObject* root, engine::GameOb
   engine::GameObject* body = offer->window.get();
   c.continueWindow = offer;
   c.ticketPlusNumSprite = shell::MakeSprite("TicketPlusNum", body, {0, 60, 0}, "tx_plus5", 100, 100);
-  c.restContinueLabel = shell::MakeLabel("RestContinue", body, {120, 60, 0}, kStageFontSize);
-  c.onceLabel = shell::MakeLabel("Once", body, {0, 100, 0}, kStageFontSize);
+  c.restContinueLabel = shell::MakeLabel("RestContinue", body, {120, 60, 0}, shell::kLabelFontSize);
+  c.onceLabel = shell::MakeLabel("Once", body, {0, 100, 0}, shell::kLabelFontSize);
   c.onceLabel->gameObject()->SetActive(false);
   engine::GameObject* price = shell::Place("DiamondValue", body, {120, 20, 0});
   c.diamondValueObject = price;
   c.continuePriceSprite = shell::MakeSprite("Currency", price, {}, "diamond", 100, 100);
-  c.continuePriceLabel = shell::MakeLabel("Price", price, {40, 0, 0}, kStageFontSize);
+  c.continuePriceLabel = shell::MakeLabel("Price", price, {40, 0, 0}, shell::kLabelFontSize);
   c.continueSaleAnime = shell::Place("Sale", body, {});
   TouchMessage* yes =
       shell::MakeTapButton("YesButton", body, {-100, -100, 0}, "button_base", 160, 60, controller, "Continue");
-  c.continueYesLabel = shell::MakeLabel("Label", yes->gameObject(), {}, kStageFontSize);
+  c.continueYesLabel = shell::MakeLabel("Label", yes->gameObject(), {}, shell::kLabelFontSize);
   TouchMessage* no =
       shell::MakeTapButton("NoButton", body, {100, -100, 0}, "button_base", 160, 60, controller, "OpenGameOver");
-  c.continueNoLabel = shell::MakeLabel("Label", no->gameObject(), {}, kStageFontSize);
+  c.continueNoLabel = shell::MakeLabel("Label", no->gameObject(), {}, shell::kLabelFontSize);
   // Refusing closes the offer; its close then plays the game-over banner.
   offer->closeFinishMethodList.emplace_back(controller, "GameOverAnimation");
 
@@ -278,13 +278,13 @@ void BuildResult(StageModeManager& c, engine::GameObject* root, engine::GameObje
   resultFrame->SetDepth(-1);
   panel->scoreLabel = shell::MakeLabel("ScoreLabel", windowObject, {0, 120, 0}, 30);
   panel->scoreLabel->SetDimensions(300, 30);
-  c.recordLabel = shell::MakeLabel("RecordLabel", windowObject, {0, 80, 0}, kStageFontSize);
+  c.recordLabel = shell::MakeLabel("RecordLabel", windowObject, {0, 80, 0}, shell::kLabelFontSize);
   c.recordLabel->SetText("0");
-  c.bestRecordLabel = shell::MakeLabel("BestRecordLabel", windowObject, {0, 40, 0}, kStageFontSize);
+  c.bestRecordLabel = shell::MakeLabel("BestRecordLabel", windowObject, {0, 40, 0}, shell::kLabelFontSize);
   c.bestRecordLabel->gameObject()->SetActive(false);
   engine::GameObject* coins = shell::Place("GetCoin", windowObject, {0, 0, 0});
   c.getCoinObject = coins;
-  c.getCoinLabel = shell::MakeLabel("Label", coins, {}, kStageFontSize);
+  c.getCoinLabel = shell::MakeLabel("Label", coins, {}, shell::kLabelFontSize);
 
   // The end buttons: the same stage again (or the next one), and back to the map.
   TouchMessage* retry = shell::MakeTapButton("RetryButton", windowObject, {-100, -200, 0}, "button_base", 160, 60,
@@ -336,9 +336,9 @@ void BuildResult(StageModeManager& c, engine::GameObject* root, engine::GameObje
   meter->levelMeter->SetDepth(1);
   meter->levelMeter->SetFillAmount(0);
   shell::MakeSprite("LevelIcon", meterObject, {-160, 0, 0}, "level_icon", 44, 44);
-  meter->levelNumLabel = shell::MakeLabel("LevelNum", meterObject, {-160, 0, 0}, kStageFontSize);
+  meter->levelNumLabel = shell::MakeLabel("LevelNum", meterObject, {-160, 0, 0}, shell::kLabelFontSize);
   meter->levelNumLabel->SetDepth(1);
-  meter->levelMaxLabel = shell::MakeLabel("LevelMax", meterObject, {0, 0, 0}, kStageFontSize);
+  meter->levelMaxLabel = shell::MakeLabel("LevelMax", meterObject, {0, 0, 0}, shell::kLabelFontSize);
   meter->levelMaxLabel->SetDepth(2);
   meter->heartParticle =
       shell::Place("HeartParticle", meterObject, {-130, 0, 0})->AddComponent<engine::ParticleSystem>();
@@ -351,15 +351,15 @@ void BuildResult(StageModeManager& c, engine::GameObject* root, engine::GameObje
   levelUp->levelUpWindow = shell::MakeMessagePopup("LevelUpWindow", levelUpObject, {}, "window_message", 420, 420);
   engine::GameObject* levelUpBody = levelUp->levelUpWindow->window.get();
   shell::MakeSprite("Logo", levelUpBody, {0, 160, 0}, "logo_levelup", 100, 100);
-  levelUp->levelText = shell::MakeLabel("LevelText", levelUpBody, {0, 80, 0}, kStageFontSize);
+  levelUp->levelText = shell::MakeLabel("LevelText", levelUpBody, {0, 80, 0}, shell::kLabelFontSize);
   levelUp->itemSprite = shell::MakeSprite("ItemSprite", levelUpBody, {-40, 0, 0}, "diamond", 100, 100);
-  levelUp->itemNumText = shell::MakeLabel("ItemNum", levelUpBody, {40, 0, 0}, kStageFontSize);
+  levelUp->itemNumText = shell::MakeLabel("ItemNum", levelUpBody, {40, 0, 0}, shell::kLabelFontSize);
   c.levelUpManager = levelUp;
 
   c.lastStageClearWindow = shell::MakeMessagePopup("LastStageClearWindow", root, {}, "window_message", 420, 300);
   c.newRecordWindow = shell::MakeMessagePopup("NewRecordWindow", root, {}, "window_message", 420, 300);
   c.newRecordSprite = shell::MakeSprite("Sprite", c.newRecordWindow->window.get(), {}, "", 100, 100);
-  c.newRecordLabel = shell::MakeLabel("Label", c.newRecordWindow->window.get(), {}, kStageFontSize);
+  c.newRecordLabel = shell::MakeLabel("Label", c.newRecordWindow->window.get(), {}, shell::kLabelFontSize);
 }
 
 void BuildMenu(StageModeManager& c, engine::GameObject* root, engine::GameObject* controller) {

@@ -14,11 +14,11 @@ void BuildBattle(StageModeManager& c, engine::GameObject* root) {
   c.battleObject = panel;
   c.playerGauge = shell::MakeSprite("PlayerGauge", panel, {-120, 0, 0}, "gauge_battle_player", 100, 100);
   c.enemyGauge = shell::MakeSprite("EnemyGauge", panel, {120, 0, 0}, "gauge_battle_enemy", 100, 100);
-  c.playerNameLabel = shell::MakeLabel("PlayerName", panel, {-180, 40, 0}, kStageFontSize);
-  c.enemyNameLabel = shell::MakeLabel("EnemyName", panel, {180, 40, 0}, kStageFontSize);
-  c.playerScoreLabel = shell::MakeLabel("PlayerScore", panel, {-180, -30, 0}, kStageFontSize);
+  c.playerNameLabel = shell::MakeLabel("PlayerName", panel, {-180, 40, 0}, shell::kLabelFontSize);
+  c.enemyNameLabel = shell::MakeLabel("EnemyName", panel, {180, 40, 0}, shell::kLabelFontSize);
+  c.playerScoreLabel = shell::MakeLabel("PlayerScore", panel, {-180, -30, 0}, shell::kLabelFontSize);
   c.playerScoreLabel->SetText("0");
-  c.enemyScoreLabel = shell::MakeLabel("EnemyScore", panel, {180, -30, 0}, kStageFontSize);
+  c.enemyScoreLabel = shell::MakeLabel("EnemyScore", panel, {180, -30, 0}, shell::kLabelFontSize);
   c.enemyScoreLabel->SetText("0");
   CatManager* player = AddFigure("PlayerCat", panel, {-270, 0, 0});
   player->catSprite = shell::MakeSprite("Sprite", player->gameObject(), {}, "hamster_1_1", 100, 100);
@@ -30,7 +30,7 @@ void BuildBattle(StageModeManager& c, engine::GameObject* root) {
 
   engine::GameObject* count = shell::Place("CountObject", root, {0, 0, 0});
   c.countObject = count;
-  c.countLabel = shell::MakeLabel("CountLabel", count, {}, kStageFontSize);
+  c.countLabel = shell::MakeLabel("CountLabel", count, {}, shell::kLabelFontSize);
   c.countLabel->SetText("3");
   count->SetActive(false);
 }

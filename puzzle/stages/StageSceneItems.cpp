@@ -25,11 +25,11 @@ BuyDiamondWindow* AddPurchaseWindow(engine::GameObject* root, BuyCheckWindow* ch
   engine::GameObject* body = popup->window.get();
   auto* window = popup->gameObject()->AddComponent<BuyDiamondWindow>();
   window->window = popup;
-  window->title = shell::MakeLabel("Title", body, {0, 170, 0}, kStageFontSize);
+  window->title = shell::MakeLabel("Title", body, {0, 170, 0}, shell::kLabelFontSize);
   window->itemSprite = shell::MakeSprite("Item", body, {0, 80, 0}, "", 100, 100);
-  window->text = shell::MakeLabel("Body", body, {0, 0, 0}, kStageFontSize);
-  window->text2 = shell::MakeLabel("Body2", body, {0, -40, 0}, kStageFontSize);
-  window->diamondText = shell::MakeLabel("Price", body, {20, -100, 0}, kStageFontSize);
+  window->text = shell::MakeLabel("Body", body, {0, 0, 0}, shell::kLabelFontSize);
+  window->text2 = shell::MakeLabel("Body2", body, {0, -40, 0}, shell::kLabelFontSize);
+  window->diamondText = shell::MakeLabel("Price", body, {20, -100, 0}, shell::kLabelFontSize);
   window->currencySprite = shell::MakeSprite("Currency", body, {-40, -100, 0}, "diamond", 100, 100);
   window->yesButton =
       shell::MakeTapButton("Yes", body, {-90, -170, 0}, "button_yes", 160, 60, popup->gameObject(), "OnClick")

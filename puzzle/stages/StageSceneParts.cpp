@@ -6,7 +6,7 @@
 namespace stage_scene {
 
 ui::Label* AddCaption(TouchMessage* button, const char* key) {
-  ui::Label* caption = shell::MakeLabel("Caption", button->gameObject(), {}, kStageFontSize, 1);
+  ui::Label* caption = shell::MakeLabel("Caption", button->gameObject(), {}, shell::kLabelFontSize, 1);
   caption->gameObject()->AddComponent<UILocalizeCustom>()->key = key;
   if (const auto* picture = button->GetComponent<ui::Sprite>()) caption->SetDimensions(picture->width() - 16, 24);
   return caption;

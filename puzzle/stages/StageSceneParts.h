@@ -15,9 +15,6 @@
 
 namespace stage_scene {
 
-// The stage's running text: the labels' own size.
-inline constexpr int kStageFontSize = 20;
-
 // A button's caption: the text of `key`, on one line within the button, above its picture.
 ui::Label* AddCaption(TouchMessage* button, const char* key);
 

@@ -28,9 +28,9 @@ void BuildNotices(StageModeManager& c, engine::GameObject* root) {
   engine::GameObject* body = itemGet->window.get();
   c.itemGetWindow = itemGet;
   c.getItemSprite = shell::MakeSprite("Item", body, {0, 60, 0}, "", 100, 100);
-  c.getItemName = shell::MakeLabel("Name", body, {0, 140, 0}, kStageFontSize);
-  c.getItemNum = shell::MakeLabel("Num", body, {60, 20, 0}, kStageFontSize);
-  c.getPowerLabel = shell::MakeLabel("Power", body, {0, -30, 0}, kStageFontSize);
+  c.getItemName = shell::MakeLabel("Name", body, {0, 140, 0}, shell::kLabelFontSize);
+  c.getItemNum = shell::MakeLabel("Num", body, {60, 20, 0}, shell::kLabelFontSize);
+  c.getPowerLabel = shell::MakeLabel("Power", body, {0, -30, 0}, shell::kLabelFontSize);
   AddClose(itemGet, {0, -130, 0});
 
   engine::GameObject* noticeObject = shell::Place("UnlockManager", root, {});
@@ -38,8 +38,8 @@ void BuildNotices(StageModeManager& c, engine::GameObject* root) {
   MessageWindow* window = shell::MakeMessagePopup("UnlockWindow", noticeObject, {}, "window_message", 420, 400);
   notice->unlockWindow = window;
   notice->unlockItemSprite = shell::MakeSprite("Icon", window->window.get(), {0, 60, 0}, "", 100, 100);
-  notice->unlockItemName = shell::MakeLabel("Title", window->window.get(), {0, 150, 0}, kStageFontSize);
-  notice->unlockPowerText = shell::MakeLabel("Description", window->window.get(), {0, -20, 0}, kStageFontSize);
+  notice->unlockItemName = shell::MakeLabel("Title", window->window.get(), {0, 150, 0}, shell::kLabelFontSize);
+  notice->unlockPowerText = shell::MakeLabel("Description", window->window.get(), {0, -20, 0}, shell::kLabelFontSize);
   AddClose(window, {-90, -130, 0});
   notice->okButton = window->window->FindChild("CloseButton");
   TouchMessage* cage = shell::MakeTapButton("StrokeButton", window->window.get(), {90, -130, 0}, "button_cage", 160, 60,
@@ -73,8 +73,8 @@ void BuildBattleResult(StageModeManager& c, engine::GameObject* root) {
   c.loseSprite = shell::MakeSprite("Lose", body, {0, 160, 0}, "", 100, 100);
   c.winParticleObject = shell::Place("WinParticle", body, {});
   c.winParticleObject->AddComponent<engine::ParticleSystem>();
-  c.winEnemyNameLabel = shell::MakeLabel("EnemyName", body, {120, -60, 0}, kStageFontSize);
-  c.winPlayerNameLabel = shell::MakeLabel("PlayerName", body, {-120, -60, 0}, kStageFontSize);
+  c.winEnemyNameLabel = shell::MakeLabel("EnemyName", body, {120, -60, 0}, shell::kLabelFontSize);
+  c.winPlayerNameLabel = shell::MakeLabel("PlayerName", body, {-120, -60, 0}, shell::kLabelFontSize);
   c.winEnemyCatIcon = AddFigure("EnemyCat", body, {120, 20, 0});
   c.winPlayerCatIcon = AddFigure("PlayerCat", body, {-120, 20, 0});
   AddClose(win, {0, -150, 0});
@@ -84,8 +84,8 @@ void BuildVideoCoins(StageModeManager& c, engine::GameObject* root, engine::Game
                      engine::GameObject* resultWindow) {
   MessageWindow* offer = shell::MakeMessagePopup("AdCmWindow", root, {}, "window_message", 420, 300);
   c.adCmWindow = offer;
-  c.adCmTitleLabel = shell::MakeLabel("Title", offer->window.get(), {0, 80, 0}, kStageFontSize);
-  c.adCmCoinLabel = shell::MakeLabel("Coins", offer->window.get(), {0, 20, 0}, kStageFontSize);
+  c.adCmTitleLabel = shell::MakeLabel("Title", offer->window.get(), {0, 80, 0}, shell::kLabelFontSize);
+  c.adCmCoinLabel = shell::MakeLabel("Coins", offer->window.get(), {0, 20, 0}, shell::kLabelFontSize);
   shell::MakeTapButton("WatchButton", offer->window.get(), {-90, -100, 0}, "button_movie", 160, 60, controller,
                        "PlayAdCmVideo");
   AddClose(offer, {90, -100, 0});
@@ -113,8 +113,8 @@ void BuildRewards(StageModeManager& c, engine::GameObject* root, engine::GameObj
   // The special hamster's visit: its figure, title and description in its window.
   if (MessageWindow* special = c.specialCatWindow.get()) {
     c.specialCatIcon = AddFigure("SpecialCat", special->window.get(), {0, 40, 0});
-    c.specialCatTitle = shell::MakeLabel("Title", special->window.get(), {0, 140, 0}, kStageFontSize);
-    c.specialCatDes = shell::MakeLabel("Description", special->window.get(), {0, -60, 0}, kStageFontSize);
+    c.specialCatTitle = shell::MakeLabel("Title", special->window.get(), {0, 140, 0}, shell::kLabelFontSize);
+    c.specialCatDes = shell::MakeLabel("Description", special->window.get(), {0, -60, 0}, shell::kLabelFontSize);
     AddClose(special, {0, -140, 0});
   }
 

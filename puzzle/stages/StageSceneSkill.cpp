@@ -65,8 +65,8 @@ void BuildSkillFooter(StageModeManager& c, engine::GameObject* root, engine::Gam
   skillPrice->SetActive(false);
   c.skillPriceObject = skillPrice;
   MessageWindow* skillCheck = shell::MakeMessagePopup("SkillCheckWindow", root, {}, "window_message", 420, 260);
-  c.skillCheckTitle = shell::MakeLabel("Title", skillCheck->window.get(), {0, 60, 0}, kStageFontSize);
-  c.skillCheckDes = shell::MakeLabel("Description", skillCheck->window.get(), {0, 10, 0}, kStageFontSize);
+  c.skillCheckTitle = shell::MakeLabel("Title", skillCheck->window.get(), {0, 60, 0}, shell::kLabelFontSize);
+  c.skillCheckDes = shell::MakeLabel("Description", skillCheck->window.get(), {0, 10, 0}, shell::kLabelFontSize);
   AddYes(skillCheck, controller, "CheckYes");
   c.skillCheckWindow = skillCheck;
 }

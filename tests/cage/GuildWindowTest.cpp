@@ -88,10 +88,10 @@ TEST_F(GuildWindow, CreationChecksThePriceButPaysNothing) {
   const int32_t price = BuyDiamondButton::GetPrice(BuyDiamondButton::ItemType::GuildCreate);
   ASSERT_GT(price, 0);
   data().diamondPoint = price - 1;
-  Click(guild->checkMessageWindow->gameObject(), "YesButton");
+  Click(guild->checkMessageWindow->window.get(), "YesButton");
   EXPECT_FALSE(guild->guildGenFlag) << "a player who cannot pay does not create";
   data().diamondPoint = price;
-  Click(guild->checkMessageWindow->gameObject(), "YesButton");
+  Click(guild->checkMessageWindow->window.get(), "YesButton");
   EXPECT_TRUE(guild->guildGenFlag);
   EXPECT_EQ(data().diamondPoint, price);
   Frames(1);
