@@ -9,7 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "map/Dog.h"
 #include "map/DogMark.h"
-#include "map/MapSceneParts.h"
+#include "shell/ScenePrefab.h"
 #include "map/StageMapManager.h"
 #include "map/StageSelectManager.h"
 #include "ui/Atlas.h"
@@ -35,32 +35,32 @@ constexpr float kJumpButtonHeight = 80;
 
 // One stage button: the frame picture with its touch box, four digits, the lock and three stars.
 StageIcon* MakeIcon(engine::GameObject* parent, const std::string& name, engine::Vector3 position) {
-  engine::GameObject* object = mapscene::Place(name, parent, position);
+  engine::GameObject* object = shell::Place(name, parent, position);
   object->AddComponent<engine::BoxCollider>()->size = {110, 120, 0};
   object->AddComponent<TouchMessage>();
   auto* icon = object->AddComponent<StageIcon>();
-  icon->sprite = mapscene::MakeSprite("Frame", object, {}, "frame_6_1", 110, 120);
-  icon->num1 = mapscene::MakeSprite("Num1", object, {0, -8, -1}, "num_0", 22, 30);
-  icon->num2 = mapscene::MakeSprite("Num2", object, {0, -8, -1}, "num_0", 22, 30);
-  icon->num3 = mapscene::MakeSprite("Num3", object, {0, -8, -1}, "num_0", 22, 30);
-  icon->num4 = mapscene::MakeSprite("Num4", object, {0, -8, -1}, "num_0", 22, 30);
-  icon->lockIcon = mapscene::MakeSprite("Lock", object, {0, 0, -2}, "stage_lock", 60, 70);
-  icon->star1 = mapscene::MakeSprite("Star1", object, {-30, 48, -1}, "star_2", 28, 28);
-  icon->star2 = mapscene::MakeSprite("Star2", object, {0, 56, -1}, "star_2", 28, 28);
-  icon->star3 = mapscene::MakeSprite("Star3", object, {30, 48, -1}, "star_2", 28, 28);
+  icon->sprite = shell::MakeSprite("Frame", object, {}, "frame_6_1", 110, 120);
+  icon->num1 = shell::MakeSprite("Num1", object, {0, -8, -1}, "num_0", 22, 30);
+  icon->num2 = shell::MakeSprite("Num2", object, {0, -8, -1}, "num_0", 22, 30);
+  icon->num3 = shell::MakeSprite("Num3", object, {0, -8, -1}, "num_0", 22, 30);
+  icon->num4 = shell::MakeSprite("Num4", object, {0, -8, -1}, "num_0", 22, 30);
+  icon->lockIcon = shell::MakeSprite("Lock", object, {0, 0, -2}, "stage_lock", 60, 70);
+  icon->star1 = shell::MakeSprite("Star1", object, {-30, 48, -1}, "star_2", 28, 28);
+  icon->star2 = shell::MakeSprite("Star2", object, {0, 56, -1}, "star_2", 28, 28);
+  icon->star3 = shell::MakeSprite("Star3", object, {30, 48, -1}, "star_2", 28, 28);
   auto* mark = object->AddComponent<DogMark>();
   mark->icon = icon;
-  mark->mark = mapscene::Place("DogMark", object, {});
+  mark->mark = shell::Place("DogMark", object, {});
   return icon;
 }
 
 // The mascot that walks after the current stage's icon, starting where the map camera looks.
 void MakeMascot(engine::GameObject* world, engine::GameObject* camera) {
-  engine::GameObject* object = mapscene::Place("Dog", world, {0, 0, -3});
+  engine::GameObject* object = shell::Place("Dog", world, {0, 0, -3});
   auto* dog = object->AddComponent<Dog>();
   dog->stageIconCamera = camera;
-  dog->animationLayer = mapscene::Place("AnimationLayer", object, {});
-  dog->sprite = mapscene::MakeSprite("Sprite", dog->animationLayer.get(), {0, 30, 0}, "frame_6_9", 70, 70);
+  dog->animationLayer = shell::Place("AnimationLayer", object, {});
+  dog->sprite = shell::MakeSprite("Sprite", dog->animationLayer.get(), {0, 30, 0}, "frame_6_9", 70, 70);
 }
 
 // The road of a page: five rows of five stages winding up the page, each design bending it its
@@ -114,7 +114,7 @@ StageMapManager* MakeMapManager(int32_t designs, int32_t pieces, const std::stri
   // (the drag camera's sizes are relative: 1 is the normal view).
   engine::GameObject* world = engine::GameObject::Create("StageMap");
   world->transform().SetLocalScale(engine::Vector3::one() * (2.0f / StageMapManager::PageHeight));
-  engine::GameObject* cameraRoot = mapscene::Place("MapCamera", world, {});
+  engine::GameObject* cameraRoot = shell::Place("MapCamera", world, {});
   auto* camera = cameraRoot->AddComponent<engine::Camera>();
   camera->orthographicSize = 1;
   camera->nearClipPlane = -10;
@@ -122,13 +122,13 @@ StageMapManager* MakeMapManager(int32_t designs, int32_t pieces, const std::stri
   camera->depth = kMapDepth;
   cameraRoot->AddComponent<ui::UICamera>();
   // The drag's background: the map manager sizes it to the map's extent when it wakes.
-  engine::GameObject* area = mapscene::Place("MapArea", world, {});
+  engine::GameObject* area = shell::Place("MapArea", world, {});
   area->transform().SetLocalScale({TouchMove::DisplaySizeX, TouchMove::DisplaySizeY, 1});
   auto* drag = world->AddComponent<TouchMove>();
   drag->camera = cameraRoot->GetComponent<engine::Camera>();
   drag->background = area;
 
-  engine::GameObject* icons = mapscene::Place("StageIconManager", world, {});
+  engine::GameObject* icons = shell::Place("StageIconManager", world, {});
   auto* iconManager = icons->AddComponent<StageIconManager>();
   iconManager->stageIconList.resize(400);
 
@@ -138,24 +138,24 @@ StageMapManager* MakeMapManager(int32_t designs, int32_t pieces, const std::stri
   map->bgCamera = cameraRoot;
   map->draggableCamera = cameraRoot;
   map->stageIconManager = iconManager;
-  map->stageParticle = mapscene::Place("StageParticle", world, {0, 0, -100})->AddComponent<engine::ParticleSystem>();
-  engine::GameObject* backgrounds = mapscene::Place("Backgrounds", world, {0, 0, 10});
+  map->stageParticle = shell::Place("StageParticle", world, {0, 0, -100})->AddComponent<engine::ParticleSystem>();
+  engine::GameObject* backgrounds = shell::Place("Backgrounds", world, {0, 0, 10});
   for (int32_t i = 0; i < pieces; ++i) {
-    engine::GameObject* piece = mapscene::Place("MapBg" + std::to_string(i + 1), backgrounds,
-                                                {0, StageMapManager::PageHeight * static_cast<float>(i), 0});
+    engine::GameObject* piece = shell::Place("MapBg" + std::to_string(i + 1), backgrounds,
+                                             {0, StageMapManager::PageHeight * static_cast<float>(i), 0});
     auto* bg = piece->AddComponent<StageSelectMapBg>();
     bg->bgName = bgName;
-    bg->sprite = mapscene::MakeSprite("Picture", piece, {}, bgName + "1", 480, 800);
+    bg->sprite = shell::MakeSprite("Picture", piece, {}, bgName + "1", 480, 800);
     bg->mapAtlasList = {ui::Atlas("StageMapAtlas1"), ui::Atlas("StageMapAtlas2")};
-    bg->stageOneSprite = mapscene::MakeSprite("LoopMarker", piece, {0, -300, -1}, "map_loop_start", 200, 80);
-    mapscene::Hidden(bg->stageOneSprite->gameObject());
+    bg->stageOneSprite = shell::MakeSprite("LoopMarker", piece, {0, -300, -1}, "map_loop_start", 200, 80);
+    shell::Hidden(bg->stageOneSprite->gameObject());
     map->stageSelectMapBgList.emplace_back(bg);
   }
-  map->underSprite = mapscene::MakeSprite("Under", world, {0, -500, 5}, "map_under", 480, 200);
+  map->underSprite = shell::MakeSprite("Under", world, {0, -500, 5}, "map_under", 480, 200);
   MakeMascot(world, cameraRoot);
-  auto* objects = mapscene::Place("Decorations", world, {0, 0, 4})->AddComponent<StageSelectObjects>();
-  objects->cloud1 = mapscene::MakeSprite("Cloud1", objects->gameObject(), {-150, 260, 0}, "object_1", 160, 90);
-  objects->cloud2 = mapscene::MakeSprite("Cloud2", objects->gameObject(), {150, 160, 0}, "object_2", 160, 90);
+  auto* objects = shell::Place("Decorations", world, {0, 0, 4})->AddComponent<StageSelectObjects>();
+  objects->cloud1 = shell::MakeSprite("Cloud1", objects->gameObject(), {-150, 260, 0}, "object_1", 160, 90);
+  objects->cloud2 = shell::MakeSprite("Cloud2", objects->gameObject(), {150, 160, 0}, "object_2", 160, 90);
   return map;
 }
 
@@ -165,22 +165,22 @@ StageMapManager* MakeMapManager(int32_t designs, int32_t pieces, const std::stri
 // buttons lie on a clipped list a drag scrolls when there are more pages than fit (the last page
 // on top, where the template stands).
 void MakeJumpPanel(StageMapManager& map) {
-  engine::GameObject* ui = mapscene::MakeUiRoot("MapJumpRoot", 10);
+  engine::GameObject* ui = shell::MakeUiRoot("MapJumpRoot", 10);
   auto* moveMap = ui->AddComponent<MoveMap>();
   map.moveMap = moveMap;
-  TouchMessage* toggle = mapscene::MakeButton("JumpToggle", ui, {120, -335, 0}, "button_jump", 70, 70, ui, "Disp");
+  TouchMessage* toggle = shell::MakeTapButton("JumpToggle", ui, {120, -335, 0}, "button_jump", 70, 70, ui, "Disp");
   auto* pop = toggle->gameObject()->AddComponent<ui::ScaleTween>();
   pop->from = {0, 0, 0};
   pop->to = {1, 1, 1};
   pop->duration = 0.2f;
   moveMap->tweenScale = pop;
-  TouchMessage* filter = mapscene::MakeButton("JumpFilter", ui, {0, 0, 1}, "filter_black", shell::kHubUiWidth,
+  TouchMessage* filter = shell::MakeTapButton("JumpFilter", ui, {0, 0, 1}, "filter_black", shell::kHubUiWidth,
                                               shell::kHubUiHeight, ui, "Disp");
   moveMap->filter = filter->GetComponent<ui::Sprite>();
   moveMap->filter->SetAlpha(0.4f);
-  mapscene::Hidden(filter->gameObject());
+  shell::Hidden(filter->gameObject());
 
-  engine::GameObject* panel = mapscene::Place("JumpPanel", filter->gameObject(), {kJumpPanelHiddenX, 0, -1});
+  engine::GameObject* panel = shell::Place("JumpPanel", filter->gameObject(), {kJumpPanelHiddenX, 0, -1});
   auto* slide = panel->AddComponent<ui::PositionTween>();
   slide->from = {kJumpPanelHiddenX, 0, -1};
   slide->to = {kJumpPanelShownX, 0, -1};
@@ -189,37 +189,37 @@ void MakeJumpPanel(StageMapManager& map) {
   moveMap->tweenPosition = slide;
   const ui::ClipRegion region{{0, (kJumpListTop + kJumpListBottom) / 2},
                               {kJumpButtonWidth + 10, kJumpListTop - kJumpListBottom}};
-  engine::GameObject* list = mapscene::Place("JumpList", panel, {});
+  engine::GameObject* list = shell::Place("JumpList", panel, {});
   auto* listClip = list->AddComponent<ui::Panel>();
   listClip->clipping = ui::Clipping::SoftClip;
   listClip->baseClipRegion = region;
   auto* scroll = list->AddComponent<ui::ScrollView>();
   scroll->movement = ui::ScrollView::Movement::Vertical;
-  engine::GameObject* dragArea = mapscene::Place("JumpDragArea", panel, {0, region.center.y, 0.5f});
+  engine::GameObject* dragArea = shell::Place("JumpDragArea", panel, {0, region.center.y, 0.5f});
   dragArea->AddComponent<engine::BoxCollider>()->size = {region.size.x, region.size.y, 0};
   dragArea->AddComponent<ui::DragScrollView>()->scrollView = scroll;
 
-  TouchMessage* button = mapscene::MakeButton("JumpButton", list, {0, kJumpListTop - kJumpButtonHeight / 2 - 5, 0},
+  TouchMessage* button = shell::MakeTapButton("JumpButton", list, {0, kJumpListTop - kJumpButtonHeight / 2 - 5, 0},
                                               "button_page", static_cast<int>(kJumpButtonWidth),
                                               static_cast<int>(kJumpButtonHeight), nullptr, "");
   button->gameObject()->AddComponent<ui::DragScrollView>();
   auto* jump = button->gameObject()->AddComponent<MoveMapButton>();
   button->sendObjects.emplace_back(button->gameObject(), "Click", "");
-  jump->mapNumLabel = mapscene::MakeLabel("Page", button->gameObject(), {-20, 0, -1}, 22);
-  jump->maxNumLabel = mapscene::MakeLabel("ThreeStars", button->gameObject(), {26, -14, -1}, 14);
+  jump->mapNumLabel = shell::MakeLabel("Page", button->gameObject(), {-20, 0, -1}, 22);
+  jump->maxNumLabel = shell::MakeLabel("ThreeStars", button->gameObject(), {26, -14, -1}, 14);
   moveMap->moveMapButton = jump;
 }
 
 void BuildNormalMap() {
   StageMapManager* map = MakeMapManager(kNormalDesigns, 3, "map_");
   engine::GameObject* world = map->gameObject();
-  auto* creator = mapscene::Hidden(mapscene::Place("StageIconCreater", world, {}))->AddComponent<StageIconPack>();
+  auto* creator = shell::Hidden(shell::Place("StageIconCreater", world, {}))->AddComponent<StageIconPack>();
   map->stageIconCreaterBase = creator;
-  map->cloudSprite = mapscene::MakeSprite("Cloud", world, {0, 1200, -5}, "map_cloud", 480, 240);
+  map->cloudSprite = shell::MakeSprite("Cloud", world, {0, 1200, -5}, "map_cloud", 480, 240);
   for (int32_t i = 0; i < 3; ++i) {
-    map->fingerList.emplace_back(mapscene::Hidden(
-        mapscene::MakeSprite("Finger" + std::to_string(i + 1), map->stageIconManager->gameObject(),
-                             PageRoad(0, 0, 3)[static_cast<size_t>(i)] + engine::Vector3{40, -50, -5}, "finger", 60, 60)
+    map->fingerList.emplace_back(shell::Hidden(
+        shell::MakeSprite("Finger" + std::to_string(i + 1), map->stageIconManager->gameObject(),
+                          PageRoad(0, 0, 3)[static_cast<size_t>(i)] + engine::Vector3{40, -50, -5}, "finger", 60, 60)
             ->gameObject()));
   }
   MakeJumpPanel(*map);
@@ -228,7 +228,7 @@ void BuildNormalMap() {
 void BuildDifficultMap() {
   StageMapManager* map = MakeMapManager(kDifficultPages, 1, "bg_d_");
   map->underSprite = nullptr;
-  engine::GameObject* templ = mapscene::Place("DifficultIconPack", map->gameObject(), {});
+  engine::GameObject* templ = shell::Place("DifficultIconPack", map->gameObject(), {});
   auto* pack = templ->AddComponent<StageIconPack>();
   pack->stageMapManager = map;
   const std::vector<engine::Vector3> road = PageRoad(3, 0, StageMapManager::DifficultStageNum);
@@ -253,11 +253,11 @@ void BuildOldMap() {
   StageMapManager* map = MakeMapManager(1, 1, "map_");
   starter->AddComponent<OldMapStarter>()->map = map;
   map->touchMove = nullptr;
-  auto* panel = mapscene::Place("OldDraggablePanel", map->gameObject(), {})->AddComponent<ui::Panel>();
+  auto* panel = shell::Place("OldDraggablePanel", map->gameObject(), {})->AddComponent<ui::Panel>();
   panel->clipping = ui::Clipping::SoftClip;
   panel->baseClipRegion = {{0, 0}, {480, 800}};
   map->oldDraggablePanel = panel;
-  map->oldDragUpper = mapscene::Place("OldDragUpper", map->gameObject(), {});
+  map->oldDragUpper = shell::Place("OldDragUpper", map->gameObject(), {});
   StageIconManager& icons = *map->stageIconManager;
   icons.stageIconList.clear();
   icons.gameObject()->SetParent(panel->gameObject(), false);

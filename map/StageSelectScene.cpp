@@ -3,7 +3,7 @@
 #include "engine/SceneManager.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
-#include "map/MapSceneParts.h"
+#include "shell/ScenePrefab.h"
 #include "map/StageMapScene.h"
 #include "map/StageSelectManager.h"
 #include "online/EventWindowPrefab.h"
@@ -42,35 +42,35 @@ constexpr int kFilterDepth = 100;
 
 // A full-screen blocker: hidden until shown, it takes every touch.
 engine::GameObject* MakeFilter(const std::string& name, engine::GameObject* parent) {
-  ui::Sprite* sprite = mapscene::MakeSprite(name, parent, {0, 0, -1}, "filter_black", 480, 800);
+  ui::Sprite* sprite = shell::MakeSprite(name, parent, {0, 0, -1}, "filter_black", 480, 800);
   sprite->SetAlpha(0.01f);
   sprite->SetDepth(kFilterDepth);
   sprite->gameObject()->AddComponent<engine::BoxCollider>()->size = {480, 800, 0};
-  return mapscene::Hidden(sprite->gameObject());
+  return shell::Hidden(sprite->gameObject());
 }
 
 BuyDiamondWindow* MakePurchaseWindow(engine::GameObject* root) {
-  MessageWindow* popup = mapscene::MakeWindow("BuyDiamondWindow", root, {}, "window_buy", 420, 420);
-  engine::GameObject* panel = mapscene::Panel(*popup);
+  MessageWindow* popup = shell::MakePopup("BuyDiamondWindow", root, {}, "window_buy", 420, 420);
+  engine::GameObject* panel = shell::Panel(*popup);
   auto* window = popup->gameObject()->AddComponent<BuyDiamondWindow>();
   window->window = popup;
-  window->title = mapscene::MakeLabel("Title", panel, {0, 170, 0}, 26);
-  window->itemSprite = mapscene::MakeSprite("Item", panel, {0, 80, 0}, "", 100, 100);
-  window->text = mapscene::MakeLabel("Text", panel, {0, 0, 0}, 20);
-  window->text2 = mapscene::MakeLabel("Text2", panel, {0, -40, 0}, 20);
-  window->diamondText = mapscene::MakeLabel("Price", panel, {20, -100, 0}, 24);
-  window->currencySprite = mapscene::MakeSprite("Currency", panel, {-40, -100, 0}, "diamond", 40, 40);
+  window->title = shell::MakeLabel("Title", panel, {0, 170, 0}, 26);
+  window->itemSprite = shell::MakeSprite("Item", panel, {0, 80, 0}, "", 100, 100);
+  window->text = shell::MakeLabel("Text", panel, {0, 0, 0}, 20);
+  window->text2 = shell::MakeLabel("Text2", panel, {0, -40, 0}, 20);
+  window->diamondText = shell::MakeLabel("Price", panel, {20, -100, 0}, 24);
+  window->currencySprite = shell::MakeSprite("Currency", panel, {-40, -100, 0}, "diamond", 40, 40);
   window->yesButton =
-      mapscene::MakeButton("Yes", panel, {-90, -170, 0}, "button_yes", 160, 64, popup->gameObject(), "OnClick")
+      shell::MakeTapButton("Yes", panel, {-90, -170, 0}, "button_yes", 160, 64, popup->gameObject(), "OnClick")
           ->gameObject();
-  mapscene::MakeButton("No", panel, {90, -170, 0}, "button_no", 160, 64, popup->gameObject(), "Close");
+  shell::MakeTapButton("No", panel, {90, -170, 0}, "button_no", 160, 64, popup->gameObject(), "Close");
   return window;
 }
 
 // One booster slot of the ready window.
 engine::Ref<StageItem> MakeSlot(StageSelectManager& manager, engine::GameObject* panel, const std::string& name,
                                 float x, BlockType type, ItemType shown, ItemType row, BuyDiamondWindow* purchase) {
-  TouchMessage* button = mapscene::MakeButton(name, panel, {x, -40, 0}, "item_" + name, 80, 80, manager.gameObject(),
+  TouchMessage* button = shell::MakeTapButton(name, panel, {x, -40, 0}, "item_" + name, 80, 80, manager.gameObject(),
                                               "UseItem", BlockTypeName(static_cast<int32_t>(type)));
   engine::GameObject* slot = button->gameObject();
   auto* item = slot->AddComponent<StageItem>();
@@ -81,31 +81,31 @@ engine::Ref<StageItem> MakeSlot(StageSelectManager& manager, engine::GameObject*
   buy->onClickFlag = false;  // the slot's tap chooses; play buys
   item->buyButton = buy;
   item->itemSprite = slot->GetComponent<ui::Sprite>();
-  item->numLabel = mapscene::MakeLabel("Num", slot, {22, -30, 0}, 18);
-  item->lockSprite = mapscene::MakeSprite("Lock", slot, {0, 0, -1}, "item_lock", 50, 60);
-  item->plusSprite = mapscene::MakeSprite("Plus", slot, {28, 28, -1}, "item_plus", 24, 24);
-  item->checkSprite = mapscene::MakeSprite("Check", slot, {-26, 26, -1}, "item_check", 32, 32);
-  mapscene::Hidden(item->checkSprite->gameObject());
-  item->price = mapscene::Place("Price", slot, {0, -52, 0});
-  mapscene::MakeSprite("Diamond", item->price.get(), {-18, 0, 0}, "diamond", 20, 20);
-  item->priceLabel = mapscene::MakeLabel("PriceNum", item->price.get(), {10, 0, 0}, 16);
+  item->numLabel = shell::MakeLabel("Num", slot, {22, -30, 0}, 18);
+  item->lockSprite = shell::MakeSprite("Lock", slot, {0, 0, -1}, "item_lock", 50, 60);
+  item->plusSprite = shell::MakeSprite("Plus", slot, {28, 28, -1}, "item_plus", 24, 24);
+  item->checkSprite = shell::MakeSprite("Check", slot, {-26, 26, -1}, "item_check", 32, 32);
+  shell::Hidden(item->checkSprite->gameObject());
+  item->price = shell::Place("Price", slot, {0, -52, 0});
+  shell::MakeSprite("Diamond", item->price.get(), {-18, 0, 0}, "diamond", 20, 20);
+  item->priceLabel = shell::MakeLabel("PriceNum", item->price.get(), {10, 0, 0}, 16);
   return item;
 }
 
 void BuildReadyWindow(StageSelectManager& manager, engine::GameObject* root, BuyDiamondWindow* purchase) {
-  MessageWindow* ready = mapscene::MakeWindow("ReadyWindow", root, {}, "window_ready", 440, 620);
+  MessageWindow* ready = shell::MakePopup("ReadyWindow", root, {}, "window_ready", 440, 620);
   ready->endMyFillter = MakeFilter("ReadyEndFillter", root);
-  engine::GameObject* panel = mapscene::Panel(*ready);
+  engine::GameObject* panel = shell::Panel(*ready);
   manager.readyWindow = ready;
-  manager.stageNumLabel = mapscene::MakeLabel("StageNum", panel, {0, 260, 0}, 30);
+  manager.stageNumLabel = shell::MakeLabel("StageNum", panel, {0, 260, 0}, 30);
   manager.stageNumLabel->SetDimensions(320, 36);
   for (int i = 0; i < 3; ++i) {
-    manager.readyStars.emplace_back(mapscene::MakeSprite("Star" + std::to_string(i + 1), panel,
-                                                         {static_cast<float>(i - 1) * 90, i == 1 ? 200.0f : 190.0f, 0},
-                                                         "result_star_2", 100, 100));
+    manager.readyStars.emplace_back(shell::MakeSprite("Star" + std::to_string(i + 1), panel,
+                                                      {static_cast<float>(i - 1) * 90, i == 1 ? 200.0f : 190.0f, 0},
+                                                      "result_star_2", 100, 100));
   }
   // The items' note under their row, wrapped within the window.
-  manager.itemHelpLabel = mapscene::MakeLabel("ItemHelp", panel, {0, -130, 0}, 18);
+  manager.itemHelpLabel = shell::MakeLabel("ItemHelp", panel, {0, -130, 0}, 18);
   manager.itemHelpLabel->SetOverflow(ui::Overflow::ResizeHeight);
   manager.itemHelpLabel->SetDimensions(380, 18);
   manager.rainbowBlock = MakeSlot(manager, panel, "rainbow", -180, BlockType::SameColorRelease, ItemType::Rainbow,
@@ -119,22 +119,22 @@ void BuildReadyWindow(StageSelectManager& manager, engine::GameObject* root, Buy
   manager.slowBlock =
       MakeSlot(manager, panel, "slow", 180, BlockType::Slow, ItemType::Slow, ItemType::SlowOne, purchase);
 
-  engine::GameObject* treasure = mapscene::Hidden(mapscene::Place("TreasureWindow", panel, {0, 90, 0}));
+  engine::GameObject* treasure = shell::Hidden(shell::Place("TreasureWindow", panel, {0, 90, 0}));
   manager.treasureWindow = treasure;
-  manager.treasureItem = mapscene::MakeSprite("TreasureItem", treasure, {-40, -10, 0}, "", 56, 56);
-  manager.treasureNum = mapscene::MakeLabel("TreasureNum", treasure, {30, -10, 0}, 22);
-  manager.treasureCheck = mapscene::Hidden(
-      mapscene::MakeSprite("TreasureCheck", treasure, {-40, -10, -1}, "item_check", 36, 36)->gameObject());
+  manager.treasureItem = shell::MakeSprite("TreasureItem", treasure, {-40, -10, 0}, "", 56, 56);
+  manager.treasureNum = shell::MakeLabel("TreasureNum", treasure, {30, -10, 0}, 22);
+  manager.treasureCheck =
+      shell::Hidden(shell::MakeSprite("TreasureCheck", treasure, {-40, -10, -1}, "item_check", 36, 36)->gameObject());
 
-  engine::GameObject* description = mapscene::Hidden(mapscene::Place("DescriptionWindow", panel, {0, 90, 0}));
+  engine::GameObject* description = shell::Hidden(shell::Place("DescriptionWindow", panel, {0, 90, 0}));
   manager.descriptionWindow = description;
-  manager.descriptionLabel = mapscene::MakeLabel("Description", description, {40, 0, 0}, 18);
+  manager.descriptionLabel = shell::MakeLabel("Description", description, {40, 0, 0}, 18);
   manager.descriptionLabel->SetOverflow(ui::Overflow::ResizeHeight);
   manager.descriptionLabel->SetDimensions(300, 18);
-  manager.catSprite = mapscene::MakeSprite("Cat", description, {-150, 0, 0}, "", 80, 80);
+  manager.catSprite = shell::MakeSprite("Cat", description, {-150, 0, 0}, "", 80, 80);
 
   TouchMessage* play =
-      mapscene::MakeButton("PlayButton", panel, {0, -220, 0}, "button_play", 220, 80, manager.gameObject(), "Play");
+      shell::MakeTapButton("PlayButton", panel, {0, -220, 0}, "button_play", 220, 80, manager.gameObject(), "Play");
   manager.playButton = play->gameObject();
   manager.playButtonCollider = play->gameObject();
   auto* analytics = play->gameObject()->AddComponent<Quill::Android::Analytics::AnalyticsButton>();
@@ -142,121 +142,120 @@ void BuildReadyWindow(StageSelectManager& manager, engine::GameObject* root, Buy
   analytics->action = "Play";
   analytics->label = "StageSelect_Stage_1";
   manager.playAnalyticsButton = analytics;
-  mapscene::MakeButton("CloseButton", panel, {190, 280, 0}, "button_close", 60, 60, ready->gameObject(), "Close");
-  manager.playLock = mapscene::Hidden(mapscene::Place("PlayLock", panel, {0, -220, -2}));
-  mapscene::MakeButton("PlayLockButton", manager.playLock.get(), {}, "button_lock", 220, 80, nullptr, "");
+  shell::MakeTapButton("CloseButton", panel, {190, 280, 0}, "button_close", 60, 60, ready->gameObject(), "Close");
+  manager.playLock = shell::Hidden(shell::Place("PlayLock", panel, {0, -220, -2}));
+  shell::MakeTapButton("PlayLockButton", manager.playLock.get(), {}, "button_lock", 220, 80, nullptr, "");
 }
 
 void BuildPlayLockWindow(StageSelectManager& manager, engine::GameObject* root) {
-  MessageWindow* lock = mapscene::MakeWindow("PlayLockWindow", root, {0, 0, -3}, "window_lock", 440, 640);
-  engine::GameObject* panel = mapscene::Panel(*lock);
+  MessageWindow* lock = shell::MakePopup("PlayLockWindow", root, {0, 0, -3}, "window_lock", 440, 640);
+  engine::GameObject* panel = shell::Panel(*lock);
   manager.playLockWindow = lock;
   // The lock panel's button opens the lock window.
   manager.playLock->GetComponentInChildren<TouchMessage>(true)->sendObjects.emplace_back(lock->gameObject(), "Open",
                                                                                          "");
-  manager.playLockTitleLabel = mapscene::MakeLabel("Title", panel, {0, 280, 0}, 28);
-  engine::GameObject* time = mapscene::Place("UnlockTime", panel, {0, 220, 0});
-  manager.unlockTimeTitleLabel = mapscene::MakeLabel("TimeTitle", time, {-60, 10, 0}, 18);
-  manager.unlockTimeLabel = mapscene::MakeLabel("Time", time, {-60, -16, 0}, 22);
-  mapscene::MakeButton("TimeButton", time, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(),
+  manager.playLockTitleLabel = shell::MakeLabel("Title", panel, {0, 280, 0}, 28);
+  engine::GameObject* time = shell::Place("UnlockTime", panel, {0, 220, 0});
+  manager.unlockTimeTitleLabel = shell::MakeLabel("TimeTitle", time, {-60, 10, 0}, 18);
+  manager.unlockTimeLabel = shell::MakeLabel("Time", time, {-60, -16, 0}, 22);
+  shell::MakeTapButton("TimeButton", time, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(),
                        "StageUnlockTimeButton");
-  engine::GameObject* diamond = mapscene::Place("UnlockDiamond", panel, {0, 125, 0});
+  engine::GameObject* diamond = shell::Place("UnlockDiamond", panel, {0, 125, 0});
   manager.unlockDiamondObject = diamond;
-  manager.unlockDiamondTitleLabel = mapscene::MakeLabel("DiamondTitle", diamond, {-60, 10, 0}, 18);
-  manager.unlockDiamondLabel = mapscene::MakeLabel("DiamondPrice", diamond, {-60, -16, 0}, 22);
-  mapscene::MakeButton("DiamondButton", diamond, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(),
+  manager.unlockDiamondTitleLabel = shell::MakeLabel("DiamondTitle", diamond, {-60, 10, 0}, 18);
+  manager.unlockDiamondLabel = shell::MakeLabel("DiamondPrice", diamond, {-60, -16, 0}, 22);
+  shell::MakeTapButton("DiamondButton", diamond, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(),
                        "StageUnlockDiamondButton");
-  manager.unlockDiamondSaleAnime = mapscene::Hidden(
-      mapscene::MakeSprite("DiamondSale", diamond, {-170, 20, -1}, "header_sale", 36, 18)->gameObject());
-  engine::GameObject* star = mapscene::Place("UnlockStar", panel, {0, -15, 0});
+  manager.unlockDiamondSaleAnime =
+      shell::Hidden(shell::MakeSprite("DiamondSale", diamond, {-170, 20, -1}, "header_sale", 36, 18)->gameObject());
+  engine::GameObject* star = shell::Place("UnlockStar", panel, {0, -15, 0});
   manager.unlockStarObject = star;
-  manager.unlockStarTitleLabel = mapscene::MakeLabel("StarTitle", star, {-60, 10, 0}, 18);
-  manager.unlockStarLabel = mapscene::MakeLabel("Stars", star, {-60, -16, 0}, 22);
-  mapscene::MakeButton("StarButton", star, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(),
+  manager.unlockStarTitleLabel = shell::MakeLabel("StarTitle", star, {-60, 10, 0}, 18);
+  manager.unlockStarLabel = shell::MakeLabel("Stars", star, {-60, -16, 0}, 22);
+  shell::MakeTapButton("StarButton", star, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(),
                        "StageUnlockStarButton");
-  engine::GameObject* stroke = mapscene::Place("UnlockStroke", panel, {0, -155, 0});
+  engine::GameObject* stroke = shell::Place("UnlockStroke", panel, {0, -155, 0});
   manager.unlockStrokeObject = stroke;
-  manager.unlockStrokeTitleLabel = mapscene::MakeLabel("StrokeTitle", stroke, {-60, 10, 0}, 18);
-  manager.unlockStrokeLabel = mapscene::MakeLabel("Strokes", stroke, {-60, -16, 0}, 20);
-  mapscene::MakeButton("StrokeButton", stroke, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(),
+  manager.unlockStrokeTitleLabel = shell::MakeLabel("StrokeTitle", stroke, {-60, 10, 0}, 18);
+  manager.unlockStrokeLabel = shell::MakeLabel("Strokes", stroke, {-60, -16, 0}, 20);
+  shell::MakeTapButton("StrokeButton", stroke, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(),
                        "StageUnlockStrokeButton");
-  manager.unlockFacebookObject = mapscene::Hidden(mapscene::Place("UnlockFacebook", panel, {0, -230, 0}));
-  mapscene::MakeButton("FacebookButton", manager.unlockFacebookObject.get(), {140, 0, 0}, "button_unlock", 120, 56,
+  manager.unlockFacebookObject = shell::Hidden(shell::Place("UnlockFacebook", panel, {0, -230, 0}));
+  shell::MakeTapButton("FacebookButton", manager.unlockFacebookObject.get(), {140, 0, 0}, "button_unlock", 120, 56,
                        manager.gameObject(), "StageUnlockFacebookButton");
   // The store unlock: a store purchase of the gate, granted by the app-wide purchase listener.
-  TouchMessage* store = mapscene::MakeButton("StoreUnlock", panel, {0, -250, 0}, "button_store", 200, 60, nullptr, "");
+  TouchMessage* store = shell::MakeTapButton("StoreUnlock", panel, {0, -250, 0}, "button_store", 200, 60, nullptr, "");
   auto* billing = store->gameObject()->AddComponent<Quill::Android::BillingControllerCustom>();
   billing->billingProductId = MainManager::BillingProductId::stageunlock;
   store->sendObjects.emplace_back(store->gameObject(), "OnClickExecuteOnCode", "");
   manager.buyLockStageButton = store->gameObject();
-  manager.buyLockStagePriceLabel = mapscene::MakeLabel("StorePrice", store->gameObject(), {0, 0, -1}, 22);
-  mapscene::MakeButton("CloseButton", panel, {190, 300, 0}, "button_close", 60, 60, lock->gameObject(), "Close");
+  manager.buyLockStagePriceLabel = shell::MakeLabel("StorePrice", store->gameObject(), {0, 0, -1}, 22);
+  shell::MakeTapButton("CloseButton", panel, {190, 300, 0}, "button_close", 60, 60, lock->gameObject(), "Close");
 
-  MessageWindow* text = mapscene::MakeWindow("PlayLockTextWindow", root, {0, 0, -4}, "window_text", 380, 200);
-  text->textMesh = mapscene::MakeLabel("Text", mapscene::Panel(*text), {}, 20);
+  MessageWindow* text = shell::MakePopup("PlayLockTextWindow", root, {0, 0, -4}, "window_text", 380, 200);
+  text->textMesh = shell::MakeLabel("Text", shell::Panel(*text), {}, 20);
   text->autoCloseTime = 2.0f;
-  mapscene::MakeButton("CloseButton", mapscene::Panel(*text), {0, -70, 0}, "button_ok", 120, 50, text->gameObject(),
+  shell::MakeTapButton("CloseButton", shell::Panel(*text), {0, -70, 0}, "button_ok", 120, 50, text->gameObject(),
                        "Close");
   manager.playLockTextWindow = text;
 }
 
 void BuildLives(StageSelectManager& manager, engine::GameObject* root) {
-  engine::GameObject* lives = mapscene::Place("Lives", root, {0, 300, 0});
+  engine::GameObject* lives = shell::Place("Lives", root, {0, 300, 0});
   auto* heart = lives->AddComponent<Heart>();
   manager.heart = heart;
   // The row's copies keep the base's local position; the grids line them up.
-  engine::GameObject* frames = mapscene::Place("Frames", lives, {-200, 0, 0});
+  engine::GameObject* frames = shell::Place("Frames", lives, {-200, 0, 0});
   auto* frameGrid = frames->AddComponent<ui::Grid>();
   frameGrid->cellWidth = 44;
   frameGrid->hideInactive = true;
-  engine::GameObject* hearts = mapscene::Place("Hearts", lives, {-200, 0, -1});
+  engine::GameObject* hearts = shell::Place("Hearts", lives, {-200, 0, -1});
   auto* heartGrid = hearts->AddComponent<ui::Grid>();
   heartGrid->cellWidth = 44;
   heartGrid->hideInactive = true;
-  heart->heartFrame = mapscene::MakeSprite("HeartFrame", frames, {}, "life_frame", 40, 40);
-  heart->heartBase = mapscene::MakeSprite("HeartBase", hearts, {}, "life_1", 36, 36);
+  heart->heartFrame = shell::MakeSprite("HeartFrame", frames, {}, "life_frame", 40, 40);
+  heart->heartBase = shell::MakeSprite("HeartBase", hearts, {}, "life_1", 36, 36);
   heart->heartFree =
-      mapscene::Hidden(mapscene::MakeSprite("HeartFree", lives, {-200, -26, -2}, "life_free", 40, 20)->gameObject());
+      shell::Hidden(shell::MakeSprite("HeartFree", lives, {-200, -26, -2}, "life_free", 40, 20)->gameObject());
   heart->animeFilter = manager.animeFilter;
-  heart->heartParticle = mapscene::Place("HeartParticle", lives, {})->AddComponent<engine::ParticleSystem>();
-  heart->heartLoopParticle = mapscene::Place("HeartLoopParticle", lives, {})->AddComponent<engine::ParticleSystem>();
-  heart->buyHeartParticle = mapscene::Place("BuyHeartParticle", lives, {})->AddComponent<engine::ParticleSystem>();
+  heart->heartParticle = shell::Place("HeartParticle", lives, {})->AddComponent<engine::ParticleSystem>();
+  heart->heartLoopParticle = shell::Place("HeartLoopParticle", lives, {})->AddComponent<engine::ParticleSystem>();
+  heart->buyHeartParticle = shell::Place("BuyHeartParticle", lives, {})->AddComponent<engine::ParticleSystem>();
   for (int i = 0; i < 5; ++i) {
-    heart->buyHeartList.emplace_back(mapscene::MakeSprite(
+    heart->buyHeartList.emplace_back(shell::MakeSprite(
         "BuyHeart" + std::to_string(i + 1), lives, {-200 + 44.0f * static_cast<float>(i), 0, -3}, "life_1", 36, 36));
   }
 }
 
 void BuildNoLifeWindow(StageSelectManager& manager, engine::GameObject* root) {
-  MessageWindow* popup = mapscene::MakeWindow("NoLifeWindow", root, {0, 0, -5}, "window_nolife", 420, 480);
-  engine::GameObject* panel = mapscene::Panel(*popup);
+  MessageWindow* popup = shell::MakePopup("NoLifeWindow", root, {0, 0, -5}, "window_nolife", 420, 480);
+  engine::GameObject* panel = shell::Panel(*popup);
   auto* window = popup->gameObject()->AddComponent<NoLifeWindow>();
   window->noLifeWindow = popup;
   window->lifePointBuyButton = manager.lifePointBuyButton;
-  window->titleLabel = mapscene::MakeLabel("Title", panel, {0, 190, 0}, 24);
-  mapscene::MakeButton("LifeButton", panel, {0, 40, 0}, "button_life", 240, 70, popup->gameObject(), "Life");
+  window->titleLabel = shell::MakeLabel("Title", panel, {0, 190, 0}, 24);
+  shell::MakeTapButton("LifeButton", panel, {0, 40, 0}, "button_life", 240, 70, popup->gameObject(), "Life");
   const ShareAppButtons share = PlaceShareAppButtons(root, panel, {0, -50, 0}, {0, -110, 0});
   window->facebookButtonLabel = share.line->buttonLabel;
   window->tweetButtonLabel = share.tweet->buttonLabel;
-  window->moreObject = mapscene::Hidden(mapscene::Place("More", panel, {0, -170, 0}));
-  window->appButton = mapscene::Hidden(mapscene::Place("AppButton", panel, {150, -170, 0}));
-  window->adIcon =
-      mapscene::Hidden(mapscene::MakeSprite("AdIcon", panel, {150, 40, -1}, "ad_icon", 40, 40)->gameObject());
-  mapscene::MakeButton("CloseButton", panel, {180, 210, 0}, "button_close", 60, 60, popup->gameObject(), "Close");
+  window->moreObject = shell::Hidden(shell::Place("More", panel, {0, -170, 0}));
+  window->appButton = shell::Hidden(shell::Place("AppButton", panel, {150, -170, 0}));
+  window->adIcon = shell::Hidden(shell::MakeSprite("AdIcon", panel, {150, 40, -1}, "ad_icon", 40, 40)->gameObject());
+  shell::MakeTapButton("CloseButton", panel, {180, 210, 0}, "button_close", 60, 60, popup->gameObject(), "Close");
   manager.noLifeWindow = window;
 }
 
 // The notice of what a newly opened stage brings (boosters, the hamster care).
 void BuildUnlockNotice(StageSelectManager& manager, engine::GameObject* root) {
-  MessageWindow* popup = mapscene::MakeWindow("UnlockWindow", root, {}, "window_unlock", 420, 360);
-  engine::GameObject* panel = mapscene::Panel(*popup);
-  auto* notice = mapscene::Place("UnlockManager", root, {})->AddComponent<UnlockManager>();
+  MessageWindow* popup = shell::MakePopup("UnlockWindow", root, {}, "window_unlock", 420, 360);
+  engine::GameObject* panel = shell::Panel(*popup);
+  auto* notice = shell::Place("UnlockManager", root, {})->AddComponent<UnlockManager>();
   notice->unlockWindow = popup;
-  notice->unlockItemSprite = mapscene::MakeSprite("Icon", panel, {0, 70, 0}, "", 90, 90);
-  notice->unlockItemName = mapscene::MakeLabel("Title", panel, {0, 150, 0}, 26);
-  notice->unlockPowerText = mapscene::MakeLabel("Description", panel, {0, -20, 0}, 20);
+  notice->unlockItemSprite = shell::MakeSprite("Icon", panel, {0, 70, 0}, "", 90, 90);
+  notice->unlockItemName = shell::MakeLabel("Title", panel, {0, 150, 0}, 26);
+  notice->unlockPowerText = shell::MakeLabel("Description", panel, {0, -20, 0}, 20);
   notice->okButton =
-      mapscene::MakeButton("OkButton", panel, {0, -130, 0}, "button_ok", 160, 60, popup->gameObject(), "Close")
+      shell::MakeTapButton("OkButton", panel, {0, -130, 0}, "button_ok", 160, 60, popup->gameObject(), "Close")
           ->gameObject();
   manager.unlockManager = notice;
 }
@@ -264,20 +263,20 @@ void BuildUnlockNotice(StageSelectManager& manager, engine::GameObject* root) {
 // The list of user-made stages with its entry template: a preview drawn from the editor's cell
 // template, whose play button opens the ready window for that stage. No list fills it yet.
 void BuildUserStages(StageSelectManager& manager, engine::GameObject* root) {
-  engine::GameObject* list = mapscene::Place("UserStageManager", root, {0, 120, 0});
+  engine::GameObject* list = shell::Place("UserStageManager", root, {0, 120, 0});
   auto* users = list->AddComponent<UserStageManager>();
-  engine::GameObject* entry = mapscene::Place("UserStage", list, {});
+  engine::GameObject* entry = shell::Place("UserStage", list, {});
   auto* stage = entry->AddComponent<UserStage>();
   stage->stageSelectManager = &manager;
-  stage->producerNameLabel = mapscene::MakeLabel("ProducerName", entry, {0, 90, 0}, 20);
-  engine::GameObject* cell = mapscene::Place("BlockBase", entry, {-68, 68, 0});
+  stage->producerNameLabel = shell::MakeLabel("ProducerName", entry, {0, 90, 0}, 20);
+  engine::GameObject* cell = shell::Place("BlockBase", entry, {-68, 68, 0});
   auto* block = cell->AddComponent<CreateBlock>();
-  block->backGround = mapscene::MakeSprite("BackGround", cell, {}, "bg_block", 17, 17);
-  block->plateSprite = mapscene::MakeSprite("PlateSprite", cell, {}, "block_6_1", 17, 17);
-  block->sprite = mapscene::MakeSprite("Sprite", cell, {}, "block_1_1", 17, 17);
-  block->flontSprite = mapscene::MakeSprite("FlontSprite", cell, {}, "", 17, 17);
+  block->backGround = shell::MakeSprite("BackGround", cell, {}, "bg_block", 17, 17);
+  block->plateSprite = shell::MakeSprite("PlateSprite", cell, {}, "block_6_1", 17, 17);
+  block->sprite = shell::MakeSprite("Sprite", cell, {}, "block_1_1", 17, 17);
+  block->flontSprite = shell::MakeSprite("FlontSprite", cell, {}, "", 17, 17);
   stage->blockBase = block;
-  mapscene::MakeButton("PlayButton", entry, {0, -100, 0}, "button_play", 160, 56, entry, "Play");
+  shell::MakeTapButton("PlayButton", entry, {0, -100, 0}, "button_play", 160, 56, entry, "Play");
   entry->SetActive(false);
   users->stageBase = stage;
 }
@@ -286,8 +285,8 @@ void BuildUserStages(StageSelectManager& manager, engine::GameObject* root) {
 // sparkles while the finger is held. They draw above the map and below every window.
 void BuildTouchSparkles(engine::GameObject* root) {
   constexpr int kSparkleDepth = kWindowDepth - 1;
-  engine::GameObject* group = mapscene::Place("TouchEffect", root, {0, 0, 0});
-  ui::Sprite* ring = mapscene::MakeSprite("TouchMarker", group, {0, 0, 0}, "efect_touch_1", 64, 64);
+  engine::GameObject* group = shell::Place("TouchEffect", root, {0, 0, 0});
+  ui::Sprite* ring = shell::MakeSprite("TouchMarker", group, {0, 0, 0}, "efect_touch_1", 64, 64);
   ring->SetDepth(kSparkleDepth);
   ring->SetAlpha(0);
   auto* grow = ring->gameObject()->AddComponent<ui::ScaleTween>();
@@ -299,8 +298,8 @@ void BuildTouchSparkles(engine::GameObject* root) {
   burst->loop = false;
   burst->duration = 0.3f;
   burst->startLifetime = 0.6f;
-  engine::GameObject* trail = mapscene::Place("TouchTrail", group, {0, 0, 0});
-  engine::GameObject* base = mapscene::Place("Particle", trail, {0, 0, 0});
+  engine::GameObject* trail = shell::Place("TouchTrail", group, {0, 0, 0});
+  engine::GameObject* base = shell::Place("Particle", trail, {0, 0, 0});
   auto* sparkle = base->AddComponent<engine::ParticleSystem>();
   sparkle->loop = false;
   sparkle->duration = 0.1f;
@@ -320,7 +319,7 @@ void BuildTouchSparkles(engine::GameObject* root) {
 
 void BuildStageSelect() {
   engine::GameObject::Create("Resources")->AddComponent<ResourcesManager>();
-  engine::GameObject* root = mapscene::MakeUiRoot("UI Root", kWindowDepth);
+  engine::GameObject* root = shell::MakeUiRoot("UI Root", kWindowDepth);
   Header* header = BuildHeader(root);
   // The help books are the cage's: the map holds none for the header's help button to open.
   if (header->helpButton) header->helpButton->SetActive(false);
@@ -329,33 +328,33 @@ void BuildStageSelect() {
   manager->header = header;
   manager->animeFilter = MakeFilter("AnimeFilter", root);
 
-  manager->stageStarNum = mapscene::MakeLabel("StageStarNum", root, {180, 300, 0}, 22);
-  manager->rankingStarSprite = mapscene::MakeSprite("RankingStar", root, {140, 300, 0}, "star_1", 30, 30);
-  manager->tapJoyObject = mapscene::Hidden(
-      mapscene::MakeSprite("OfferWall", root, {200, 240, 0}, "button_offerwall", 60, 60)->gameObject());
+  manager->stageStarNum = shell::MakeLabel("StageStarNum", root, {180, 300, 0}, 22);
+  manager->rankingStarSprite = shell::MakeSprite("RankingStar", root, {140, 300, 0}, "star_1", 30, 30);
+  manager->tapJoyObject =
+      shell::Hidden(shell::MakeSprite("OfferWall", root, {200, 240, 0}, "button_offerwall", 60, 60)->gameObject());
 
-  TouchMessage* prev = mapscene::MakeButton("PrevWorldButton", root, {-200, -360, 0}, "button_prev", 70, 70,
+  TouchMessage* prev = shell::MakeTapButton("PrevWorldButton", root, {-200, -360, 0}, "button_prev", 70, 70,
                                             manager->gameObject(), "SetPrevWorld");
   prev->nextSceneName = "StageSelect000";
   manager->prevWorldButton = prev->gameObject();
-  TouchMessage* next = mapscene::MakeButton("NextWorldButton", root, {200, -360, 0}, "button_next", 70, 70,
+  TouchMessage* next = shell::MakeTapButton("NextWorldButton", root, {200, -360, 0}, "button_next", 70, 70,
                                             manager->gameObject(), "SetNextWorld");
   next->nextSceneName = "StageSelect000";
   manager->nextWorldButton = next->gameObject();
-  TouchMessage* difficult = mapscene::MakeButton("DifficultWorldButton", root, {0, -360, 0}, "button_difficult", 160,
+  TouchMessage* difficult = shell::MakeTapButton("DifficultWorldButton", root, {0, -360, 0}, "button_difficult", 160,
                                                  60, manager->gameObject(), "SetDifficultWorld");
   difficult->nextSceneName = "StageSelect000";
   // Without banners the world buttons move down into the banner's place.
   PlaceBannerAdBalance(root, {0, -30, 0}, {prev->gameObject(), next->gameObject(), difficult->gameObject()});
   // The stage editor, above the world buttons.
-  mapscene::MakeButton("CreateStageButton", root, {-200, -290, 0}, "button_create_stage", 80, 56, nullptr, "")
+  shell::MakeTapButton("CreateStageButton", root, {-200, -290, 0}, "button_create_stage", 80, 56, nullptr, "")
       ->nextSceneName = "CreateStage";
 
   BuyDiamondWindow* purchase = MakePurchaseWindow(root);
   BuyCheckWindow* check = shopprefabs::BuildNotEnoughDialog(root, {});
   purchase->checkWindow = check;
   manager->buyCheckWindow = check;
-  auto* life = mapscene::Place("LifePointBuyButton", root, {-200, 250, 0})->AddComponent<BuyDiamondButton>();
+  auto* life = shell::Place("LifePointBuyButton", root, {-200, 250, 0})->AddComponent<BuyDiamondButton>();
   life->itemType = ItemType::LifeUp;
   life->buyDiamondWindow = purchase;
   manager->lifePointBuyButton = life;
@@ -394,9 +393,9 @@ void BuildStageSelect() {
     InviteManager* invite = onlinescene::PlaceInviteWindows(root, setting->window->window.get());
     // The bar's own way to the invitations' rewards, for players the invitations are switched on for.
     header->inviteWindowButton =
-        mapscene::Hidden(mapscene::MakeButton("InviteWindowButton", root, {-200, 180, 0}, "button_invite", 64, 64,
-                                              invite->gameObject(), "OpenRewardWindow")
-                             ->gameObject());
+        shell::Hidden(shell::MakeTapButton("InviteWindowButton", root, {-200, 180, 0}, "button_invite", 64, 64,
+                                           invite->gameObject(), "OpenRewardWindow")
+                          ->gameObject());
   }
   BuildUserStages(*manager, root);
   BuildTouchSparkles(root);
