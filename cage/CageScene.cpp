@@ -561,7 +561,7 @@ BuyDiamondWindow* BuildPurchaseWindow(GameObject* ui) {
   window->itemSprite = Sprite(go, "Item", 80, 80);
   window->diamondText = Label(go, "Price", {0, -60, 0});
   window->yesButton = Button(go, "YesButton", {0, -130, 0}, go, "OnClick");
-  window->checkWindow = shopprefabs::BuildNotEnoughDialog(ui, {});
+  window->checkWindow = shops::BuildNotEnoughDialog(ui, {});
   return window;
 }
 
@@ -625,21 +625,21 @@ void Build() {
   BuildRecordWindow(uiRoot, controller);
   BuildPlayground(cage, controller, camera);
   BuildDressUpWindow(uiRoot, controller, *header);
-  shopprefabs::BuildItemShop(uiRoot, *header, *purchase);
-  shopprefabs::BuildFurnitureShop(uiRoot, *header, *purchase, *controller);
+  shops::BuildItemShop(uiRoot, *header, *purchase);
+  shops::BuildFurnitureShop(uiRoot, *header, *purchase, *controller);
   minigames::BuildCageMinigames(uiRoot, *header, *controller);
   BuildTutorials(uiRoot, controller, *header);
-  DiamondShop* store = shopprefabs::BuildStore(uiRoot, *header);
-  shopprefabs::AttachLimitedDiamondSale(*purchase->checkWindow, *store);
-  shopprefabs::BuildCoinShop(uiRoot, *header, *store);
+  DiamondShop* store = shops::BuildStore(uiRoot, *header);
+  shops::AttachLimitedDiamondSale(*purchase->checkWindow, *store);
+  shops::BuildCoinShop(uiRoot, *header, *store);
   purchase->checkWindow->coinShopWindow = header->coinShopWindow;
   purchase->coinButton = header->coinButton;  // short of coins, a direct purchase opens the coin shop
   for (CatSkillUnlockWindow* unlock : engine::FindObjectsOfType<CatSkillUnlockWindow>(true))
     unlock->coinShopWindow = header->coinShopWindow;
-  shopprefabs::BuildPresentBox(uiRoot);
-  shopprefabs::BuildSale(uiRoot, *purchase, *store);
-  shopprefabs::BuildLoginBonus(uiRoot, false);
-  shopprefabs::BuildLoginBonus(uiRoot, true);
+  shops::BuildPresentBox(uiRoot);
+  shops::BuildSale(uiRoot, *purchase, *store);
+  shops::BuildLoginBonus(uiRoot, false);
+  shops::BuildLoginBonus(uiRoot, true);
   for (BuyDiamondButton* button : engine::FindObjectsOfType<BuyDiamondButton>(true))
     button->buyDiamondWindow = purchase;
   controller->catBase->medicineButton->buyDiamondWindow = purchase;

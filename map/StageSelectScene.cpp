@@ -351,7 +351,7 @@ void BuildStageSelect() {
       ->nextSceneName = "CreateStage";
 
   BuyDiamondWindow* purchase = MakePurchaseWindow(root);
-  BuyCheckWindow* check = shopprefabs::BuildNotEnoughDialog(root, {});
+  BuyCheckWindow* check = shops::BuildNotEnoughDialog(root, {});
   purchase->checkWindow = check;
   manager->buyCheckWindow = check;
   auto* life = shell::Place("LifePointBuyButton", root, {-200, 250, 0})->AddComponent<BuyDiamondButton>();
@@ -362,15 +362,15 @@ void BuildStageSelect() {
   manager->diamondItemInfoWindow = purchase;
   VidoraButton* lifeVideo = BuildLifeVideoButton(root, *purchase);
 
-  shopprefabs::BuildItemShop(root, *header, *purchase);
-  DiamondShop* store = shopprefabs::BuildStore(root, *header);
-  shopprefabs::AttachLimitedDiamondSale(*check, *store);
-  shopprefabs::BuildCoinShop(root, *header, *store);
+  shops::BuildItemShop(root, *header, *purchase);
+  DiamondShop* store = shops::BuildStore(root, *header);
+  shops::AttachLimitedDiamondSale(*check, *store);
+  shops::BuildCoinShop(root, *header, *store);
   check->coinShopWindow = header->coinShopWindow;
   purchase->coinButton = header->coinButton;  // short of coins, a direct purchase opens the coin shop
-  shopprefabs::BuildPresentBox(root);
-  shopprefabs::BuildSale(root, *purchase, *store);
-  shopprefabs::BuildLoginBonus(root, false);
+  shops::BuildPresentBox(root);
+  shops::BuildSale(root, *purchase, *store);
+  shops::BuildLoginBonus(root, false);
   BuildReadyWindow(*manager, root, purchase);
   BuildPlayLockWindow(*manager, root);
   BuildLives(*manager, root);

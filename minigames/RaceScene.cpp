@@ -168,7 +168,7 @@ void BuildWindows(GameObject* ui, RaceModeManager& race) {
                        "Close");
   race.itemWindow = item;
 
-  race.diamondShopWindow = shopprefabs::BuildStore(ui);
+  race.diamondShopWindow = shops::BuildStore(ui);
 
   MessageWindow* stop = shell::MakePopup("StopWindow", ui, {0, 0, -4}, "window_text", 360, 220);
   stop->textMesh = shell::MakeLabel("Text", shell::Panel(*stop), {0, 30, -1}, 22);

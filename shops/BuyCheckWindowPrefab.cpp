@@ -6,7 +6,7 @@
 #include "shops/BuyCheckWindow.h"
 #include "shops/ShopPrefabs.h"
 
-namespace shopprefabs {
+namespace shops {
 
 BuyCheckWindow* BuildNotEnoughDialog(engine::GameObject* parent, engine::Vector3 position) {
   MessageWindow* popup = shell::MakePopup("BuyCheckWindow", parent, position, "window_check", 400, 320);
@@ -24,4 +24,4 @@ BuyCheckWindow* BuildNotEnoughDialog(engine::GameObject* parent, engine::Vector3
   return check;
 }
 
-}  // namespace shopprefabs
+}  // namespace shops

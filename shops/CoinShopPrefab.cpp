@@ -15,7 +15,7 @@
 #include "shops/CoinShop.h"
 #include "shops/ShopPrefabs.h"
 
-namespace shopprefabs {
+namespace shops {
 namespace {
 
 // The coin shop stands in front of the item and furniture shops (whose buttons reach z −7), so it
@@ -83,4 +83,4 @@ CoinShop* BuildCoinShop(engine::GameObject* uiRoot, Header& header, DiamondShop&
   return shop;
 }
 
-}  // namespace shopprefabs
+}  // namespace shops

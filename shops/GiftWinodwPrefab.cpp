@@ -8,7 +8,7 @@
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
 
-namespace shopprefabs {
+namespace shops {
 
 GiftWinodw* BuildPresentBox(engine::GameObject* uiRoot) {
   MessageWindow* popup = shell::MakePopup("GiftWindow", uiRoot, {0, 0, -7}, "window_present", 440, 620);
@@ -53,4 +53,4 @@ GiftWinodw* BuildPresentBox(engine::GameObject* uiRoot) {
   return box;
 }
 
-}  // namespace shopprefabs
+}  // namespace shops

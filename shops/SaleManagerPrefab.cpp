@@ -8,7 +8,7 @@
 #include "shops/SaleManager.h"
 #include "shops/ShopPrefabs.h"
 
-namespace shopprefabs {
+namespace shops {
 
 SaleManager* BuildSale(engine::GameObject* uiRoot, BuyDiamondWindow& purchase, DiamondShop& store) {
   engine::GameObject* holder = shell::Place("SaleManager", uiRoot, {});
@@ -62,4 +62,4 @@ SaleManager* BuildSale(engine::GameObject* uiRoot, BuyDiamondWindow& purchase, D
   return sale;
 }
 
-}  // namespace shopprefabs
+}  // namespace shops

@@ -25,7 +25,7 @@
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
 
-namespace shopprefabs {
+namespace shops {
 namespace {
 
 // The login-bonus board stands in front of every other window of the scene.
@@ -209,4 +209,4 @@ LoginBonus* BuildLoginBonus(engine::GameObject* uiRoot, bool catBonus) {
   return bonus;
 }
 
-}  // namespace shopprefabs
+}  // namespace shops

@@ -22,7 +22,7 @@ class LimitedDiamondSaleDialog;
 class LoginBonus;
 class ShopWindow;
 
-namespace shopprefabs {
+namespace shops {
 
 // The item shop of puzzle items, opened by the header's shop button.
 ShopWindow* BuildItemShop(engine::GameObject* uiRoot, Header& header, BuyDiamondWindow& purchase);
@@ -58,4 +58,4 @@ GiftWinodw* BuildPresentBox(engine::GameObject* uiRoot);
 // The timed sale: its button, window and "bought" window.
 SaleManager* BuildSale(engine::GameObject* uiRoot, BuyDiamondWindow& purchase, DiamondShop& store);
 
-}  // namespace shopprefabs
+}  // namespace shops

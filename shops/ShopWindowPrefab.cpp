@@ -19,7 +19,7 @@
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
 
-namespace shopprefabs {
+namespace shops {
 namespace {
 
 using Category = shops::Category;
@@ -210,4 +210,4 @@ ShopWindow* BuildFurnitureShop(engine::GameObject* uiRoot, Header& header, BuyDi
   return shop;
 }
 
-}  // namespace shopprefabs
+}  // namespace shops

@@ -109,8 +109,8 @@ void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::Game
   // The shops the footer's currency buttons open. Play waits while a shop stands (the store opens
   // only once the catalogue has come, so a failed fetch pauses nothing) and goes on once the last
   // closes; the not-enough dialog's shop button opens the shop of the currency it lacks.
-  DiamondShop* store = shopprefabs::BuildStore(root);
-  MessageWindow* coinShop = shopprefabs::BuildCoinShop(root, *store)->GetComponent<MessageWindow>();
+  DiamondShop* store = shops::BuildStore(root);
+  MessageWindow* coinShop = shops::BuildCoinShop(root, *store)->GetComponent<MessageWindow>();
   for (MessageWindow* shop : {store->messageWindow.get(), coinShop}) {
     shop->openFinishMethodList.emplace_back(controller, "StopForShop");
     shop->closeFinishMethodList.emplace_back(controller, "StopFinishForShop");

@@ -45,7 +45,7 @@ class DiamondShopWindowTest : public servicestest::ServerFixture {
     DiamondShop::ResetStatics();
     engine::GameObject* header = engine::GameObject::Create("Header");
     header->SetActive(false);
-    return shopprefabs::BuildStore(engine::GameObject::Create("UI Root"), *header->AddComponent<Header>());
+    return shops::BuildStore(engine::GameObject::Create("UI Root"), *header->AddComponent<Header>());
   }
   static engine::GameObject& Board(DiamondShop& store) {
     return store.diamondShopItemBase->gameObject()->transform().parent()->gameObject();

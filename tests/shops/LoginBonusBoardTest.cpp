@@ -26,7 +26,7 @@ class LoginBonusBoard : public ShopsTest {
  protected:
   void SetUp() override {
     Start();
-    board = shopprefabs::BuildLoginBonus(engine::GameObject::Create("UI Root"), false);
+    board = shops::BuildLoginBonus(engine::GameObject::Create("UI Root"), false);
   }
 
   // One paid first login: the board's counters before, the cycle, the reply's values.
