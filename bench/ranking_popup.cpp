@@ -21,7 +21,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 void BM_RankingPopupFrameScrollingAHundredRows(benchmark::State& state) {
   engine::World::Reset();
   engine::GameObject* root = engine::GameObject::Create("UI Root");
-  auto* window = onlinescene::PlaceEventWindow<EventRankingManager>("Window", root, nullptr, nullptr, "");
+  auto* window = online::PlaceEventWindow<EventRankingManager>("Window", root, nullptr, nullptr, "");
   engine::World& world = engine::World::Current();
   world.Step(kFrame);
   auto ranking = std::make_shared<EventRankingManager::RankListEvent>();

@@ -643,10 +643,10 @@ void Build() {
   for (BuyDiamondButton* button : engine::FindObjectsOfType<BuyDiamondButton>(true))
     button->buyDiamondWindow = purchase;
   controller->catBase->medicineButton->buyDiamondWindow = purchase;
-  onlinescene::PlaceCageRankingWindow(*header, uiRoot);
-  onlinescene::PlaceCageEventWindows(*header, uiRoot);
+  online::PlaceCageRankingWindow(*header, uiRoot);
+  online::PlaceCageEventWindows(*header, uiRoot);
   BuildVisitWindows(uiRoot, *header, controller, camera);
-  onlinescene::PlaceCageGuildWindows(uiRoot, *controller);
+  online::PlaceCageGuildWindows(uiRoot, *controller);
   // The first naming of a new player stays above the day's login bonus board that opens beside it.
   std::vector<GameObject*> foremost;
   if (controller->nameInputWindow && controller->nameInputWindow->window)

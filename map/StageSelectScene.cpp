@@ -386,11 +386,11 @@ void BuildStageSelect() {
                               manager->playLockTextWindow->window, purchase->window->window,
                               check->messageWindow->window,        lifeVideo->infoWindow->window,
                               lifeVideo->getItemWindow->window};
-  onlinescene::PlaceMapEventWindows(*header, *manager, root);
+  online::PlaceMapEventWindows(*header, *manager, root);
   // The ways to the leaderboards and the invitations sit in the settings window, clear of the map.
   if (Setting* setting = root->GetComponentInChildren<Setting>(true)) {
-    onlinescene::PlaceRankingButton(*header, setting->window->window.get());
-    InviteManager* invite = onlinescene::PlaceInviteWindows(root, setting->window->window.get());
+    online::PlaceRankingButton(*header, setting->window->window.get());
+    InviteManager* invite = online::PlaceInviteWindows(root, setting->window->window.get());
     // The bar's own way to the invitations' rewards, for players the invitations are switched on for.
     header->inviteWindowButton =
         shell::Hidden(shell::MakeTapButton("InviteWindowButton", root, {-200, 180, 0}, "button_invite", 64, 64,

@@ -13,7 +13,7 @@
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
 
-namespace onlinescene {
+namespace online {
 namespace {
 
 constexpr float kWindowZ = -6;
@@ -233,4 +233,4 @@ void PlaceCageEventWindows(Header& header, engine::GameObject* root) {
   PlaceCageRaceWindow(header, root);
 }
 
-}  // namespace onlinescene
+}  // namespace online

@@ -13,7 +13,7 @@ class Header;
 class RaceRankingManager;
 class StageSelectManager;
 
-namespace onlinescene {
+namespace online {
 
 // Builds the window's objects under `root` and binds them to `window`. The marks go on the
 // header's `button` (none: no marks); the play button also sends `playMethod` to `playTarget`
@@ -38,4 +38,4 @@ void PlaceMapEventWindows(Header& header, StageSelectManager& manager, engine::G
 void PlaceCageEventWindows(Header& header, engine::GameObject* root);
 RaceRankingManager* PlaceCageRaceWindow(Header& header, engine::GameObject* root);
 
-}  // namespace onlinescene
+}  // namespace online

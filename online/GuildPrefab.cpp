@@ -13,7 +13,7 @@
 #include "ui/Button.h"
 #include "ui/Input.h"
 
-namespace onlinescene {
+namespace online {
 namespace {
 
 using engine::GameObject;
@@ -242,4 +242,4 @@ GuildManager* PlaceCageGuildWindows(GameObject* uiRoot, CageManager& cage) {
   return guild;
 }
 
-}  // namespace onlinescene
+}  // namespace online

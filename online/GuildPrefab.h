@@ -8,10 +8,10 @@
 class CageManager;
 class GuildManager;
 
-namespace onlinescene {
+namespace online {
 
 // Under `uiRoot`; the menu's guild button goes into the cage's menu window. The guild naming
 // dialog "UI Root/GuildNameInputWindow", when the scene has one, sends its name here.
 GuildManager* PlaceCageGuildWindows(engine::GameObject* uiRoot, CageManager& cage);
 
-}  // namespace onlinescene
+}  // namespace online

@@ -9,7 +9,7 @@
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
 
-namespace onlinescene {
+namespace online {
 namespace {
 
 // Above the settings window, whose buttons open them.
@@ -86,4 +86,4 @@ InviteManager* PlaceInviteWindows(engine::GameObject* root, engine::GameObject* 
   return invite;
 }
 
-}  // namespace onlinescene
+}  // namespace online

@@ -7,10 +7,10 @@
 
 class InviteManager;
 
-namespace onlinescene {
+namespace online {
 
 // The windows under `root`; the entry and ladder buttons under `buttons` (the settings window's
 // panel on the map).
 InviteManager* PlaceInviteWindows(engine::GameObject* root, engine::GameObject* buttons);
 
-}  // namespace onlinescene
+}  // namespace online

@@ -13,7 +13,7 @@
 #include "ui/ScrollView.h"
 #include "ui/Sprite.h"
 
-namespace onlinescene {
+namespace online {
 namespace {
 
 constexpr int kRankingSceneListTop = 150;
@@ -177,6 +177,6 @@ RankingManager* PlaceCageRankingWindow(Header& header, engine::GameObject* root)
   return ranking;
 }
 
-}  // namespace onlinescene
+}  // namespace online
 
-void RegisterRankingScene() { engine::SceneManager::Register("Ranking", onlinescene::BuildRanking); }
+void RegisterRankingScene() { engine::SceneManager::Register("Ranking", online::BuildRanking); }

@@ -7,7 +7,7 @@
 class Header;
 class RankingManager;
 
-namespace onlinescene {
+namespace online {
 
 // The leaderboard window with its list, tabs, stroke controls and loading popup under `root`.
 RankingManager* BuildRankingWindow(engine::GameObject* root);
@@ -18,7 +18,7 @@ void PlaceRankingButton(Header& header, engine::GameObject* parent);
 // its start sends the cage level.
 RankingManager* PlaceCageRankingWindow(Header& header, engine::GameObject* root);
 
-}  // namespace onlinescene
+}  // namespace online
 
 // Registers the builder of "Ranking" with the engine's scene list.
 void RegisterRankingScene();

@@ -42,7 +42,7 @@ class EventWindowTest : public onlinetest::OnlineServerFixture {
 
   template <class T>
   T* Place() {
-    T* window = onlinescene::PlaceEventWindow<T>("Window", root, button, nullptr, "");
+    T* window = online::PlaceEventWindow<T>("Window", root, button, nullptr, "");
     Step();  // the set-up and its event check go out
     return window;
   }

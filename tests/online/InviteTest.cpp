@@ -21,8 +21,7 @@ class Invite : public onlinetest::OnlineServerFixture {
     inviter = Account("Mochi");
     invitee = Account("Sora");
     Global::deviceId = invitee.deviceId;
-    invite =
-        onlinescene::PlaceInviteWindows(engine::GameObject::Create("UI Root"), engine::GameObject::Create("Buttons"));
+    invite = online::PlaceInviteWindows(engine::GameObject::Create("UI Root"), engine::GameObject::Create("Buttons"));
     Step();
     EXPECT_TRUE(Wait([&] { return invite->loadRewardList != nullptr; }));
   }
@@ -58,8 +57,8 @@ TEST_F(Invite, ACodeIsTakenOnceAndOnlyFromAnotherPlayer) {
   EXPECT_EQ(invite->errorLabel->text(), Text("260"));  // this device has used its code
   // The inviter's ladder now counts one invited player.
   Global::deviceId = inviter.deviceId;
-  auto* ladder = onlinescene::PlaceInviteWindows(engine::GameObject::Create("Other Root"),
-                                                 engine::GameObject::Create("Other Buttons"));
+  auto* ladder =
+      online::PlaceInviteWindows(engine::GameObject::Create("Other Root"), engine::GameObject::Create("Other Buttons"));
   Step();
   ASSERT_TRUE(Wait([&] { return ladder->loadRewardList != nullptr; }));
   EXPECT_EQ(ladder->loadRewardList->invite_num, 1);

@@ -21,7 +21,7 @@ class Leaderboard : public onlinetest::OnlineServerFixture {
  protected:
   Leaderboard() {
     WorldManager::worldMode = WorldManager::Mode::Normal;
-    ranking = onlinescene::BuildRankingWindow(engine::GameObject::Create("UI Root"));
+    ranking = online::BuildRankingWindow(engine::GameObject::Create("UI Root"));
     Step();
     // The screen's start sends the world's star total once; it counts as sent once answered.
     EXPECT_TRUE(Wait([] { return RankingManager::NormalStarSave; }));

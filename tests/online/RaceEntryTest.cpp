@@ -24,7 +24,7 @@ class RaceEntry : public testsupport::EngineTest {
     CageManager::DressUpScene = dressUp;
     engine::SceneManager::Register("Cage", [this] {
       engine::GameObject* root = engine::GameObject::Create("UI Root");
-      race = onlinescene::PlaceEventWindow<RaceRankingManager>("RaceRankingManager", root, nullptr, nullptr, "");
+      race = online::PlaceEventWindow<RaceRankingManager>("RaceRankingManager", root, nullptr, nullptr, "");
       engine::GameObject* play = race->playEventButtonCollider->gameObject();
       race->playBackGround = play->GetComponent<ui::Sprite>();
       race->labelRastNumber = shell::MakeLabel("RestNumber", play, {}, 16);
