@@ -4,7 +4,7 @@
 #include "map/TalkEvent.h"
 #include "puzzle/stages/StageModeManager.h"
 
-namespace mapscene {
+namespace map {
 
 TalkEvent* BuildTalkEvent(engine::GameObject* panel, StageModeManager& stage) {
   auto* talk = panel->AddComponent<TalkEvent>();
@@ -23,4 +23,4 @@ TalkEvent* BuildTalkEvent(engine::GameObject* panel, StageModeManager& stage) {
   return talk;
 }
 
-}  // namespace mapscene
+}  // namespace map

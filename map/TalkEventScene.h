@@ -7,8 +7,8 @@
 class StageModeManager;
 class TalkEvent;
 
-namespace mapscene {
+namespace map {
 
 TalkEvent* BuildTalkEvent(engine::GameObject* panel, StageModeManager& stage);
 
-}  // namespace mapscene
+}  // namespace map

@@ -387,7 +387,7 @@ void BuildMenu(StageModeManager& c, engine::GameObject* root, engine::GameObject
   shell::MakeTapButton("GameOverForcing", c.debug.get(), {150, 200, 0}, "button_base", 120, 40, controller,
                        "GameOverForcing");
   c.talkEvent = shell::Place("TalkEvent", root, {});
-  mapscene::BuildTalkEvent(c.talkEvent.get(), c);
+  map::BuildTalkEvent(c.talkEvent.get(), c);
 }
 
 void BuildStageScene() {

@@ -42,7 +42,7 @@ class TalkEventTest : public testsupport::EngineTest {
     stage = flow->AddComponent<StageModeManager>();
     board = flow->AddComponent<BlockManager>();
     stage->blockManager = board;
-    talk = mapscene::BuildTalkEvent(engine::GameObject::Create("TalkEvent"), *stage);
+    talk = map::BuildTalkEvent(engine::GameObject::Create("TalkEvent"), *stage);
     finished = engine::GameObject::Create("Listener")->AddComponent<Finished>();
     talk->finishCallMethods.emplace_back(finished->gameObject(), "Done", "");
     WorldManager::worldMode = WorldManager::Mode::Normal;
