@@ -18,7 +18,7 @@
 #include "shell/UILocalizeCustom.h"
 #include "ui/Input.h"
 
-namespace stage_scene {
+namespace stages {
 
 namespace {
 
@@ -138,8 +138,8 @@ void BuildCreateStageScene() {
 
 }  // namespace
 
-}  // namespace stage_scene
+}  // namespace stages
 
 void RegisterCreateStageScene() {
-  engine::SceneManager::Register(stage_scene::kCreateStageSceneName, stage_scene::BuildCreateStageScene);
+  engine::SceneManager::Register(stages::kCreateStageSceneName, stages::BuildCreateStageScene);
 }

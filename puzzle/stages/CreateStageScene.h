@@ -3,11 +3,11 @@
 // the move count and its dialog, the goal counters, the error window, the test-play window and
 // the buttons that clear the grid, write the stage, store it on the way to the map, or go back.
 
-namespace stage_scene {
+namespace stages {
 
 inline constexpr const char* kCreateStageSceneName = "CreateStage";
 
-}  // namespace stage_scene
+}  // namespace stages
 
 // Registers the builder of "CreateStage" with the engine's scene list.
 void RegisterCreateStageScene();

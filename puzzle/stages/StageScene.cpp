@@ -41,7 +41,7 @@
 #include "ui/PropertyTweens.h"
 #include "ui/Sprite.h"
 
-namespace stage_scene {
+namespace stages {
 
 namespace {
 
@@ -436,6 +436,6 @@ void BuildStageScene() {
 
 }  // namespace
 
-}  // namespace stage_scene
+}  // namespace stages
 
-void RegisterStageScene() { engine::SceneManager::Register(stage_scene::kSceneName, stage_scene::BuildStageScene); }
+void RegisterStageScene() { engine::SceneManager::Register(stages::kSceneName, stages::BuildStageScene); }

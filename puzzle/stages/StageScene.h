@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace stage_scene {
+namespace stages {
 
 inline constexpr const char* kSceneName = "Stage";
 // Cells lie this far apart in the board's units. The board's camera shows a cell 64 pixels wide,
@@ -39,7 +39,7 @@ void BuildBattle(StageModeManager& controller, engine::GameObject* root);
 // The goal window and the lessons of the early stages (StageSceneLessons.cpp).
 void BuildLessons(StageModeManager& controller, engine::GameObject* root, engine::GameObject* controllerObject);
 
-}  // namespace stage_scene
+}  // namespace stages
 
 // Registers the builder of "Stage" with the engine's scene list.
 void RegisterStageScene();

@@ -7,7 +7,7 @@
 #include "puzzle/stages/StageScene.h"
 #include "puzzle/stages/StageSceneParts.h"
 
-namespace stage_scene {
+namespace stages {
 
 void BuildBattle(StageModeManager& c, engine::GameObject* root) {
   engine::GameObject* panel = shell::Place("BattleObject", root, {0, 400, 0});
@@ -35,4 +35,4 @@ void BuildBattle(StageModeManager& c, engine::GameObject* root) {
   count->SetActive(false);
 }
 
-}  // namespace stage_scene
+}  // namespace stages

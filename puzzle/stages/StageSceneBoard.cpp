@@ -22,7 +22,7 @@
 #include "ui/PropertyTweens.h"
 #include "ui/Sprite.h"
 
-namespace stage_scene {
+namespace stages {
 
 namespace {
 
@@ -197,4 +197,4 @@ BlockManager* BuildBoard() {
   return board;
 }
 
-}  // namespace stage_scene
+}  // namespace stages

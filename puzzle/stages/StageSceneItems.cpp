@@ -15,7 +15,7 @@
 #include "shops/ShopPrefabs.h"
 #include "ui/Panel.h"
 
-namespace stage_scene {
+namespace stages {
 
 namespace {
 
@@ -127,4 +127,4 @@ void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::Game
                        "OpenCoinShopWindow");
 }
 
-}  // namespace stage_scene
+}  // namespace stages

@@ -13,7 +13,7 @@
 #include "puzzle/stages/StageSceneParts.h"
 #include "puzzle/stages/Tutorial.h"
 
-namespace stage_scene {
+namespace stages {
 
 void BuildLessons(StageModeManager& c, engine::GameObject* root, engine::GameObject* /*controllerObject*/) {
   // The goal window: the controller sends "Open" to its object; its message window sits below it
@@ -64,4 +64,4 @@ void BuildLessons(StageModeManager& c, engine::GameObject* root, engine::GameObj
   c.tutorial = lessonObject;
 }
 
-}  // namespace stage_scene
+}  // namespace stages

@@ -3,7 +3,7 @@
 #include "shell/UILocalizeCustom.h"
 #include "ui/Sprite.h"
 
-namespace stage_scene {
+namespace stages {
 
 ui::Label* AddCaption(TouchMessage* button, const char* key) {
   ui::Label* caption = shell::MakeLabel("Caption", button->gameObject(), {}, shell::kLabelFontSize, 1);
@@ -34,4 +34,4 @@ CatManager* AddFigure(const char* name, engine::GameObject* parent, engine::Vect
   return cat;
 }
 
-}  // namespace stage_scene
+}  // namespace stages

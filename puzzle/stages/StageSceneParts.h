@@ -13,7 +13,7 @@
 #include "shops/BuyDiamondButton.h"
 #include "ui/Label.h"
 
-namespace stage_scene {
+namespace stages {
 
 // A button's caption: the text of `key`, on one line within the button, above its picture.
 ui::Label* AddCaption(TouchMessage* button, const char* key);
@@ -27,4 +27,4 @@ engine::GameObject* AddSaleMark(engine::GameObject* button);
 // A hamster figure: the picture and its motions, placed without a cage around it.
 CatManager* AddFigure(const char* name, engine::GameObject* parent, engine::Vector3 at);
 
-}  // namespace stage_scene
+}  // namespace stages

@@ -13,7 +13,7 @@
 #include "puzzle/stages/StarManager.h"
 #include "puzzle/stages/UnlockManager.h"
 
-namespace stage_scene {
+namespace stages {
 
 namespace {
 
@@ -135,4 +135,4 @@ void BuildRewards(StageModeManager& c, engine::GameObject* root, engine::GameObj
   }
 }
 
-}  // namespace stage_scene
+}  // namespace stages

@@ -9,7 +9,7 @@
 #include "shops/BuyDiamondButton.h"
 #include "shops/BuyDiamondWindow.h"
 
-namespace stage_scene {
+namespace stages {
 
 namespace {
 
@@ -71,4 +71,4 @@ void BuildSkillFooter(StageModeManager& c, engine::GameObject* root, engine::Gam
   c.skillCheckWindow = skillCheck;
 }
 
-}  // namespace stage_scene
+}  // namespace stages

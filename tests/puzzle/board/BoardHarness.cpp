@@ -34,7 +34,7 @@ void BoardHarness::MakeBoard() {
   waves = 0;
   longestChain = 0;
   // The stage scene's own board pieces, so tests play the board the game shows.
-  BlockManager* board = stage_scene::BuildBoard();
+  BlockManager* board = stages::BuildBoard();
   board->blockReleaseFuncs.push_back([this] {
     BlockManager& b = *board_;
     score += static_cast<int64_t>(b.releaseScore) * b.comboCount;

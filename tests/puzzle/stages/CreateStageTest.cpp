@@ -31,7 +31,7 @@ class CreateStageTest : public StageSceneTest {
     RegisterCreateStageScene();
   }
   void OpenEditor() {
-    engine::SceneManager::LoadScene(stage_scene::kCreateStageSceneName);
+    engine::SceneManager::LoadScene(stages::kCreateStageSceneName);
     Step(3);
     ASSERT_NE(editor(), nullptr);
   }

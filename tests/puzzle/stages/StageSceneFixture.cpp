@@ -136,7 +136,7 @@ void StageSceneTest::EnterStage(int32_t number, uint32_t seed, WorldManager::Mod
   WorldManager::worldMode = mode;
   WorldManager::SetStageNumber(number);
   engine::Random::InitState(seed);
-  engine::SceneManager::LoadScene(stage_scene::kSceneName);
+  engine::SceneManager::LoadScene(stages::kSceneName);
   Step(2);
   ASSERT_NE(StageModeManager_(), nullptr);
   StepUntilRest();
