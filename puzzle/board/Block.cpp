@@ -243,7 +243,7 @@ void Block::SetRebornCount(int32_t value) {
   if (rebornCount == 3) {
     fallFlagCustom = false;
     swapPossibleCustom = false;
-    if (old == 2) board_sound::Play(BoardSound::RebornLockReborn, true);
+    if (old == 2) board::Play(BoardSound::RebornLockReborn, true);
   } else {
     fallFlagCustom = true;
     swapPossibleCustom = true;

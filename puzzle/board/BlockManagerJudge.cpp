@@ -185,7 +185,7 @@ void BlockManager::ReleaseFinish() {
       }
       if (a.eatFlag) {
         eatBlockBreakFlag = true;
-        board_sound::Play(BoardSound::MouseBorn, false);
+        board::Play(BoardSound::MouseBorn, false);
       }
       if (cell->CloverColorBreak()) continue;
       if (a.sideSpecialReleaseFlag) {
@@ -222,28 +222,26 @@ void BlockManager::ReleaseFinish() {
       }
       switch (static_cast<BlockType>(cell->type)) {
         case BlockType::Hinder:
-        case BlockType::Hinder2: board_sound::Play(BoardSound::HinderCrush, true); break;
-        case BlockType::Lock: board_sound::Play(BoardSound::LockCrush, true); break;
-        case BlockType::Seed:
-          board_sound::Play(cell->colorFlower > 0 ? BoardSound::Mushroom : BoardSound::Seed, true);
-          break;
+        case BlockType::Hinder2: board::Play(BoardSound::HinderCrush, true); break;
+        case BlockType::Lock: board::Play(BoardSound::LockCrush, true); break;
+        case BlockType::Seed: board::Play(cell->colorFlower > 0 ? BoardSound::Mushroom : BoardSound::Seed, true); break;
         case BlockType::Sprout:
           ++flowerCurrent;
-          board_sound::Play(BoardSound::Flower, true);
+          board::Play(BoardSound::Flower, true);
           break;
         case BlockType::Flower:
           --flowerCurrent;
-          board_sound::Play(cell->colorFlower > 0 ? BoardSound::Mushroom : BoardSound::Seed, true);
+          board::Play(cell->colorFlower > 0 ? BoardSound::Mushroom : BoardSound::Seed, true);
           break;
         case BlockType::Ribbon1:
           --ribbonTotal;
-          board_sound::Play(BoardSound::Ribbon, true);
+          board::Play(BoardSound::Ribbon, true);
           break;
         default: break;
       }
       if (a.eatFlag) {
         eatBlockBreakFlag = true;
-        board_sound::Play(BoardSound::MouseBorn, false);
+        board::Play(BoardSound::MouseBorn, false);
       }
       cell->specialTypeChange = false;
     }
@@ -278,9 +276,8 @@ void BlockManager::ReleaseFinish() {
     auto fn = blockReleaseFuncs[i];
     if (fn) fn();
   }
-  if (!board_sound::MusicMuted()) {
-    board_sound::PlayDelayed(BoardSound::BlockClash, std::min(0.7f + 0.1f * static_cast<float>(comboCount), 1.3f),
-                             0.1f);
+  if (!board::MusicMuted()) {
+    board::PlayDelayed(BoardSound::BlockClash, std::min(0.7f + 0.1f * static_cast<float>(comboCount), 1.3f), 0.1f);
   }
   releaseScore = 0;
   releaseFinish = 0;

@@ -39,7 +39,7 @@ void BlockManager::UpdateObstacles() {
               cell->timeBombCount = a.timeBombCount;
               looks::SetName(cell->hideSprite, GetTimeBombSprite(cell->timeBombCount));
             }
-            board_sound::Play(BoardSound::TimeBomb, true);
+            board::Play(BoardSound::TimeBomb, true);
           }
         }
         if (a.eatFlag) eaters.push_back(cell);
@@ -72,7 +72,7 @@ bool BlockManager::EatBlockCheck(std::vector<Block*> eatBlockList, bool eatCreat
         if (n.enemyFlag || n.clearBlockFlag || n.inedibleFlag) continue;
         next->SetType(Kind(Type::EatBlock));
         ReleaseEffect::Create(next);
-        board_sound::Play(BoardSound::MouseCrush, false);
+        board::Play(BoardSound::MouseCrush, false);
         return true;
       }
     }

@@ -108,7 +108,7 @@ void BlockManager::SetMoves5Left() {
       fade->PlayForward();
     }
   }
-  board_sound::PlayDelayed(BoardSound::Rest5Touch, 1.0f, 0.3f);
+  board::PlayDelayed(BoardSound::Rest5Touch, 1.0f, 0.3f);
 }
 
 void BlockManager::FinishMoves5Left() {

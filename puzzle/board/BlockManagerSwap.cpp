@@ -86,7 +86,7 @@ void BlockManager::SwapJudge() {
     }
     held->SwapStart(partner, ok);
     partner->SwapStart(held, ok);
-    board_sound::Play(BoardSound::BlockSwap, false);
+    board::Play(BoardSound::BlockSwap, false);
   }
   looks::SetScale(held->sprite, held->attribute().spriteScale);
   catchBlockPrev = held;

@@ -131,7 +131,7 @@ void Block::UpdateFall() {
   --board.fallTotal;
   board.judgeFlag = true;
   SetStatus(Status::Wait);
-  board_sound::Play(BoardSound::FallFinish, true);
+  board::Play(BoardSound::FallFinish, true);
   if (attribute().clearBlockFlag) ClearBlockTweenStart();
   CheckKeyBottom();
 }

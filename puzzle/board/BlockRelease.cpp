@@ -30,7 +30,7 @@ void Block::ReleaseTweenStart(bool specialReleaseFlag, bool forcing) {
   if (a.releaseChangeType.empty()) AddPlateLife(-1);
   if (rebornCount == 3) {
     SetRebornCount(0);
-    board_sound::Play(BoardSound::RebornLockBreak, false);
+    board::Play(BoardSound::RebornLockBreak, false);
   }
   if (!a.specialBlockToHinderList.empty()) {
     const std::vector<int32_t> kinds = a.specialBlockToHinderList;
@@ -65,11 +65,11 @@ void Block::TypeChangeTweenStart(int32_t newType, bool specialReleaseFlag) {
     case BlockType::LineXRelease:
     case BlockType::LineYRelease:
     case BlockType::AutoReleaseLineXRelease:
-    case BlockType::AutoReleaseLineYRelease: board_sound::Play(BoardSound::SpecialBlockCreate, true); break;
+    case BlockType::AutoReleaseLineYRelease: board::Play(BoardSound::SpecialBlockCreate, true); break;
     case BlockType::SameColorRelease:
-    case BlockType::AutoReleaseSameColorRelease: board_sound::Play(BoardSound::RainbowBlockCreate, true); break;
+    case BlockType::AutoReleaseSameColorRelease: board::Play(BoardSound::RainbowBlockCreate, true); break;
     case BlockType::CrossRelease:
-    case BlockType::AutoReleaseCrossRelease: board_sound::Play(BoardSound::SpecialMixLine, true); break;
+    case BlockType::AutoReleaseCrossRelease: board::Play(BoardSound::SpecialMixLine, true); break;
     default: break;
   }
   BlockManager& board = *blockManager;
@@ -85,7 +85,7 @@ void Block::TypeChangeTweenStart(int32_t newType, bool specialReleaseFlag) {
   if (a.releaseChangeType.empty()) AddPlateLife(-1);
   if (rebornCount == 3) {
     SetRebornCount(0);
-    board_sound::Play(BoardSound::RebornLockBreak, false);
+    board::Play(BoardSound::RebornLockBreak, false);
   }
   if (specialReleaseFlag) SpecialRelease();
 }
@@ -117,5 +117,5 @@ void Block::ClearBlockTweenStart() {
   if (RainbowBlockEffect* effect = board.rainbowBlockEffect.get()) effect->Create(this);
   board.BlockReleaseAndCreate(indexX, indexY);
   --board.fallTotal;
-  board_sound::Play(BoardSound::ClearBlock, false);
+  board::Play(BoardSound::ClearBlock, false);
 }

@@ -67,7 +67,7 @@ void Block::SwapFinish() {
   if (partner != nullptr) {
     const int32_t other = partner->type;
     if (Lists(a.swapReleaseTypeSameColorLineReleaseList, other)) {
-      board_sound::Play(BoardSound::SpecialMixLine, false);
+      board::Play(BoardSound::SpecialMixLine, false);
       board.SlowStart(0.4f, 1.0f);
       TypeChangeTweenStart(Kind(T::Empty), false);
       if (partner->Is(T::LineXRelease)) partner->TypeChangeTweenStart(Kind(T::AutoReleaseLineXRelease), false);
@@ -84,7 +84,7 @@ void Block::SwapFinish() {
       }
     }
     if (Lists(a.swapReleaseTypeDoubleSameColorReleaseList, other)) {
-      board_sound::Play(BoardSound::SpecialMixBomb, false);
+      board::Play(BoardSound::SpecialMixBomb, false);
       board.SlowStart(0.4f, 1.0f);
       TypeChangeTweenStart(Kind(T::Empty), false);
       if (partner->Is(T::Bomb)) partner->TypeChangeTweenStart(Kind(T::AutoReleaseBomb), false);
@@ -169,7 +169,7 @@ void Block::NineBomb(Block* block) {
       cell->specialTypeChange = true;
     }
   }
-  board_sound::Play(BoardSound::SpecialMixBomb, false);
+  board::Play(BoardSound::SpecialMixBomb, false);
   block->TypeChangeTweenStart(Kind(T::AutoReleaseBomb), false);
   board.SetChangeFlagTrue();
   specialTypeChange = true;

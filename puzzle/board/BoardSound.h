@@ -6,7 +6,7 @@
 
 using BoardSound = MainManager::SoundType;
 
-namespace board_sound {
+namespace board {
 
 inline void Play(BoardSound sound, bool checkIsPlay) {
   if (MainManager* manager = MainManager::instance.get()) manager->PlaySound(sound, checkIsPlay);
@@ -19,4 +19,4 @@ inline void PlayDelayed(BoardSound sound, float pitch, float delay) {
 // The player's music switch, which also silences the end-of-wave clash.
 inline bool MusicMuted() { return SaveData::instance && SaveData::instance->data.muteFlag; }
 
-}  // namespace board_sound
+}  // namespace board

@@ -13,7 +13,7 @@ void DamageEffect::Create(Block* block) {
     s->gameObject()->transform().SetLocalScale(block->sprite->gameObject()->transform().localScale());
   }
   effect->gameObject()->SetActive(true);
-  board_sound::Play(BoardSound::Damage, true);
+  board::Play(BoardSound::Damage, true);
 }
 
 void DamageEffect::OnEnable() {

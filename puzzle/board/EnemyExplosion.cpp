@@ -25,7 +25,7 @@ void EnemyExplosion::Create(Block* block) {
   }
   if (effect->particle && block->particle) effect->particle->material = block->particle->material;
   effect->gameObject()->SetActive(true);
-  board_sound::Play(BoardSound::EnemyExplosion, true);
+  board::Play(BoardSound::EnemyExplosion, true);
 }
 
 void EnemyExplosion::OnEnable() {

@@ -11,7 +11,7 @@ void FlowerEffect::Create(Block* block1, Block* block2) {
   effect->gameObject()->SetActive(true);
   if (effect->sprite) effect->sprite->gameObject()->SetActive(true);
   effect->SetTWeen();
-  board_sound::Play(BoardSound::Damage, true);
+  board::Play(BoardSound::Damage, true);
 }
 
 void FlowerEffect::SetTWeen() {

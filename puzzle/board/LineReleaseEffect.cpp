@@ -8,7 +8,7 @@ void LineReleaseEffect::Create(Block* block) {
   LineReleaseEffect* effect = TakeFromTemplate(*this, block, 10.0f);
   if (effect == nullptr) return;
   effect->gameObject()->SetActive(true);
-  board_sound::Play(BoardSound::LineRelease, true);
+  board::Play(BoardSound::LineRelease, true);
 }
 
 void LineReleaseEffect::OnEnable() {

@@ -10,7 +10,7 @@ void NineReleaseEffect::Create(Block* block) {
   if (effect == nullptr) return;
   if (effect->sprite && block->sprite) effect->sprite->SetSpriteName(block->sprite->spriteName());
   effect->gameObject()->SetActive(true);
-  board_sound::Play(BoardSound::Bomb, false);
+  board::Play(BoardSound::Bomb, false);
 }
 
 void NineReleaseEffect::OnEnable() {

@@ -9,7 +9,7 @@ void RainbowBlockEffect::Create(Block* block) {
   if (effect == nullptr) return;
   if (effect->sprite && block->sprite) effect->sprite->SetSpriteName(block->sprite->spriteName());
   effect->gameObject()->SetActive(true);
-  board_sound::Play(BoardSound::Rainbow, true);
+  board::Play(BoardSound::Rainbow, true);
 }
 
 void RainbowBlockEffect::OnEnable() {

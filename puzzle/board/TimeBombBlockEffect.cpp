@@ -12,7 +12,7 @@ TimeBombBlockEffect* TimeBombBlockEffect::Show(Block* block1, const engine::Vect
   effect->gameObject()->SetActive(true);
   if (effect->sprite) effect->sprite->gameObject()->SetActive(pictureShown);
   effect->SetTWeen();
-  board_sound::Play(BoardSound::Damage, true);
+  board::Play(BoardSound::Damage, true);
   return effect;
 }
 

@@ -332,7 +332,7 @@ void StageModeManager::PlusScoreAnimation() {
   if (s != nullptr) s->currentValue += added;
   ui::Label* label = plusScoreLabel.get();
   PlayParticle(scoreParticle);
-  board_sound::Play(MainManager::SoundType::RestTouchBonus, false);
+  board::Play(MainManager::SoundType::RestTouchBonus, false);
   if (label == nullptr) {
     PlusScoreAnimation();
     return;

@@ -181,7 +181,7 @@ void StageModeManager::GameOverAnimation() {
 void StageModeManager::OpenGameOverWindow() {
   resultFlag = true;
   if (BlockManager* board = blockManager.get()) board->ResultAction(true);
-  board_sound::Play(MainManager::SoundType::GameOver, false);
+  board::Play(MainManager::SoundType::GameOver, false);
   HideTimeUp();
   appButtonFlag = false;
   toolkit::SetShown(appButton, false);

@@ -284,7 +284,7 @@ void StageModeManager::HammerAnimeFinishMoveAnime() {
   }
   SetUseHammerFlag(false);
   if (paid) {
-    board_sound::Play(MainManager::SoundType::UseHammer, false);
+    board::Play(MainManager::SoundType::UseHammer, false);
     SendItemUseRecord(static_cast<int32_t>(BuyDiamondButton::Category::Hammer), save->data.hammerPoint);
   }
   ui::Sprite* sprite = hammerSprite.get();

@@ -74,7 +74,7 @@ int32_t StageModeManager::GetSkillBonusPoint() const {
 }
 
 void StageModeManager::OpenClear() {
-  board_sound::Play(MainManager::SoundType::StageClear, false);
+  board::Play(MainManager::SoundType::StageClear, false);
   toolkit::SetShown(catClearLogo, false);
   HideTimeUp();
   const int32_t stageStarsCount = WorldManager::GetStageStarsCount();

@@ -37,7 +37,7 @@ namespace {
 
 using Localize = LocalizationCustom::LocalizeType;
 
-void Sound(MainManager::SoundType sound) { board_sound::Play(sound, false); }
+void Sound(MainManager::SoundType sound) { board::Play(sound, false); }
 
 // The master database, when it is open.
 ORMAccessMst* OpenMaster() {

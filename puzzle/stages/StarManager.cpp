@@ -101,7 +101,7 @@ void StarManager::UpdateStar() {
       if (static_cast<size_t>(starCount) < starList.size()) {
         if (StarBase* s = starList[static_cast<size_t>(starCount)].get()) s->gameObject()->SetActive(true);
       }
-      board_sound::Play(MainManager::SoundType::Star, false);
+      board::Play(MainManager::SoundType::Star, false);
       starTimer = 0;
       ++starCount;
     }
@@ -116,7 +116,7 @@ void StarManager::StartNewStarTween() {
   for (const auto& ref : newStarList) {
     if (StarBase* s = ref.get(); s != nullptr && s->newStar) s->gameObject()->SetActive(true);
   }
-  board_sound::Play(MainManager::SoundType::GetExp, false);
+  board::Play(MainManager::SoundType::GetExp, false);
 }
 
 const engine::MessageTable& StarManager::Messages() const {

@@ -26,7 +26,7 @@ void TimeGauge::Update() {
     restTime -= speed * engine::Time::smoothDeltaTime();
   }
   restTime = std::clamp(restTime, 0.0f, std::max(maxTime, 0.0f));
-  if (previous > 5.0f && restTime <= 5.0f) board_sound::Play(MainManager::SoundType::TimeCountDown, true);
+  if (previous > 5.0f && restTime <= 5.0f) board::Play(MainManager::SoundType::TimeCountDown, true);
 
   if (addTimeLabelAlpha > 0) {
     addTimeLabelAlpha -= labelFadeSpeed * engine::Time::deltaTime();
