@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "minigames/MinigameWidgets.h"
+#include "shell/ScenePrefab.h"
 #include "minigames/RouletteBoardScreen.h"
 #include "minigames/RouletteManager.h"
 #include "services/ads/VidoraButton.h"
@@ -19,14 +19,14 @@ namespace {
 // logs the roulette's video action; it counts towards no video gauge.
 engine::GameObject* RouletteVideoButton(engine::GameObject* parent, const engine::Vector3& at,
                                         engine::GameObject* roulette, const std::string& result) {
-  engine::GameObject* button = MakeButton(parent, "VideoButton", at, "button_video", nullptr, "");
+  engine::GameObject* button = shell::MakeButton("VideoButton", parent, at, "button_video", 120, 60, nullptr, "");
   auto* video = button->AddComponent<VidoraButton>();
   video->cageHideButton = false;
   video->resultTouchMessageOnly = true;
   video->rouletteFlag = true;
   video->category = BuyDiamondWindow::Category::None;
   // The result relay takes no taps of its own: it only carries the message.
-  auto* relay = Place(button, "Result")->AddComponent<TouchMessage>();
+  auto* relay = shell::Place("Result", button, {})->AddComponent<TouchMessage>();
   relay->onClickFlag = false;
   relay->sendObjects.emplace_back(roulette, result, "");
   video->resultTouchMessage = relay;
@@ -36,26 +36,27 @@ engine::GameObject* RouletteVideoButton(engine::GameObject* parent, const engine
 }  // namespace
 
 RouletteManager* BuildBonusRoulette(engine::GameObject* uiRoot) {
-  engine::GameObject* root = Place(uiRoot, "RouletteManager");
+  engine::GameObject* root = shell::Place("RouletteManager", uiRoot, {});
   auto* roulette = root->AddComponent<RouletteManager>();
 
   engine::GameObject* button =
-      MakeButton(uiRoot, "RouletteButton", {-200, -115, 0}, "roulette_icon", root, "TouchStart");
+      shell::MakeButton("RouletteButton", uiRoot, {-200, -115, 0}, "roulette_icon", 120, 60, root, "TouchStart");
   roulette->rouletteButtonObject = button;
   roulette->rouletteButtonSprite = button->GetComponent<ui::Sprite>();
-  roulette->rouletteButtonLabel = MakeLabel(button, "Label", {0, -40, 0}, 16);
-  roulette->movieIcon = MakeSprite(button, "Movie", {24, 24, 0}, "icon_movie", 24, 24)->gameObject();
+  roulette->rouletteButtonLabel = shell::MakeSizedLabel("Label", button, {0, -40, 0}, 360, 40, 16);
+  roulette->movieIcon = shell::MakeSprite("Movie", button, {24, 24, 0}, "icon_movie", 24, 24)->gameObject();
 
   BuildRouletteBoard(*roulette, root);
-  roulette->loginWindow = MakeWindow(root, "LoginWindow", 400, 240);
-  roulette->rewardsuccessWindow = MakeWindow(root, "RewardSuccessWindow", 400, 240);
+  roulette->loginWindow = shell::MakeClosablePopup("LoginWindow", root, {}, "window_frame", 400, 240);
+  roulette->rewardsuccessWindow = shell::MakeClosablePopup("RewardSuccessWindow", root, {}, "window_frame", 400, 240);
   roulette->rewardsuccessWindow->SetText("");
   // While the five-hour wait runs, a video from the waiting message cuts it.
-  RouletteVideoButton(roulette->loginWindow->gameObject(), {0, -70, 0}, root, "VidoraResult");
+  RouletteVideoButton(shell::Panel(*roulette->loginWindow), {0, -70, 0}, root, "VidoraResult");
   // Beside the prize, while a spin is left: a tweet opens board 2, a video board 3.
   roulette->getItemWindowfirst = roulette->getItemWindow;
-  engine::GameObject* prize = roulette->getItemWindow->gameObject();
-  engine::GameObject* tweet = MakeButton(prize, "TweetButton", {-130, -100, 0}, "button_tweet", nullptr, "");
+  engine::GameObject* prize = shell::Panel(*roulette->getItemWindow);
+  engine::GameObject* tweet =
+      shell::MakeButton("TweetButton", prize, {-130, -100, 0}, "button_tweet", 120, 60, nullptr, "");
   // Posted through Twitter only; once it is, the roulette hears "TwitterSuccsess". Without the
   // app the player is told so and no board opens.
   auto* share = tweet->AddComponent<NormalTweetButton>();
@@ -64,7 +65,7 @@ RouletteManager* BuildBonusRoulette(engine::GameObject* uiRoot) {
   share->target = root;
   share->methodName = "TwitterSuccsess";
   share->text = LocalizedText("329") + "\n\n#tuftmoor_game";
-  MessageWindow* missing = MakeWindow(root, "TweetErrorWindow", 400, 240);
+  MessageWindow* missing = shell::MakeClosablePopup("TweetErrorWindow", root, {}, "window_frame", 400, 240);
   share->errorWindow = missing;
   share->errorLabel = missing->textMesh;
   roulette->extraBoardButtonList.push_back(tweet);

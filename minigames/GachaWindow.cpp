@@ -10,7 +10,7 @@
 #include "cage/DressUp.h"
 #include "cage/HamsterAnimation.h"
 #include "minigames/GachaTest.h"
-#include "minigames/MinigameWidgets.h"
+#include "shell/ScenePrefab.h"
 #include "shell/Header.h"
 #include "shell/MessageWindow.h"
 #include "shops/BuyDiamondButton.h"
@@ -52,22 +52,22 @@ struct DrawColumn {
 
 DrawColumn BuildColumn(engine::GameObject* window, const std::string& name, float x, BuyDiamondButton::ItemType type,
                        GachaTest& gacha, const std::string& drawMethod) {
-  engine::GameObject* column = Place(window, name, {x, 0, 0});
-  MakeSprite(column, "Capsule", {0, 80, 0}, GachaTest::BallSpriteName, 100, 100);
-  engine::GameObject* buy = MakeButton(column, "BuyButton", {0, -90, 0}, "button_gacha", nullptr, "");
+  engine::GameObject* column = shell::Place(name, window, {x, 0, 0});
+  shell::MakeSprite("Capsule", column, {0, 80, 0}, GachaTest::BallSpriteName, 100, 100);
+  engine::GameObject* buy = shell::MakeButton("BuyButton", column, {0, -90, 0}, "button_gacha", 120, 60, nullptr, "");
   auto* purchase = buy->AddComponent<BuyDiamondButton>();
   purchase->itemType = type;
   purchase->buySccessMethodList.emplace_back(gacha.gameObject(), drawMethod, "");
   DrawColumn c;
-  c.payIcon = MakeSprite(buy, "PayIcon", {-30, 0, 0}, "", 32, 32);
-  c.price = MakeLabel(buy, "Price", {20, 0, 0}, 20);
-  c.freeMark = MakeSprite(buy, "Free", {0, 0, 0}, "label_free", 64, 28)->gameObject();
-  c.ticketIcon = MakeSprite(buy, "Ticket", {-30, 0, 0},
-                            type == BuyDiamondButton::ItemType::CollectionGacha ? "ticket_collection" : "ticket_dress",
-                            32, 32)
+  c.payIcon = shell::MakeSprite("PayIcon", buy, {-30, 0, 0}, "", 32, 32);
+  c.price = shell::MakeSizedLabel("Price", buy, {20, 0, 0}, 360, 40, 20);
+  c.freeMark = shell::MakeSprite("Free", buy, {0, 0, 0}, "label_free", 64, 28)->gameObject();
+  c.ticketIcon = shell::MakeSprite(
+                     "Ticket", buy, {-30, 0, 0},
+                     type == BuyDiamondButton::ItemType::CollectionGacha ? "ticket_collection" : "ticket_dress", 32, 32)
                      ->gameObject();
-  c.ticketCount = MakeLabel(column, "TicketNum", {40, -130, 0}, 18);
-  c.description = MakeLabel(column, "Description", {0, -10, 0}, 16);
+  c.ticketCount = shell::MakeSizedLabel("TicketNum", column, {40, -130, 0}, 360, 40, 18);
+  c.description = shell::MakeSizedLabel("Description", column, {0, -10, 0}, 360, 40, 16);
   c.freeMark->SetActive(false);
   c.ticketIcon->SetActive(false);
   return c;
@@ -76,19 +76,19 @@ DrawColumn BuildColumn(engine::GameObject* window, const std::string& name, floa
 }  // namespace
 
 GachaTest* BuildGachaScreen(engine::GameObject* uiRoot, Header& header, CageManager& cage) {
-  engine::GameObject* root = Place(uiRoot, "GachaTest");
+  engine::GameObject* root = shell::Place("GachaTest", uiRoot, {});
   auto* gacha = root->AddComponent<GachaTest>();
   gacha->header = &header;
   gacha->cageManager = &cage;
 
-  header.gachaButton =
-      MakeButton(uiRoot, "GachaButton", {-200, 35, 0}, "button_gacha", root, "OpenCollectionRouletteWindow");
+  header.gachaButton = shell::MakeButton("GachaButton", uiRoot, {-200, 35, 0}, "button_gacha", 120, 60, root,
+                                         "OpenCollectionRouletteWindow");
 
-  MessageWindow* window = MakeWindow(root, "GachaWindow", 460, 520);
+  MessageWindow* window = shell::MakeClosablePopup("GachaWindow", root, {}, "window_frame", 460, 520);
   gacha->gachaWindow = window;
-  engine::GameObject* panel = window->gameObject();
-  window->titleLabel = MakeLabel(panel, "Title", {0, 220, 0}, 26);
-  gacha->coinLabel = MakeLabel(panel, "CoinNum", {120, 180, 0}, 20);
+  engine::GameObject* panel = shell::Panel(*window);
+  window->titleLabel = shell::MakeSizedLabel("Title", panel, {0, 220, 0}, 360, 40, 26);
+  gacha->coinLabel = shell::MakeSizedLabel("CoinNum", panel, {120, 180, 0}, 360, 40, 20);
   const DrawColumn collection =
       BuildColumn(panel, "Collection", -110, BuyDiamondButton::ItemType::CollectionGacha, *gacha, "CollectionGacha");
   gacha->collectionPriceLabel = collection.price;
@@ -97,8 +97,9 @@ GachaTest* BuildGachaScreen(engine::GameObject* uiRoot, Header& header, CageMana
   gacha->collectionTicketSprite = collection.ticketIcon;
   gacha->collectionTicketLabel = collection.ticketCount;
   gacha->collectionDescriptionLabel = collection.description;
-  gacha->collectionTimerLabel = MakeLabel(panel, "FreeTimer", {-110, -170, 0}, 18);
-  gacha->collectionFreeObject = MakeSprite(panel, "FreeReady", {-110, 150, 0}, "label_free", 64, 28)->gameObject();
+  gacha->collectionTimerLabel = shell::MakeSizedLabel("FreeTimer", panel, {-110, -170, 0}, 360, 40, 18);
+  gacha->collectionFreeObject =
+      shell::MakeSprite("FreeReady", panel, {-110, 150, 0}, "label_free", 64, 28)->gameObject();
   const DrawColumn dress =
       BuildColumn(panel, "DressUp", 110, BuyDiamondButton::ItemType::DressUpGacha, *gacha, "DressUpGacha");
   gacha->dressPriceLabel = dress.price;
@@ -107,48 +108,49 @@ GachaTest* BuildGachaScreen(engine::GameObject* uiRoot, Header& header, CageMana
   gacha->dressTicketSprite = dress.ticketIcon;
   gacha->dressTicketLabel = dress.ticketCount;
   gacha->dressDescriptionLabel = dress.description;
-  gacha->cageSceneButton = MakeButton(panel, "CageSceneButton", {-110, -220, 0}, "button_cage", root, "TouchCage");
-  gacha->dressUpButton =
-      MakeButton(panel, "DressUpButton", {110, -220, 0}, "button_dressup", root, "SetCloseFinishOpenDressUpWindow");
+  gacha->cageSceneButton =
+      shell::MakeButton("CageSceneButton", panel, {-110, -220, 0}, "button_cage", 120, 60, root, "TouchCage");
+  gacha->dressUpButton = shell::MakeButton("DressUpButton", panel, {110, -220, 0}, "button_dressup", 120, 60, root,
+                                           "SetCloseFinishOpenDressUpWindow");
 
   // The capsule: the big ball, the prize inside it, and a skip area over the whole screen.
-  engine::GameObject* capsule = Place(root, "GachaAnimation");
+  engine::GameObject* capsule = shell::Place("GachaAnimation", root, {});
   capsule->AddComponent<ui::Panel>()->SetDepth(kCapsuleDepth);
   capsule->AddComponent<engine::Animator>()->SetController(CapsuleController());
   capsule->AddComponent<engine::BoxCollider>()->size = {480, 800, 1};
   capsule->AddComponent<ui::Button>()->onClick.Add(root, "TouchSkipObject");
   gacha->gachaAnimator = capsule->GetComponent<engine::Animator>();
-  gacha->ballSprite = MakeSprite(capsule, "Ball", {0, 40, 0}, GachaTest::BallSpriteName, 200, 200);
+  gacha->ballSprite = shell::MakeSprite("Ball", capsule, {0, 40, 0}, GachaTest::BallSpriteName, 200, 200);
   for (int k = 0; k < 5; ++k) {
-    gacha->ballSpriteList.emplace_back(MakeSprite(capsule, "SmallBall" + std::to_string(k),
-                                                  {-160.0f + 80.0f * static_cast<float>(k), -200, 0},
-                                                  GachaTest::BallSpriteName, 60, 60));
+    gacha->ballSpriteList.emplace_back(shell::MakeSprite("SmallBall" + std::to_string(k), capsule,
+                                                         {-160.0f + 80.0f * static_cast<float>(k), -200, 0},
+                                                         GachaTest::BallSpriteName, 60, 60));
   }
-  engine::GameObject* prize = Place(capsule, "CollectionItem", {0, 40, 0});
+  engine::GameObject* prize = shell::Place("CollectionItem", capsule, {0, 40, 0});
   gacha->collectionItemObject = prize;
-  gacha->collectionItemSprite = MakeSprite(prize, "Icon", {}, "", 100, 100);
+  gacha->collectionItemSprite = shell::MakeSprite("Icon", prize, {}, "", 100, 100);
   gacha->itemSprite = gacha->collectionItemSprite;
-  gacha->itemNumLabel = MakeLabel(prize, "Num", {0, -70, 0}, 22);
-  gacha->dressUpItemObject = Place(capsule, "DressUpItem", {0, 40, 0});
+  gacha->itemNumLabel = shell::MakeSizedLabel("Num", prize, {0, -70, 0}, 360, 40, 22);
+  gacha->dressUpItemObject = shell::Place("DressUpItem", capsule, {0, 40, 0});
   // The dress-up prize on the main dress-up hamster: a picture with one part per dress type.
-  engine::GameObject* preview = Place(gacha->dressUpItemObject.get(), "PreviewHamster");
+  engine::GameObject* preview = shell::Place("PreviewHamster", gacha->dressUpItemObject.get(), {});
   preview->SetActive(false);
   auto* hamster = preview->AddComponent<HamsterAnimation>();
   hamster->iconFlag = true;
   hamster->catNo = HamsterAnimation::DressHamsterNoList.front();
   hamster->identityNo = 0;
-  engine::GameObject* scale = Place(preview, "Scale");
+  engine::GameObject* scale = shell::Place("Scale", preview, {});
   hamster->animationScaleObject = scale;
-  hamster->animationNormalObject = Place(scale, "Normal");
-  hamster->catSprite = MakeSprite(scale, "Sprite", {}, "", 120, 120);
+  hamster->animationNormalObject = shell::Place("Normal", scale, {});
+  hamster->catSprite = shell::MakeSprite("Sprite", scale, {}, "", 120, 120);
   for (DressUp::Type type : {DressUp::Type::head, DressUp::Type::clothes, DressUp::Type::face}) {
     // Named after the type's first item; the hamster re-reads the type from the name and shows
     // the drawn item (no item draws nothing).
-    ui::Sprite* part = MakeSprite(scale, "Dress", {}, DressUp::GetSpriteName(type, 1, 0), 120, 120);
+    ui::Sprite* part = shell::MakeSprite("Dress", scale, {}, DressUp::GetSpriteName(type, 1, 0), 120, 120);
     part->gameObject()->AddComponent<DressUp>()->type = type;
   }
   gacha->hamsterAnimation = hamster;
-  gacha->newSprite = MakeSprite(capsule, "New", {70, 110, 0}, "label_new", 60, 28)->gameObject();
+  gacha->newSprite = shell::MakeSprite("New", capsule, {70, 110, 0}, "label_new", 60, 28)->gameObject();
   capsule->SetActive(false);
   return gacha;
 }

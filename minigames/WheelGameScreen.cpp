@@ -5,7 +5,7 @@
 #include "cage/CageManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
-#include "minigames/MinigameWidgets.h"
+#include "shell/ScenePrefab.h"
 #include "minigames/PrizeList.h"
 #include "minigames/WheelGame.h"
 #include "minigames/WheelTarget.h"
@@ -21,11 +21,11 @@ namespace {
 using ItemType = BuyDiamondButton::ItemType;
 
 WheelTarget* Piece(engine::GameObject* parent, const std::string& name, WheelGame& game, const engine::Vector3& at) {
-  engine::GameObject* object = Place(parent, name, at);
+  engine::GameObject* object = shell::Place(name, parent, at);
   auto* piece = object->AddComponent<WheelTarget>();
   piece->wheelGame = &game;
-  piece->ball = MakeSprite(object, "Ball", {}, "wheel_game_ball", 35, 35);
-  piece->needle = MakeSprite(object, "Needle", {0, 40, 1}, "wheel_game_needle", 4, 60);
+  piece->ball = shell::MakeSprite("Ball", object, {}, "wheel_game_ball", 35, 35);
+  piece->needle = shell::MakeSprite("Needle", object, {0, 40, 1}, "wheel_game_needle", 4, 60);
   piece->needle->gameObject()->SetActive(false);
   piece->collider = object->AddComponent<engine::SphereCollider>();
   piece->collider->radius = 17.5f;
@@ -35,7 +35,7 @@ WheelTarget* Piece(engine::GameObject* parent, const std::string& name, WheelGam
 
 BuyDiamondButton* Purchase(engine::GameObject* parent, const std::string& name, const engine::Vector3& at, ItemType row,
                            engine::GameObject* target, const std::string& success) {
-  engine::GameObject* object = MakeButton(parent, name, at, "button_wheel_game", nullptr, "");
+  engine::GameObject* object = shell::MakeButton(name, parent, at, "button_wheel_game", 120, 60, nullptr, "");
   auto* button = object->AddComponent<BuyDiamondButton>();
   button->itemType = row;
   if (!success.empty()) button->buySccessMethodList.emplace_back(target, success, "");
@@ -46,17 +46,18 @@ BuyDiamondButton* Purchase(engine::GameObject* parent, const std::string& name, 
 void Aid(engine::GameObject* panel, WheelGame& game, bool restart) {
   const std::string name = restart ? "ReStartOne" : "Slow";
   engine::GameObject* self = game.gameObject();
-  engine::GameObject* button = MakeButton(panel, name + "Button", {restart ? -150.0f : 150.0f, -320, 0},
-                                          restart ? "wheel_game_restart" : "wheel_game_slow", self, "Click" + name);
+  engine::GameObject* button = shell::MakeButton(name + "Button", panel, {restart ? -150.0f : 150.0f, -320, 0},
+                                                 restart ? "wheel_game_restart" : "wheel_game_slow", 120, 60, self,
+                                                 "Click" + name);
   auto* row = button->AddComponent<BuyDiamondButton>();
   row->itemType = restart ? ItemType::WheelGameReStartOne : ItemType::WheelGameSlow;
   row->onClickFlag = false;  // the game checks the round and the purse first
-  MessageWindow* confirm = MakeWindow(panel, name + "CheckWindow", 360, 220);
+  MessageWindow* confirm = shell::MakeClosablePopup(name + "CheckWindow", panel, {}, "window_frame", 360, 220);
   auto* check = confirm->gameObject()->AddComponent<BuyCheckWindow>();
   check->messageWindow = confirm;
-  MakeButton(confirm->gameObject(), "YesButton", {0, -70, 0}, "button_ok", self, "ClickYes" + name);
-  ui::Label* rest = MakeLabel(button, "Rest", {30, -30, 0}, 16);
-  engine::GameObject* price = MakeLabel(button, "Price", {0, -40, 0}, 14)->gameObject();
+  shell::MakeButton("YesButton", shell::Panel(*confirm), {0, -70, 0}, "button_ok", 120, 60, self, "ClickYes" + name);
+  ui::Label* rest = shell::MakeSizedLabel("Rest", button, {30, -30, 0}, 360, 40, 16);
+  engine::GameObject* price = shell::MakeSizedLabel("Price", button, {0, -40, 0}, 360, 40, 14)->gameObject();
   if (restart) {
     game.reStartOneButton = row;
     game.reStartOneIcon = button->GetComponent<ui::Sprite>();
@@ -73,70 +74,73 @@ void Aid(engine::GameObject* panel, WheelGame& game, bool restart) {
 }
 
 void PrizeStrip(engine::GameObject* parent, int32_t mode, float y) {
-  auto* strip = Place(parent, "PrizeList" + std::to_string(mode + 1), {-140, y, 0})->AddComponent<PrizeList>();
+  auto* strip = shell::Place("PrizeList" + std::to_string(mode + 1), parent, {-140, y, 0})->AddComponent<PrizeList>();
   strip->gameMode = mode;
-  engine::GameObject* templ = Place(strip->gameObject(), "Prize", {});
+  engine::GameObject* templ = shell::Place("Prize", strip->gameObject(), {});
   auto* prize = templ->AddComponent<Prize>();
-  prize->icon = MakeSprite(templ, "Icon", {}, "", 50, 50);
-  prize->numLabel = MakeLabel(templ, "Num", {0, -30, 0}, 14);
-  prize->check = MakeSprite(templ, "Check", {15, 15, 0}, "wheel_game_check", 20, 20);
+  prize->icon = shell::MakeSprite("Icon", templ, {}, "", 50, 50);
+  prize->numLabel = shell::MakeSizedLabel("Num", templ, {0, -30, 0}, 360, 40, 14);
+  prize->check = shell::MakeSprite("Check", templ, {15, 15, 0}, "wheel_game_check", 20, 20);
   strip->prize = prize;
 }
 
 }  // namespace
 
 WheelGame* BuildWheelGame(engine::GameObject* uiRoot, CageManager& cage) {
-  engine::GameObject* root = Place(uiRoot, "WheelGame");
+  engine::GameObject* root = shell::Place("WheelGame", uiRoot, {});
   auto* game = root->AddComponent<WheelGame>();
   game->catManager = cage.catBase;
   game->wheelManager = cage.wheel;
-  game->gameButton =
-      MakeButton(uiRoot, "WheelGameButton", {200, -60, 0}, "button_wheel_game", root, "OpenMessageWindow");
+  game->gameButton = shell::MakeButton("WheelGameButton", uiRoot, {200, -60, 0}, "button_wheel_game", 120, 60, root,
+                                       "OpenMessageWindow");
 
-  MessageWindow* modes = MakeWindow(root, "ModeWindow", 420, 520);
+  MessageWindow* modes = shell::MakeClosablePopup("ModeWindow", root, {}, "window_frame", 420, 520);
   const ItemType rows[] = {ItemType::WheelGameEasy, ItemType::WheelGameNormal, ItemType::WheelGameHard};
   const char* plays[] = {"PlayEasy", "PlayNormal", "PlayHard"};
   for (int32_t mode = 0; mode < WheelGame::ModeCount; ++mode) {
     const float y = 150 - 140.0f * static_cast<float>(mode);
     BuyDiamondButton* buy =
-        Purchase(modes->gameObject(), std::string(plays[mode]) + "Button", {110, y, 0}, rows[mode], root, plays[mode]);
+        Purchase(shell::Panel(*modes), std::string(plays[mode]) + "Button", {110, y, 0}, rows[mode], root, plays[mode]);
     buy->buySccessMethodList.emplace_back(modes->gameObject(), "Close", "");
-    game->modeLabels[static_cast<size_t>(mode)] = MakeLabel(modes->gameObject(), "ModeLabel", {-110, y + 40, 0}, 20);
-    PrizeStrip(modes->gameObject(), mode, y - 10);
+    game->modeLabels[static_cast<size_t>(mode)] =
+        shell::MakeSizedLabel("ModeLabel", shell::Panel(*modes), {-110, y + 40, 0}, 360, 40, 20);
+    PrizeStrip(shell::Panel(*modes), mode, y - 10);
   }
   game->modeWindow = modes;
 
-  engine::GameObject* panel = Place(root, "GamePanel");
+  engine::GameObject* panel = shell::Place("GamePanel", root, {});
   panel->SetActive(false);
   game->gamePanel = panel;
   // The shoot area covers the panel; the aid buttons and the coins lie on top of it.
-  engine::GameObject* shoot = MakeButton(panel, "ShootArea", {0, 0, 1}, "filter_black", root, "Shoot");
+  engine::GameObject* shoot = shell::MakeButton("ShootArea", panel, {0, 0, 1}, "filter_black", 120, 60, root, "Shoot");
   shoot->GetComponent<ui::Sprite>()->SetDimensions(480, 800);
   shoot->GetComponent<engine::BoxCollider>()->size = {480, 800, 1};
   shoot->GetComponent<ui::Sprite>()->SetAlpha(0.01f);
-  game->coinLabel = MakeLabel(panel, "Coin", {150, 360, 0}, 18);
-  game->lightSprite = MakeSprite(panel, "Light", WheelGame::WheelPos, "wheel_game_light", 300, 300);
+  game->coinLabel = shell::MakeSizedLabel("Coin", panel, {150, 360, 0}, 360, 40, 18);
+  game->lightSprite = shell::MakeSprite("Light", panel, WheelGame::WheelPos, "wheel_game_light", 300, 300);
   // The wheel's rim as the balls meet it, on the panel so that it is there only during a round.
-  auto* rim = Place(panel, "WheelCollider", WheelGame::WheelPos)->AddComponent<engine::SphereCollider>();
+  auto* rim = shell::Place("WheelCollider", panel, WheelGame::WheelPos)->AddComponent<engine::SphereCollider>();
   rim->radius = 100;
   rim->isTrigger = true;
   game->wheelCollider = rim;
-  engine::GameObject* holder = Place(panel, "TargetRotation", WheelGame::WheelPos);
+  engine::GameObject* holder = shell::Place("TargetRotation", panel, WheelGame::WheelPos);
   game->targetRotation = holder;
   game->target = Piece(holder, "Target", *game, {0, -95, 0});
-  game->targetPlayer = Piece(Place(panel, "Stock"), "Player", *game, WheelGame::PlayerPosY);
-  game->slowTimerBar = MakeSprite(panel, "SlowTimer", {0, -260, 0}, "wheel_game_slow_bar", 200, 16);
+  game->targetPlayer = Piece(shell::Place("Stock", panel, {}), "Player", *game, WheelGame::PlayerPosY);
+  game->slowTimerBar = shell::MakeSprite("SlowTimer", panel, {0, -260, 0}, "wheel_game_slow_bar", 200, 16);
   game->slowTimerBar->gameObject()->SetActive(false);
   Aid(panel, *game, true);
   Aid(panel, *game, false);
 
-  MessageWindow* result = MakeWindow(root, "ResultWindow", 400, 420);
-  engine::GameObject* resultPanel = result->gameObject();
-  game->successObject = MakeSprite(resultPanel, "Success", {0, 120, 0}, "wheel_game_success", 240, 60)->gameObject();
-  game->failureObject = MakeSprite(resultPanel, "Failure", {0, 120, 0}, "wheel_game_failure", 240, 60)->gameObject();
-  game->prizeIcon = MakeSprite(resultPanel, "PrizeIcon", {0, 20, 0}, "", 80, 80);
-  game->prizeLabel = MakeLabel(resultPanel, "PrizeLabel", {0, -40, 0}, 20);
-  MakeButton(resultPanel, "OkButton", {0, -150, 0}, "button_ok", root, "CloseResult");
+  MessageWindow* result = shell::MakeClosablePopup("ResultWindow", root, {}, "window_frame", 400, 420);
+  engine::GameObject* resultPanel = shell::Panel(*result);
+  game->successObject =
+      shell::MakeSprite("Success", resultPanel, {0, 120, 0}, "wheel_game_success", 240, 60)->gameObject();
+  game->failureObject =
+      shell::MakeSprite("Failure", resultPanel, {0, 120, 0}, "wheel_game_failure", 240, 60)->gameObject();
+  game->prizeIcon = shell::MakeSprite("PrizeIcon", resultPanel, {0, 20, 0}, "", 80, 80);
+  game->prizeLabel = shell::MakeSizedLabel("PrizeLabel", resultPanel, {0, -40, 0}, 360, 40, 20);
+  shell::MakeButton("OkButton", resultPanel, {0, -150, 0}, "button_ok", 120, 60, root, "CloseResult");
   game->resultWindow = result;
   return game;
 }

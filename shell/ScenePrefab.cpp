@@ -17,8 +17,8 @@ engine::GameObject* Hidden(engine::GameObject* object) {
 }
 
 ui::Label* MakeSizedLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position, int width,
-                          int height) {
-  ui::Label* label = MakeLabel(name, parent, position, kLabelFontSize);
+                          int height, int fontSize) {
+  ui::Label* label = MakeLabel(name, parent, position, fontSize);
   label->SetDimensions(width, height);
   return label;
 }
@@ -74,7 +74,7 @@ MessageWindow* MakeClosablePopup(const std::string& name, engine::GameObject* pa
   MessageWindow* window = MakePopup(name, parent, position, frame, width, height);
   engine::GameObject* panel = Panel(*window);
   window->textMesh = MakeSizedLabel("Text", panel, {0, 30, 0}, 360, 40);
-  MakeButton("CloseButton", panel, {width / 2.0f - 40, height / 2.0f - 30, 0}, "button_base", 120, 60,
+  MakeButton("CloseButton", panel, {width / 2.0f - 40, height / 2.0f - 30, 0}, "button_close", 120, 60,
              window->gameObject(), "Close");
   return window;
 }

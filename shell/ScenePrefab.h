@@ -33,9 +33,9 @@ using ui::MakeLabel;
 using ui::MakeSprite;
 using ui::Place;
 
-// A label of the labels' own text size laid out within `width` × `height`.
+// A label laid out within `width` × `height`.
 ui::Label* MakeSizedLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position, int width,
-                          int height);
+                          int height, int fontSize = kLabelFontSize);
 
 // Deactivates `object` and hands it back, for pieces built hidden.
 engine::GameObject* Hidden(engine::GameObject* object);

@@ -33,8 +33,9 @@ engine::GameObject* MakeButton(const std::string& name, engine::GameObject* pare
                                const std::string& method, const std::string& parameter, int depth) {
   engine::GameObject* button = MakeSprite(name, parent, position, spriteName, width, height, depth)->gameObject();
   button->AddComponent<engine::BoxCollider>()->size = {static_cast<float>(width), static_cast<float>(height), 0};
-  button->AddComponent<Button>()->onClick.Add(
-      target, method, parameter.empty() ? engine::MessageValue{} : engine::MessageValue{parameter});
+  auto* click = button->AddComponent<Button>();
+  if (target != nullptr && !method.empty())
+    click->onClick.Add(target, method, parameter.empty() ? engine::MessageValue{} : engine::MessageValue{parameter});
   return button;
 }
 

@@ -18,7 +18,7 @@ Sprite* MakeSprite(const std::string& name, engine::GameObject* parent, engine::
 Label* MakeLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position, int fontSize = 22,
                  int depth = 0);
 // A sprite with a touch box of its size and a button whose click sends `method` (with
-// `parameter` when given) to `target`.
+// `parameter` when given) to `target`; without a target the click is left for its owner to wire.
 engine::GameObject* MakeButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                                const std::string& spriteName, int width, int height, engine::GameObject* target,
                                const std::string& method, const std::string& parameter = "", int depth = 0);

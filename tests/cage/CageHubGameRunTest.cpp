@@ -112,8 +112,8 @@ TEST_F(CageHubGameRun, EveryButtonOfTheHubAndOfThePopupsItOpensTakesItsOwnTaps) 
     const char* window;
   };
   const Popup popups[] = {
-      {"UI Root/GachaButton", "UI Root/GachaTest/GachaWindow"},
-      {"UI Root/CollectionButton", "UI Root/CollectionAlbum/CollectionWindow"},
+      {"UI Root/GachaButton", "UI Root/GachaTest/GachaWindow/Panel"},
+      {"UI Root/CollectionButton", "UI Root/CollectionAlbum/CollectionWindow/Panel"},
       {"UI Root/CageButtons/CatSelectButton", "UI Root/CatSelectWindowPopup"},
       {"UI Root/CageButtons/MenuButton", "UI Root/MenuWindow"},
       {"UI Root/PresentButton", "UI Root/GiftWindow/Panel"},

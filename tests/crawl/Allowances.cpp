@@ -68,7 +68,7 @@ const std::vector<ClosingThatMovesOn>& ClosingsThatMoveOn() {
 const std::vector<ClosingSteps>& WindowsClosedBySteps() {
   static const std::vector<ClosingSteps> closing = {
       {"UI Root/RouletteManager/Roulette/",
-       {"UI Root/RouletteManager/Roulette/StartButton", "UI Root/RouletteManager/GetItemWindow/OkButton"},
+       {"UI Root/RouletteManager/Roulette/StartButton", "UI Root/RouletteManager/GetItemWindow/Panel/OkButton"},
        "the bonus roulette's board has no close button: it is spun, and its prize window's OK closes both"},
       {"UI Root/CatHelpManager/Paper/PrevButton",
        {"UI Root/CatHelpManager/Paper/PrevButton"},
@@ -81,7 +81,7 @@ const std::vector<ClosingSteps>& WindowsClosedBySteps() {
        "the map's page-jump panel stands on the filter over the map, which a tap beside the panel closes, as "
        "its toggle does"},
       {"UI Root/CollectionRoulette/Roulette/",
-       {"UI Root/CollectionRoulette/Roulette/StartButton", "UI Root/CollectionRoulette/GetItemWindow/OkButton"},
+       {"UI Root/CollectionRoulette/Roulette/StartButton", "UI Root/CollectionRoulette/GetItemWindow/Panel/OkButton"},
        "the collection roulette's board has no close button: it is spun, and its prize window's OK closes both"},
   };
   return closing;

@@ -44,11 +44,11 @@ TEST(GachaGameRun, APaidCollectionDrawTakesTheCoinsCountsThePieceAndIsLogged) {
 
   ASSERT_TRUE(game.TapObject("UI Root/GachaButton"));
   game.Step(40);
-  EXPECT_EQ(engine::GameObject::Find("UI Root/GachaTest/GachaWindow/Collection/BuyButton/Price")
+  EXPECT_EQ(engine::GameObject::Find("UI Root/GachaTest/GachaWindow/Panel/Collection/BuyButton/Price")
                 ->GetComponent<ui::Label>()
                 ->text(),
             "x300");
-  ASSERT_TRUE(game.TapObject("UI Root/GachaTest/GachaWindow/Collection/BuyButton"));
+  ASSERT_TRUE(game.TapObject("UI Root/GachaTest/GachaWindow/Panel/Collection/BuyButton"));
   game.Step(40);
   ASSERT_TRUE(game.TapObject("UI Root/BuyDiamondWindow/YesButton"));
   game.Step(2);
@@ -93,7 +93,7 @@ TEST(GachaGameRun, APaidCollectionDrawTakesTheCoinsCountsThePieceAndIsLogged) {
   const int32_t diamonds = save->data.diamondPoint;
   gacha->OpenCollectionRouletteWindow();
   game.Step(40);
-  ASSERT_TRUE(game.TapObject("UI Root/GachaTest/GachaWindow/DressUp/BuyButton"));
+  ASSERT_TRUE(game.TapObject("UI Root/GachaTest/GachaWindow/Panel/DressUp/BuyButton"));
   game.Step(40);
   ASSERT_TRUE(game.TapObject("UI Root/BuyDiamondWindow/YesButton"));
   game.Step(2);

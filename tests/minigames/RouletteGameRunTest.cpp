@@ -104,12 +104,12 @@ TEST_F(RouletteBoardsGameRun, AVideoFromTheWaitingMessageCutsTheWait) {
   ASSERT_TRUE(game.TapObject("UI Root/RouletteButton"));
   ASSERT_NO_FATAL_FAILURE(SpinTheOpenBoard());
   ASSERT_GT(RouletteManager::RouletteTimer, 17990);
-  ASSERT_TRUE(game.TapObject("UI Root/RouletteManager/GetItemWindow/OkButton"));
+  ASSERT_TRUE(game.TapObject("UI Root/RouletteManager/GetItemWindow/Panel/OkButton"));
   ASSERT_TRUE(game.StepUntil([&] { return !roulette->activeFalseObject->activeSelf(); }, 120));
   ASSERT_TRUE(game.TapObject("UI Root/RouletteButton"));
   ASSERT_TRUE(game.StepUntil([&] { return roulette->loginWindow->openFlag(); }, 60));
   game.Step(40);
-  ASSERT_TRUE(game.TapObject("UI Root/RouletteManager/LoginWindow/VideoButton"));
+  ASSERT_TRUE(game.TapObject("UI Root/RouletteManager/LoginWindow/Panel/VideoButton"));
   ASSERT_TRUE(game.StepUntil([] { return RouletteManager::RouletteTimer <= 0; }, 600));
   EXPECT_TRUE(roulette->rewardsuccessWindow->openFlag());
   EXPECT_EQ(RouletteManager::RouletteBonusCount(), 1);
@@ -128,19 +128,19 @@ TEST_F(RouletteBoardsGameRun, TheTweetAndTheVideoBesideThePrizeOpenBoardsTwoAndT
   ASSERT_NO_FATAL_FAILURE(SpinTheOpenBoard());
   ASSERT_TRUE(Board(1));
   device::Device::Edit().installedApps = {{"com.twitter.android", "Twitter"}};
-  ASSERT_TRUE(game.TapObject("UI Root/RouletteManager/GetItemWindow/TweetButton"));
+  ASSERT_TRUE(game.TapObject("UI Root/RouletteManager/GetItemWindow/Panel/TweetButton"));
   ASSERT_FALSE(engine::Application::openedUrls().empty());
   EXPECT_EQ(engine::Application::openedUrls().back(),
             "twitter://post?message=" + Quill::Android::UrlScheme::Escape(LocalizedText("329") + "\n\n#tuftmoor_game"));
   ASSERT_TRUE(game.StepUntil([&] { return Board(2); }, 120));
   EXPECT_FALSE(roulette->getItemWindow->openFlag());
   ASSERT_NO_FATAL_FAILURE(SpinTheOpenBoard());
-  ASSERT_TRUE(game.TapObject("UI Root/RouletteManager/GetItemWindow/VideoButton"));
+  ASSERT_TRUE(game.TapObject("UI Root/RouletteManager/GetItemWindow/Panel/VideoButton"));
   ASSERT_TRUE(game.StepUntil([&] { return Board(3); }, 600));
   ASSERT_NO_FATAL_FAILURE(SpinTheOpenBoard());
   EXPECT_EQ(RouletteManager::RouletteBonusCount(), 0);
-  EXPECT_EQ(engine::GameObject::Find("UI Root/RouletteManager/GetItemWindow/TweetButton"), nullptr);
-  EXPECT_EQ(engine::GameObject::Find("UI Root/RouletteManager/GetItemWindow/VideoButton"), nullptr);
+  EXPECT_EQ(engine::GameObject::Find("UI Root/RouletteManager/GetItemWindow/Panel/TweetButton"), nullptr);
+  EXPECT_EQ(engine::GameObject::Find("UI Root/RouletteManager/GetItemWindow/Panel/VideoButton"), nullptr);
 }
 
 TEST(RouletteGameRun, TheDaysBoardAndSpinsOutliveTheAppKilledTheSameDay) {
