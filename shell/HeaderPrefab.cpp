@@ -14,6 +14,7 @@
 #include "shell/AndroidBackButtonCustom.h"
 #include "shell/CircleRotationItem.h"
 #include "shell/Header.h"
+#include "shell/ScenePrefab.h"
 #include "shell/ButtonTapAnimation.h"
 #include "shell/Setting.h"
 #include "shops/BuyDiamondWindow.h"
@@ -21,7 +22,6 @@
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/Sprite.h"
-#include "ui/WidgetMaker.h"
 
 namespace {
 
@@ -31,15 +31,9 @@ constexpr float kBarY = 370;  // the bar's height above the screen centre
 engine::GameObject* MakeHeaderButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                                      const std::string& spriteName, Header& header, const std::string& method,
                                      const std::string& parameter = "") {
-  ui::Sprite* sprite = ui::MakeSprite(name, parent, position, spriteName, 64, 64);
-  engine::GameObject* button = sprite->gameObject();
-  button->AddComponent<engine::BoxCollider>()->size = {64, 64, 0};
-  auto* relay = button->AddComponent<ui::Button>();
+  engine::GameObject* button =
+      shell::MakeButton(name, parent, position, spriteName, 64, 64, header.gameObject(), method, parameter);
   button->AddComponent<ButtonTapAnimation>()->OnValidate();
-  if (!method.empty()) {
-    relay->onClick.Add(header.gameObject(), method,
-                       parameter.empty() ? engine::MessageValue{} : engine::MessageValue{parameter});
-  }
   return button;
 }
 
@@ -52,78 +46,55 @@ engine::GameObject* MakeSceneButton(const std::string& name, engine::GameObject*
   return button;
 }
 
-// A message window whose panel starts hidden.
-MessageWindow* MakeWindow(const std::string& name, engine::GameObject* parent, const std::string& frame) {
-  engine::GameObject* windowObject = ui::Place(name, parent, {0, -kBarY, 0});
-  auto* window = windowObject->AddComponent<MessageWindow>();
-  engine::GameObject* panel = ui::Place("Panel", windowObject, {});
-  panel->SetActive(false);
-  ui::MakeSprite("Frame", panel, {}, frame, 420, 300);
-  window->window = panel;
-  window->openTweenType = MessageWindow::TweenType::Scale;
-  window->closeTweenType = MessageWindow::TweenType::Scale;
-  return window;
-}
-
-engine::GameObject* Hidden(engine::GameObject* object) {
-  object->SetActive(false);
-  return object;
-}
-
 void BuildLives(Header& header, engine::GameObject* bar) {
-  engine::GameObject* lives = ui::Place("Lives", bar, {-190, 0, 0});
-  ui::MakeSprite("HeartIcon", lives, {-20, 0, 0}, "header_heart", 40, 40);
-  header.heartLabel = ui::MakeLabel("HeartNum", lives, {-20, 0, 0}, 20);
-  header.timerLabel = ui::MakeLabel("Timer", lives, {30, 0, 0}, 18);
+  engine::GameObject* lives = shell::Place("Lives", bar, {-190, 0, 0});
+  shell::MakeSprite("HeartIcon", lives, {-20, 0, 0}, "header_heart", 40, 40);
+  header.heartLabel = shell::MakeLabel("HeartNum", lives, {-20, 0, 0}, 20);
+  header.timerLabel = shell::MakeLabel("Timer", lives, {30, 0, 0}, 18);
   header.lifeSaleAnimation =
-      Hidden(ui::MakeSprite("LifeSale", lives, {-20, 24, 0}, "header_sale", 36, 18)->gameObject());
+      shell::Hidden(shell::MakeSprite("LifeSale", lives, {-20, 24, 0}, "header_sale", 36, 18)->gameObject());
 }
 
 void BuildDiamonds(Header& header, engine::GameObject* bar) {
-  engine::GameObject* diamonds = ui::Place("Diamonds", bar, {-40, 0, 0});
-  ui::MakeSprite("DiamondIcon", diamonds, {-40, 0, 0}, "header_diamond", 36, 36);
-  header.diamondNum = ui::MakeLabel("DiamondNum", diamonds, {10, 0, 0});
-  header.diamondNumDummy = ui::MakeLabel("DiamondNumDummy", diamonds, {10, 0, 0});
-  Hidden(header.diamondNumDummy->gameObject());
-  header.saleSprite = ui::MakeSprite("DiamondSale", diamonds, {-40, 24, 0}, "header_sale", 36, 18);
-  Hidden(header.saleSprite->gameObject());
-  header.saleAnimation = Hidden(ui::Place("DiamondSaleAnimation", diamonds, {-40, 24, 0}));
+  engine::GameObject* diamonds = shell::Place("Diamonds", bar, {-40, 0, 0});
+  shell::MakeSprite("DiamondIcon", diamonds, {-40, 0, 0}, "header_diamond", 36, 36);
+  header.diamondNum = shell::MakeLabel("DiamondNum", diamonds, {10, 0, 0});
+  header.diamondNumDummy = shell::MakeLabel("DiamondNumDummy", diamonds, {10, 0, 0});
+  shell::Hidden(header.diamondNumDummy->gameObject());
+  header.saleSprite = shell::MakeSprite("DiamondSale", diamonds, {-40, 24, 0}, "header_sale", 36, 18);
+  shell::Hidden(header.saleSprite->gameObject());
+  header.saleAnimation = shell::Hidden(shell::Place("DiamondSaleAnimation", diamonds, {-40, 24, 0}));
 }
 
 void BuildCoins(Header& header, engine::GameObject* bar) {
-  engine::GameObject* coins = ui::Place("Coins", bar, {80, 0, 0});
-  ui::MakeSprite("CoinIcon", coins, {-40, 0, 0}, "header_coin", 36, 36);
-  header.coinNum = ui::MakeLabel("CoinNum", coins, {10, 0, 0});
-  header.coinSaleSprite = ui::MakeSprite("CoinSale", coins, {-40, 24, 0}, "header_sale", 36, 18);
-  Hidden(header.coinSaleSprite->gameObject());
-  header.coinSaleAnimation = Hidden(ui::Place("CoinSaleAnimation", coins, {-40, 24, 0}));
+  engine::GameObject* coins = shell::Place("Coins", bar, {80, 0, 0});
+  shell::MakeSprite("CoinIcon", coins, {-40, 0, 0}, "header_coin", 36, 36);
+  header.coinNum = shell::MakeLabel("CoinNum", coins, {10, 0, 0});
+  header.coinSaleSprite = shell::MakeSprite("CoinSale", coins, {-40, 24, 0}, "header_sale", 36, 18);
+  shell::Hidden(header.coinSaleSprite->gameObject());
+  header.coinSaleAnimation = shell::Hidden(shell::Place("CoinSaleAnimation", coins, {-40, 24, 0}));
 }
 
 void BuildHamsters(Header& header, engine::GameObject* bar) {
-  engine::GameObject* hamsters = ui::Place("Hamsters", bar, {190, 0, 0});
-  ui::MakeSprite("HamsterIcon", hamsters, {-30, 0, 0}, "header_hamster", 36, 36);
-  header.catNum = ui::MakeLabel("CatNum", hamsters, {15, 0, 0});
-  header.catNewAnimation = Hidden(ui::MakeSprite("CatNew", hamsters, {-30, 24, 0}, "header_new", 36, 18)->gameObject());
+  engine::GameObject* hamsters = shell::Place("Hamsters", bar, {190, 0, 0});
+  shell::MakeSprite("HamsterIcon", hamsters, {-30, 0, 0}, "header_hamster", 36, 36);
+  header.catNum = shell::MakeLabel("CatNum", hamsters, {15, 0, 0});
+  header.catNewAnimation =
+      shell::Hidden(shell::MakeSprite("CatNew", hamsters, {-30, 24, 0}, "header_new", 36, 18)->gameObject());
 }
 
 void BuildStarterPack(Header& header, engine::GameObject* bar) {
   header.salePosStageSelectNormal = {-190, -70, 0};
   header.salePosCageNormal = {-190, -120, 0};
   header.salePosCageDressUp = {-190, -170, 0};
-  engine::GameObject* button = Hidden(ui::Place("StarterPackButton", bar, header.salePosStageSelectNormal));
-  ui::MakeSprite("StarterPackIcon", button, {}, "header_starterpack", 64, 64);
-  header.startersaleTimerLabel = ui::MakeLabel("StarterPackTimer", button, {0, -40, 0}, 16);
+  engine::GameObject* button = shell::Hidden(shell::Place("StarterPackButton", bar, header.salePosStageSelectNormal));
+  shell::MakeSprite("StarterPackIcon", button, {}, "header_starterpack", 64, 64);
+  header.startersaleTimerLabel = shell::MakeLabel("StarterPackTimer", button, {0, -40, 0}, 16);
   header.saleButton = button;
 
-  engine::GameObject* windowObject = ui::Place("StarterPackWindow", bar, {0, -kBarY, 0});
-  MessageWindow* window = windowObject->AddComponent<MessageWindow>();
-  engine::GameObject* panel = Hidden(ui::Place("Panel", windowObject, {}));
-  ui::MakeSprite("Frame", panel, {}, "window_starterpack", 420, 520);
-  header.startersalePriceLabel = ui::MakeLabel("Price", panel, {0, -120, 0}, 24);
-  header.startersaleTimerLabel2 = ui::MakeLabel("Timer", panel, {0, -170, 0}, 20);
-  window->window = panel;
-  window->openTweenType = MessageWindow::TweenType::Scale;
-  window->closeTweenType = MessageWindow::TweenType::Scale;
+  MessageWindow* window = shell::MakePopup("StarterPackWindow", bar, {0, -kBarY, 0}, "window_starterpack", 420, 520);
+  header.startersalePriceLabel = shell::MakeLabel("Price", shell::Panel(*window), {0, -120, 0}, 24);
+  header.startersaleTimerLabel2 = shell::MakeLabel("Timer", shell::Panel(*window), {0, -170, 0}, 20);
   header.saleWindow = window;
 }
 
@@ -144,8 +115,9 @@ void BuildShopButtons(Header& header, engine::GameObject* bar) {
 void BuildSceneMove(Header& header, engine::GameObject* bar) {
   engine::GameObject* button = MakeHeaderButton("SceneMoveButton", bar, {200, -700, 0}, "button_scene", header, "");
   header.sceneMoveButton = button;
-  header.sceneMoveButtonSprite = ui::MakeSprite("MapSprite", button, {}, "button_map", 64, 64)->gameObject();
-  header.sceneMoveHouseButtonSprite = ui::MakeSprite("HouseSprite", button, {}, "button_house", 64, 64)->gameObject();
+  header.sceneMoveButtonSprite = shell::MakeSprite("MapSprite", button, {}, "button_map", 64, 64)->gameObject();
+  header.sceneMoveHouseButtonSprite =
+      shell::MakeSprite("HouseSprite", button, {}, "button_house", 64, 64)->gameObject();
   // The UI camera's tap reaches the relay itself; the button relays nothing back to its own object.
   auto* relay = button->AddComponent<TouchMessage>();
   header.SceneMoveButtonMessage = relay;
@@ -154,7 +126,7 @@ void BuildSceneMove(Header& header, engine::GameObject* bar) {
 
 // The ring of the map: weekly event, difficult world, battle event, in that order.
 void BuildRing(Header& header, engine::GameObject* bar) {
-  engine::GameObject* ringObject = ui::Place("CircleRotation", bar, {170, -110, 0});
+  engine::GameObject* ringObject = shell::Place("CircleRotation", bar, {170, -110, 0});
   // The ring turns its items through depth (the front one 50 units nearer); flattened in depth, the
   // whole ring stays within the UI camera's touch range, so its front button takes taps.
   ringObject->transform().SetLocalScale({1, 1, 0.02f});
@@ -173,10 +145,10 @@ void BuildRing(Header& header, engine::GameObject* bar) {
       {"BattleEventButton", "button_battle", "OpenBattleEventWindow", &Header::battleEventButton},
   };
   for (const Entry& entry : entries) {
-    engine::GameObject* panel = ui::Place(std::string(entry.name) + "Panel", ringObject, {});
+    engine::GameObject* panel = shell::Place(std::string(entry.name) + "Panel", ringObject, {});
     panel->AddComponent<ui::Panel>();
-    engine::GameObject* scale = ui::Place(std::string(entry.name) + "Scale", panel, {});
-    ui::Sprite* sprite = ui::MakeSprite(entry.name, scale, {}, entry.sprite, 64, 64);
+    engine::GameObject* scale = shell::Place(std::string(entry.name) + "Scale", panel, {});
+    ui::Sprite* sprite = shell::MakeSprite(entry.name, scale, {}, entry.sprite, 64, 64);
     sprite->gameObject()->AddComponent<engine::BoxCollider>()->size = {64, 64, 0};
     auto* item = sprite->gameObject()->AddComponent<CircleRotationItem>();
     item->OnValidate();
@@ -188,27 +160,30 @@ void BuildRing(Header& header, engine::GameObject* bar) {
   engine::GameObject* difficult = header.difficultButton.get();
   header.difficultButtonSprite = difficult->GetComponent<ui::Sprite>();
   header.difficultButtonLevelLockSprite =
-      Hidden(ui::MakeSprite("LevelLock", difficult, {20, -20, 0}, "icon_lock", 24, 24)->gameObject());
-  header.difficultFinger = Hidden(ui::MakeSprite("Finger", difficult, {0, 40, 0}, "finger", 40, 40)->gameObject());
-  header.difficultFree = Hidden(ui::MakeSprite("Free", difficult, {0, -36, 0}, "label_free", 48, 20)->gameObject());
-  header.difficultBaloon = Hidden(ui::Place("Baloon", difficult, {-90, 0, 0}));
-  ui::MakeSprite("BaloonFrame", header.difficultBaloon.get(), {}, "baloon", 160, 60);
-  header.difficultBaloonLabel = ui::MakeLabel("BaloonLabel", header.difficultBaloon.get(), {}, 16);
+      shell::Hidden(shell::MakeSprite("LevelLock", difficult, {20, -20, 0}, "icon_lock", 24, 24)->gameObject());
+  header.difficultFinger =
+      shell::Hidden(shell::MakeSprite("Finger", difficult, {0, 40, 0}, "finger", 40, 40)->gameObject());
+  header.difficultFree =
+      shell::Hidden(shell::MakeSprite("Free", difficult, {0, -36, 0}, "label_free", 48, 20)->gameObject());
+  header.difficultBaloon = shell::Hidden(shell::Place("Baloon", difficult, {-90, 0, 0}));
+  shell::MakeSprite("BaloonFrame", header.difficultBaloon.get(), {}, "baloon", 160, 60);
+  header.difficultBaloonLabel = shell::MakeLabel("BaloonLabel", header.difficultBaloon.get(), {}, 16);
 }
 
 void BuildEventButtons(Header& header, engine::GameObject* bar) {
   header.eventButton = MakeHeaderButton("EventButton", bar, {170, -200, 0}, "button_event", header, "OpenEventWindow");
   header.eventMapBackButton = MakeSceneButton("EventMapBackButton", bar, {170, -110, 0}, "button_back", header);
-  header.eventMapBackButtonLabel = ui::MakeLabel("Label", header.eventMapBackButton.get(), {0, -36, 0}, 16);
+  header.eventMapBackButtonLabel = shell::MakeLabel("Label", header.eventMapBackButton.get(), {0, -36, 0}, 16);
 }
 
 void BuildHelpAndCage(Header& header, engine::GameObject* bar) {
   header.helpButton = MakeSceneButton("HelpButton", bar, {-200, -110, 0}, "button_help", header);
   header.achieveButton = MakeSceneButton("AchieveButton", bar, {-200, -185, 0}, "button_achieve", header);
-  header.catHousePanel = Hidden(ui::Place("CatHousePanel", bar, {0, -60, 0}));
-  header.fingerSprite = Hidden(ui::MakeSprite("NameFinger", bar, {-120, -60, 0}, "finger", 40, 40)->gameObject());
+  header.catHousePanel = shell::Hidden(shell::Place("CatHousePanel", bar, {0, -60, 0}));
+  header.fingerSprite =
+      shell::Hidden(shell::MakeSprite("NameFinger", bar, {-120, -60, 0}, "finger", 40, 40)->gameObject());
   // The side buttons of the cage, which the player can hide.
-  engine::GameObject* side = ui::Place("SideButtons", bar, {200, -290, 0});
+  engine::GameObject* side = shell::Place("SideButtons", bar, {200, -290, 0});
   header.visitButton = MakeSceneButton("VisitButton", side, {}, "button_visit", header);
   header.visitReturnButton = MakeSceneButton("VisitReturnButton", side, {}, "button_visit_return", header);
   header.strokeRankingButton = MakeSceneButton("StrokeRankingButton", side, {0, -90, 0}, "button_ranking", header);
@@ -219,23 +194,24 @@ void BuildHelpAndCage(Header& header, engine::GameObject* bar) {
   header.sidePosCageUnderRoulette = {200, -370, 0};
   header.dressUpSceneButton = MakeSceneButton("DressUpSceneButton", bar, {-40, -700, 0}, "button_playground", header);
   header.cageSceneButton = MakeSceneButton("CageSceneButton", bar, {-40, -700, 0}, "button_cage", header);
-  header.hideDressScene = ui::Place("HideDressScene", bar, {});
+  header.hideDressScene = shell::Place("HideDressScene", bar, {});
   // The cage's help books again, once read: the cage's in its help button's place, the
   // playground's in the achievements' place, which the playground does not show.
-  header.catHelpButton = Hidden(MakeHeaderButton("CatHelpButton", bar, {-200, -110, 0}, "button_help", header, ""));
+  header.catHelpButton =
+      shell::Hidden(MakeHeaderButton("CatHelpButton", bar, {-200, -110, 0}, "button_help", header, ""));
   header.playgroundHelpButton =
-      Hidden(MakeHeaderButton("PlaygroundHelpButton", bar, {-200, -185, 0}, "button_help", header, ""));
+      shell::Hidden(MakeHeaderButton("PlaygroundHelpButton", bar, {-200, -185, 0}, "button_help", header, ""));
   // The playground's way to the race's entry panel, whether or not the race's own button shows.
   header.raceSceneButton =
-      Hidden(MakeHeaderButton("RaceSceneButton", bar, {-200, -260, 0}, "button_race", header, "OpenRaceWindow"));
+      shell::Hidden(MakeHeaderButton("RaceSceneButton", bar, {-200, -260, 0}, "button_race", header, "OpenRaceWindow"));
   // The cage's own panel holds the switch that hides the side buttons.
   MakeHeaderButton("HideHeaderButton", header.catHousePanel.get(), {-200, -200, 0}, "button_hide", header,
                    "SetHideHeaderObject");
 }
 
 void BuildLevelShortage(Header& header, engine::GameObject* bar) {
-  MessageWindow* window = MakeWindow("LevelShortageWindow", bar, "window_message");
-  window->textMesh = ui::MakeLabel("Text", window->window.get(), {0, 20, 0}, 22);
+  MessageWindow* window = shell::MakePopup("LevelShortageWindow", bar, {0, -kBarY, 0}, "window_message", 420, 300);
+  window->textMesh = shell::MakeLabel("Text", window->window.get(), {0, 20, 0}, 22);
   window->autoCloseTime = 2.5f;
   header.levelShortageWindow = window;
 }
