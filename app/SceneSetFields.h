@@ -3,7 +3,8 @@
 // widgets, templates, animations and lists that no code of the component fills in itself. One
 // declaration per component type in SceneSetFields.cpp says which of its fields every scene that
 // holds it must set, and which a scene may leave empty, with the reason. The scene builders and
-// the crawl of the whole game read the same table.
+// the crawl of the whole game read the same table; the comment atop each builder names the fields
+// it owes from here, so a field added here is added there too.
 
 #include <string>
 #include <vector>

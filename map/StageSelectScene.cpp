@@ -1,3 +1,7 @@
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// StageSelectManager: readyWindow, noLifeWindow, heart, playButton, buyCheckWindow, header,
+// readyStars, stageNumLabel, playLockWindow.
+
 #include "map/StageSelectScene.h"
 
 #include "engine/SceneManager.h"

@@ -1,3 +1,7 @@
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// RouletteManager: rouletteButtonObject, rouletteButtonSprite, movieIcon, rewardsuccessWindow.
+// NormalTweetButton: errorWindow, errorLabel; optional textLabel, input.
+
 #include "minigames/BonusRoulette.h"
 
 #include <string>

@@ -1,3 +1,7 @@
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// CollectionRoulette: tweetButton, priceLabel, payItemSprite, collectionRouletteButton; optional
+// coinNum. NormalTweetButton: errorWindow, errorLabel; optional textLabel, input.
+
 #include "minigames/CollectionRouletteScreen.h"
 
 #include "engine/World.h"

@@ -1,3 +1,8 @@
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// RouletteBoard: board, finger, targetBase, baloon, baloonLabel, activeFalseObject,
+// fillterPanelObject, loginWindow, getItemWindow, getItemSprite, getItemNumLabel,
+// getItemWindowfirst; optional catIconSprite, startButtonCollider.
+
 #include "minigames/RouletteBoardScreen.h"
 
 #include "engine/physics/BoxCollider.h"

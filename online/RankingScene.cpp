@@ -1,3 +1,8 @@
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// RankingManager: indexOriginal, panel, limitTop, limitBottom, messageWindowPanel, messageWindow,
+// messageText, touchFillter, selfRankLabel, strokeRankingButton, tabOffset, starFilter,
+// worldFilter, offsetObject.
+
 #include "online/RankingScene.h"
 
 #include "engine/SceneManager.h"

@@ -1,3 +1,6 @@
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// DeleteAccountController: window, applyChekWindow, smallDialog.
+
 #include "playerdata/AccountWindows.h"
 
 #include <string>

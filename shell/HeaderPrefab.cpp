@@ -5,6 +5,9 @@
 // difficult-world and battle-event buttons), help and achievements, the cage's own buttons and
 // the level-shortage message, and the gear that opens the settings window. The windows of other screens (shops, event windows, the
 // out-of-lives window) are bound by the hub scene that holds them.
+//
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// Header: timerLabel, heartLabel, diamondNum, coinNum.
 
 #include <string>
 

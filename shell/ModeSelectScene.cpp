@@ -1,3 +1,6 @@
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// ModeSelectManager: stageButton, defaultButtons, loginButtons, window.
+
 #include "shell/ModeSelectScene.h"
 
 #include "engine/GameObject.h"

@@ -1,3 +1,9 @@
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// MainManager: catAtlasList, displayFillter, informationDialog, informationDialogTitle,
+// positiveMessage, positiveMessageVerCheck, informationDialogPositiveObject,
+// informationDialogNegativeObject, informationCheckObject, informationCheckSprite,
+// informationBackground, informationFrame. SceneManager2: loading, fadeSprite.
+
 #include "shell/StartScene.h"
 
 #include <filesystem>

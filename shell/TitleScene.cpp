@@ -1,3 +1,8 @@
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// TitleManager: deleteAccountProcedureLevel, takeoverButtonObj, bramblesnugVideoWindowObjects,
+// bramblesnugVideoWindowPlayer, bramblesnugVideoButtonObjects, bramblesnugVideoButtonPlayer,
+// bramblesnugAdWindowObject, bramblesnugButton.
+
 #include "shell/TitleScene.h"
 
 #include "engine/GameObject.h"

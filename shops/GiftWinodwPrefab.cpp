@@ -1,5 +1,9 @@
 // The present box of the hub scenes: the present button with its new-presents mark, and the
 // window with its two tabs and the row template.
+//
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// GiftWinodw: draggablePanel, giftTabSprite, giftTabLabel, recordTabSprite, recordTabLabel,
+// messageWindow, indexOriginal, openButton, newLabel.
 
 #include "shell/ScenePrefab.h"
 #include "shops/GiftIndex.h"

@@ -1,5 +1,9 @@
 // The timed sale of the hub scenes: the sale button with the time left, the sale window with the
 // prices, the bundle's three slots and the buy button, and the "bought" window.
+//
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// SaleManager: messageWindow, successWindow, saleButton, restTimeButtonLabel, buyDiamondWindow,
+// buyDiamondButtonDummy, titleLabel, spriteList, nameList, numList.
 
 #include "shell/ScenePrefab.h"
 #include "playerdata/DiamondShop.h"

@@ -1,5 +1,9 @@
 // The hub scenes' offers: the store component, the limited diamond offer inside the not-enough
 // dialog and the login-bonus boards.
+//
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// LoginBonus: loginBonusPanel, loginBonusLogo, messageWindow, dispFilter, bonusParticle,
+// totalLabel, continueLabel, itemLabel, bonusBase.
 
 #include <string>
 

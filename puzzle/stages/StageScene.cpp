@@ -1,6 +1,12 @@
 // The scene "Stage". Values the stage's rules leave to the scene are set here: the layout of the
 // goal icons, the combo levels, the windows and the bindings of the board's hook lists, the
 // windows' close lists and the buttons to the controller's methods.
+//
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// StageModeManager: continueWindow, buyContinuButton, lifeBuyButton, levelUpManager, levelMeter,
+// starManager, newRecordWindow, lastStageClearWindow, buyCheckWindow, stageShareButton,
+// menuWindow, resultWindow, blockManager. LevelMeter: levelNumLabel, levelMaxLabel, levelMeter,
+// heartParticle. LevelUpManager: levelUpWindow, levelText, itemNumText, itemSprite.
 
 #include "puzzle/stages/StageScene.h"
 

@@ -1,5 +1,9 @@
 // The board part of the stage scene: the camera looking at the board, the board and its container,
 // the template cell with every part a cell shows, and the particle materials.
+//
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// BlockManager: blockBase, restTouch, bossGaugeOriginal, slowUI, slowGauge, blackHoleSpriteBase,
+// lockDoorBase; optional _cloverBase.
 
 #include <memory>
 #include <string>

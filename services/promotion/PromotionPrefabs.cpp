@@ -1,3 +1,6 @@
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// CageHamsterButton: cat, dispObject, isHideObject, isHideObject2.
+
 #include "services/promotion/PromotionPrefabs.h"
 
 #include <memory>

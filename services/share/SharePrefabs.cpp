@@ -1,3 +1,8 @@
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// ScreenShotButton: targetTexture, frontPanel, screenShotWindow, screenShotShareButton,
+// screenShotShareButtonLabel, zoomFilter. LineSendMessageButtonCustom: buttonLabel, errorWindow,
+// errorLabel. TweetButtonCustom: buttonLabel, errorWindow, errorLabel.
+
 #include "services/share/SharePrefabs.h"
 
 #include "engine/World.h"

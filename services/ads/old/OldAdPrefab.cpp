@@ -1,3 +1,6 @@
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// ChangeCat: cat, ad.
+
 #include "services/ads/old/OldAdPrefab.h"
 
 #include "engine/GameObject.h"
