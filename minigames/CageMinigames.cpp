@@ -2,12 +2,12 @@
 
 #include "cage/CageManager.h"
 #include "cage/TrainingLevelManager.h"
-#include "minigames/BonusRoulette.h"
-#include "minigames/CollectionAlbum.h"
-#include "minigames/CollectionRouletteScreen.h"
-#include "minigames/GachaWindow.h"
+#include "minigames/BonusRoulettePrefab.h"
+#include "minigames/CollectionAlbumPrefab.h"
+#include "minigames/CollectionRoulettePrefab.h"
+#include "minigames/GachaScreenPrefab.h"
 #include "minigames/RouletteManager.h"
-#include "minigames/WheelGameScreen.h"
+#include "minigames/WheelGamePrefab.h"
 
 namespace minigames {
 

@@ -6,7 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider.h"
-#include "services/ContactForm.h"
+#include "services/ContactFormPrefab.h"
 #include "services/consent/GDPRButton.h"
 #include "shell/Setting.h"
 #include "ui/Button.h"

@@ -20,7 +20,7 @@
 #include "engine/physics/Camera.h"
 #include "map/LevelMeter.h"
 #include "map/LevelUpManager.h"
-#include "map/TalkEventScene.h"
+#include "map/TalkEventPrefab.h"
 #include "puzzle/board/Block.h"
 #include "puzzle/board/BlockManager.h"
 #include "puzzle/stages/Effect.h"

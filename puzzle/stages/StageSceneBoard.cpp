@@ -15,7 +15,7 @@
 #include "puzzle/board/BlackHole.h"
 #include "puzzle/board/Block.h"
 #include "puzzle/board/BlockManager.h"
-#include "puzzle/board/BoardEffectTemplates.h"
+#include "puzzle/board/BoardEffectsPrefab.h"
 #include "puzzle/board/Clover.h"
 #include "puzzle/board/LockDoor.h"
 #include "puzzle/stages/StageModeManager.h"

@@ -6,7 +6,7 @@
 
 #include "app/SceneSetFields.h"
 #include "engine/GameObject.h"
-#include "minigames/BonusRoulette.h"
+#include "minigames/BonusRoulettePrefab.h"
 #include "minigames/RouletteManager.h"
 #include "tests/support/EngineTest.h"
 #include "ui/Label.h"

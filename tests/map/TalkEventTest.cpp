@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "map/TalkEventScene.h"
+#include "map/TalkEventPrefab.h"
 #include "map/WorldManager.h"
 #include "puzzle/board/BlackHole.h"
 #include "puzzle/board/Block.h"

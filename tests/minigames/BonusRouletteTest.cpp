@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
-#include "minigames/BonusRoulette.h"
+#include "minigames/BonusRoulettePrefab.h"
 #include "minigames/RouletteManager.h"
 #include "playerdata/SaveData.h"
 #include "shops/LoginBonus.h"

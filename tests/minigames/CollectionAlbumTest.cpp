@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
-#include "minigames/CollectionAlbum.h"
+#include "minigames/CollectionAlbumPrefab.h"
 #include "minigames/CollectionWindow.h"
 #include "playerdata/SaveData.h"
 #include "tests/support/EngineTest.h"

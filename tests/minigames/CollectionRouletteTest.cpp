@@ -9,7 +9,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "minigames/CollectionRoulette.h"
-#include "minigames/CollectionRouletteScreen.h"
+#include "minigames/CollectionRoulettePrefab.h"
 #include "playerdata/SaveData.h"
 #include "shell/LocalizedText.h"
 #include "shops/BuyDiamondButton.h"

@@ -9,7 +9,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "playerdata/SaveData.h"
-#include "services/ContactForm.h"
+#include "services/ContactFormPrefab.h"
 #include "services/ContactManager.h"
 #include "shell/LocalizationCustom.h"
 #include "tests/support/EngineTest.h"

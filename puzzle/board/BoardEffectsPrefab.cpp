@@ -1,4 +1,4 @@
-#include "puzzle/board/BoardEffectTemplates.h"
+#include "puzzle/board/BoardEffectsPrefab.h"
 
 #include "engine/GameObject.h"
 #include "engine/media/ParticleSystem.h"

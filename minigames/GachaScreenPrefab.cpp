@@ -1,4 +1,4 @@
-#include "minigames/GachaWindow.h"
+#include "minigames/GachaScreenPrefab.h"
 
 #include <memory>
 

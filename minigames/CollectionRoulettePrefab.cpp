@@ -2,12 +2,12 @@
 // CollectionRoulette: tweetButton, priceLabel, payItemSprite, collectionRouletteButton; optional
 // coinNum. NormalTweetButton: errorWindow, errorLabel; optional textLabel, input.
 
-#include "minigames/CollectionRouletteScreen.h"
+#include "minigames/CollectionRoulettePrefab.h"
 
 #include "engine/World.h"
 #include "minigames/CollectionRoulette.h"
 #include "shell/ScenePrefab.h"
-#include "minigames/RouletteBoardScreen.h"
+#include "minigames/RouletteBoardPrefab.h"
 #include "toolkit/android/UrlScheme.h"
 #include "ui/Button.h"
 #include "ui/Label.h"

@@ -1,4 +1,4 @@
-#include "minigames/WheelGameScreen.h"
+#include "minigames/WheelGamePrefab.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // fillterPanelObject, loginWindow, getItemWindow, getItemSprite, getItemNumLabel,
 // getItemWindowfirst; optional catIconSprite, startButtonCollider.
 
-#include "minigames/RouletteBoardScreen.h"
+#include "minigames/RouletteBoardPrefab.h"
 
 #include "engine/physics/BoxCollider.h"
 #include "shell/ScenePrefab.h"

@@ -1,4 +1,4 @@
-#include "map/TalkEventScene.h"
+#include "map/TalkEventPrefab.h"
 
 #include "shell/ScenePrefab.h"
 #include "map/TalkEvent.h"

@@ -1,4 +1,4 @@
-#include "minigames/CollectionAlbum.h"
+#include "minigames/CollectionAlbumPrefab.h"
 
 #include "engine/physics/BoxCollider.h"
 #include "minigames/CollectionWindow.h"

@@ -1,4 +1,4 @@
-#include "services/ContactForm.h"
+#include "services/ContactFormPrefab.h"
 
 #include <string>
 

@@ -2,12 +2,12 @@
 // RouletteManager: rouletteButtonObject, rouletteButtonSprite, movieIcon, rewardsuccessWindow.
 // NormalTweetButton: errorWindow, errorLabel; optional textLabel, input.
 
-#include "minigames/BonusRoulette.h"
+#include "minigames/BonusRoulettePrefab.h"
 
 #include <string>
 
 #include "shell/ScenePrefab.h"
-#include "minigames/RouletteBoardScreen.h"
+#include "minigames/RouletteBoardPrefab.h"
 #include "minigames/RouletteManager.h"
 #include "services/ads/VidoraButton.h"
 #include "services/share/NormalTweetButton.h"
