@@ -38,6 +38,7 @@
 #include "shops/BuyCheckWindow.h"
 #include "tests/support/ExampleFile.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/StageLookup.h"
 #include "tests/support/TempDir.h"
 #include "tween/Tween.h"
 
@@ -106,29 +107,6 @@ TEST(StageContinueExample, ReplaysToAClearAfterAContinuePaidWithBoughtDiamonds) 
 
 // ---- The recorder (scripts/record-examples) ----
 
-StageModeManager* ExampleStage() {
-  engine::GameObject* object = engine::GameObject::Find("StageModeManager");
-  StageModeManager* stage = object != nullptr ? object->GetComponent<StageModeManager>() : nullptr;
-  return stage != nullptr && stage->restTouchInit ? stage : nullptr;
-}
-
-bool WindowStands(const MessageWindow* window) {
-  return window != nullptr && window->GetWindowActiveInHierarchy() && !tween::Tween::IsTweening(window->window.get());
-}
-
-// The top pack row of the store's catalogue (the pass row apart).
-DiamondShopItem* TopStorePack(DiamondShop& store) {
-  DiamondShopItem* top = nullptr;
-  for (engine::GameObject* child :
-       store.diamondShopItemBase->gameObject()->transform().parent()->gameObject().children()) {
-    auto* row = child->GetComponent<DiamondShopItem>();
-    if (row == nullptr || !child->activeSelf() || row == store.vip.get()) continue;
-    if (top == nullptr || child->transform().localPosition().y > top->gameObject()->transform().localPosition().y)
-      top = row;
-  }
-  return top;
-}
-
 // One recording: the game run with every input written down, and the player's hands on it.
 class ExampleRecording {
  public:
@@ -180,15 +158,15 @@ bool TopmostSwap(BlockManager& board, StageAutoPlayer::Move& move) {
 // level-up window. Taps it away; true when it did.
 bool AnswerStageWindows(ExampleRecording& r, StageModeManager& stage) {
   if (const UnlockManager* notice = stage.unlockManager.get();
-      notice != nullptr && WindowStands(notice->unlockWindow.get()) && notice->okButton) {
+      notice != nullptr && testsupport::WindowStands(notice->unlockWindow.get()) && notice->okButton) {
     return r.game.TapObject(*notice->okButton);
   }
-  if (stage.levelUpManager && WindowStands(stage.levelUpManager->levelUpWindow.get())) {
+  if (stage.levelUpManager && testsupport::WindowStands(stage.levelUpManager->levelUpWindow.get())) {
     return r.game.TapObject("UI Root/LevelUpManager/LevelUpWindow/Window/CloseButton");
   }
   engine::GameObject* lessonObject = stage.tutorial.get();
   Tutorial* lesson = lessonObject != nullptr ? lessonObject->GetComponent<Tutorial>() : nullptr;
-  if (lesson != nullptr && WindowStands(lesson->messageWindow.get()) &&
+  if (lesson != nullptr && testsupport::WindowStands(lesson->messageWindow.get()) &&
       !StageAutoPlayer::AnyGrabbable(*stage.blockManager)) {
     return r.game.TapObject(*lesson->messageWindow->window);
   }
@@ -196,7 +174,7 @@ bool AnswerStageWindows(ExampleRecording& r, StageModeManager& stage) {
 }
 
 bool ContinueStands(const StageModeManager& stage) {
-  return WindowStands(stage.continueWindow.get()) && !stage.continueAnimationFlag;
+  return testsupport::WindowStands(stage.continueWindow.get()) && !stage.continueAnimationFlag;
 }
 
 // Plays swaps chosen by `choose` until the continue is offered (true) or the stage ends.
@@ -205,7 +183,7 @@ PlayEnd PlayStage(ExampleRecording& r, const std::function<bool(BlockManager&, S
   PlayEnd end = PlayEnd::Stuck;
   r.game.StepUntil(
       [&] {
-        StageModeManager* stage = ExampleStage();
+        StageModeManager* stage = testsupport::Stage();
         if (stage == nullptr) return false;
         if (ContinueStands(*stage)) {
           end = PlayEnd::ContinueOffered;
@@ -230,14 +208,16 @@ PlayEnd PlayStage(ExampleRecording& r, const std::function<bool(BlockManager&, S
 // button opens the store; the top pack is bought on the purchase sheet, the store and the dialog
 // are closed, and the offer's "Yes" pays the continue.
 bool BuyDiamondsAndContinue(ExampleRecording& r) {
-  StageModeManager& stage = *ExampleStage();
+  StageModeManager& stage = *testsupport::Stage();
   if (!r.game.TapObject("UI Root/ContinueWindow/Window/YesButton")) return false;
   BuyCheckWindow& check = *stage.buyCheckWindow;
-  if (!r.TapWhenSettled([&] { return WindowStands(check.messageWindow.get()) ? check.yesButton.get() : nullptr; }))
+  if (!r.TapWhenSettled(
+          [&] { return testsupport::WindowStands(check.messageWindow.get()) ? check.yesButton.get() : nullptr; }))
     return false;
   DiamondShop& store = *stage.diamondShopWindow;
   if (!r.TapWhenSettled([&]() -> engine::GameObject* {
-        DiamondShopItem* top = WindowStands(store.messageWindow.get()) ? TopStorePack(store) : nullptr;
+        DiamondShopItem* top = testsupport::WindowStands(store.messageWindow.get()) ? testsupport::TopPackRow(store)
+                                                                                    : nullptr;
         return top != nullptr ? top->gameObject()->FindChild("BuyButton") : nullptr;
       }))
     return false;
@@ -300,12 +280,13 @@ std::vector<std::string> RecordWithSeed(uint32_t seed, std::string& why) {
     why = "no map";
     return {};
   }
-  if (!r.game.StepUntil([&] { return WindowStands(select->readyWindow.get()); }, 120)) {
+  if (!r.game.StepUntil([&] { return testsupport::WindowStands(select->readyWindow.get()); }, 120)) {
     const engine::Camera* camera = engine::GameObject::Find("MapCamera")->GetComponent<engine::Camera>();
     r.game.Tap(camera->WorldToScreenPoint(select->targetStageIcon->transform().position()).xy());
   }
-  if (!r.TapWhenSettled([&] { return WindowStands(select->readyWindow.get()) ? select->playButton.get() : nullptr; }) ||
-      !r.game.RunUntilScene("Stage", 900) || !r.game.StepUntil([] { return ExampleStage() != nullptr; })) {
+  if (!r.TapWhenSettled(
+          [&] { return testsupport::WindowStands(select->readyWindow.get()) ? select->playButton.get() : nullptr; }) ||
+      !r.game.RunUntilScene("Stage", 900) || !r.game.StepUntil([] { return testsupport::Stage() != nullptr; })) {
     why = "stage 1 did not start";
     return {};
   }

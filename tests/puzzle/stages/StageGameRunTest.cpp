@@ -36,6 +36,7 @@
 #include "shell/MessageWindow.h"
 #include "shell/SceneManager2.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/StageLookup.h"
 #include "tests/support/WalkIn.h"
 #include "tween/Tween.h"
 #include "ui/events/UICamera.h"
@@ -44,29 +45,9 @@ namespace {
 
 using testsupport::GameRun;
 using Index = SaveData::tbl_data_int_index;
-
-StageModeManager* Stage() {
-  engine::GameObject* object = engine::GameObject::Find("StageModeManager");
-  StageModeManager* stage = object != nullptr ? object->GetComponent<StageModeManager>() : nullptr;
-  return stage != nullptr && stage->restTouchInit ? stage : nullptr;
-}
-
-bool Stands(const MessageWindow* window) {
-  return window != nullptr && window->GetWindowActiveInHierarchy() && !tween::Tween::IsTweening(window->window.get());
-}
-
-// The top pack row of the store's catalogue (the pass row apart).
-DiamondShopItem* TopPackRow(DiamondShop& store) {
-  DiamondShopItem* top = nullptr;
-  for (engine::GameObject* child :
-       store.diamondShopItemBase->gameObject()->transform().parent()->gameObject().children()) {
-    auto* row = child->GetComponent<DiamondShopItem>();
-    if (row == nullptr || !child->activeSelf() || row == store.vip.get()) continue;
-    if (top == nullptr || child->transform().localPosition().y > top->gameObject()->transform().localPosition().y)
-      top = row;
-  }
-  return top;
-}
+using testsupport::Stage;
+using testsupport::TopPackRow;
+using testsupport::WindowStands;
 
 class StageGameRun : public ::testing::Test {
  protected:
@@ -85,11 +66,11 @@ class StageGameRun : public ::testing::Test {
     ASSERT_TRUE(game.RunUntilSceneSettled());
     ASSERT_TRUE(game.StepUntil([] { return StageMapManager::stageSelectManager != nullptr; }));
     StageSelectManager& select = *StageMapManager::stageSelectManager;
-    if (!game.StepUntil([&] { return Stands(select.readyWindow.get()); }, 120)) {
+    if (!game.StepUntil([&] { return WindowStands(select.readyWindow.get()); }, 120)) {
       ASSERT_TRUE(game.StepUntil([&] { return select.targetStageIcon.get() != nullptr; }));
       const engine::Camera* camera = engine::GameObject::Find("MapCamera")->GetComponent<engine::Camera>();
       game.Tap(camera->WorldToScreenPoint(select.targetStageIcon->transform().position()).xy());
-      ASSERT_TRUE(game.StepUntil([&] { return Stands(select.readyWindow.get()); }, 600));
+      ASSERT_TRUE(game.StepUntil([&] { return WindowStands(select.readyWindow.get()); }, 600));
     }
     lives = SaveData::instance->data.chancePoint;
     ASSERT_TRUE(game.TapObject(*select.playButton));
@@ -165,7 +146,7 @@ class StageGameRun : public ::testing::Test {
 
   bool ContinueOffered() {
     StageModeManager* stage = Stage();
-    return stage != nullptr && Stands(stage->continueWindow.get()) && !stage->continueAnimationFlag;
+    return stage != nullptr && WindowStands(stage->continueWindow.get()) && !stage->continueAnimationFlag;
   }
 
   GameRun game;
@@ -233,7 +214,7 @@ TEST_F(StageGameRun, TheNextStageButtonOfAFirstClearLeadsToTheNextStagesReadyWin
   EXPECT_EQ(SaveData::instance->data.chancePoint, lives);  // spent on stage 1, given back at its first clear
   ASSERT_TRUE(game.StepUntil([] { return StageMapManager::stageSelectManager != nullptr; }));
   StageSelectManager& select = *StageMapManager::stageSelectManager;
-  ASSERT_TRUE(game.StepUntil([&] { return Stands(select.readyWindow.get()); }, 900));
+  ASSERT_TRUE(game.StepUntil([&] { return WindowStands(select.readyWindow.get()); }, 900));
   EXPECT_EQ(WorldManager::GetStageNumber(), 2);
 }
 
@@ -302,7 +283,7 @@ TEST_F(StageGameRun, AGameOverIsContinuedForDiamondsThenRefusedAndRetriedForAnot
   SaveData::instance->data.chancePoint = 0;
   ASSERT_TRUE(game.TapObject("UI Root/ResultWindow/Window/RetryButton"));
   auto* purchase = engine::GameObject::Find("UI Root/BuyDiamondWindow")->GetComponent<BuyDiamondWindow>();
-  ASSERT_TRUE(game.StepUntil([&] { return Stands(purchase->window.get()); }, 120));
+  ASSERT_TRUE(game.StepUntil([&] { return WindowStands(purchase->window.get()); }, 120));
   EXPECT_EQ(purchase->itemType, BuyDiamondButton::ItemType::LifeUp);
   EXPECT_EQ(game.ActiveScene(), "Stage");
   // Its "No" lies over the result's back button: the tap closes the window and reaches nothing behind.
@@ -338,7 +319,7 @@ TEST_F(StageGameRun, TheBackKeyMidStagePausesAndResumesPlay) {
   ASSERT_TRUE(game.StepUntil([] { return StageAutoPlayer::WaitsForMove(*Stage()); }));
   const int32_t moves = Stage()->restTouch();
   game.Key(engine::KeyCode::Escape);
-  ASSERT_TRUE(game.StepUntil([] { return Stands(Stage()->menuWindow.get()); }, 120));
+  ASSERT_TRUE(game.StepUntil([] { return WindowStands(Stage()->menuWindow.get()); }, 120));
   EXPECT_TRUE(Stage()->blockManager->stopFlag);
   game.Key(engine::KeyCode::Escape);
   ASSERT_TRUE(game.StepUntil([] { return !Stage()->menuWindow->openFlag() && !Stage()->blockManager->stopFlag; }, 120));
@@ -353,7 +334,7 @@ TEST_F(StageGameRun, TheFootersDiamondButtonOpensTheStoreWhoseRowBuysItsPack) {
   // The first stage's lesson hides the item footer; later stages show it.
   Stage()->footerItem->SetActive(true);
   ASSERT_TRUE(game.TapObject("UI Root/ItemFooter/DiamondShopButton"));
-  ASSERT_TRUE(game.StepUntil([&] { return Stands(store.messageWindow.get()); }, 600));
+  ASSERT_TRUE(game.StepUntil([&] { return WindowStands(store.messageWindow.get()); }, 600));
   DiamondShopItem* top = TopPackRow(store);
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(top->buyButtonController->productIdentifier, "diamond1");
@@ -387,7 +368,7 @@ TEST_F(StageGameRun, TheFootersCoinButtonOpensTheCoinShopWhoseShortageLeadsToThe
   ASSERT_EQ(data.diamondPoint, 0) << "a new player";
   const int32_t coins = data.coinNum;
   ASSERT_TRUE(game.TapObject("UI Root/ItemFooter/CoinShopButton"));
-  ASSERT_TRUE(game.StepUntil([&] { return Stands(&window); }, 120));
+  ASSERT_TRUE(game.StepUntil([&] { return WindowStands(&window); }, 120));
   EXPECT_TRUE(Stage()->blockManager->stopFlag) << "play waits while the player shops";
   // One row per pack of the server's list, each selling its coins for its diamonds.
   engine::GameObject* panel = window.window.get();
@@ -399,10 +380,10 @@ TEST_F(StageGameRun, TheFootersCoinButtonOpensTheCoinShopWhoseShortageLeadsToThe
   // Short of diamonds, the shop's dialog opens in front; its shop button opens the store over both.
   ASSERT_TRUE(game.TapObject(*first->FindChild("BuyButton")));
   MessageWindow& dialog = *shop.buyCheckWindow->messageWindow;
-  ASSERT_TRUE(game.StepUntil([&] { return Stands(&dialog); }, 120));
+  ASSERT_TRUE(game.StepUntil([&] { return WindowStands(&dialog); }, 120));
   EXPECT_EQ(data.coinNum, coins);
   ASSERT_TRUE(game.TapObject(*shop.buyCheckWindow->yesButton));
-  ASSERT_TRUE(game.StepUntil([&] { return Stands(store.messageWindow.get()); }, 600));
+  ASSERT_TRUE(game.StepUntil([&] { return WindowStands(store.messageWindow.get()); }, 600));
   DiamondShopItem* top = TopPackRow(store);
   ASSERT_NE(top, nullptr);
   ASSERT_TRUE(game.TapObject(*top->gameObject()->FindChild("BuyButton")));
@@ -420,7 +401,7 @@ TEST_F(StageGameRun, TheFootersCoinButtonOpensTheCoinShopWhoseShortageLeadsToThe
   EXPECT_EQ(data.diamondPoint, 0);
   EXPECT_EQ(data.coinNum, coins + 1000);
   MessageWindow& success = *shop.buySuccessWindow;
-  ASSERT_TRUE(game.StepUntil([&] { return Stands(&success); }, 120));
+  ASSERT_TRUE(game.StepUntil([&] { return WindowStands(&success); }, 120));
   EXPECT_EQ(success.text(), LocalizationCustom::Get("638", LocalizationCustom::LocalizeType::Normal));
   ASSERT_TRUE(game.TapObject(*success.window->FindChild("OkButton")));
   ASSERT_TRUE(game.StepUntil([&] { return !success.GetWindowActiveInHierarchy(); }, 120));
