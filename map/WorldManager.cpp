@@ -1,6 +1,12 @@
 #include "map/WorldManager.h"
 
+#include "engine/World.h"
 #include "shell/SceneManager2.h"
+
+namespace {
+// The app starts in the normal world; the world chosen lasts only while it runs.
+ENGINE_STATIC_RESET([] { WorldManager::worldMode = WorldManager::prevWorldMode = WorldManager::Mode::Normal; });
+}  // namespace
 
 void WorldManager::SetWorld(Mode mode) {
   // The event flags are set while worldMode still holds the old world.

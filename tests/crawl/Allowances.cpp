@@ -26,6 +26,14 @@ const std::vector<QuietButton>& QuietButtons() {
       {"HelpManager/Paper/Tab0", "the help opens on its first page: choosing that page again changes nothing"},
       {"ContactForm/Panel/Category",
        "the category list opens as the phone's own drop-down, drawn by no widget of the scene"},
+      {"ReadyWindow/Panel/bomb",
+       "a booster the player's stage has not unlocked: its slot shows its lock and takes no choice"},
+      {"ReadyWindow/Panel/cross",
+       "a booster the player's stage has not unlocked: its slot shows its lock and takes no choice"},
+      {"ReadyWindow/Panel/moveplus",
+       "a booster the player's stage has not unlocked: its slot shows its lock and takes no choice"},
+      {"ReadyWindow/Panel/slow",
+       "a booster the player's stage has not unlocked: its slot shows its lock and takes no choice"},
       {"RaceRankingManagerWindow/Panel/HowToTab",
        "the race entry's ranking half is inert: its tabs only tint, which the crawl does not compare"},
       {"RaceRankingManagerWindow/Panel/GiftTab",
@@ -34,6 +42,14 @@ const std::vector<QuietButton>& QuietButtons() {
        "the race entry's ranking half is inert: its tabs only tint, which the crawl does not compare"},
   };
   return quiet;
+}
+
+const std::vector<HiddenButton>& HiddenButtons() {
+  static const std::vector<HiddenButton> hidden = {
+      {"GameOver", "UI Root/ResultWindow/PopupBlocker",
+       "the result of a game over covers the stage it ended; the stage's own buttons are crawled in play"},
+  };
+  return hidden;
 }
 
 const std::vector<OpenCall>& OpenCalls() {

@@ -36,9 +36,20 @@ bool CrawlUnder(const std::string& path, const std::vector<std::string>& scope) 
   });
 }
 
+const engine::GameObject* CrawlTreeTopOf(const engine::GameObject* go) {
+  while (go->parent() != nullptr) go = go->parent();
+  return go;
+}
+
+// The camera that draws the object: one above it, else the one in its tree (a map's camera sits
+// beside the icons it shows).
 const engine::Camera* CrawlCameraOf(const engine::GameObject& go) {
   for (const engine::GameObject* at = &go; at; at = at->parent()) {
     if (auto* camera = at->GetComponent<engine::Camera>()) return camera;
+  }
+  const engine::GameObject* top = CrawlTreeTopOf(&go);
+  for (const engine::Camera* camera : engine::Camera::allCameras()) {
+    if (CrawlTreeTopOf(camera->gameObject()) == top) return camera;
   }
   return engine::World::Current().FindObjectOfType<engine::Camera>();
 }
@@ -158,8 +169,9 @@ Crawler::~Crawler() {
 
 Snapshot Crawler::Now() const { return Snapshot::Take(game_->server() ? game_->server()->journal().total() : 0); }
 
-void Crawler::Add(Check check, std::string subject, std::string text) {
-  Finding f{check, game_ ? game_->ActiveScene() : std::string{}, std::move(subject), std::move(text)};
+void Crawler::Add(Check check, std::string subject, std::string text, std::string scene) {
+  if (scene.empty() && game_) scene = game_->ActiveScene();
+  Finding f{check, std::move(scene), std::move(subject), std::move(text)};
   const std::string key = std::string(CheckName(check)) + "|" + f.scene + "|" + f.subject;
   if (!reported_.insert(key).second) return;
   std::cout << "crawl " << area_ << ": finding " << f.Line() << "\n";
@@ -248,6 +260,21 @@ bool Crawler::SameShown(const Snapshot& a, const Snapshot& b) const {
   return a.scene == b.scene && a.quitting == b.quitting && steady(a.tappable) == steady(b.tappable);
 }
 
+void Crawler::ReportHidden() {
+  for (const auto& entry : hidden_) {
+    const std::string& key = entry.first;
+    const std::string& blocker = entry.second;
+    if (reached_.count(key)) continue;
+    const std::string path = key.substr(key.find('|') + 1);
+    const bool allowed = std::any_of(HiddenButtons().begin(), HiddenButtons().end(), [&](const HiddenButton& h) {
+      return area_ == h.area && blocker.rfind(h.blocker, 0) == 0;
+    });
+    if (allowed) continue;
+    Add(Check::Reach, path, "lies behind " + blocker + " whenever the crawl looks, so no tap of the crawl reaches it",
+        key.substr(0, key.find('|')));
+  }
+}
+
 void Crawler::VisitScene() {
   const std::string scene = game_->ActiveScene();
   if (!scenes_.insert(scene).second) return;
@@ -318,7 +345,11 @@ std::vector<Crawler::Tappable> Crawler::Survey(const std::vector<std::string>& s
     // A widget of its own (a lock mark, a badge) may take the button's tap.
     if (hit != nullptr && CrawlUnder(engine::DroppedCalls::PathOf(*hit), {path})) hit = go;
     if (hit != go) {
-      if (hit != nullptr && CrawlIsBlocker(*hit)) continue;  // behind a popup's blocker
+      if (hit != nullptr && CrawlIsBlocker(*hit)) {
+        // Behind a popup's blocker: a later visit, or the state after the popup, may reach it.
+        hidden_.emplace(game_->ActiveScene() + "|" + path, engine::DroppedCalls::PathOf(*hit));
+        continue;
+      }
       Add(Check::Reach, path,
           "a tap at its centre reaches " + (hit ? engine::DroppedCalls::PathOf(*hit) : std::string("nothing")));
       continue;
@@ -476,13 +507,22 @@ void Crawler::CrawlState(const std::vector<std::string>& route, const std::vecto
     const int nth = occurrences[listed.path]++;
     const std::string key = base.scene + "|" + listed.path + "|" + std::to_string(nth);
     if (!tapped_.insert(key).second) continue;
+    reached_.insert(base.scene + "|" + listed.path);
     if (!SameShown(base, Now())) {
       if (!Rebuild(route)) return;
       Settle();
       base = Now();
     }
     engine::GameObject* object = CrawlObjectAt(listed.path, nth);
-    if (object == nullptr || !TakesTaps(*object)) continue;  // gone with the state it belonged to
+    if (object == nullptr || !TakesTaps(*object)) {
+      // What an earlier tap left (a panel that hides the map) may hide it: the state is built
+      // again once before it counts as gone with the state it belonged to.
+      if (!Rebuild(route)) return;
+      Settle();
+      base = Now();
+      object = CrawlObjectAt(listed.path, nth);
+      if (object == nullptr || !TakesTaps(*object)) continue;
+    }
     const engine::Vector3 at = CrawlCameraOf(*object)->WorldToScreenPoint(CrawlCentre(*object));
     const Tappable button{listed.path, {at.x, at.y}};
     if (ui::UICamera::Raycast(button.at) != object) {
@@ -541,6 +581,7 @@ bool Crawler::Run() {
   }
   VisitScene();
   CrawlState({}, {}, 0);
+  ReportHidden();
   TakeDroppedCalls("at the end of the crawl");
   TakeLogLines("at the end of the crawl");
   return true;

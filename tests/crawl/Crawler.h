@@ -10,6 +10,7 @@
 // tap did never hides what the next one does.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -95,11 +96,15 @@ class Crawler {
   void TakeDroppedCalls(const std::string& during);
   void TakeLogLines(const std::string& during);
   void VisitScene();
+  // Every widget that stood behind a full-screen blocker each time the crawl looked and was never
+  // tapped is a finding, unless the blocker is one this area allows.
+  void ReportHidden();
   // Every field the table of scene-set fields lists for the scene's components is set.
   void CheckSceneFields();
   // Opens the window again by `opener` and presses the back key, which must close it.
   void CheckBackKey(const std::vector<std::string>& window, const Snapshot& before, const Tappable& opener);
-  void Add(Check check, std::string subject, std::string text);
+  // A finding in `scene`, the active one when empty.
+  void Add(Check check, std::string subject, std::string text, std::string scene = {});
   Snapshot Now() const;
   // The same scene with the same widgets to tap.
   bool SameShown(const Snapshot& a, const Snapshot& b) const;
@@ -111,8 +116,10 @@ class Crawler {
   Drift drift_;  // what changes by itself, learnt over the whole crawl
   std::set<std::string> scenes_;
   std::set<std::string> followed_;
-  std::set<std::string> tapped_;    // scene + path of each widget already tapped
-  std::set<std::string> reported_;  // findings already told, so a repeated check adds none
+  std::set<std::string> tapped_;               // scene + path of each widget already tapped
+  std::set<std::string> reported_;             // findings already told, so a repeated check adds none
+  std::set<std::string> reached_;              // scene + path of each widget tapped
+  std::map<std::string, std::string> hidden_;  // scene + path of a widget behind a blocker → the blocker
   size_t logSeen_ = 0;
   int windows_ = 0;
   int taps_ = 0;
@@ -127,6 +134,15 @@ struct QuietButton {
   const char* reason;
 };
 const std::vector<QuietButton>& QuietButtons();
+
+// Widgets that a full-screen blocker of the area (a path beginning with `blocker`) hides from the
+// whole crawl of `area`, and where they are crawled instead.
+struct HiddenButton {
+  const char* area;
+  const char* blocker;
+  const char* reason;
+};
+const std::vector<HiddenButton>& HiddenButtons();
 
 // By-name calls sent to whoever may answer: a tree where nobody answers `method` is no fault.
 struct OpenCall {

@@ -25,6 +25,7 @@ const std::vector<KnownFinding>& KnownFindings() {
       {"Playground", Check::Effect, "UI Root/DressWindow/ItemScrollView/DressUpItemBase(Clone)", kDressUpQuiet},
       {"Playground", Check::Effect, "UI Root/DressWindow/DressUpHamsterBase(Clone)", kDressUpQuiet},
       {"Playground", Check::Closes, "UI Root/RankingWindow/Panel/MessagePopup/CloseButton", kCageRankingPopup},
+      {"Playground", Check::Reach, "UI Root/RankingWindow/Panel/MessagePopup/CloseButton", kCageRankingPopup},
       {"Playground", Check::Reach, "UI Root/ItemWindow/Panel/UseButton", kRaceWindows},
       {"Playground", Check::Reach, "UI Root/StopWindow/Panel/QuitButton", kRaceWindows},
   };
