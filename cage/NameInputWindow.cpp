@@ -59,6 +59,8 @@ void NameInputWindow::InitText() {
   if (titleText) titleText->SetText(LocalizationCustom::Get(guildTitle ? "474" : "473", LocalizeType::Normal));
 }
 
+// The window opens before its field is filled: the field's change notice goes to its name
+// check, which takes notices only while the window shows.
 void NameInputWindow::ShowField(const std::string& text) {
   nameWork = text;
   if (inputName) inputName->SetValue(text);
@@ -74,25 +76,25 @@ void NameInputWindow::SetRandomShown(bool shown) {
 
 void NameInputWindow::Open() {
   const SaveData::Data* data = SaveData::LiveData();
+  OpenWindow();
   ShowField(data != nullptr ? data->userName : "");
   InitText();
-  OpenWindow();
   SetRandomShown(false);
 }
 
 void NameInputWindow::OpenCatName(const std::string& name, int32_t kind, int32_t identity) {
   catNo = kind;
   identityNo = identity;
+  OpenWindow();
   ShowField(name);
   InitText();
-  OpenWindow();
   SetRandomShown(false);
 }
 
 void NameInputWindow::OpenGuildName() {
+  OpenWindow();
   ShowField("");
   InitText();
-  OpenWindow();
   SetRandomShown(false);
 }
 

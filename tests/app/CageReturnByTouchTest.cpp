@@ -6,62 +6,26 @@
 
 #include <string>
 
-#include "cage/BowlManager.h"
 #include "cage/CageManager.h"
-#include "cage/DustManager.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "engine/physics/Camera.h"
 #include "map/StageMapManager.h"
 #include "map/StageSelectManager.h"
 #include "shell/Header.h"
 #include "shell/MessageWindow.h"
+#include "tests/support/FirstStage.h"
 #include "tests/support/GameRun.h"
-#include "tests/support/LoginBonusClose.h"
 #include "tween/Tween.h"
-#include "ui/Button.h"
 
 namespace {
 
 // The scripted player through the cage's welcome and stage 1, then the player's own hands on
 // the map once the network is quiet.
 struct AfterTheFirstStage {
-  AfterTheFirstStage() : game(FirstStageOnly()) {}
-  static testsupport::GameRun::Options FirstStageOnly() {
-    testsupport::GameRun::Options options;
-    options.autoplay = true;
-    options.autoplayStages = 1;
-    return options;
-  }
-  bool Start() {
-    if (!game.Start()) return false;
-    game.session().report = [this](const std::string& line) {
-      done = done || line == "map: stages 1 to 1 have results";
-    };
-    if (!game.StepUntil([this] { return done; }, 9000)) return false;
-    game.session().StopAutoplay();
-    return game.StepUntilNetworkQuiet();
-  }
+  AfterTheFirstStage() : game(testsupport::FirstStageByScript()) {}
+  bool Start() { return game.Start() && testsupport::PlayTheFirstStageByScript(game); }
   testsupport::GameRun game;
-  bool done = false;
 };
-
-engine::Vector2 CageScreenPoint(const CageManager& cage, const engine::GameObject& object) {
-  const engine::Vector3 at = cage.catCamera->WorldToScreenPoint(object.transform().position());
-  return {at.x, at.y};
-}
-
-// Closes a notice of the cage that stands over the tutorial (the dress-up notice a level-up brings)
-// by its first shown button; false when none stands.
-bool CloseACageNotice(testsupport::GameRun& game, CageManager& cage) {
-  for (auto& notice : cage.messageWindowList) {
-    if (!notice || !notice->GetWindowActiveInHierarchy() || tween::Tween::IsTweening(notice->window.get())) continue;
-    for (ui::Button* button : notice->window->GetComponentsInChildren<ui::Button>()) {
-      if (button->gameObject()->activeInHierarchy() && game.TapObject(*button->gameObject())) return true;
-    }
-  }
-  return false;
-}
 
 TEST(CageReturnByTouch, TheHeadersHouseButtonOnTheMapLeadsToTheCage) {
   AfterTheFirstStage run;
@@ -88,29 +52,14 @@ TEST(CageReturnByTouch, TheHeadersHouseButtonOnTheMapLeadsToTheCage) {
 }
 
 TEST(CageReturnByTouch, TheCareHalfOfTheFirstPlayTutorialIsFinishedByTappingTheBowlAndTheDroppings) {
-  using Finger = CageManager::FingerIndex;
   AfterTheFirstStage run;
   testsupport::GameRun& game = run.game;
   ASSERT_TRUE(run.Start()) << game.ActiveScene();
-  game.Key(engine::KeyCode::Escape);
-  ASSERT_TRUE(game.RunUntilScene("Cage")) << game.ActiveScene();
-  ASSERT_TRUE(game.StepUntilNetworkQuiet());
-  ASSERT_TRUE(testsupport::CloseLoginBonusBoards(game));
   ASSERT_FALSE(CageManager::CatTutorialFlag());
   int droppingTaps = 0;
-  for (int tries = 0; tries < 30 && !CageManager::CatTutorialFlag(); ++tries) {
-    game.Step(40);
-    CageManager& cage = *engine::FindObjectOfType<CageManager>();
-    if (CloseACageNotice(game, cage)) continue;
-    if (cage.fingerIndex == static_cast<int32_t>(Finger::ClickBowl) && cage.bowl) {
-      game.Tap(CageScreenPoint(cage, *cage.bowl->gameObject()));
-    } else if (cage.fingerIndex == static_cast<int32_t>(Finger::ClickDust) && cage.CheckActiveDust() != nullptr) {
-      game.Tap(CageScreenPoint(cage, *cage.CheckActiveDust()->gameObject()));
-      ++droppingTaps;
-    }
-  }
-  EXPECT_TRUE(CageManager::CatTutorialFlag()) << "step " << engine::FindObjectOfType<CageManager>()->fingerIndex
-                                              << " after " << droppingTaps << " taps on droppings";
+  EXPECT_TRUE(testsupport::FinishTheCareTutorial(game, &droppingTaps))
+      << game.ActiveScene() << " step " << engine::FindObjectOfType<CageManager>()->fingerIndex << " after "
+      << droppingTaps << " taps on droppings";
   EXPECT_GT(droppingTaps, 0);
 }
 

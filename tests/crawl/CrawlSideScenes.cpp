@@ -2,6 +2,10 @@
 // window starts, and the mode select.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "cage/CageManager.h"
 #include "engine/GameObject.h"
 #include "shell/SceneManager2.h"
@@ -11,28 +15,60 @@
 
 namespace {
 
-TEST(CrawlPlayground, EveryButtonAndWindowOfTheDressUpViewAndTheRace) {
-  crawl::Crawler crawler("Playground", [](testsupport::GameRun& game, bool fresh) {
-    if (!game.RunUntilScene("Title") || !game.EnterFromTitle("Cage")) return false;
-    if (!(fresh ? testsupport::PlayCageWelcome(game) : testsupport::CloseLoginBonusBoards(game))) return false;
-    if (!CageManager::DressUpScene &&
-        !(game.TapObject("UI Root/Header/DressUpSceneButton") && game.RunUntilSceneSettled()))
-      return false;
-    // The first visit shows the dress-up help, which the player reads and closes, and the
-    // view's own login bonus.
-    constexpr const char* kHelpClose = "UI Root/DressHelpManager/Paper/CloseButton";
-    game.Step(40);
-    if (engine::GameObject::Find(kHelpClose) != nullptr &&
-        !(game.TapObject(kHelpClose) &&
-          game.StepUntil([&] { return engine::GameObject::Find(kHelpClose) == nullptr; }, 120))) {
-      return false;
-    }
-    return testsupport::CloseLoginBonusBoards(game);
-  });
+bool ReachTheDressUpView(testsupport::GameRun& game, bool fresh) {
+  if (!game.RunUntilScene("Title") || !game.EnterFromTitle("Cage")) return false;
+  if (!(fresh ? testsupport::PlayCageWelcome(game) : testsupport::CloseLoginBonusBoards(game))) return false;
+  if (!CageManager::DressUpScene &&
+      !(game.TapObject("UI Root/Header/DressUpSceneButton") && game.RunUntilSceneSettled()))
+    return false;
+  // The first visit shows the dress-up help, which the player reads and closes, and the
+  // view's own login bonus.
+  constexpr const char* kHelpClose = "UI Root/DressHelpManager/Paper/CloseButton";
+  game.Step(40);
+  if (engine::GameObject::Find(kHelpClose) != nullptr &&
+      !(game.TapObject(kHelpClose) &&
+        game.StepUntil([&] { return engine::GameObject::Find(kHelpClose) == nullptr; }, 120))) {
+    return false;
+  }
+  return testsupport::CloseLoginBonusBoards(game);
+}
+
+// The header's shops and the windows of coins, diamonds and presents.
+const std::vector<std::string> kPlaygroundShops = {"UI Root/Header/FurnitureShopButton",
+                                                   "UI Root/Header/ShopButton",
+                                                   "UI Root/Header/SettingButton",
+                                                   "UI Root/PresentButton",
+                                                   "UI Root/SaleButton",
+                                                   "UI Root/Header/DiamondBuyButton"};
+// The race, the visits and the leaderboards.
+const std::vector<std::string> kPlaygroundOnline = {"UI Root/Header/RaceSceneButton",
+                                                    "UI Root/RaceButton",
+                                                    "UI Root/Header/SideButtons/VisitButton",
+                                                    "UI Root/Header/SideButtons/StrokeRankingButton",
+                                                    "UI Root/Header/SideButtons/TrainingRankingButton",
+                                                    "UI Root/Header/SideButtons/ScreenShotButton"};
+
+void CrawlThePlayground(const std::string& area, std::function<bool(const std::string&)> firstTaps) {
+  crawl::Crawler crawler(area, ReachTheDressUpView);
   crawler.follow = {"Race"};  // the race entry's difficulty choice starts it
   crawler.depth = 3;
+  crawler.firstTaps = std::move(firstTaps);
   ASSERT_TRUE(crawler.Run());
   crawler.ExpectKnownFindingsOnly();
+}
+
+TEST(CrawlPlayground, TheShopsSettingsAndPresents) {
+  CrawlThePlayground("Playground/Shops", crawl::FirstTapsUnder(kPlaygroundShops));
+}
+
+TEST(CrawlPlayground, TheRaceVisitsAndLeaderboards) {
+  CrawlThePlayground("Playground/Online", crawl::FirstTapsUnder(kPlaygroundOnline));
+}
+
+TEST(CrawlPlayground, TheDressWindowAlbumHelpsAndTheRest) {
+  std::vector<std::string> others = kPlaygroundShops;
+  others.insert(others.end(), kPlaygroundOnline.begin(), kPlaygroundOnline.end());
+  CrawlThePlayground("Playground/Rest", crawl::FirstTapsUnder(others, false));
 }
 
 // No tap of the game leads to the mode select: the leaderboards' way back leads there only when

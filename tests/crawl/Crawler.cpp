@@ -16,6 +16,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "toolkit/touch/TouchEventCamera.h"
 #include "tween/Tween.h"
 #include "ui/Button.h"
 #include "ui/Panel.h"
@@ -42,7 +44,7 @@ const engine::GameObject* CrawlTreeTopOf(const engine::GameObject* go) {
 }
 
 // The camera that draws the object: one above it, else the one in its tree (a map's camera sits
-// beside the icons it shows).
+// beside the icons it shows), else the camera a scene's world takes touches through.
 const engine::Camera* CrawlCameraOf(const engine::GameObject& go) {
   for (const engine::GameObject* at = &go; at; at = at->parent()) {
     if (auto* camera = at->GetComponent<engine::Camera>()) return camera;
@@ -50,6 +52,9 @@ const engine::Camera* CrawlCameraOf(const engine::GameObject& go) {
   const engine::GameObject* top = CrawlTreeTopOf(&go);
   for (const engine::Camera* camera : engine::Camera::allCameras()) {
     if (CrawlTreeTopOf(camera->gameObject()) == top) return camera;
+  }
+  for (const auto* touch : engine::World::Current().FindObjectsOfType<Quillmarsh::Touch::TouchEventCamera>()) {
+    if (touch->targetCamera) return touch->targetCamera.get();  // the camera of a scene's world
   }
   return engine::World::Current().FindObjectOfType<engine::Camera>();
 }
@@ -71,6 +76,24 @@ bool CrawlIsBlocker(const engine::GameObject& go) {
   const engine::Vector3 high = camera->WorldToScreenPoint(world.centre + world.halfExtents);
   return std::abs(high.x - low.x) >= 0.9f * static_cast<float>(engine::Screen::width()) &&
          std::abs(high.y - low.y) >= 0.9f * static_cast<float>(engine::Screen::height());
+}
+
+// What a tap at a screen point reaches: a UI camera's widget, else for an object outside every UI
+// camera's tree (the cage's hamsters and furniture), the nearest shape a touch-event camera's ray
+// meets there.
+const engine::GameObject* CrawlTapReaches(const engine::GameObject& go, engine::Vector2 screen) {
+  if (const engine::GameObject* widget = ui::UICamera::Raycast(screen)) return widget;
+  const engine::GameObject* top = CrawlTreeTopOf(&go);
+  for (const ui::UICamera* camera : ui::UICamera::list()) {
+    if (CrawlTreeTopOf(camera->gameObject()) == top) return nullptr;
+  }
+  for (const auto* touch : engine::World::Current().FindObjectsOfType<Quillmarsh::Touch::TouchEventCamera>()) {
+    if (!touch->targetCamera || !touch->gameObject()->activeInHierarchy()) continue;
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(touch->targetCamera->ScreenPointToRay({screen.x, screen.y, 0}), hit))
+      return hit.gameObject();
+  }
+  return nullptr;
 }
 
 bool CrawlInScrollList(const engine::GameObject& go) {
@@ -129,6 +152,14 @@ std::string CrawlCut(std::string text, size_t most = 160) {
 }
 
 }  // namespace
+
+std::function<bool(const std::string&)> FirstTapsUnder(std::vector<std::string> prefixes, bool under) {
+  return [prefixes = std::move(prefixes), under](const std::string& path) {
+    const bool found = std::any_of(prefixes.begin(), prefixes.end(),
+                                   [&](const std::string& prefix) { return path.rfind(prefix, 0) == 0; });
+    return found == under;
+  };
+}
 
 int CloseRank(const std::string& name) {
   // Closing words first; the words that also confirm something last. A word of the name counts,
@@ -201,13 +232,14 @@ void Crawler::TakeLogLines(const std::string& during) {
 
 bool Crawler::Reached(bool fresh) {
   if (fresh) {
-    game_ = std::make_unique<testsupport::GameRun>();
+    game_ = std::make_unique<testsupport::GameRun>(options);
     engine::DroppedCalls::SetWatching(true);
     logSeen_ = 0;
     if (!game_->Start()) return false;
   } else {
     game_->Pause();  // the player leaves the app, which saves the record, and starts it again
     if (!game_->Restart()) return false;
+    game_->session().StopAutoplay();  // a scripted player only brings the fresh run to the area
   }
   const bool reached = reach_(*game_, fresh);
   TakeDroppedCalls(fresh ? "on the way to the area" : "on the way back to the area");
@@ -341,7 +373,7 @@ std::vector<Crawler::Tappable> Crawler::Survey(const std::vector<std::string>& s
       }
       continue;
     }
-    const engine::GameObject* hit = ui::UICamera::Raycast({screen.x, screen.y});
+    const engine::GameObject* hit = CrawlTapReaches(*go, {screen.x, screen.y});
     // A widget of its own (a lock mark, a badge) may take the button's tap.
     if (hit != nullptr && CrawlUnder(engine::DroppedCalls::PathOf(*hit), {path})) hit = go;
     if (hit != go) {
@@ -508,6 +540,7 @@ void Crawler::CrawlState(const std::vector<std::string>& route, const std::vecto
     const std::string key = base.scene + "|" + listed.path + "|" + std::to_string(nth);
     if (!tapped_.insert(key).second) continue;
     reached_.insert(base.scene + "|" + listed.path);
+    if (route.empty() && firstTaps && !firstTaps(listed.path)) continue;  // another shard's
     if (!SameShown(base, Now())) {
       if (!Rebuild(route)) return;
       Settle();
@@ -525,7 +558,7 @@ void Crawler::CrawlState(const std::vector<std::string>& route, const std::vecto
     }
     const engine::Vector3 at = CrawlCameraOf(*object)->WorldToScreenPoint(CrawlCentre(*object));
     const Tappable button{listed.path, {at.x, at.y}};
-    if (ui::UICamera::Raycast(button.at) != object) {
+    if (CrawlTapReaches(*object, button.at) != object) {
       std::cout << "crawl " << area_ << ": " << listed.path << " is covered after the way back; not tapped\n";
       continue;
     }

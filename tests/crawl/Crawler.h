@@ -50,11 +50,16 @@ class Crawler {
   Crawler(std::string area, Reach reach);
   ~Crawler();
 
+  // The run the crawl starts from a fresh data folder (a scripted player may bring it on).
+  testsupport::GameRun::Options options;
   // Windows are looked into this many taps deep from the area's start.
   int depth = 2;
   // A tap that loads another scene is checked; the crawl goes on in that scene only when it is
   // one of these (once), and else stays in its area.
   std::set<std::string> follow;
+  // The first taps from the area's start that this crawl makes (all when empty): a long area is
+  // crawled in shards, each taking its own share of the first taps and what they open.
+  std::function<bool(const std::string& path)> firstTaps;
   // Told of each window the crawl opens.
   std::function<void(const VisitedWindow&)> onWindowVisited;
 
@@ -165,6 +170,10 @@ struct ClosingThatMovesOn {
   const char* reason;
 };
 const std::vector<ClosingThatMovesOn>& ClosingsThatMoveOn();
+
+// A shard's share of the first taps: those whose paths begin with one of `prefixes`, or with
+// `under` false, those that begin with none of them (the shard of the rest).
+std::function<bool(const std::string&)> FirstTapsUnder(std::vector<std::string> prefixes, bool under = true);
 
 // How well a button's name says that it closes a window: 0 best, -1 not at all.
 int CloseRank(const std::string& name);

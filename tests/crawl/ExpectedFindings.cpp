@@ -16,18 +16,32 @@ constexpr const char* kCageRankingPopup =
     "beyond the list: in the cage the leaderboards' loading message has no close button a tap reaches";
 constexpr const char* kRaceWindows =
     "beyond the list: at a race's start its item and pause windows take taps under the first-race help";
+constexpr const char* kRingUnderSale =
+    "beyond the list: on the map after a first stage the ring's difficult-world button, turned to the back, lies "
+    "under the sale button, which takes its tap";
+constexpr const char* kSettingsOverNaming =
+    "beyond the list: the settings window (its own depth 50) stands over the name input it opens, whose close "
+    "button a tap does not reach";
 }  // namespace
 
 const std::vector<KnownFinding>& KnownFindings() {
   static const std::vector<KnownFinding> known = {
-      {"Playground", Check::Closes, "UI Root/RankingWindow/Panel", kCageBackKey},
-      {"Playground", Check::Effect, "UI Root/FurnitureShopWindow/TabItemObject/TabPanel/Toy", kDressUpQuiet},
-      {"Playground", Check::Effect, "UI Root/DressWindow/ItemScrollView/DressUpItemBase(Clone)", kDressUpQuiet},
-      {"Playground", Check::Effect, "UI Root/DressWindow/DressUpHamsterBase(Clone)", kDressUpQuiet},
-      {"Playground", Check::Closes, "UI Root/RankingWindow/Panel/MessagePopup/CloseButton", kCageRankingPopup},
-      {"Playground", Check::Reach, "UI Root/RankingWindow/Panel/MessagePopup/CloseButton", kCageRankingPopup},
-      {"Playground", Check::Reach, "UI Root/ItemWindow/Panel/UseButton", kRaceWindows},
-      {"Playground", Check::Reach, "UI Root/StopWindow/Panel/QuitButton", kRaceWindows},
+      {"Events", Check::Reach,
+       "UI Root/Header/CircleRotation/DifficultButtonPanel/DifficultButtonScale/DifficultButton", kRingUnderSale},
+      {"CageAfterTutorial/Rest", Check::Closes, "UI Root/RankingWindow/Panel", kCageBackKey},
+      {"CageAfterTutorial/Rest", Check::Closes, "UI Root/RankingWindow/Panel/MessagePopup/CloseButton",
+       kCageRankingPopup},
+      {"CageAfterTutorial/Rest", Check::Reach, "UI Root/RankingWindow/Panel/MessagePopup/CloseButton",
+       kCageRankingPopup},
+      {"CageAfterTutorial/Shops", Check::Reach, "UI Root/NameInputWindowPopup/CloseButton", kSettingsOverNaming},
+      {"Playground/Online", Check::Closes, "UI Root/RankingWindow/Panel", kCageBackKey},
+      {"Playground/Shops", Check::Effect, "UI Root/FurnitureShopWindow/TabItemObject/TabPanel/Toy", kDressUpQuiet},
+      {"Playground/Rest", Check::Effect, "UI Root/DressWindow/ItemScrollView/DressUpItemBase(Clone)", kDressUpQuiet},
+      {"Playground/Rest", Check::Effect, "UI Root/DressWindow/DressUpHamsterBase(Clone)", kDressUpQuiet},
+      {"Playground/Online", Check::Closes, "UI Root/RankingWindow/Panel/MessagePopup/CloseButton", kCageRankingPopup},
+      {"Playground/Online", Check::Reach, "UI Root/RankingWindow/Panel/MessagePopup/CloseButton", kCageRankingPopup},
+      {"Playground/Online", Check::Reach, "UI Root/ItemWindow/Panel/UseButton", kRaceWindows},
+      {"Playground/Online", Check::Reach, "UI Root/StopWindow/Panel/QuitButton", kRaceWindows},
   };
   return known;
 }

@@ -20,8 +20,14 @@ std::string Finding::Line() const {
   return std::string("[") + CheckName(check) + "] " + scene + ": " + subject + ": " + text;
 }
 
+bool CoversArea(const KnownFinding& known, const std::string& area) {
+  const std::string_view whole = known.area;
+  return area == whole ||
+         (area.size() > whole.size() && area.compare(0, whole.size(), whole) == 0 && area[whole.size()] == '/');
+}
+
 bool Matches(const KnownFinding& known, const std::string& area, const Finding& finding) {
-  if (area != known.area || finding.check != known.check) return false;
+  if (!CoversArea(known, area) || finding.check != known.check) return false;
   const std::string_view pattern = known.subject;
   if (!pattern.empty() && pattern.back() == '*') {
     return std::string_view(finding.subject).substr(0, pattern.size() - 1) == pattern.substr(0, pattern.size() - 1);
@@ -43,7 +49,7 @@ Verdict Judge(const std::string& area, const std::vector<Finding>& findings) {
     (matched ? v.known : v.unexpected).push_back(f);
   }
   for (size_t i = 0; i < KnownFindings().size(); ++i) {
-    if (!used[i] && area == KnownFindings()[i].area) v.stale.push_back(KnownFindings()[i]);
+    if (!used[i] && CoversArea(KnownFindings()[i], area)) v.stale.push_back(KnownFindings()[i]);
   }
   return v;
 }

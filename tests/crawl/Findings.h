@@ -29,7 +29,9 @@ struct Finding {
   std::string Line() const;
 };
 
-// A known fault: the crawl of `area` finds it on `subject` (a trailing "*" matches any rest).
+// A known fault: the crawl of `area` finds it on `subject` (a trailing "*" matches any rest). An
+// area crawled in shards ("Map/Settings") is named whole where every shard finds the fault (what
+// its start shows), else by its shard.
 struct KnownFinding {
   const char* area;
   Check check;
@@ -39,6 +41,8 @@ struct KnownFinding {
 
 const std::vector<KnownFinding>& KnownFindings();
 
+// The known fault is looked for in the crawl of `area`: its own, or a shard of it.
+bool CoversArea(const KnownFinding& known, const std::string& area);
 bool Matches(const KnownFinding& known, const std::string& area, const Finding& finding);
 
 // The findings a known entry does not cover, and the known entries of the area nothing matched.

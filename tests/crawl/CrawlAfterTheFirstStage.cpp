@@ -1,0 +1,73 @@
+// The crawl of the hubs as they stand once the first stage has been played: on the map the event
+// buttons and the ring with the weekly and rival-battle events (the local server runs each event
+// of its calendar), and the cage after its first-play tutorial, with the buttons the tutorial
+// kept back.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cage/CageManager.h"
+#include "map/StageSelectManager.h"
+#include "tests/crawl/Crawler.h"
+#include "tests/crawl/Shards.h"
+#include "tests/support/FirstStage.h"
+#include "tests/support/LoginBonusClose.h"
+#include "tween/Tween.h"
+
+namespace {
+
+// The first stage's result opens stage 2, whose ready window opens by itself; the player closes it.
+bool CloseTheNextStagesReadyWindow(testsupport::GameRun& game) {
+  StageSelectManager* select = engine::FindObjectOfType<StageSelectManager>();
+  if (select == nullptr || !select->readyWindow) return false;
+  MessageWindow& ready = *select->readyWindow;
+  game.StepUntil([&] { return ready.GetWindowActiveInHierarchy() && !tween::Tween::IsTweening(ready.window.get()); },
+                 300);
+  if (!ready.GetWindowActiveInHierarchy()) return true;
+  return game.TapObject("UI Root/ReadyWindow/Panel/CloseButton") &&
+         game.StepUntil([&] { return !ready.GetWindowActiveInHierarchy(); }, 300);
+}
+
+bool ReachTheMapAfterTheFirstStage(testsupport::GameRun& game, bool fresh) {
+  if (fresh) {
+    if (!testsupport::PlayTheFirstStageByScript(game)) return false;
+  } else if (!game.RunUntilScene("Title") || !game.EnterFromTitle("StageSelect000") ||
+             !testsupport::CloseLoginBonusBoards(game)) {
+    return false;
+  }
+  return CloseTheNextStagesReadyWindow(game) && game.StepUntilNetworkQuiet();
+}
+
+bool ReachTheCageAfterTheTutorial(testsupport::GameRun& game, bool fresh) {
+  if (fresh) return testsupport::PlayTheFirstStageByScript(game) && testsupport::FinishTheCareTutorial(game);
+  return game.RunUntilScene("Title") && game.EnterFromTitle("Cage") && testsupport::CloseLoginBonusBoards(game);
+}
+
+TEST(CrawlEvents, TheEventButtonsAndTheRingOfTheMap) {
+  crawl::Crawler crawler("Events", ReachTheMapAfterTheFirstStage);
+  crawler.options = testsupport::FirstStageByScript();
+  crawler.firstTaps = crawl::FirstTapsUnder({"UI Root/Header/EventButton", "UI Root/Header/CircleRotation"});
+  crawler.follow = {"StageSelect000", "Stage"};
+  ASSERT_TRUE(crawler.Run());
+  crawler.ExpectKnownFindingsOnly();
+}
+
+void CrawlTheCageAfterTheTutorial(const std::string& area, std::function<bool(const std::string&)> firstTaps) {
+  crawl::Crawler crawler(area, ReachTheCageAfterTheTutorial);
+  crawler.options = testsupport::FirstStageByScript();
+  crawler.firstTaps = std::move(firstTaps);
+  ASSERT_TRUE(crawler.Run());
+  crawler.ExpectKnownFindingsOnly();
+}
+
+TEST(CrawlCageAfterTheTutorial, TheShopsSettingsAndPresents) {
+  CrawlTheCageAfterTheTutorial("CageAfterTutorial/Shops", crawl::FirstTapsUnder(crawl::kCageShopTaps));
+}
+
+TEST(CrawlCageAfterTheTutorial, TheHamstersSideButtonsAndTheRest) {
+  CrawlTheCageAfterTheTutorial("CageAfterTutorial/Rest", crawl::FirstTapsUnder(crawl::kCageShopTaps, false));
+}
+
+}  // namespace

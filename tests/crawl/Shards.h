@@ -1,0 +1,15 @@
+#pragma once
+// The groups of first taps that split a long crawl of an area into shards, each a test of its
+// own: a shard takes one group and the windows its taps open, and the last shard the rest.
+
+#include <string>
+#include <vector>
+
+namespace crawl {
+
+// The cage's header shops and the windows of settings, diamonds and presents.
+inline const std::vector<std::string> kCageShopTaps = {"UI Root/Header/FurnitureShopButton",
+                                                       "UI Root/Header/ShopButton", "UI Root/Header/SettingButton",
+                                                       "UI Root/Header/DiamondBuyButton", "UI Root/PresentButton"};
+
+}  // namespace crawl
