@@ -124,7 +124,8 @@ void MoveMapButton::Click() {
 }
 
 const engine::MessageTable& MoveMapButton::Messages() const {
-  static const engine::MessageTable table({{"Click", &MoveMapButton::Click}, {"OnClick", &MoveMapButton::Click}},
-                                          Component::Messages());
+  // Bound in the scene by name: the button's own tap relay sends "Click", so the tap itself runs
+  // the handler once.
+  static const engine::MessageTable table({{"Click", &MoveMapButton::Click}}, Component::Messages());
   return table;
 }
