@@ -342,11 +342,13 @@ TEST(BreedingExample, DISABLED_RecordTheExample) {
         "to the map and plays stages 1 to " + std::to_string(lastStage) +
             " (the scripted player's taps) until the stars make player",
         "level 3, the level breeding needs. The header's house button leads back to the cage, where the",
-        "first-play tutorial's care half is finished (the food bowl, then a tap or a swipe over each",
-        "dropping). The hamster list's baby button turns it to breeding; the two first hamsters are",
-        "chosen as the pair, the 8-hour option with its certain birth starts them, the first",
-        "shortening (free) is bought in its purchase window, the birth is watched and the newborn is",
-        std::string("named ") + kNewbornName + ". Run it in the project's root, from a fresh data folder:"};
+        "cage's login-bonus board and any notice are closed and the first-play tutorial's care half is",
+        "finished (the food bowl, then a tap or, under a header button, a swipe over each dropping).",
+        "The hamster list's baby button turns it to breeding; the two first hamsters are chosen as the",
+        "pair, the 8-hour option with its certain birth starts them, the first shortening (free) is",
+        "bought in its purchase window, the birth is watched and the newborn is named " + std::string(kNewbornName) +
+            ".",
+        "Run it in the project's root, from a fresh data folder:"};
     ASSERT_TRUE(testsupport::WriteExampleFile(kExample, heading, options, kTest, lines)) << "cannot write " << kExample;
     ASSERT_TRUE(testsupport::ListExampleInReadme(kReadmeLead, options))
         << testsupport::kReadmeFile << " has no text on input files to list the example under";
