@@ -11,8 +11,10 @@
 #include "engine/World.h"
 #include "engine/net/WebRequest.h"
 #include "playerdata/SaveData.h"
+#include "puzzle/stages/StageDataExtra.h"
 #include "server/ServerTime.h"
 #include "services/analytics/GoogleAnalyticsManager.h"
+#include "shell/LocalizationCustom.h"
 #include "shell/SoundSources.h"
 #include "shell/StartScene.h"
 #include "toolkit/json/URL.h"
@@ -86,8 +88,11 @@ bool GameSession::Start(const SessionOptions& options, std::string& error) {
 
   SoundSources::RegisterClips();
   RegisterGameScenes();
-  // A first run's database files are written before the first frame, as the load of an app.
+  // A first run's database files are written before the first frame, as the load of an app, and
+  // the tables every start reads on its first frames are parsed then.
   StartScene::PrepareDatabases();
+  LocalizationCustom::PrepareTable();
+  StageDataExtra::Instance();
   engine::SceneManager::LoadScene(kFirstScene);
   return true;
 }

@@ -3,16 +3,20 @@
 // run, so the first-run copy of the databases and the server's certificate are not counted.
 // Frames are stepped without waiting; the server's replies may still be on their way.
 // The first run on a fresh data folder is measured apart, by its longest frame until the title
-// has settled: the first-run work (databases, certificates) belongs before the first frame or
-// spread over frames. Goal: no frame above the 16.7 ms budget at -O2.
+// has settled and every start-up reply is in: the first-run work (databases, certificates)
+// belongs before the first frame or spread over frames. Goal: no frame above the 16.7 ms budget
+// at -O2.
 // links: game_app
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "bench/ShortMode.h"
+#include "app/AutoPlayer.h"
 #include "app/GameSession.h"
 #include "engine/Application.h"
 #include "engine/Assets.h"
@@ -20,6 +24,7 @@
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "engine/net/WebRequest.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -59,9 +64,57 @@ void BM_StartUpToTheTitle(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToTheTitle)->Unit(benchmark::kMillisecond)->Iterations(benchshort::Count(20, 2));
 
+// The frames of a first run: every frame from the first until the title stands (its load and
+// fade done) and the start-up's requests have all been answered, paced at 60 a second as the app
+// runs them (the replies come in real time, between frames or during one). The main thread's own time (CPU) is counted beside the wall
+// time, which a loaded machine stretches.
+struct FirstRunFrames {
+  double longestWall = 0;
+  double longestCpu = 0;
+  int slowestWall = 0;  // the frame, counted from 1
+  int slowestCpu = 0;
+  int frames = 0;
+  bool settled = false;
+};
+
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+FirstRunFrames StepFirstRun(app::GameSession& session) {
+  constexpr int kMaxFrames = 3600;
+  constexpr int kQuietFrames = 30;
+  constexpr auto kFramePeriod = std::chrono::microseconds(16667);
+  FirstRunFrames run;
+  int quiet = 0;
+  while (run.frames < kMaxFrames && quiet <= kQuietFrames) {
+    const auto wallBegin = std::chrono::steady_clock::now();
+    const double cpuBegin = ThreadCpuSeconds();
+    session.Step(1.0f / 60.0f);
+    const double cpu = ThreadCpuSeconds() - cpuBegin;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBegin).count();
+    ++run.frames;
+    if (wall > run.longestWall) {
+      run.longestWall = wall;
+      run.slowestWall = run.frames;
+    }
+    if (cpu > run.longestCpu) {
+      run.longestCpu = cpu;
+      run.slowestCpu = run.frames;
+    }
+    const bool titleStands = engine::SceneManager::GetActiveScene().name == "Title" && !app::SceneChangeUnderWay();
+    quiet = titleStands && engine::WebRequest::Unfinished() == 0 ? quiet + 1 : 0;
+    std::this_thread::sleep_until(wallBegin + kFramePeriod);
+  }
+  run.settled = quiet > kQuietFrames;
+  return run;
+}
+
 void BM_LongestFrameOfAFirstRun(benchmark::State& state) {
   engine::Log::SetEcho(false);
-  int slowest = 0;
+  FirstRunFrames slowest;
   for (auto _ : state) {
     testsupport::TempDir folder;
     ResetProcessState();
@@ -71,21 +124,18 @@ void BM_LongestFrameOfAFirstRun(benchmark::State& state) {
     options.clock = std::make_shared<engine::ManualClock>();
     std::string error;
     if (!session.Start(options, error)) state.SkipWithError("the first run did not start");
-    double longest = 0;
-    for (int frame = 0; frame < 240; ++frame) {
-      const auto begin = std::chrono::steady_clock::now();
-      session.Step(1.0f / 60.0f);
-      const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-      if (took > longest) {
-        longest = took;
-        slowest = frame + 1;
-      }
-    }
-    state.SetIterationTime(longest);
+    const FirstRunFrames run = StepFirstRun(session);
+    if (!run.settled) state.SkipWithError("the title did not settle with every start-up reply in");
+    state.SetIterationTime(run.longestWall);
+    if (run.longestCpu >= slowest.longestCpu) slowest = run;
     session.Stop();
     ResetProcessState();
   }
-  state.counters["slowest_frame"] = slowest;
+  // The run whose longest frame took the most main-thread time.
+  state.counters["longest_cpu_ms"] = slowest.longestCpu * 1e3;
+  state.counters["slowest_cpu_frame"] = slowest.slowestCpu;
+  state.counters["slowest_wall_frame"] = slowest.slowestWall;
+  state.counters["frames"] = slowest.frames;
 }
 BENCHMARK(BM_LongestFrameOfAFirstRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

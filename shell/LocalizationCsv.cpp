@@ -97,3 +97,19 @@ std::optional<std::vector<std::string>> LocalizationCsv::ReadRecord() {
   if (!afterQuote && cellStart < line.size()) cells.push_back(line.substr(cellStart));
   return cells;
 }
+
+const std::vector<std::vector<std::string>>& LocalizationCsvRecords(std::string_view bytes) {
+  static std::string parsedText;
+  static std::vector<std::vector<std::string>> parsedRecords;
+  static bool parsed = false;
+  if (parsed && parsedText == bytes) return parsedRecords;
+  parsedRecords.clear();
+  LocalizationCsv reader(bytes);
+  while (std::optional<std::vector<std::string>> cells = reader.ReadRecord()) {
+    if (cells->empty()) break;
+    parsedRecords.push_back(std::move(*cells));
+  }
+  parsedText = bytes;
+  parsed = true;
+  return parsedRecords;
+}

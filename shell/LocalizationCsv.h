@@ -30,3 +30,7 @@ class LocalizationCsv {
   std::string_view bytes_;
   size_t offset_ = 0;
 };
+
+// Every record of the table up to the first empty one or the end. Parsing is the costly part of a
+// load: the records of the text parsed last in this process are kept and given again for it.
+const std::vector<std::vector<std::string>>& LocalizationCsvRecords(std::string_view bytes);

@@ -52,31 +52,36 @@ std::string LocalizationCustom::StoredLanguage(LocalizeType type, const std::str
   return engine::Prefs::GetString(LanguageKey(type), fallback);
 }
 
+std::optional<std::string> LocalizationCustom::TableBytes() {
+  if (loadFunction) return loadFunction(kAssetName);
+  if (auto asset = Resources::Load<engine::TextAsset>(kAssetName)) return std::string(asset->bytes());
+  return std::nullopt;
+}
+
 bool LocalizationCustom::LoadDictionary(const std::string& /*value*/) {
   std::optional<std::string> bytes;
   if (!localizationHasBeenSet) {
-    if (loadFunction) {
-      bytes = loadFunction(kAssetName);
-    } else if (auto asset = Resources::Load<engine::TextAsset>(kAssetName)) {
-      bytes = asset->bytes();
-    }
+    bytes = TableBytes();
     localizationHasBeenSet = true;
   }
   if (!bytes) return false;
   return LoadCSV(*bytes, false);
 }
 
+void LocalizationCustom::PrepareTable() {
+  if (const std::optional<std::string> bytes = TableBytes()) LocalizationCsvRecords(*bytes);
+}
+
 bool LocalizationCustom::LoadCSV(std::string_view bytes, bool merge) {
-  LocalizationCsv reader(bytes);
-  std::optional<std::vector<std::string>> header = reader.ReadRecord();
-  if (!header || header->size() < 2) return false;
-  header->erase(header->begin());
+  const std::vector<std::vector<std::string>>& records = LocalizationCsvRecords(bytes);
+  if (records.empty() || records.front().size() < 2) return false;
+  const std::vector<std::string> header(records.front().begin() + 1, records.front().end());
 
   if (mLanguage[0].empty() || mLanguage[1].empty()) localizationHasBeenSet = false;
   const bool merging = localizationHasBeenSet && (merge || mMerging) && !mLanguages.empty();
   if (!merging) {
     mDictionary.clear();
-    mLanguages = *header;
+    mLanguages = header;
     if (!localizationHasBeenSet) {
       for (size_t slot = 0; slot < 2; ++slot) {
         mLanguage[slot] = StoredLanguage(static_cast<LocalizeType>(slot), mLanguages.front());
@@ -85,7 +90,7 @@ bool LocalizationCustom::LoadCSV(std::string_view bytes, bool merge) {
     }
     for (size_t slot = 0; slot < 2; ++slot) mLanguageIndex[slot] = IndexOf(mLanguages, mLanguage[slot]);
   } else {
-    for (const std::string& language : *header) {
+    for (const std::string& language : header) {
       if (IndexOf(mLanguages, language) >= 0) continue;
       mLanguages.push_back(language);
       for (auto& [key, texts] : mDictionary) texts.push_back(texts.empty() ? std::string() : texts.front());
@@ -94,13 +99,10 @@ bool LocalizationCustom::LoadCSV(std::string_view bytes, bool merge) {
 
   // The column of the loaded table that each of this asset's languages fills.
   std::vector<int> columns;
-  columns.reserve(header->size());
-  for (const std::string& language : *header) columns.push_back(IndexOf(mLanguages, language));
+  columns.reserve(header.size());
+  for (const std::string& language : header) columns.push_back(IndexOf(mLanguages, language));
 
-  while (std::optional<std::vector<std::string>> cells = reader.ReadRecord()) {
-    if (cells->empty()) break;
-    AddRow(*cells, columns, merging);
-  }
+  for (auto row = records.begin() + 1; row != records.end(); ++row) AddRow(*row, columns, merging);
 
   if (!mMerging && onLocalize) {
     mMerging = true;

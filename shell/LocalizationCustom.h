@@ -47,6 +47,9 @@ class LocalizationCustom {
   static bool LoadAndSelect(const std::string& value, LocalizeType type);
   static bool SelectLanguage(const std::string& language, LocalizeType type);
   static bool LoadDictionary(const std::string& value);
+  // Parses the shipped text table ahead of its first load (before the first frame), so that the
+  // load only fills the dictionary.
+  static void PrepareTable();
   static bool LoadCSV(std::string_view bytes, bool merge);
   static bool LoadCSV(const engine::TextAsset& asset, bool merge) { return LoadCSV(asset.bytes(), merge); }
   static bool HasLanguage(const std::string& languageName);
@@ -73,6 +76,8 @@ class LocalizationCustom {
   static void Reset();
 
  private:
+  // The shipped text table's bytes, through the load function when one is set.
+  static std::optional<std::string> TableBytes();
   static std::string StoredLanguage(LocalizeType type, const std::string& fallback);
   static void AddRow(const std::vector<std::string>& cells, const std::vector<int>& columns, bool merging);
   static void Notify();
