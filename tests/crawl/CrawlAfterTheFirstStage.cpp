@@ -10,6 +10,7 @@
 
 #include "cage/CageManager.h"
 #include "map/StageSelectManager.h"
+#include "server/EventSettings.h"
 #include "tests/crawl/Crawler.h"
 #include "tests/crawl/Shards.h"
 #include "tests/support/FirstStage.h"
@@ -46,10 +47,25 @@ bool ReachTheCageAfterTheTutorial(testsupport::GameRun& game, bool fresh) {
 }
 
 TEST(CrawlEvents, TheEventButtonsAndTheRingOfTheMap) {
-  crawl::Crawler crawler("Events", ReachTheMapAfterTheFirstStage);
+  crawl::Crawler crawler("Events/Windows", ReachTheMapAfterTheFirstStage);
   crawler.options = testsupport::FirstStageByScript();
   crawler.firstTaps = crawl::FirstTapsUnder({"UI Root/Header/EventButton", "UI Root/Header/CircleRotation"});
   crawler.follow = {"StageSelect000", "Stage"};
+  ASSERT_TRUE(crawler.Run());
+  crawler.ExpectKnownFindingsOnly();
+}
+
+// The map event's play button leads to the event world's map, which is crawled from there.
+bool ReachTheMapOfAMapEvent(testsupport::GameRun& game, bool fresh) {
+  if (fresh) server::EventSettings::Set(game.server()->database(), server::EventSettings::NormalKind, 1);
+  return ReachTheMapAfterTheFirstStage(game, fresh);
+}
+
+TEST(CrawlEvents, TheEventMapOfAMapEvent) {
+  crawl::Crawler crawler("Events/Map", ReachTheMapOfAMapEvent);
+  crawler.options = testsupport::FirstStageByScript();
+  crawler.firstTaps = crawl::FirstTapsUnder({"UI Root/Header/EventButton"});
+  crawler.follow = {"StageSelect000"};
   ASSERT_TRUE(crawler.Run());
   crawler.ExpectKnownFindingsOnly();
 }

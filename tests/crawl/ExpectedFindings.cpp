@@ -22,10 +22,22 @@ constexpr const char* kRingUnderSale =
 constexpr const char* kSettingsOverNaming =
     "beyond the list: the settings window (its own depth 50) stands over the name input it opens, whose close "
     "button a tap does not reach";
+constexpr const char* kMapNaming =
+    "beyond the list: the map builds no name input, so once a stage is played the name row of the map's settings "
+    "window opens nothing (every crawl that passes the map finds the field empty)";
 }  // namespace
 
 const std::vector<KnownFinding>& KnownFindings() {
   static const std::vector<KnownFinding> known = {
+      {"Map", Check::Field, "UI Root/Setting Setting.nameInputWindow", kMapNaming},
+      {"Events", Check::Field, "UI Root/Setting Setting.nameInputWindow", kMapNaming},
+      {"Stage", Check::Field, "UI Root/Setting Setting.nameInputWindow", kMapNaming},
+      {"GameOver", Check::Field, "UI Root/Setting Setting.nameInputWindow", kMapNaming},
+      {"ModeSelect", Check::Field, "UI Root/Setting Setting.nameInputWindow", kMapNaming},
+      {"Cage/Rest", Check::Field, "UI Root/Setting Setting.nameInputWindow", kMapNaming},
+      {"CageAfterTutorial/Rest", Check::Field, "UI Root/Setting Setting.nameInputWindow", kMapNaming},
+      {"Playground/Rest", Check::Field, "UI Root/Setting Setting.nameInputWindow", kMapNaming},
+      {"Events/Map", Check::Effect, "UI Root/Setting/Panel/NameInput/Input", kMapNaming},
       {"Events", Check::Reach,
        "UI Root/Header/CircleRotation/DifficultButtonPanel/DifficultButtonScale/DifficultButton", kRingUnderSale},
       {"CageAfterTutorial/Rest", Check::Closes, "UI Root/RankingWindow/Panel", kCageBackKey},

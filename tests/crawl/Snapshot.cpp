@@ -58,6 +58,7 @@ bool TakesTaps(const engine::GameObject& go) {
 Snapshot Snapshot::Take(size_t serverRequests) {
   Snapshot s;
   s.scene = engine::SceneManager::GetActiveScene().name;
+  s.sceneHandle = engine::SceneManager::GetActiveScene().handle;
   engine::World::Current().ForEachObject([&](const engine::GameObject& go) {
     if (!go.activeInHierarchy() || !SnapshotIsVisual(go)) return;
     const std::string path = engine::DroppedCalls::PathOf(go);
@@ -122,7 +123,7 @@ void Drift::Add(const Drift& other) {
 
 Effect Compare(const Snapshot& before, const Snapshot& after, const Drift& drift) {
   Effect e;
-  e.sceneChanged = before.scene != after.scene;
+  e.sceneChanged = before.scene != after.scene || before.sceneHandle != after.sceneHandle;
   e.quit = !before.quitting && after.quitting;
   std::vector<std::string> appeared, disappeared;
   for (const auto& [path, n] : after.shown) {

@@ -22,6 +22,7 @@ bool TakesTaps(const engine::GameObject& go);
 
 struct Snapshot {
   std::string scene;
+  int sceneHandle = 0;                       // a scene loaded again (the map of another world) has a new one
   std::map<std::string, int> shown;          // path of each active widget, panel or collider → how many share it
   std::multiset<std::string> tappable;       // paths of the widgets that take taps
   std::map<std::string, std::string> looks;  // "label:path" / "sprite:path" → text or picture
