@@ -4,8 +4,6 @@
 // gauge during play.
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <string>
 
 #include "engine/Random.h"
@@ -425,11 +423,19 @@ void StageModeManager::InitStarGauge() {
   const std::pair<engine::GameObject*, float> markers[] = {{star1.get(), star1Ratio},
                                                            {star2.get(), star2Ratio},
                                                            {star3.get(), star3Ratio}};
+  // The gauge is a straight bar filled from its left end: each marker stands on the bar's middle
+  // line where the fill reaches its threshold.
+  const ui::DrawingRect bar = starGaugeSprite->drawingDimensions();
+  const float middle = (bar.bottom + bar.top) / 2;
+  const engine::Vector3 barLeft = starGaugeSprite->transform().TransformPoint({bar.left, middle, 0});
+  const engine::Vector3 barRight = starGaugeSprite->transform().TransformPoint({bar.right, middle, 0});
   for (const auto& [marker, ratio] : markers) {
-    const float angle = std::numbers::pi_v<float> + std::numbers::pi_v<float> * ratio;
-    const float z = marker->transform().localPosition().z;
-    marker->transform().SetLocalPosition({55 * std::cos(angle), 55 * std::sin(angle), z});
-    marker->transform().SetLocalEulerAngles({0, 0, 0});
+    engine::Transform& at = marker->transform();
+    const float z = at.localPosition().z;
+    const engine::Vector3 world = barLeft + (barRight - barLeft) * ratio;
+    const engine::Vector3 local = at.parent() ? at.parent()->InverseTransformPoint(world) : world;
+    at.SetLocalPosition({local.x, local.y, z});
+    at.SetLocalEulerAngles({0, 0, 0});
   }
 }
 

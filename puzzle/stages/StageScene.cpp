@@ -69,20 +69,21 @@ engine::GameObject* AddGoal(const char* name, engine::GameObject* row, const cha
 }
 
 // The HUD is laid out on the UI camera's 450 × 800 view (the hub scenes' screen): the header
-// strip along the top with the stage's title and moves on the left, the score inside its star
-// gauge in the middle, the lives and the time on the right, and the goal row below them; the board
-// lies between the header and the item footer.
+// strip along the top with the stage's title and the score over its star gauge on the left, the
+// moves left at the top in the middle (where the first lesson's pointer shows them), the lives and
+// the time on the right, and the goal row below them; the board lies between the header and the
+// item footer.
 void BuildHud(StageModeManager& c, engine::GameObject* root) {
   engine::GameObject* header = shell::Place("Header", root, {0, 345, 0});
   c.stageNoLabel = shell::MakeLabel("StageNoLabel", header, {-165, 33, 0}, shell::kLabelFontSize);
   c.stageNoLabel->SetDimensions(120, 24);
-  c.restTouchLabel = shell::MakeLabel("RestTouchLabel", header, {-165, -8, 0}, 34);
+  c.restTouchLabel = shell::MakeLabel("RestTouchLabel", header, {0, 36, 0}, 34);
   c.restTouchLabel->SetText("0");
   c.restLifeLabel = shell::MakeLabel("RestLifeLabel", header, {110, 33, 0}, 18);
   // A user stage's title is its author's name from the server: kept on one line.
   c.stageNoLabel->gameObject()->AddComponent<LabelEraseNewLine>();
 
-  engine::GameObject* scoreObject = shell::Place("Score", header, {0, 30, 0});
+  engine::GameObject* scoreObject = shell::Place("Score", header, {-150, -6, 0});
   Score* score = scoreObject->AddComponent<Score>();
   score->numberLabel = shell::MakeLabel("Number", scoreObject, {}, 24);
   score->numberLabel->SetText("0");
@@ -138,10 +139,11 @@ void BuildHud(StageModeManager& c, engine::GameObject* root) {
   infinity->SetText("∞");
   c.timeInfLabel = infinity->gameObject();
 
-  // The star gauge: the lower half ring under the score, its three markers placed along it.
-  engine::GameObject* starGauge = shell::Place("StarGauge", header, {0, 30, 0});
+  // The star gauge: a bar under the score filled from its left end, its three markers standing on
+  // it where the fill reaches their thresholds.
+  engine::GameObject* starGauge = shell::Place("StarGauge", header, {-150, -6, 0});
   c.starGauge = starGauge;
-  c.starGaugeSprite = shell::MakeSprite("Fill", starGauge, {0, -28, 0}, "gauge_star", 110, 8);
+  c.starGaugeSprite = shell::MakeSprite("Fill", starGauge, {0, -24, 0}, "gauge_star", 110, 8);
   c.starGaugeSprite->type = ui::SpriteType::Filled;
   c.starGaugeSprite->fillDirection = ui::FillDirection::Horizontal;
   engine::Ref<engine::GameObject>* markers[] = {&c.star1, &c.star2, &c.star3};
@@ -273,22 +275,23 @@ void BuildResult(StageModeManager& c, engine::GameObject* root, engine::GameObje
   engine::GameObject* filter = shell::Place("Filter", root, {});
   filter->SetActive(false);
   panel->Filter = filter;
-  panel->resultLogo = shell::MakeSprite("ResultLogo", panelObject, {0, 300, 0}, "efect_6", 320, 90);
+  // The window stands under the header strip, which stays shown: the logo at the top of its frame.
+  panel->resultLogo = shell::MakeSprite("ResultLogo", panelObject, {0, 185, 0}, "efect_6", 320, 90);
   c.resultLogo = panel->resultLogo;
-  engine::GameObject* windowObject = shell::Place("Window", panelObject, {});
+  engine::GameObject* windowObject = shell::Place("Window", panelObject, {0, -60, 0});
   auto* window = windowObject->AddComponent<::Window>();
   window->openCloseTime = 0.3f;
   panel->window = window;
   // The result's panel, under the stars, the score and record, the level meter and the buttons.
   ui::Sprite* resultFrame = shell::MakeSprite("Frame", windowObject, {0, 10, 0}, "window_result", 430, 560);
   resultFrame->SetDepth(-1);
-  panel->scoreLabel = shell::MakeLabel("ScoreLabel", windowObject, {0, 120, 0}, 30);
+  panel->scoreLabel = shell::MakeLabel("ScoreLabel", windowObject, {0, 85, 0}, 30);
   panel->scoreLabel->SetDimensions(300, 30);
-  c.recordLabel = shell::MakeLabel("RecordLabel", windowObject, {0, 80, 0}, shell::kLabelFontSize);
+  c.recordLabel = shell::MakeLabel("RecordLabel", windowObject, {0, 50, 0}, shell::kLabelFontSize);
   c.recordLabel->SetText("0");
-  c.bestRecordLabel = shell::MakeLabel("BestRecordLabel", windowObject, {0, 40, 0}, shell::kLabelFontSize);
+  c.bestRecordLabel = shell::MakeLabel("BestRecordLabel", windowObject, {0, 20, 0}, shell::kLabelFontSize);
   c.bestRecordLabel->gameObject()->SetActive(false);
-  engine::GameObject* coins = shell::Place("GetCoin", windowObject, {0, 0, 0});
+  engine::GameObject* coins = shell::Place("GetCoin", windowObject, {0, -12, 0});
   c.getCoinObject = coins;
   c.getCoinLabel = shell::MakeLabel("Label", coins, {}, shell::kLabelFontSize);
 
@@ -307,7 +310,7 @@ void BuildResult(StageModeManager& c, engine::GameObject* root, engine::GameObje
   c.resultWindow = panel;
 
   // The star display.
-  engine::GameObject* starsObject = shell::Place("StarManager", windowObject, {0, 200, 0});
+  engine::GameObject* starsObject = shell::Place("StarManager", windowObject, {0, 150, 0});
   StarManager* stars = starsObject->AddComponent<StarManager>();
   engine::GameObject* starTemplate = shell::Place("StarBase", starsObject, {-110, -10, 0});
   starTemplate->transform().SetLocalEulerAngles({0, 0, 15});

@@ -19,6 +19,9 @@ namespace stages {
 
 namespace {
 
+// Scene units a unit of the footer background's width is drawn at.
+constexpr float kFooterUnit = 1.75f;
+
 // The shared purchase window of the scene (the rainbow's on-the-spot purchase).
 BuyDiamondWindow* AddPurchaseWindow(engine::GameObject* root, BuyCheckWindow* check) {
   MessageWindow* popup = shell::MakeMessagePopup("BuyDiamondWindow", root, {}, "window_message", 420, 460);
@@ -53,17 +56,20 @@ void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::Game
   c.footerItem = footer;
   c.footerBackground = shell::MakeSprite("FooterBackground", footer, {}, "footer_base", 100, 100);
   // The bar grows from its left end: the hammer, the rainbow, then the shuffle and the skill
-  // hamster (a stage without some of them narrows it), the shop buttons at the right.
+  // hamster, the shop buttons at the right. A stage without some of them narrows it to 170 (no
+  // skill hamster) or 88 (no shuffle either) of its units, drawn at kFooterUnit each so that the
+  // buttons still shown stay on it.
   c.footerBackground->SetPivot(ui::Pivot::Left);
   c.footerBackground->transform().SetLocalPosition({-222, 0, 0});
-  c.footerBackground->SetDimensions(440, 104);
+  c.footerBackground->transform().SetLocalScale({kFooterUnit, 1, 1});
+  c.footerBackground->SetDimensions(static_cast<int>(440 / kFooterUnit), 104);
   c.footerBackground->SetDepth(-1);
   BuyDiamondWindow* purchase = AddPurchaseWindow(root, c.buyCheckWindow.get());
   // "Play again" with no life left sells lives in the same window.
   if (BuyDiamondButton* lives = c.lifeBuyButton.get()) lives->buyDiamondWindow = purchase;
 
   // The hammer: a button that arms it, the count or the price of one bought on use.
-  TouchMessage* hammer = shell::MakeTapButton("HammerButton", footer, {-178, 0, 0}, "item_hammer", 70, 70, controller,
+  TouchMessage* hammer = shell::MakeTapButton("HammerButton", footer, {-182, 0, 0}, "item_hammer", 70, 70, controller,
                                               "OnClickHammerButton");
   engine::GameObject* hammerObject = hammer->gameObject();
   c.hammerCollider = hammerObject->GetComponent<engine::BoxCollider>();
@@ -92,7 +98,7 @@ void BuildItemFooter(StageModeManager& c, engine::GameObject* root, engine::Game
   c.hammerParticle = hit;
 
   // The rainbow: arms it, or opens the purchase window when none is owned.
-  TouchMessage* rainbow = shell::MakeTapButton("RainbowButton", footer, {-98, 0, 0}, "block_19_1", 70, 70, controller,
+  TouchMessage* rainbow = shell::MakeTapButton("RainbowButton", footer, {-110, 0, 0}, "block_19_1", 70, 70, controller,
                                                "OnClickRainbowButton");
   auto* rainbowIcon = rainbow->gameObject()->AddComponent<BuyDiamondButton>();
   rainbowIcon->itemType = BuyDiamondButton::ItemType::Rainbow;

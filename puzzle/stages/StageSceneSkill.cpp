@@ -27,7 +27,7 @@ void BuildSkillFooter(StageModeManager& c, engine::GameObject* root, engine::Gam
   if (footer == nullptr) return;
 
   // The shuffle: the count owned, or the price of one bought on the spot.
-  TouchMessage* shuffle = shell::MakeTapButton("ShuffleButton", footer, {-18, 0, 0}, "item_shuffle", 70, 70, controller,
+  TouchMessage* shuffle = shell::MakeTapButton("ShuffleButton", footer, {-38, 0, 0}, "item_shuffle", 70, 70, controller,
                                                "OnClickShuffleButton");
   engine::GameObject* shuffleObject = shuffle->gameObject();
   c.shuffleObject = shuffleObject;

@@ -43,6 +43,9 @@ void Tutorial::Init() {
 void Tutorial::Update() {
   (this->*updateFunc)();
   UpdateFinger();
+  // A lesson's pointer shows for the rest of the stage's play: once the stage has ended it would
+  // point across the result at what no longer matters.
+  if (engine::GameObject* pointer = fingers.get(); pointer != nullptr && Ended()) pointer->SetActive(false);
   StageModeManager* stage = stageModeManager.get();
   const SaveData::Data* data = SaveData::LiveData();
   if (stage == nullptr || data == nullptr || data->stageStars.size() >= 8) return;
