@@ -162,7 +162,8 @@ bool AnswerStageWindows(ExampleRecording& r, StageModeManager& stage) {
     return r.game.TapObject(*notice->okButton);
   }
   if (stage.levelUpManager && testsupport::WindowStands(stage.levelUpManager->levelUpWindow.get())) {
-    return r.game.TapObject("UI Root/LevelUpManager/LevelUpWindow/Window/CloseButton");
+    engine::GameObject* close = stage.levelUpManager->levelUpWindow->window->FindChild("CloseButton");
+    return close != nullptr && r.game.TapObject(*close);
   }
   engine::GameObject* lessonObject = stage.tutorial.get();
   Tutorial* lesson = lessonObject != nullptr ? lessonObject->GetComponent<Tutorial>() : nullptr;
@@ -206,32 +207,37 @@ PlayEnd PlayStage(ExampleRecording& r, const std::function<bool(BlockManager&, S
 
 // From the continue offer with an empty purse: its "Yes" opens the shortage dialog, whose shop
 // button opens the store; the top pack is bought on the purchase sheet, the store and the dialog
-// are closed, and the offer's "Yes" pays the continue.
-bool BuyDiamondsAndContinue(ExampleRecording& r) {
+// are closed, and the offer's "Yes" pays the continue. Empty when it did, else the step that failed.
+std::string BuyDiamondsAndContinue(ExampleRecording& r) {
   StageModeManager& stage = *testsupport::Stage();
-  if (!r.game.TapObject("UI Root/ContinueWindow/Window/YesButton")) return false;
+  engine::GameObject* yes = stage.continueWindow->window->FindChild("YesButton");
+  if (yes == nullptr || !r.game.TapObject(*yes)) return "no Yes on the offer";
   BuyCheckWindow& check = *stage.buyCheckWindow;
   if (!r.TapWhenSettled(
           [&] { return testsupport::WindowStands(check.messageWindow.get()) ? check.yesButton.get() : nullptr; }))
-    return false;
+    return "no shortage dialog";
   DiamondShop& store = *stage.diamondShopWindow;
   if (!r.TapWhenSettled([&]() -> engine::GameObject* {
         DiamondShopItem* top = testsupport::WindowStands(store.messageWindow.get()) ? testsupport::TopPackRow(store)
                                                                                     : nullptr;
         return top != nullptr ? top->gameObject()->FindChild("BuyButton") : nullptr;
       }))
-    return false;
-  if (!r.game.StepUntil([] { return !device::PurchaseService::purchaseSheet().empty(); }, 600)) return false;
+    return "no store";
+  if (!r.game.StepUntil([] { return !device::PurchaseService::purchaseSheet().empty(); }, 600))
+    return "no purchase sheet";
   r.game.Step(20);  // a look at the sheet
   r.game.session().inputs().Purchase(r.Frame() + 1, true);
-  if (!r.game.StepUntil([] { return SaveData::instance->data.diamondPoint > 0; }, 900)) return false;
-  if (!r.TapWhenSettled([&] { return store.messageWindow->window->FindChild("CloseButton"); })) return false;
-  if (!r.game.StepUntil([&] { return !store.messageWindow->GetWindowActiveInHierarchy(); }, 120)) return false;
-  if (!r.TapWhenSettled([&] { return check.messageWindow->window->FindChild("Close"); })) return false;
-  if (!r.game.StepUntil([&] { return !check.messageWindow->GetWindowActiveInHierarchy(); }, 120)) return false;
-  if (!r.TapWhenSettled([] { return engine::GameObject::Find("UI Root/ContinueWindow/Window/YesButton"); }))
-    return false;
-  return r.game.StepUntil([&] { return stage.continueCount == 1 && StageAutoPlayer::WaitsForMove(stage); }, 600);
+  if (!r.game.StepUntil([] { return SaveData::instance->data.diamondPoint > 0; }, 900)) return "no diamonds";
+  if (!r.TapWhenSettled([&] { return store.messageWindow->window->FindChild("CloseButton"); }) ||
+      !r.game.StepUntil([&] { return !store.messageWindow->GetWindowActiveInHierarchy(); }, 120))
+    return "the store did not close";
+  if (!r.TapWhenSettled([&] { return check.messageWindow->window->FindChild("Close"); }) ||
+      !r.game.StepUntil([&] { return !check.messageWindow->GetWindowActiveInHierarchy(); }, 120))
+    return "the shortage dialog did not close";
+  if (!r.TapWhenSettled([yes] { return yes; }) ||
+      !r.game.StepUntil([&] { return stage.continueCount == 1 && StageAutoPlayer::WaitsForMove(stage); }, 600))
+    return "the paid Yes did not continue";
+  return "";
 }
 
 // One try at the example with a seed: the scripted player's way from the title to the map
@@ -295,8 +301,8 @@ std::vector<std::string> RecordWithSeed(uint32_t seed, std::string& why) {
     why = "stage 1 was not lost";
     return {};
   }
-  if (!BuyDiamondsAndContinue(r)) {
-    why = "the continue was not bought";
+  if (const std::string failed = BuyDiamondsAndContinue(r); !failed.empty()) {
+    why = "the continue was not bought: " + failed;
     return {};
   }
   StageAutoPlayer chooser(seed);
