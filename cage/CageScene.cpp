@@ -10,7 +10,6 @@
 #include "cage/BowlManager.h"
 #include "cage/CageManager.h"
 #include "cage/CageSceneParts.h"
-#include "cage/CageSceneWidgets.h"
 #include "cage/CatSelectWindow.h"
 #include "cage/CatSkillUnlockWindow.h"
 #include "cage/DecorationManager.h"
@@ -63,7 +62,7 @@
 #include "ui/Sprite.h"
 #include "ui/events/UICamera.h"
 
-namespace cagescene {
+namespace cage {
 namespace {
 
 using Category = ORMAccess::CategoryType;
@@ -89,10 +88,10 @@ Piece* Furniture(GameObject* cage, const std::string& name, Category category, c
   go->transform().SetLocalPosition(at);
   auto* piece = go->AddComponent<Piece>();
   piece->itemType = category;
-  piece->boxCollider = Box(go, w, h);
+  piece->boxCollider = shell::AddTouchBox(go, w, h, 1);
   GameObject* layer = GameObject::Create("Panel", go);
   piece->panel = layer->AddComponent<ui::Panel>();
-  piece->itemSprite = Sprite(layer, "Sprite", static_cast<int>(w), static_cast<int>(h));
+  piece->itemSprite = shell::MakeSprite("Sprite", layer, {}, "", static_cast<int>(w), static_cast<int>(h));
   piece->posUpdateFlag = movable;
   return piece;
 }
@@ -128,17 +127,17 @@ CatManager* TemplateHamster(GameObject* cage, CageManager* controller, engine::C
   cat->cageManager = controller;
   cat->camera = camera;
   cat->trainingLevelManager = level;
-  cat->boxCollider = Box(go, 100, 100);
+  cat->boxCollider = shell::AddTouchBox(go, 100, 100, 1);
   cat->panel = go->AddComponent<ui::Panel>();
   GameObject* scale = GameObject::Create("CatScale", go);
   cat->catScale = scale;
-  cat->catSprite = Sprite(scale, "Sprite", 100, 100, "hamster_1_1");
-  cat->heartSprite = Sprite(go, "Heart", 40, 40, "ham_heart");
+  cat->catSprite = shell::MakeSprite("Sprite", scale, {}, "hamster_1_1", 100, 100);
+  cat->heartSprite = shell::MakeSprite("Heart", go, {}, "ham_heart", 40, 40);
   cat->heartSprite->SetAlpha(0);
-  cat->fukidasiSprite = Sprite(go, "Fukidasi", 70, 60, "ham_fukidasi");
+  cat->fukidasiSprite = shell::MakeSprite("Fukidasi", go, {}, "ham_fukidasi", 70, 60);
   cat->fukidasiSprite->transform().SetLocalPosition({40, 70, 0});
-  cat->feelingSprite = Sprite(cat->fukidasiSprite->gameObject(), "Feeling", 40, 40);
-  cat->exclamationSprite = Sprite(go, "Exclamation", 30, 40, "ham_exclamation");
+  cat->feelingSprite = shell::MakeSprite("Feeling", cat->fukidasiSprite->gameObject(), {}, "", 40, 40);
+  cat->exclamationSprite = shell::MakeSprite("Exclamation", go, {}, "ham_exclamation", 30, 40);
   cat->exclamationSprite->SetAlpha(0);
   cat->exclamationTweenPosition = cat->exclamationSprite->gameObject();
   auto* exclamationTween = cat->exclamationSprite->gameObject()->AddComponent<ui::PositionTween>();
@@ -146,7 +145,7 @@ CatManager* TemplateHamster(GameObject* cage, CageManager* controller, engine::C
   exclamationTween->to = {0, 75, 0};
   exclamationTween->duration = 0.3f;
   exclamationTween->SetEnabled(false);
-  cat->medicineSprite = Sprite(go, "Medicine", 50, 50, "ham_medicine");
+  cat->medicineSprite = shell::MakeSprite("Medicine", go, {}, "ham_medicine", 50, 50);
   cat->medicineSprite->gameObject()->SetActive(false);
   cat->medicineTween = cat->medicineSprite->gameObject();
   auto* medicineTween = cat->medicineTween->AddComponent<ui::PositionTween>();
@@ -189,7 +188,7 @@ void BuildFurniture(GameObject* cage, CageManager* c, engine::Camera* camera) {
   auto* bowl = Furniture<BowlManager>(cage, "Bowl", Category::Bowl, {60, -260, 0}, 100, 60, true);
   bowl->cageManager = c;
   bowl->bowlObject = bowl->itemSprite->gameObject();
-  bowl->foodSprite = Sprite(bowl->itemSprite->gameObject(), "Food", 80, 40);
+  bowl->foodSprite = shell::MakeSprite("Food", bowl->itemSprite->gameObject(), {}, "", 80, 40);
   Movable(bowl, c, camera);
   c->bowl = bowl;
 
@@ -209,9 +208,9 @@ void BuildFurniture(GameObject* cage, CageManager* c, engine::Camera* camera) {
   Movable(wheel, c, camera);
   c->wheel = wheel;
   auto* swing = Furniture<SwingManager>(cage, "Swing", Category::Swing, {40, 250, 0}, 120, 140, true);
-  swing->roof = Sprite(swing->gameObject(), "Roof", 140, 40);
+  swing->roof = shell::MakeSprite("Roof", swing->gameObject(), {}, "", 140, 40);
   swing->roof->transform().SetLocalPosition({0, 80, 0});
-  swing->useHideSprite = Sprite(swing->gameObject(), "Seat", 60, 20);
+  swing->useHideSprite = shell::MakeSprite("Seat", swing->gameObject(), {}, "", 60, 20);
   Movable(swing, c, camera);
   c->swing = swing;
 
@@ -228,10 +227,10 @@ void BuildDroppings(GameObject* cage, CageManager* c, TrainingLevelManager* leve
   GameObject* go = GameObject::Create("DustBase", cage);
   go->transform().SetLocalPosition({0, 0, kDroppingZ});
   auto* dust = go->AddComponent<DustManager>();
-  dust->boxCollider = Box(go, 40, 40);
+  dust->boxCollider = shell::AddTouchBox(go, 40, 40, 1);
   dust->trainingLevelManager = level;
   dust->cageManager = c;
-  Sprite(go, "Sprite", 40, 40, "ham_dust");
+  shell::MakeSprite("Sprite", go, {}, "ham_dust", 40, 40);
   c->dustManagerBase = dust;
 }
 
@@ -242,7 +241,7 @@ void BuildRain(GameObject* cage) {
   GameObject* drop = GameObject::Create("Drop", go);
   drop->transform().SetLocalPosition({0, 400, -20});
   auto* base = drop->AddComponent<RainDrop>();
-  base->sprite = Sprite(drop, "Sprite", 4, 20, "rain_drop");
+  base->sprite = shell::MakeSprite("Sprite", drop, {}, "rain_drop", 4, 20);
   rain->dropBase = base;
 }
 
@@ -254,48 +253,49 @@ TrainingLevelManager* BuildCageLevel(GameObject* ui, CageManager* c) {
   meterObject->transform().SetLocalPosition({-150, 330, 0});
   auto* meter = meterObject->AddComponent<TrainingLevelMeter>();
   meter->trainingLevelManager = level;
-  meter->nowLevel = Label(meterObject, "Level");
-  meter->empirical = Label(meterObject, "Exp", {0, -30, 0});
-  meter->meterSprite = Sprite(meterObject, "Bar", 120, 16, "ham_level_bar");
+  meter->nowLevel = shell::MakeSizedLabel("Level", meterObject, {}, 360, 40);
+  meter->empirical = shell::MakeSizedLabel("Exp", meterObject, {0, -30, 0}, 360, 40);
+  meter->meterSprite = shell::MakeSprite("Bar", meterObject, {}, "ham_level_bar", 120, 16);
   level->trainingLevelMeter = meter;
   GameObject* stamina = GameObject::Create("Stamina", go);
   stamina->transform().SetLocalPosition({100, 330, 0});
   level->staminaMeterParent = stamina;
-  level->trainingLife = Sprite(stamina, "Bar", 120, 16, "ham_stamina_bar");
-  level->staminaNumLabel = Label(stamina, "Num", {-80, 0, 0});
-  level->staminaTimeLabel = Label(stamina, "Time", {0, -24, 0});
+  level->trainingLife = shell::MakeSprite("Bar", stamina, {}, "ham_stamina_bar", 120, 16);
+  level->staminaNumLabel = shell::MakeSizedLabel("Num", stamina, {-80, 0, 0}, 360, 40);
+  level->staminaTimeLabel = shell::MakeSizedLabel("Time", stamina, {0, -24, 0}, 360, 40);
   level->particlePos = GameObject::Create("ParticlePos", stamina);
   level->particlePos->SetActive(false);
   level->staminaParticle = level->particlePos->AddComponent<engine::ParticleSystem>();
-  level->strokeFreeSprite = Sprite(stamina, "StrokeFree", 40, 40, "ham_stroke_free")->gameObject();
+  level->strokeFreeSprite = shell::MakeSprite("StrokeFree", stamina, {}, "ham_stroke_free", 40, 40)->gameObject();
   // A tap on the stamina bar tells how stamina comes back (and, out of lives, offers lives); the
   // plus button beside it is drawn, and so tapped, over the bar's end.
-  Box(level->trainingLife->gameObject(), 120, 40);
+  shell::AddTouchBox(level->trainingLife->gameObject(), 120, 40, 1);
   level->trainingLife->gameObject()->AddComponent<ui::Button>()->onClick.Add(c->gameObject(), "OpenUserTiredWindow");
-  level->staminaPlusButton = Button(stamina, "StaminaPlus", {80, 0, 0}, go, "OpenRecoveryWindow");
-  level->staminaPlusButton->FindChild("Background")->GetComponent<ui::Sprite>()->SetDepth(1);
+  level->staminaPlusButton =
+      shell::MakeButton("StaminaPlus", stamina, {80, 0, 0}, "button_base", 120, 60, go, "OpenRecoveryWindow");
+  level->staminaPlusButton->GetComponent<ui::Sprite>()->SetDepth(1);
   level->staminaPlusButton->SetActive(false);
   auto* recovery = go->AddComponent<BuyDiamondButton>();
   recovery->itemType = BuyDiamondButton::ItemType::TrainingStamina;
   recovery->buySccessMethodList.emplace_back(go, "OpenSuccessWindow", "");
   level->recoveryButton = recovery;
-  ui::Label* successLabel = nullptr;
-  level->recoverySuccessWindow = Window(ui, "RecoverySuccessWindow", &successLabel);
+  level->recoverySuccessWindow = shell::MakeBarePopup("RecoverySuccessWindow", ui, {}, "window_frame", 440, 360);
+  ui::Label* successLabel = level->recoverySuccessWindow->textMesh.get();
   level->recoverySuccessLabel = successLabel;
-  MessageWindow* levelUp = Window(ui, "TrainingLevelUpWindow");
+  MessageWindow* levelUp = shell::MakeBarePopup("TrainingLevelUpWindow", ui, {}, "window_frame", 440, 360);
   level->levelUpWindow = levelUp;
   level->levelLabel = levelUp->textMesh;
-  level->getLabel = Label(levelUp->gameObject(), "Get", {0, -40, 0});
-  level->rewardItemSprite = Sprite(levelUp->gameObject(), "Reward", 60, 60, "coin");
+  level->getLabel = shell::MakeSizedLabel("Get", levelUp->gameObject(), {0, -40, 0}, 360, 40);
+  level->rewardItemSprite = shell::MakeSprite("Reward", levelUp->gameObject(), {}, "coin", 60, 60);
   levelUp->closeFinishMethodList.emplace_back(go, "OpenUnlockWindow", "");
-  MessageWindow* unlock = Window(ui, "UnlockWindow");
+  MessageWindow* unlock = shell::MakeBarePopup("UnlockWindow", ui, {}, "window_frame", 440, 360);
   level->unlockWindow = unlock;
-  level->unlockSprite = Sprite(unlock->gameObject(), "Picture", 100, 90);
+  level->unlockSprite = shell::MakeSprite("Picture", unlock->gameObject(), {}, "", 100, 90);
   GameObject* effect = GameObject::Create("TrainingEffect", go);
   effect->SetActive(false);
   auto* effectBase = effect->AddComponent<TrainingEffect>();
-  effectBase->sprite = Sprite(effect, "Sprite", 30, 30, "ham_level_star");
-  effectBase->addNumLabel = Label(effect, "Num", {20, 0, 0});
+  effectBase->sprite = shell::MakeSprite("Sprite", effect, {}, "ham_level_star", 30, 30);
+  effectBase->addNumLabel = shell::MakeSizedLabel("Num", effect, {20, 0, 0}, 360, 40);
   effectBase->tweenPos = effect->AddComponent<ui::PositionTween>();
   effectBase->tweenPos->from = {0, 0, 0};
   effectBase->tweenPos->to = {0, 40, 0};
@@ -303,9 +303,9 @@ TrainingLevelManager* BuildCageLevel(GameObject* ui, CageManager* c) {
   level->effectBase = effectBase;
   GameObject* coins = GameObject::Create("CoinNum", go);
   coins->transform().SetLocalPosition({150, 280, 0});
-  level->coinNumSprite = Sprite(coins, "Sprite", 100, 40, "ham_coin_frame");
+  level->coinNumSprite = shell::MakeSprite("Sprite", coins, {}, "ham_coin_frame", 100, 40);
   level->coinNumSprite->SetAlpha(0);
-  level->coinNumLabel = Label(coins, "Label");
+  level->coinNumLabel = shell::MakeSizedLabel("Label", coins, {}, 360, 40);
   return level;
 }
 
@@ -313,14 +313,14 @@ void BuildHamsterList(GameObject* ui, CageManager* c, engine::Camera* camera) {
   GameObject* go = GameObject::Create("CatSelectWindow", ui);
   auto* list = go->AddComponent<CatSelectWindow>();
   list->cageManager = c;
-  ui::Label* text = nullptr;
-  MessageWindow* window = Window(ui, "CatSelectWindowPopup", &text);
+  MessageWindow* window = shell::MakeBarePopup("CatSelectWindowPopup", ui, {}, "window_frame", 440, 360);
+  ui::Label* text = window->textMesh.get();
   list->catSelectWindow = window;
   // The list's window is taller than the others: its title and note above the icons, the sort and
   // breeding buttons under them.
   window->gameObject()->FindChild("Frame")->GetComponent<ui::Sprite>()->SetDimensions(440, 440);
   window->gameObject()->FindChild("CloseButton")->transform().SetLocalPosition({165, 190, 0});
-  list->titleLabel = Label(window->gameObject(), "Title", {0, 196, 0});
+  list->titleLabel = shell::MakeSizedLabel("Title", window->gameObject(), {0, 196, 0}, 360, 40);
   text->transform().SetLocalPosition({0, 158, 0});
   text->SetFontSize(18);
   list->desLabel = text;
@@ -336,21 +336,23 @@ void BuildHamsterList(GameObject* ui, CageManager* c, engine::Camera* camera) {
   GameObject* dragArea = GameObject::Create("DragFillter", window->gameObject());
   dragArea->transform().SetLocalPosition({0, -15, 0});
   dragArea->transform().SetLocalScale({400, 290, 1});
-  Box(dragArea, 1, 1);
+  shell::AddTouchBox(dragArea, 1, 1, 1);
   auto* areaWidget = dragArea->AddComponent<ui::Sprite>();
   areaWidget->SetDimensions(1, 1);
   areaWidget->SetAlpha(0);
   dragArea->AddComponent<ui::DragScrollView>()->scrollView = panelObject->GetComponent<ui::ScrollView>();
   list->dragFillter = dragArea;
-  list->sortButton = Button(window->gameObject(), "SortButton", {-150, -192, 0}, go, "TouchSortButton");
-  list->babyButton = Button(window->gameObject(), "BabyButton", {150, -192, 0}, go, "CloseNormalAndOpenCoupling");
+  list->sortButton = shell::MakeButton("SortButton", window->gameObject(), {-150, -192, 0}, "button_base", 120, 60, go,
+                                       "TouchSortButton");
+  list->babyButton = shell::MakeButton("BabyButton", window->gameObject(), {150, -192, 0}, "button_base", 120, 60, go,
+                                       "CloseNormalAndOpenCoupling");
   list->diamondButton = go->AddComponent<BuyDiamondButton>();
 
   GameObject* iconObject = GameObject::Create("CatIconBase", panelObject);
   iconObject->transform().SetLocalPosition({0, 80, 0});
   iconObject->SetActive(false);
   auto* icon = iconObject->AddComponent<CatIcon>();
-  Box(iconObject, 110, 110);
+  shell::AddTouchBox(iconObject, 110, 110, 1);
   iconObject->AddComponent<ui::Button>()->onClick.Add(iconObject, "SelectCat");
   iconObject->AddComponent<ui::DragScrollView>();
   GameObject* catObject = GameObject::Create("Cat", iconObject);
@@ -358,20 +360,20 @@ void BuildHamsterList(GameObject* ui, CageManager* c, engine::Camera* camera) {
   cat->iconFlag = true;
   cat->cageManager = c;
   cat->camera = camera;
-  cat->catSprite = Sprite(catObject, "Sprite", 100, 100);
+  cat->catSprite = shell::MakeSprite("Sprite", catObject, {}, "", 100, 100);
   icon->catManager = cat;
   icon->iconSprite = cat->catSprite;
-  icon->checkSprite = Sprite(iconObject, "Check", 30, 30, "ham_check");
-  icon->heartSprite = Sprite(iconObject, "Heart", 30, 30, "ham_heart");
-  icon->lockSprite = Sprite(iconObject, "Lock", 30, 30, "ham_lock");
-  icon->babySprite = Sprite(iconObject, "Baby", 30, 30, "ham_baby");
-  icon->loveSprite = Sprite(iconObject, "Love", 30, 30, "ham_love");
-  icon->newSprite = Sprite(iconObject, "New", 40, 20, "ham_new");
+  icon->checkSprite = shell::MakeSprite("Check", iconObject, {}, "ham_check", 30, 30);
+  icon->heartSprite = shell::MakeSprite("Heart", iconObject, {}, "ham_heart", 30, 30);
+  icon->lockSprite = shell::MakeSprite("Lock", iconObject, {}, "ham_lock", 30, 30);
+  icon->babySprite = shell::MakeSprite("Baby", iconObject, {}, "ham_baby", 30, 30);
+  icon->loveSprite = shell::MakeSprite("Love", iconObject, {}, "ham_love", 30, 30);
+  icon->newSprite = shell::MakeSprite("New", iconObject, {}, "ham_new", 40, 20);
   for (auto* mark : {icon->checkSprite.get(), icon->heartSprite.get(), icon->lockSprite.get(), icon->babySprite.get(),
                      icon->loveSprite.get(), icon->newSprite.get()}) {
     mark->gameObject()->SetActive(false);
   }
-  icon->nameLabel = Label(iconObject, "Name", {0, -60, 0});
+  icon->nameLabel = shell::MakeSizedLabel("Name", iconObject, {0, -60, 0}, 360, 40);
   list->catIconBase = icon;
   c->catSelectWindow = list;
 }
@@ -379,10 +381,10 @@ void BuildHamsterList(GameObject* ui, CageManager* c, engine::Camera* camera) {
 void BuildAchievements(GameObject* ui) {
   GameObject* go = GameObject::Create("AchieveManager", ui);
   auto* achievements = go->AddComponent<AchieveManager>();
-  MessageWindow* window = Window(ui, "AchieveWindow");
+  MessageWindow* window = shell::MakeBarePopup("AchieveWindow", ui, {}, "window_frame", 440, 360);
   achievements->achieveWindow = window;
-  achievements->getItemWindow = Window(ui, "AchieveGetItemWindow");
-  achievements->getItemSprite = Sprite(achievements->getItemWindow->gameObject(), "Item", 60, 60);
+  achievements->getItemWindow = shell::MakeBarePopup("AchieveGetItemWindow", ui, {}, "window_frame", 440, 360);
+  achievements->getItemSprite = shell::MakeSprite("Item", achievements->getItemWindow->gameObject(), {}, "", 60, 60);
   // Eleven ladders and more do not fit in one screen: the rows lie in a clipped list that a drag
   // on a row, its get button or between rows scrolls, between the title and the window's foot.
   window->gameObject()->FindChild("Frame")->GetComponent<ui::Sprite>()->SetDimensions(460, 640);
@@ -395,7 +397,7 @@ void BuildAchievements(GameObject* ui) {
   scroll->movement = ui::ScrollView::Movement::Vertical;
   GameObject* dragArea = GameObject::Create("AchieveDragArea", window->gameObject());
   dragArea->transform().SetLocalPosition({0, -5, 0.5f});
-  Box(dragArea, 440, 530);
+  shell::AddTouchBox(dragArea, 440, 530, 1);
   dragArea->AddComponent<ui::DragScrollView>()->scrollView = scroll;
   achievements->limitTop = GameObject::Create("LimitTop", window->gameObject());
   achievements->limitTop->transform().SetLocalPosition({0, 260, 0});
@@ -404,86 +406,93 @@ void BuildAchievements(GameObject* ui) {
   GameObject* rowObject = GameObject::Create("AchieveBase", panelObject);
   rowObject->transform().SetLocalPosition({0, 200, 0});
   auto* row = rowObject->AddComponent<AchieveBase>();
-  row->frameSprite = Sprite(rowObject, "Frame", 420, 90, "achieve_frame");
-  row->itemSprite = Sprite(rowObject, "Item", 60, 60);
-  row->itemLabel = Label(rowObject, "ItemNum", {-150, -30, 0});
-  row->clearLabel = Label(rowObject, "Clear", {150, 0, 0});
-  row->conditionLabel = Label(rowObject, "Condition", {0, 20, 0});
-  row->conditionNumLabel = Label(rowObject, "ConditionNum", {0, -20, 0});
-  row->getButton = Button(rowObject, "GetButton", {150, 0, -1}, rowObject, "GetItem");
+  row->frameSprite = shell::MakeSprite("Frame", rowObject, {}, "achieve_frame", 420, 90);
+  row->itemSprite = shell::MakeSprite("Item", rowObject, {}, "", 60, 60);
+  row->itemLabel = shell::MakeSizedLabel("ItemNum", rowObject, {-150, -30, 0}, 360, 40);
+  row->clearLabel = shell::MakeSizedLabel("Clear", rowObject, {150, 0, 0}, 360, 40);
+  row->conditionLabel = shell::MakeSizedLabel("Condition", rowObject, {0, 20, 0}, 360, 40);
+  row->conditionNumLabel = shell::MakeSizedLabel("ConditionNum", rowObject, {0, -20, 0}, 360, 40);
+  row->getButton =
+      shell::MakeButton("GetButton", rowObject, {150, 0, -1}, "button_base", 120, 60, rowObject, "GetItem");
   row->getButton->AddComponent<ui::DragScrollView>();
-  row->getButtonLabel = Label(row->getButton.get(), "Label");
+  row->getButtonLabel = shell::MakeSizedLabel("Label", row->getButton.get(), {}, 360, 40);
   row->achieveManager = achievements;
   achievements->achieveBase = row;
   GameObject* badge = GameObject::Create("AchieveNum", ui);
   badge->transform().SetLocalPosition({-190, -330, 0});
   achievements->achieveNumObjectList.push_back(badge);
-  achievements->achieveNumLabelList.push_back(Label(badge, "Label"));
+  achievements->achieveNumLabelList.push_back(shell::MakeSizedLabel("Label", badge, {}, 360, 40));
 }
 
 void BuildWindows(GameObject* ui, CageManager* c) {
   GameObject* controller = c->gameObject();
-  ui::Label* text = nullptr;
-  MessageWindow* over = Window(ui, "CatOverWindow", &text);
+  MessageWindow* over = shell::MakeBarePopup("CatOverWindow", ui, {}, "window_frame", 440, 360);
+  ui::Label* text = over->textMesh.get();
   c->catOverWindow = over;
   c->catOverText = text->gameObject();
-  c->stageSelectButton = Button(over->gameObject(), "StageSelectButton", {0, -100, 0}, controller, "TapStageSelect");
-  c->catBuyButtonObject = Button(over->gameObject(), "CatBuyButton", {-90, -100, 0}, controller, "OpenCatMaxUp");
-  c->catSelectButtonObject =
-      Button(over->gameObject(), "CatSelectButton", {90, -100, 0}, controller, "OpenCatSelectWindow");
-  c->catSelectButtonLabel = Label(c->catSelectButtonObject.get(), "Label");
-  MessageWindow* menu = Window(ui, "MenuWindow");
+  c->stageSelectButton = shell::MakeButton("StageSelectButton", over->gameObject(), {0, -100, 0}, "button_base", 120,
+                                           60, controller, "TapStageSelect");
+  c->catBuyButtonObject = shell::MakeButton("CatBuyButton", over->gameObject(), {-90, -100, 0}, "button_base", 120, 60,
+                                            controller, "OpenCatMaxUp");
+  c->catSelectButtonObject = shell::MakeButton("CatSelectButton", over->gameObject(), {90, -100, 0}, "button_base", 120,
+                                               60, controller, "OpenCatSelectWindow");
+  c->catSelectButtonLabel = shell::MakeSizedLabel("Label", c->catSelectButtonObject.get(), {}, 360, 40);
+  MessageWindow* menu = shell::MakeBarePopup("MenuWindow", ui, {}, "window_frame", 440, 360);
   c->menuWindow = menu;
   // Eight entries: the frame reaches down to the last row of three.
   if (GameObject* frame = menu->gameObject()->FindChild("Frame")) {
     frame->transform().SetLocalPosition({0, -60, 0});
     frame->GetComponent<ui::Sprite>()->SetDimensions(440, 480);
   }
-  Button(menu->gameObject(), "CatSelect", {0, 100, 0}, controller, "OpenCatSelectWindow");
-  Button(menu->gameObject(), "CatMaxUp", {0, 20, 0}, controller, "OpenCatMaxUp");
+  shell::MakeButton("CatSelect", menu->gameObject(), {0, 100, 0}, "button_base", 120, 60, controller,
+                    "OpenCatSelectWindow");
+  shell::MakeButton("CatMaxUp", menu->gameObject(), {0, 20, 0}, "button_base", 120, 60, controller, "OpenCatMaxUp");
   if (GameObject* achievements = GameObject::Find("AchieveManager")) {
-    Button(menu->gameObject(), "Achieve", {0, -60, 0}, achievements, "Open");
+    shell::MakeButton("Achieve", menu->gameObject(), {0, -60, 0}, "button_base", 120, 60, achievements, "Open");
   }
   CatSelectWindow* list = c->catSelectWindow.get();
-  list->menuCatSelectTitle = Label(menu->gameObject(), "CatSelectTitle", {0, 120, 0});
-  list->menuCatSelectDes = Label(menu->gameObject(), "CatSelectDes", {0, 100, 0});
-  list->menuCatMaxUpTitle = Label(menu->gameObject(), "CatMaxUpTitle", {0, 40, 0});
-  list->menuCatMaxUpDes = Label(menu->gameObject(), "CatMaxUpDes", {0, 20, 0});
-  list->menuAchieveTitle = Label(menu->gameObject(), "AchieveTitle", {0, -40, 0});
-  list->menuAchieveDes = Label(menu->gameObject(), "AchieveDes", {0, -60, 0});
-  list->menuCouplingTitle = Label(menu->gameObject(), "CouplingTitle", {0, -120, 0});
-  list->menuCouplingDes = Label(menu->gameObject(), "CouplingDes", {0, -140, 0});
-  list->menuCouplingUpperLimit = Label(menu->gameObject(), "CouplingUpperLimit", {120, -140, 0});
-  list->menuHelpTitle = Label(menu->gameObject(), "HelpTitle", {0, -180, 0});
-  list->menuHelpDes = Label(menu->gameObject(), "HelpDes", {0, -200, 0});
-  c->userTiredWindow = Window(ui, "UserTiredWindow");
-  MessageWindow* tiredMax = Window(ui, "UserTiredMaxWindow");
+  list->menuCatSelectTitle = shell::MakeSizedLabel("CatSelectTitle", menu->gameObject(), {0, 120, 0}, 360, 40);
+  list->menuCatSelectDes = shell::MakeSizedLabel("CatSelectDes", menu->gameObject(), {0, 100, 0}, 360, 40);
+  list->menuCatMaxUpTitle = shell::MakeSizedLabel("CatMaxUpTitle", menu->gameObject(), {0, 40, 0}, 360, 40);
+  list->menuCatMaxUpDes = shell::MakeSizedLabel("CatMaxUpDes", menu->gameObject(), {0, 20, 0}, 360, 40);
+  list->menuAchieveTitle = shell::MakeSizedLabel("AchieveTitle", menu->gameObject(), {0, -40, 0}, 360, 40);
+  list->menuAchieveDes = shell::MakeSizedLabel("AchieveDes", menu->gameObject(), {0, -60, 0}, 360, 40);
+  list->menuCouplingTitle = shell::MakeSizedLabel("CouplingTitle", menu->gameObject(), {0, -120, 0}, 360, 40);
+  list->menuCouplingDes = shell::MakeSizedLabel("CouplingDes", menu->gameObject(), {0, -140, 0}, 360, 40);
+  list->menuCouplingUpperLimit =
+      shell::MakeSizedLabel("CouplingUpperLimit", menu->gameObject(), {120, -140, 0}, 360, 40);
+  list->menuHelpTitle = shell::MakeSizedLabel("HelpTitle", menu->gameObject(), {0, -180, 0}, 360, 40);
+  list->menuHelpDes = shell::MakeSizedLabel("HelpDes", menu->gameObject(), {0, -200, 0}, 360, 40);
+  c->userTiredWindow = shell::MakeBarePopup("UserTiredWindow", ui, {}, "window_frame", 440, 360);
+  MessageWindow* tiredMax = shell::MakeBarePopup("UserTiredMaxWindow", ui, {}, "window_frame", 440, 360);
   c->userTiredMaxWindow = tiredMax;
   // Out of lives: the window's button opens the life purchase.
-  GameObject* buyLife = Button(tiredMax->gameObject(), "BuyLifeButton", {0, -100, 0}, tiredMax->gameObject(), "Close");
+  GameObject* buyLife = shell::MakeButton("BuyLifeButton", tiredMax->gameObject(), {0, -100, 0}, "button_base", 120, 60,
+                                          tiredMax->gameObject(), "Close");
   buyLife->AddComponent<BuyDiamondButton>()->itemType = BuyDiamondButton::ItemType::LifeUp;
-  c->buyLifeLabel = Label(buyLife, "BuyLife");
-  ui::Label* dressText = nullptr;
-  c->dressUpWindow = Window(ui, "DressUpWindow", &dressText);
+  c->buyLifeLabel = shell::MakeSizedLabel("BuyLife", buyLife, {}, 360, 40);
+  c->dressUpWindow = shell::MakeBarePopup("DressUpWindow", ui, {}, "window_frame", 440, 360);
+  ui::Label* dressText = c->dressUpWindow->textMesh.get();
   c->dressUpLabel = dressText;
 
   // Above the header's bottom row of shop and scene buttons, so that neither covers the other.
   GameObject* bar = GameObject::Create("CageButtons", ui);
   bar->transform().SetLocalPosition({0, -262, 0});
-  Button(bar, "MenuButton", {-180, 0, 0}, controller, "OpenMenuWindow");
-  Button(bar, "CatSelectButton", {-60, 0, 0}, controller, "OpenCatSelectWindow");
-  GameObject* dressUp = Button(bar, "DressUpButton", {60, 0, 0}, controller, "SetDressUpScene");
+  shell::MakeButton("MenuButton", bar, {-180, 0, 0}, "button_base", 120, 60, controller, "OpenMenuWindow");
+  shell::MakeButton("CatSelectButton", bar, {-60, 0, 0}, "button_base", 120, 60, controller, "OpenCatSelectWindow");
+  GameObject* dressUp =
+      shell::MakeButton("DressUpButton", bar, {60, 0, 0}, "button_base", 120, 60, controller, "SetDressUpScene");
   // While dress-up is locked, its lock covers the button and tells when it opens.
-  GameObject* lock = Sprite(dressUp, "Lock", 120, 60, "ham_lock")->gameObject();
+  GameObject* lock = shell::MakeSprite("Lock", dressUp, {}, "ham_lock", 120, 60)->gameObject();
   lock->transform().SetLocalPosition({0, 0, -1});
-  Box(lock, 120, 60);
+  shell::AddTouchBox(lock, 120, 60, 1);
   lock->AddComponent<ui::Button>()->onClick.Add(controller, "CheckTrainingLevel");
   c->dressUpLock = lock;
   c->nomalCageObjectList.push_back(bar);
-  c->strokeNumSprite = Sprite(ui, "StrokeNum", 120, 50, "ham_stroke_num");
+  c->strokeNumSprite = shell::MakeSprite("StrokeNum", ui, {}, "ham_stroke_num", 120, 50);
   c->strokeNumSprite->transform().SetLocalPosition({-150, 250, 0});
   c->strokeNumSprite->SetAlpha(0);
-  c->strokeNumLabel = Label(c->strokeNumSprite->gameObject(), "Label");
+  c->strokeNumLabel = shell::MakeSizedLabel("Label", c->strokeNumSprite->gameObject(), {}, 360, 40);
   c->unlockManager = GameObject::Create("UnlockManager", ui)->AddComponent<UnlockManager>();
 }
 
@@ -515,27 +524,28 @@ NameInputWindow* BuildNameInput(GameObject* ui, const std::string& name, bool ca
   auto* dialog = go->AddComponent<NameInputWindow>();
   dialog->catNameFlag = catName;
   dialog->babyCatNameFlag = babyCatName;
-  MessageWindow* popup = Window(ui, name + "Popup");
+  MessageWindow* popup = shell::MakeBarePopup(name + "Popup", ui, {}, "window_frame", 440, 360);
   dialog->window = popup;
-  dialog->titleText = Label(popup->gameObject(), "Title", {0, 130, 0});
+  dialog->titleText = shell::MakeSizedLabel("Title", popup->gameObject(), {0, 130, 0}, 360, 40);
   GameObject* field = GameObject::Create("InputName", popup->gameObject());
-  Box(field, 320, 60);
+  shell::AddTouchBox(field, 320, 60, 1);
   auto* input = field->AddComponent<ui::Input>();
-  input->label = Label(field, "Label");
+  input->label = shell::MakeSizedLabel("Label", field, {}, 360, 40);
   input->characterLimit = kNameCharacterLimit;
   // The field's own label stays hidden; the dialog's label shows its text.
   auto* shown = field->AddComponent<InputName>();
   shown->uiLabel = input->label;
-  shown->textMesh = Label(field, "TextMesh");
+  shown->textMesh = shell::MakeSizedLabel("TextMesh", field, {}, 360, 40);
   input->label->gameObject()->SetActive(false);
   field->AddComponent<UIInputCheckIllegal>();
   input->onChange.Add(field, "CheckIllegal");
   dialog->inputName = input;
-  Button(popup->gameObject(), "OkButton", {90, -120, 0}, go, "SaveUserName");
-  GameObject* random = Button(popup->gameObject(), "RandomButton", {-90, -120, 0}, go, "ClickRandom");
+  shell::MakeButton("OkButton", popup->gameObject(), {90, -120, 0}, "button_base", 120, 60, go, "SaveUserName");
+  GameObject* random =
+      shell::MakeButton("RandomButton", popup->gameObject(), {-90, -120, 0}, "button_base", 120, 60, go, "ClickRandom");
   random->SetActive(false);
   dialog->randomObject = random;
-  dialog->randomText = Label(random, "Caption");
+  dialog->randomText = shell::MakeSizedLabel("Caption", random, {}, 360, 40);
   return dialog;
 }
 
@@ -552,15 +562,15 @@ void BuildNameInputs(GameObject* ui, CageManager* c) {
 }
 
 BuyDiamondWindow* BuildPurchaseWindow(GameObject* ui) {
-  MessageWindow* popup = Window(ui, "BuyDiamondWindow");
+  MessageWindow* popup = shell::MakeBarePopup("BuyDiamondWindow", ui, {}, "window_frame", 440, 360);
   GameObject* go = popup->gameObject();
   auto* window = go->AddComponent<BuyDiamondWindow>();
   window->window = popup;
-  window->title = Label(go, "Title", {0, 150, 0});
+  window->title = shell::MakeSizedLabel("Title", go, {0, 150, 0}, 360, 40);
   window->text = popup->textMesh;
-  window->itemSprite = Sprite(go, "Item", 80, 80);
-  window->diamondText = Label(go, "Price", {0, -60, 0});
-  window->yesButton = Button(go, "YesButton", {0, -130, 0}, go, "OnClick");
+  window->itemSprite = shell::MakeSprite("Item", go, {}, "", 80, 80);
+  window->diamondText = shell::MakeSizedLabel("Price", go, {0, -60, 0}, 360, 40);
+  window->yesButton = shell::MakeButton("YesButton", go, {0, -130, 0}, "button_base", 120, 60, go, "OnClick");
   window->checkWindow = shops::BuildNotEnoughDialog(ui, {});
   return window;
 }
@@ -608,7 +618,7 @@ void Build() {
   BuildRain(cage);
   GameObject* empty = GameObject::Create("EmptyCollision", cage);
   empty->transform().SetLocalPosition({0, 0, kEmptySpaceZ});
-  Box(empty, 480, 800);
+  shell::AddTouchBox(empty, 480, 800, 1);
   auto* emptySpace = empty->AddComponent<EmptyCollision>();
   emptySpace->cageManager = controller;
   emptySpace->camera = camera;
@@ -656,6 +666,6 @@ void Build() {
 
 }  // namespace
 
-}  // namespace cagescene
+}  // namespace cage
 
-void RegisterCageScene() { engine::SceneManager::Register(cagescene::kSceneName, cagescene::Build); }
+void RegisterCageScene() { engine::SceneManager::Register(cage::kSceneName, cage::Build); }

@@ -4,11 +4,11 @@
 // the rain, the empty cage space, the hamster list, the cage level, the achievements and the
 // scene's windows. The same scene runs as the dress-up playground and as a visited cage.
 
-namespace cagescene {
+namespace cage {
 
 inline constexpr const char* kSceneName = "Cage";
 
-}  // namespace cagescene
+}  // namespace cage
 
 // Registers the builder of "Cage" with the engine's scene list.
 void RegisterCageScene();

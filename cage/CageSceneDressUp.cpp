@@ -6,7 +6,7 @@
 
 #include "cage/CageManager.h"
 #include "cage/CageSceneParts.h"
-#include "cage/CageSceneWidgets.h"
+#include "shell/ScenePrefab.h"
 #include "cage/DressUpHamster.h"
 #include "cage/DressUpItem.h"
 #include "cage/DressUpWindow.h"
@@ -20,7 +20,7 @@
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
 
-namespace cagescene {
+namespace cage {
 namespace {
 
 using engine::GameObject;
@@ -39,10 +39,10 @@ HamsterAnimation* DressedPicture(GameObject* parent, const std::string& name, co
   GameObject* scale = GameObject::Create("Scale", go);
   model->animationScaleObject = scale;
   model->animationNormalObject = GameObject::Create("Normal", scale);
-  *body = Sprite(scale, "Body", 100, 80, "body_10");
-  *head = Sprite(scale, "Head", 90, 70, "head_15");
+  *body = shell::MakeSprite("Body", scale, {}, "body_10", 100, 80);
+  *head = shell::MakeSprite("Head", scale, {}, "head_15", 90, 70);
   (*head)->transform().SetLocalPosition({0, 40, 0});
-  *foot = Sprite(scale, "FootFront", 60, 20, "foot_front_11");
+  *foot = shell::MakeSprite("FootFront", scale, {}, "foot_front_11", 60, 20);
   (*foot)->transform().SetLocalPosition({0, -40, 0});
   DressParts(scale);
   return model;
@@ -51,23 +51,23 @@ HamsterAnimation* DressedPicture(GameObject* parent, const std::string& name, co
 void BuildItemTemplate(DressUpWindow* window, GameObject* content) {
   GameObject* go = GameObject::Create("DressUpItemBase", content);
   go->transform().SetLocalPosition({-130, 30, 0});
-  Sprite(go, "Frame", 60, 60, "dress_item_frame");
-  Box(go, 60, 60);
+  shell::MakeSprite("Frame", go, {}, "dress_item_frame", 60, 60);
+  shell::AddTouchBox(go, 60, 60, 1);
   go->AddComponent<ui::Button>()->onClick.Add(go, "Click");
   go->AddComponent<ui::DragScrollView>();
   auto* item = go->AddComponent<DressUpItem>();
   item->dressUpWindow = window;
-  item->itemSprite = Sprite(go, "Unknown", 50, 50, "dress_unknown");
+  item->itemSprite = shell::MakeSprite("Unknown", go, {}, "dress_unknown", 50, 50);
   ui::Sprite *body = nullptr, *head = nullptr, *foot = nullptr;
   item->hamsterAnimation = DressedPicture(go, "Hamster", {}, 0.45f, &body, &head, &foot);
   item->bodySprite = body;
   item->headSprite = head;
   item->footFrontSprite = foot;
-  item->itemNumLabel = Label(go, "Num", {15, -22, 0});
+  item->itemNumLabel = shell::MakeSizedLabel("Num", go, {15, -22, 0}, 360, 40);
   item->itemNumLabel->SetDimensions(40, 20);
-  item->checkSprite = Sprite(go, "Check", 20, 20, "ham_check");
+  item->checkSprite = shell::MakeSprite("Check", go, {}, "ham_check", 20, 20);
   item->checkSprite->transform().SetLocalPosition({-20, 20, 0});
-  item->newSprite = Sprite(go, "New", 30, 14, "ham_new");
+  item->newSprite = shell::MakeSprite("New", go, {}, "ham_new", 30, 14);
   item->newSprite->transform().SetLocalPosition({18, 24, 0});
   item->newSprite->gameObject()->SetActive(false);
   window->dressUpItemBase = item;
@@ -76,12 +76,12 @@ void BuildItemTemplate(DressUpWindow* window, GameObject* content) {
 void BuildPicker(DressUpWindow* window, GameObject* panel) {
   GameObject* go = GameObject::Create("DressUpHamsterBase", panel);
   go->transform().SetLocalPosition({20, 110, 0});
-  Box(go, 70, 70);
+  shell::AddTouchBox(go, 70, 70, 1);
   go->AddComponent<ui::Button>()->onClick.Add(go, "Click");
   auto* entry = go->AddComponent<DressUpHamster>();
   entry->dressUpWindow = window;
-  entry->selectSprite = Sprite(go, "Select", 72, 72, "dress_select");
-  entry->hamSprite = Sprite(go, "Hamster", 64, 64);
+  entry->selectSprite = shell::MakeSprite("Select", go, {}, "dress_select", 72, 72);
+  entry->hamSprite = shell::MakeSprite("Hamster", go, {}, "", 64, 64);
   window->dressUpHamsterBase = entry;
 }
 
@@ -100,7 +100,7 @@ void DressParts(GameObject* parent) {
         Part{DressUp::Type::face, 0, 70, 40, {0, 20, 0}}, Part{DressUp::Type::head, 0, 80, 60, {0, 55, 0}}}) {
     // Named after the type's first item: the model re-reads type and picture from the name.
     const std::string name = DressUp::GetSpriteName(part.type, 1, part.no);
-    ui::Sprite* picture = Sprite(parent, "Dress_" + name, part.w, part.h, name);
+    ui::Sprite* picture = shell::MakeSprite("Dress_" + name, parent, {}, name, part.w, part.h);
     picture->transform().SetLocalPosition(part.at);
     picture->gameObject()->AddComponent<DressUp>();
   }
@@ -108,8 +108,8 @@ void DressParts(GameObject* parent) {
 
 void BuildDressUpWindow(GameObject* uiRoot, CageManager* cage, Header& header) {
   GameObject* controller = cage->gameObject();
-  ui::Label* text = nullptr;
-  MessageWindow* popup = Window(uiRoot, "DressWindow", &text);
+  MessageWindow* popup = shell::MakeBarePopup("DressWindow", uiRoot, {}, "window_frame", 440, 360);
+  ui::Label* text = popup->textMesh.get();
   text->SetText("");
   GameObject* go = popup->gameObject();
   auto* window = go->AddComponent<DressUpWindow>();
@@ -120,7 +120,7 @@ void BuildDressUpWindow(GameObject* uiRoot, CageManager* cage, Header& header) {
     close->onClick.Add(go, "CloseDressUpWindow");
     close->onClick.Add(controller, "SetDressFingerTransform", "3");
   }
-  Label(go, "Title", {0, 150, 0})
+  shell::MakeSizedLabel("Title", go, {0, 150, 0}, 360, 40)
       ->SetText(LocalizationCustom::Get("DressWindowTitle", LocalizationCustom::LocalizeType::Normal));
 
   ui::Sprite *body = nullptr, *head = nullptr, *foot = nullptr;
@@ -130,9 +130,9 @@ void BuildDressUpWindow(GameObject* uiRoot, CageManager* cage, Header& header) {
   window->footFrontSprite = foot;
   BuildPicker(window, go);
 
-  window->dressCapacityLabel = Label(go, "Capacity", {60, 40, 0});
+  window->dressCapacityLabel = shell::MakeSizedLabel("Capacity", go, {60, 40, 0}, 360, 40);
   window->dressCapacityLabel->SetDimensions(80, 30);
-  GameObject* plus = Button(go, "DressCapacityPlusButton", {150, 40, 0}, go, "");
+  GameObject* plus = shell::MakeButton("DressCapacityPlusButton", go, {150, 40, 0}, "button_base", 120, 60, go, "");
   plus->GetComponent<ui::Button>()->onClick.Clear();
   auto* buy = plus->AddComponent<BuyDiamondButton>();
   buy->itemType = BuyDiamondButton::ItemType::DressCapacity;
@@ -140,10 +140,12 @@ void BuildDressUpWindow(GameObject* uiRoot, CageManager* cage, Header& header) {
 
   static const char* kTabKeys[] = {"DressTab1", "DressTab2", "DressTab3"};
   for (int32_t t = 0; t < 3; ++t) {
-    GameObject* tab = Button(go, "Tab" + std::to_string(t), {-120.0f + 120.0f * static_cast<float>(t), -10, 0}, go,
-                             "SetTab", std::to_string(t));
-    Label(tab, "Label")->SetText(LocalizationCustom::Get(kTabKeys[t], LocalizationCustom::LocalizeType::Normal));
-    ui::Sprite* filter = Sprite(tab, "Filter", 120, 60, "tab_filter");
+    GameObject* tab = shell::MakeButton("Tab" + std::to_string(t), go,
+                                        {-120.0f + 120.0f * static_cast<float>(t), -10, 0}, "button_base", 120, 60, go,
+                                        "SetTab", std::to_string(t));
+    shell::MakeSizedLabel("Label", tab, {}, 360, 40)
+        ->SetText(LocalizationCustom::Get(kTabKeys[t], LocalizationCustom::LocalizeType::Normal));
+    ui::Sprite* filter = shell::MakeSprite("Filter", tab, {}, "tab_filter", 120, 60);
     filter->SetAlpha(0);
     window->tabFilterList.emplace_back(filter);
   }
@@ -157,18 +159,19 @@ void BuildDressUpWindow(GameObject* uiRoot, CageManager* cage, Header& header) {
   scroll->movement = ui::ScrollView::Movement::Horizontal;
   window->draggablePanelArrow = scroll;
   BuildItemTemplate(window, view);
-  window->arrowLeft = Sprite(go, "ArrowLeft", 24, 40, "arrow_left")->gameObject();
+  window->arrowLeft = shell::MakeSprite("ArrowLeft", go, {}, "arrow_left", 24, 40)->gameObject();
   window->arrowLeft->transform().SetLocalPosition({-190, -110, 0});
-  window->arrowRight = Sprite(go, "ArrowRight", 24, 40, "arrow_right")->gameObject();
+  window->arrowRight = shell::MakeSprite("ArrowRight", go, {}, "arrow_right", 24, 40)->gameObject();
   window->arrowRight->transform().SetLocalPosition({190, -110, 0});
 
   // The playground's buttons: the list, the dress-up window, and back to the cage (where the cage
   // has its playground button, so one pointer place serves both ways).
   GameObject* bar = GameObject::Create("PlaygroundButtons", uiRoot);
   bar->transform().SetLocalPosition({0, -262, 0});
-  Button(bar, "CatSelectButton", {180, 0, 0}, controller, "OpenCatSelectWindow");
-  Button(bar, "DressWindowButton", {-120, 0, 0}, header.gameObject(), "OpenDressUpWindow");
-  Button(bar, "CageButton", {60, 0, 0}, controller, "SetDressUpScene");
+  shell::MakeButton("CatSelectButton", bar, {180, 0, 0}, "button_base", 120, 60, controller, "OpenCatSelectWindow");
+  shell::MakeButton("DressWindowButton", bar, {-120, 0, 0}, "button_base", 120, 60, header.gameObject(),
+                    "OpenDressUpWindow");
+  shell::MakeButton("CageButton", bar, {60, 0, 0}, "button_base", 120, 60, controller, "SetDressUpScene");
   cage->dressUpSceneObjectList.emplace_back(bar);
 
   // The dress-up tutorial's pointer and text box, above the windows.
@@ -176,14 +179,14 @@ void BuildDressUpWindow(GameObject* uiRoot, CageManager* cage, Header& header) {
   cage->dressUpTutorialPanel = tutorial->AddComponent<ui::Panel>();
   cage->dressUpTutorialPanel->SetDepth(60);
   cage->orgFingerParent = tutorial;
-  cage->dressFinger = Sprite(tutorial, "DressFinger", 50, 60, "finger")->gameObject();
+  cage->dressFinger = shell::MakeSprite("DressFinger", tutorial, {}, "finger", 50, 60)->gameObject();
   cage->dressFinger->SetActive(false);
   GameObject* message = GameObject::Create("DressTutorialMessage", tutorial);
   message->transform().SetLocalPosition({0, 200, 0});
-  Sprite(message, "Frame", 400, 90, "tutorial_frame");
-  cage->dressTutorialLabel = Label(message, "Label");
+  shell::MakeSprite("Frame", message, {}, "tutorial_frame", 400, 90);
+  cage->dressTutorialLabel = shell::MakeSizedLabel("Label", message, {}, 360, 40);
   cage->dressTutorialMessage = message;
   message->SetActive(false);
 }
 
-}  // namespace cagescene
+}  // namespace cage

@@ -6,14 +6,14 @@
 
 #include "cage/CageManager.h"
 #include "cage/CageSceneParts.h"
-#include "cage/CageSceneWidgets.h"
+#include "shell/ScenePrefab.h"
 #include "cage/HelpManager.h"
 #include "cage/ResourcesBytesLoader.h"
 #include "engine/World.h"
 #include "shell/Header.h"
 #include "ui/Button.h"
 
-namespace cagescene {
+namespace cage {
 namespace {
 
 constexpr int kBookDepth = 40;
@@ -25,13 +25,10 @@ struct Topic {
   const char* tabKey;
 };
 
-// A button whose own sprite is what the book shows or hides.
+// A page button: its picture is what the book shows or hides.
 ui::Sprite* PageButton(engine::GameObject* parent, const std::string& name, const engine::Vector3& at,
                        engine::GameObject* target, const std::string& method) {
-  engine::GameObject* go = Button(parent, name, at, target, method);
-  auto* sprite = go->AddComponent<ui::Sprite>();
-  sprite->SetDimensions(80, 80);
-  return sprite;
+  return shell::MakeButton(name, parent, at, "button_base", 120, 60, target, method)->GetComponent<ui::Sprite>();
 }
 
 HelpManager* BuildBook(engine::GameObject* ui, const std::string& name, const std::string& flagKey,
@@ -48,23 +45,25 @@ HelpManager* BuildBook(engine::GameObject* ui, const std::string& name, const st
   help->endPanel = paper->AddComponent<ui::Panel>();
   help->endPanel->SetDepth(kBookDepth);
   help->endPanel->startingRenderQueue = kBookRenderQueue;
-  ui::Sprite* filter = Sprite(paper, "Fillter", 480, 800, "filter_black");
+  ui::Sprite* filter = shell::MakeSprite("Fillter", paper, {}, "filter_black", 480, 800);
   filter->SetDepth(-1);
-  Box(filter->gameObject(), 480, 800);
+  shell::AddTouchBox(filter->gameObject(), 480, 800, 1);
   engine::GameObject* page = engine::GameObject::Create("Page", paper);
   page->transform().SetLocalPosition({0, 40, 0});
   auto* loader = page->AddComponent<ResourcesBytesLoader>();
   loader->_renderer = page->AddComponent<engine::Renderer>();
   loader->material = std::make_shared<engine::Material>(engine::Material{"HelpPage"});
   help->resourcesBytesLoader = loader;
-  help->pageIndexLabel = Label(paper, "PageIndex", {0, -250, 0});
+  help->pageIndexLabel = shell::MakeSizedLabel("PageIndex", paper, {0, -250, 0}, 360, 40);
   help->prevPaperButton = PageButton(paper, "PrevButton", {-180, -250, 0}, root, "PrevPaper");
   help->nextPaperButton = PageButton(paper, "NextButton", {180, -250, 0}, root, "NextPaper");
-  engine::GameObject* end = Button(paper, "EndButton", {0, -320, 0}, root, "EndPaper");
+  engine::GameObject* end =
+      shell::MakeButton("EndButton", paper, {0, -320, 0}, "button_base", 120, 60, root, "EndPaper");
   if (alsoOnEnd != nullptr) end->GetComponent<ui::Button>()->onClick.Add(alsoOnEnd, "EndPaper");
   help->endObject = end;
-  help->endLabel = Label(end, "Label");
-  engine::GameObject* close = Button(paper, "CloseButton", {200, 330, 0}, root, "EndPaper");
+  help->endLabel = shell::MakeSizedLabel("Label", end, {}, 360, 40);
+  engine::GameObject* close =
+      shell::MakeButton("CloseButton", paper, {200, 330, 0}, "button_base", 120, 60, root, "EndPaper");
   if (alsoOnEnd != nullptr) close->GetComponent<ui::Button>()->onClick.Add(alsoOnEnd, "EndPaper");
   help->flagEndObject = close;
   for (size_t i = 0; i < topics.size(); ++i) {
@@ -74,10 +73,10 @@ HelpManager* BuildBook(engine::GameObject* ui, const std::string& name, const st
     status.tabText = topics[i].tabKey;
     if (topics.size() > 1) {
       const float x = (static_cast<float>(i) - static_cast<float>(topics.size() - 1) / 2) * 130;
-      engine::GameObject* tab =
-          Button(paper, "Tab" + std::to_string(i), {x, 300, 0}, root, "ChangeHelp", std::to_string(i));
+      engine::GameObject* tab = shell::MakeButton("Tab" + std::to_string(i), paper, {x, 300, 0}, "button_base", 120, 60,
+                                                  root, "ChangeHelp", std::to_string(i));
       status.tabSpriteList.push_back(tab->GetComponentInChildren<ui::Sprite>());
-      status.tabLabelList.push_back(Label(tab, "Label"));
+      status.tabLabelList.push_back(shell::MakeSizedLabel("Label", tab, {}, 360, 40));
     }
     help->helpStatusList.push_back(std::move(status));
   }
@@ -92,8 +91,10 @@ void BuildHelpBooks(engine::GameObject* uiRoot, CageManager* cage) {
   cage->catHelpManager = catHelp;
   cage->dressHelpManager =
       BuildBook(uiRoot, "DressHelpManager", "DressHelpFlagKey", {{"help_dress_jp_", 3, "HelpTab3"}}, nullptr);
-  if (cage->menuWindow) Button(cage->menuWindow->gameObject(), "Help", {0, -200, 0}, catHelp->gameObject(), "OpenHelp");
+  if (cage->menuWindow)
+    shell::MakeButton("Help", cage->menuWindow->gameObject(), {0, -200, 0}, "button_base", 120, 60,
+                      catHelp->gameObject(), "OpenHelp");
   for (Header* header : engine::FindObjectsOfType<Header>(true)) header->catHelpManager = catHelp;
 }
 
-}  // namespace cagescene
+}  // namespace cage

@@ -7,7 +7,7 @@
 class CageManager;
 class Header;
 
-namespace cagescene {
+namespace cage {
 
 // The cage help book (care and breeding topics, opened on a first visit and from the menu) and
 // the dress-up help book of the playground.
@@ -40,4 +40,4 @@ void BuildDressUpWindow(engine::GameObject* uiRoot, CageManager* cage, Header& h
 // bindings that move their steps along.
 void BuildTutorials(engine::GameObject* uiRoot, CageManager* cage, Header& header);
 
-}  // namespace cagescene
+}  // namespace cage

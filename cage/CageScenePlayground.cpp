@@ -7,14 +7,14 @@
 
 #include "cage/CageManager.h"
 #include "cage/CageSceneParts.h"
-#include "cage/CageSceneWidgets.h"
+#include "shell/ScenePrefab.h"
 #include "cage/DressUp.h"
 #include "cage/HamsterAnimation.h"
 #include "engine/media/AnimatorController.h"
 #include "toolkit/basic/EnumMembers.h"
 #include "ui/Panel.h"
 
-namespace cagescene {
+namespace cage {
 namespace {
 
 using engine::GameObject;
@@ -58,31 +58,31 @@ void BuildPlayground(GameObject* cage, CageManager* c, engine::Camera* camera) {
     model->camera = camera;
     model->catNo = kind;
     model->identityNo = 0;
-    model->boxCollider = Box(go, 120, 120);
+    model->boxCollider = shell::AddTouchBox(go, 120, 120, 1);
     model->panel = go->AddComponent<ui::Panel>();
     GameObject* scale = GameObject::Create("Scale", go);
     model->animationScaleObject = scale;
     model->animationNormalObject = GameObject::Create("Normal", scale);
-    model->catSprite = Sprite(scale, "Sprite", 120, 120);
+    model->catSprite = shell::MakeSprite("Sprite", scale, {}, "", 120, 120);
     for (int32_t n = 0; n < static_cast<int32_t>(M::Max); ++n) {
       const auto motion = static_cast<M>(n);
       const std::string name = toolkit::EnumToString(motion);
       GameObject* motionObject = GameObject::Create(name, scale);
       motionObject->SetActive(false);
-      Sprite(motionObject, "Body", 120, 120, "hamster_anim_" + std::to_string(kind) + "_" + name);
+      shell::MakeSprite("Body", motionObject, {}, "hamster_anim_" + std::to_string(kind) + "_" + name, 120, 120);
       motionObject->AddComponent<engine::Animator>()->SetController(MotionClip(name, LoopingMotion(motion)));
     }
     DressParts(scale);
     // The furniture copies ride on the motions that show them, so they are drawn only then.
     GameObject* hurdle = scale->FindChild(toolkit::EnumToString(M::Hurdle));
-    model->hurdleSprite1 = Sprite(hurdle, "HurdleBack", 140, 60);
-    model->hurdleSprite2 = Sprite(hurdle, "HurdleFront", 140, 60);
+    model->hurdleSprite1 = shell::MakeSprite("HurdleBack", hurdle, {}, "", 140, 60);
+    model->hurdleSprite2 = shell::MakeSprite("HurdleFront", hurdle, {}, "", 140, 60);
     GameObject* swing = scale->FindChild(toolkit::EnumToString(M::Swing));
-    model->swingSprite1 = Sprite(swing, "SwingSeat", 120, 140);
-    model->swingSprite2 = Sprite(swing, "SwingRoof", 140, 40);
+    model->swingSprite1 = shell::MakeSprite("SwingSeat", swing, {}, "", 120, 140);
+    model->swingSprite2 = shell::MakeSprite("SwingRoof", swing, {}, "", 140, 40);
     model->swingSprite2->transform().SetLocalPosition({0, 80, 0});
     c->hamsterAnimationList.push_back(model);
   }
 }
 
-}  // namespace cagescene
+}  // namespace cage

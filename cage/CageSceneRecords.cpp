@@ -4,10 +4,10 @@
 
 #include "cage/CageManager.h"
 #include "cage/CageSceneParts.h"
-#include "cage/CageSceneWidgets.h"
+#include "shell/ScenePrefab.h"
 #include "shops/RecordManager.h"
 
-namespace cagescene {
+namespace cage {
 namespace {
 
 constexpr float kRowSpacing = 70;
@@ -20,7 +20,7 @@ engine::GameObject* List(engine::GameObject* parent, const std::string& name) {
 
 engine::GameObject* DragArea(engine::GameObject* list) {
   engine::GameObject* area = engine::GameObject::Create("DragArea", list);
-  Box(area, 400, 70);
+  shell::AddTouchBox(area, 400, 70, 1);
   return area;
 }
 
@@ -35,17 +35,21 @@ void BuildRecordWindow(engine::GameObject* uiRoot, CageManager* cage) {
   engine::GameObject* root = engine::GameObject::Create("Panel", holder);
   root->SetActive(false);
   window->window = root;
-  Sprite(root, "Frame", 440, 600, "window_frame");
-  Button(root, "CloseButton", {190, 270, 0}, holder, "Close");
+  shell::MakeSprite("Frame", root, {}, "window_frame", 440, 600);
+  shell::MakeButton("CloseButton", root, {190, 270, 0}, "button_base", 120, 60, holder, "Close");
   engine::GameObject* go = engine::GameObject::Create("RecordManager", root);
   auto* records = go->AddComponent<RecordManager>();
   records->draggableCamera = engine::GameObject::Create("DraggableCamera", go);
-  records->recordTabFilter =
-      Sprite(Button(root, "RecordTab", {-90, 150, 0}, go, "SwitchTab", "Record"), "Filter", 120, 60, "filter_black")
-          ->gameObject();
-  records->trophyTabFilter =
-      Sprite(Button(root, "TrophyTab", {90, 150, 0}, go, "SwitchTab", "Trophy"), "Filter", 120, 60, "filter_black")
-          ->gameObject();
+  records->recordTabFilter = shell::MakeSprite("Filter",
+                                               shell::MakeButton("RecordTab", root, {-90, 150, 0}, "button_base", 120,
+                                                                 60, go, "SwitchTab", "Record"),
+                                               {}, "filter_black", 120, 60)
+                                 ->gameObject();
+  records->trophyTabFilter = shell::MakeSprite("Filter",
+                                               shell::MakeButton("TrophyTab", root, {90, 150, 0}, "button_base", 120,
+                                                                 60, go, "SwitchTab", "Trophy"),
+                                               {}, "filter_black", 120, 60)
+                                 ->gameObject();
 
   engine::GameObject* recordList = List(go, "RecordList");
   records->recordWindow = recordList;
@@ -53,8 +57,8 @@ void BuildRecordWindow(engine::GameObject* uiRoot, CageManager* cage) {
   engine::GameObject* recordRow = engine::GameObject::Create("RecordIndex", recordList);
   recordRow->transform().SetLocalPosition({0, 90, 0});
   auto* record = recordRow->AddComponent<RecordIndex>();
-  record->titleText = Label(recordRow, "Title", {-100, 0, 0});
-  record->valueText = Label(recordRow, "Value", {100, 0, 0});
+  record->titleText = shell::MakeSizedLabel("Title", recordRow, {-100, 0, 0}, 360, 40);
+  record->valueText = shell::MakeSizedLabel("Value", recordRow, {100, 0, 0}, 360, 40);
   records->recordIndexOriginal = record;
   records->recordIndexHeight = kRowSpacing;
 
@@ -65,13 +69,14 @@ void BuildRecordWindow(engine::GameObject* uiRoot, CageManager* cage) {
   engine::GameObject* trophyRow = engine::GameObject::Create("TrophyIndex", trophyList);
   trophyRow->transform().SetLocalPosition({0, 90, 0});
   auto* trophy = trophyRow->AddComponent<TrophyIndex>();
-  trophy->titleText = Label(trophyRow, "Title", {40, 0, 0});
-  trophy->trophy = Sprite(trophyRow, "Trophy", 50, 50, "trophy");
+  trophy->titleText = shell::MakeSizedLabel("Title", trophyRow, {40, 0, 0}, 360, 40);
+  trophy->trophy = shell::MakeSprite("Trophy", trophyRow, {}, "trophy", 50, 50);
   trophy->trophy->transform().SetLocalPosition({-150, 0, 0});
   records->trophyIndexOriginal = trophy;
   records->trophyIndexHeight = kRowSpacing;
 
-  if (cage->menuWindow) Button(cage->menuWindow->gameObject(), "Records", {0, -270, 0}, holder, "Open");
+  if (cage->menuWindow)
+    shell::MakeButton("Records", cage->menuWindow->gameObject(), {0, -270, 0}, "button_base", 120, 60, holder, "Open");
 }
 
-}  // namespace cagescene
+}  // namespace cage

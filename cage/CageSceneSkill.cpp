@@ -5,7 +5,8 @@
 
 #include "cage/CageManager.h"
 #include "cage/CageSceneParts.h"
-#include "cage/CageSceneWidgets.h"
+#include "cage/HamsterPicturePrefab.h"
+#include "shell/ScenePrefab.h"
 #include "cage/CatManager.h"
 #include "cage/CatSelectWindow.h"
 #include "cage/CatSkillSelectWindow.h"
@@ -16,7 +17,7 @@
 #include "ui/ScrollView.h"
 #include "ui/Sprite.h"
 
-namespace cagescene {
+namespace cage {
 namespace {
 
 CatIcon* SkillIcon(engine::GameObject* parent, CatSkillUnlockWindow* unlock, CageManager* cage,
@@ -27,29 +28,29 @@ CatIcon* SkillIcon(engine::GameObject* parent, CatSkillUnlockWindow* unlock, Cag
   auto* icon = go->AddComponent<CatIcon>();
   icon->skill = true;
   icon->catSkillUnlockWindow = unlock;
-  Box(go, 400, 130);
+  shell::AddTouchBox(go, 400, 130, 1);
   go->AddComponent<ui::Button>()->onClick.Add(go, "SelectCatSkill");
   icon->dragContents = go->AddComponent<ui::DragScrollView>();
-  CatManager* picture = HamsterPicture(go, "Cat", {}, cage, camera);
+  CatManager* picture = HamsterPicture("Cat", go, {}, cage, camera);
   picture->transform().SetLocalPosition({-140, 0, 0});
   icon->catManager = picture;
   icon->iconSprite = picture->catSprite;
-  icon->nameLabel = Label(go, "Name", {-140, -55, 0});
-  icon->babySprite = Sprite(go, "Baby", 30, 30, "ham_baby");
-  icon->loveSprite = Sprite(go, "Love", 30, 30, "ham_love");
-  icon->skillNormalLabel = Label(go, "SkillNormal", {60, 30, 0});
-  icon->skillScoreLabel = Label(go, "SkillScore", {60, -10, 0});
+  icon->nameLabel = shell::MakeSizedLabel("Name", go, {-140, -55, 0}, 360, 40);
+  icon->babySprite = shell::MakeSprite("Baby", go, {}, "ham_baby", 30, 30);
+  icon->loveSprite = shell::MakeSprite("Love", go, {}, "ham_love", 30, 30);
+  icon->skillNormalLabel = shell::MakeSizedLabel("SkillNormal", go, {60, 30, 0}, 360, 40);
+  icon->skillScoreLabel = shell::MakeSizedLabel("SkillScore", go, {60, -10, 0}, 360, 40);
   engine::GameObject* rest = engine::GameObject::Create("SkillRestTime", go);
   rest->transform().SetLocalPosition({60, -45, 0});
   icon->skillRestTimeObject = rest;
-  icon->skillRestTimeLabel = Label(rest, "Label");
+  icon->skillRestTimeLabel = shell::MakeSizedLabel("Label", rest, {}, 360, 40);
   engine::GameObject* lock = engine::GameObject::Create("SkillLock", go);
   icon->skillLockObject = lock;
-  icon->skillLockSprite = Sprite(lock, "Sprite", 40, 40, "ham_lock");
-  icon->loveMeterSprite = Sprite(go, "LoveMeter", 120, 12, "ham_love_bar");
+  icon->skillLockSprite = shell::MakeSprite("Sprite", lock, {}, "ham_lock", 40, 40);
+  icon->loveMeterSprite = shell::MakeSprite("LoveMeter", go, {}, "ham_love_bar", 120, 12);
   icon->loveMeterSprite->transform().SetLocalPosition({60, -60, 0});
-  icon->loveMaxLabel = Label(go, "LoveMax", {150, -60, 0});
-  engine::GameObject* hint = Sprite(go, "Baloon", 80, 40, "ham_fukidasi")->gameObject();
+  icon->loveMaxLabel = shell::MakeSizedLabel("LoveMax", go, {150, -60, 0}, 360, 40);
+  engine::GameObject* hint = shell::MakeSprite("Baloon", go, {}, "ham_fukidasi", 80, 40)->gameObject();
   hint->transform().SetLocalPosition({160, 40, 0});
   icon->baloon = hint;
   return icon;
@@ -65,11 +66,11 @@ void BuildSkillWindows(engine::GameObject* uiRoot, CageManager* cage, engine::Ca
   group->transform().SetLocalPosition({-190, 230, 0});
   select->catSkillObject = group;
   engine::GameObject* button = engine::GameObject::Create("CatSkillButton", group);
-  Box(button, 100, 100);
+  shell::AddTouchBox(button, 100, 100, 1);
   button->AddComponent<ui::Button>()->onClick.Add(go, "Open");
-  select->catSkillButton = HamsterPicture(button, "Cat", {}, cage, camera);
-  select->restTimeLabel = Label(group, "RestTime", {0, -60, 0});
-  MessageWindow* list = Window(uiRoot, "CatSkillSelectWindowPopup");
+  select->catSkillButton = HamsterPicture("Cat", button, {}, cage, camera);
+  select->restTimeLabel = shell::MakeSizedLabel("RestTime", group, {0, -60, 0}, 360, 40);
+  MessageWindow* list = shell::MakeBarePopup("CatSkillSelectWindowPopup", uiRoot, {}, "window_frame", 440, 360);
   select->catSelectWindow = list;
   // More love-full hamsters than the window shows: the list is clipped to the window and a drag on
   // an entry or between entries scrolls it.
@@ -83,27 +84,28 @@ void BuildSkillWindows(engine::GameObject* uiRoot, CageManager* cage, engine::Ca
   scroll->movement = ui::ScrollView::Movement::Vertical;
   engine::GameObject* dragArea = engine::GameObject::Create("CatSkillDragArea", list->gameObject());
   dragArea->transform().SetLocalPosition({0, -30, 0.5f});
-  Box(dragArea, 440, 500);
+  shell::AddTouchBox(dragArea, 440, 500, 1);
   dragArea->AddComponent<ui::DragScrollView>()->scrollView = scroll;
 
   engine::GameObject* unlockObject = engine::GameObject::Create("CatSkillUnlockWindow", uiRoot);
   auto* unlock = unlockObject->AddComponent<CatSkillUnlockWindow>();
-  MessageWindow* unlockPopup = Window(uiRoot, "CatSkillUnlockWindowPopup");
+  MessageWindow* unlockPopup = shell::MakeBarePopup("CatSkillUnlockWindowPopup", uiRoot, {}, "window_frame", 440, 360);
   unlock->unlockWindow = unlockPopup;
   engine::GameObject* shown = engine::GameObject::Create("UnlockCatIcon", unlockPopup->gameObject());
   shown->transform().SetLocalPosition({0, 100, 0});
   auto* shownIcon = shown->AddComponent<CatIcon>();
-  shownIcon->catManager = HamsterPicture(shown, "Cat", {}, cage, camera);
-  shownIcon->nameLabel = Label(shown, "Name", {0, -55, 0});
-  shownIcon->babySprite = Sprite(shown, "Baby", 30, 30, "ham_baby");
-  shownIcon->loveSprite = Sprite(shown, "Love", 30, 30, "ham_love");
+  shownIcon->catManager = HamsterPicture("Cat", shown, {}, cage, camera);
+  shownIcon->nameLabel = shell::MakeSizedLabel("Name", shown, {0, -55, 0}, 360, 40);
+  shownIcon->babySprite = shell::MakeSprite("Baby", shown, {}, "ham_baby", 30, 30);
+  shownIcon->loveSprite = shell::MakeSprite("Love", shown, {}, "ham_love", 30, 30);
   unlock->unlockCatIcon = shownIcon;
-  unlock->coinValueLabel = Label(unlockPopup->gameObject(), "CoinValue", {0, -60, 0});
-  Button(unlockPopup->gameObject(), "UnlockButton", {0, -120, 0}, unlockObject, "Unlock");
-  engine::GameObject* hint = Sprite(group, "Baloon", 80, 40, "ham_fukidasi")->gameObject();
+  unlock->coinValueLabel = shell::MakeSizedLabel("CoinValue", unlockPopup->gameObject(), {0, -60, 0}, 360, 40);
+  shell::MakeButton("UnlockButton", unlockPopup->gameObject(), {0, -120, 0}, "button_base", 120, 60, unlockObject,
+                    "Unlock");
+  engine::GameObject* hint = shell::MakeSprite("Baloon", group, {}, "ham_fukidasi", 80, 40)->gameObject();
   hint->transform().SetLocalPosition({60, 50, 0});
   unlock->baloon = hint;
   select->catIconBase = SkillIcon(panel, unlock, cage, camera);
 }
 
-}  // namespace cagescene
+}  // namespace cage

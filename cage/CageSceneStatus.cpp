@@ -4,29 +4,30 @@
 
 #include "cage/CageManager.h"
 #include "cage/CageSceneParts.h"
-#include "cage/CageSceneWidgets.h"
+#include "cage/HamsterPicturePrefab.h"
+#include "shell/ScenePrefab.h"
 #include "cage/CatManager.h"
 #include "cage/CatStatusWindow.h"
 #include "cage/NameInputWindow.h"
 #include "engine/World.h"
 
-namespace cagescene {
+namespace cage {
 namespace {
 
 void BuildFarewell(engine::GameObject* ui, CatStatusWindow* status, CageManager* cage, engine::Camera* camera) {
-  MessageWindow* window = Window(ui, "GoodByeWindow");
+  MessageWindow* window = shell::MakeBarePopup("GoodByeWindow", ui, {}, "window_frame", 440, 360);
   status->goodByeWindow = window;
   window->openFinishMethodList.emplace_back(status->gameObject(), "StartGoodByeAnimation", "");
   engine::GameObject* root = window->gameObject();
-  status->myHouseSprite = Sprite(root, "MyHouse", 120, 120, "ham_house_my");
+  status->myHouseSprite = shell::MakeSprite("MyHouse", root, {}, "ham_house_my", 120, 120);
   status->myHouseSprite->transform().SetLocalPosition({-150, -20, 0});
-  status->otherHouseSprite = Sprite(root, "OtherHouse", 120, 120, "ham_house_other");
+  status->otherHouseSprite = shell::MakeSprite("OtherHouse", root, {}, "ham_house_other", 120, 120);
   status->otherHouseSprite->transform().SetLocalPosition({150, -20, 0});
   engine::GameObject* move = engine::GameObject::Create("BabyMove", root);
   status->babyMove = move;
   engine::GameObject* scale = engine::GameObject::Create("BabyScale", move);
   status->babyScale = scale;
-  status->babySprite = HamsterPicture(scale, "Baby", {}, cage, camera);
+  status->babySprite = HamsterPicture("Baby", scale, {}, cage, camera);
   status->babySprite->moveIconFlag = true;
   status->babyStartPosMy = {-150, -20, 0};
   status->babyEndPosMy = {-110, -60, 0};
@@ -34,7 +35,7 @@ void BuildFarewell(engine::GameObject* ui, CatStatusWindow* status, CageManager*
   status->babyEndPosOther = {150, -20, 0};
   status->heartStartPos = {150, 40, 0};
   status->heartEndPos = {150, 110, 0};
-  engine::GameObject* heart = Sprite(root, "Heart", 50, 50, "ham_heart")->gameObject();
+  engine::GameObject* heart = shell::MakeSprite("Heart", root, {}, "ham_heart", 50, 50)->gameObject();
   heart->SetActive(false);
   status->heartObject = heart;
 }
@@ -46,37 +47,41 @@ void BuildStatusWindow(engine::GameObject* uiRoot, CageManager* cage, engine::Ca
   auto* status = go->AddComponent<CatStatusWindow>();
   status->cageManager = cage;
   cage->catStatusWindow = status;
-  MessageWindow* window = Window(uiRoot, "CatStatusWindowPopup");
+  MessageWindow* window = shell::MakeBarePopup("CatStatusWindowPopup", uiRoot, {}, "window_frame", 440, 360);
   status->catStatusWindow = window;
   engine::GameObject* root = window->gameObject();
   status->background = root->FindChild("Frame")->GetComponent<ui::Sprite>();
-  status->titleLabel = Label(root, "Title", {0, 260, 0});
-  status->iconSprite = HamsterPicture(root, "Icon", {-140, 160, 0}, cage, camera);
+  status->titleLabel = shell::MakeSizedLabel("Title", root, {0, 260, 0}, 360, 40);
+  status->iconSprite = HamsterPicture("Icon", root, {-140, 160, 0}, cage, camera);
   status->iconSprite->moveIconFlag = true;
-  status->babyIconSprite = Sprite(root, "Baby", 30, 30, "ham_baby");
+  status->babyIconSprite = shell::MakeSprite("Baby", root, {}, "ham_baby", 30, 30);
   status->babyIconSprite->transform().SetLocalPosition({-180, 200, 0});
-  status->breedLabel = Label(root, "Breed", {60, 200, 0});
-  status->catNameDesLabel = Label(root, "NameCaption", {60, 160, 0});
-  status->catNameLabel = Label(root, "Name", {60, 130, 0});
-  status->noNameLabel = Label(root, "NoName", {60, 130, 0});
-  status->nameButtonLabel = Label(Button(root, "NameButton", {170, 130, 0}, go, "OpenCatNameInputWindow"), "Label");
-  status->strokeNumDesLabel = Label(root, "StrokeCaption", {-100, 60, 0});
-  status->strokeNumLabel = Label(root, "StrokeNum", {100, 60, 0});
-  status->eatNumDesLabel = Label(root, "EatCaption", {-100, 20, 0});
-  status->eatNumLabel = Label(root, "EatNum", {100, 20, 0});
-  status->loveDesLabel = Label(root, "LoveCaption", {-100, -20, 0});
-  status->loveBarSprite = Sprite(root, "LoveBar", 200, 20, "ham_love_bar");
+  status->breedLabel = shell::MakeSizedLabel("Breed", root, {60, 200, 0}, 360, 40);
+  status->catNameDesLabel = shell::MakeSizedLabel("NameCaption", root, {60, 160, 0}, 360, 40);
+  status->catNameLabel = shell::MakeSizedLabel("Name", root, {60, 130, 0}, 360, 40);
+  status->noNameLabel = shell::MakeSizedLabel("NoName", root, {60, 130, 0}, 360, 40);
+  status->nameButtonLabel = shell::MakeSizedLabel(
+      "Label",
+      shell::MakeButton("NameButton", root, {170, 130, 0}, "button_base", 120, 60, go, "OpenCatNameInputWindow"), {},
+      360, 40);
+  status->strokeNumDesLabel = shell::MakeSizedLabel("StrokeCaption", root, {-100, 60, 0}, 360, 40);
+  status->strokeNumLabel = shell::MakeSizedLabel("StrokeNum", root, {100, 60, 0}, 360, 40);
+  status->eatNumDesLabel = shell::MakeSizedLabel("EatCaption", root, {-100, 20, 0}, 360, 40);
+  status->eatNumLabel = shell::MakeSizedLabel("EatNum", root, {100, 20, 0}, 360, 40);
+  status->loveDesLabel = shell::MakeSizedLabel("LoveCaption", root, {-100, -20, 0}, 360, 40);
+  status->loveBarSprite = shell::MakeSprite("LoveBar", root, {}, "ham_love_bar", 200, 20);
   status->loveBarSprite->transform().SetLocalPosition({80, -20, 0});
-  status->loveMaxLabel = Label(root, "LoveMax", {80, -50, 0});
-  status->skillLabel = Label(root, "Skill", {0, -110, 0});
-  status->mixButtonSprite = Sprite(root, "MixButton", 120, 60, "bt_mix_off");
+  status->loveMaxLabel = shell::MakeSizedLabel("LoveMax", root, {80, -50, 0}, 360, 40);
+  status->skillLabel = shell::MakeSizedLabel("Skill", root, {0, -110, 0}, 360, 40);
+  status->mixButtonSprite = shell::MakeSprite("MixButton", root, {}, "bt_mix_off", 120, 60);
   status->mixButtonSprite->transform().SetLocalPosition({-120, -230, 0});
-  engine::GameObject* sell = Button(root, "SellButton", {120, -230, 0}, go, "OpenCheckWindow");
+  engine::GameObject* sell =
+      shell::MakeButton("SellButton", root, {120, -230, 0}, "button_base", 120, 60, go, "OpenCheckWindow");
   status->sellButton = sell;
-  status->desLabel = Label(sell, "Label");
-  status->numLabel = Label(sell, "Num", {40, -20, 0});
-  MessageWindow* check = Window(uiRoot, "CatSellCheckWindow");
-  Button(check->gameObject(), "YesButton", {0, -120, 0}, go, "OepnGoodByeWindow");
+  status->desLabel = shell::MakeSizedLabel("Label", sell, {}, 360, 40);
+  status->numLabel = shell::MakeSizedLabel("Num", sell, {40, -20, 0}, 360, 40);
+  MessageWindow* check = shell::MakeBarePopup("CatSellCheckWindow", uiRoot, {}, "window_frame", 440, 360);
+  shell::MakeButton("YesButton", check->gameObject(), {0, -120, 0}, "button_base", 120, 60, go, "OepnGoodByeWindow");
   status->checkWindow = check;
   if (engine::GameObject* naming = engine::GameObject::Find("UI Root/CatNameInputWindow")) {
     status->catNameInputWindow = naming->GetComponent<NameInputWindow>();
@@ -84,4 +89,4 @@ void BuildStatusWindow(engine::GameObject* uiRoot, CageManager* cage, engine::Ca
   BuildFarewell(uiRoot, status, cage, camera);
 }
 
-}  // namespace cagescene
+}  // namespace cage

@@ -6,7 +6,7 @@
 
 #include "cage/CageManager.h"
 #include "cage/CageSceneParts.h"
-#include "cage/CageSceneWidgets.h"
+#include "shell/ScenePrefab.h"
 #include "cage/CatSelectWindow.h"
 #include "cage/CouplingCheckWindow.h"
 #include "cage/NameInputWindow.h"
@@ -21,7 +21,7 @@
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
 
-namespace cagescene {
+namespace cage {
 namespace {
 
 using engine::GameObject;
@@ -41,16 +41,16 @@ void BuildFirstPlay(GameObject* uiRoot, CageManager* c, Header& header) {
   c->tutorialPanel = holder->AddComponent<ui::Panel>();
   c->tutorialPanel->SetDepth(kTutorialDepth);
   // The dimming only shades the screen: the pointed buttons stay tappable through it.
-  ui::Sprite* dim = Sprite(holder, "TutorialFillter", 480, 800, "tutorial_filter");
+  ui::Sprite* dim = shell::MakeSprite("TutorialFillter", holder, {}, "tutorial_filter", 480, 800);
   dim->SetAlpha(0.3f);
   c->tutorialFillter = dim->gameObject();
   c->tutorialFillter->SetActive(false);
-  c->finger = Sprite(holder, "TutorialFinger", 50, 60, "finger");
+  c->finger = shell::MakeSprite("TutorialFinger", holder, {}, "finger", 50, 60);
   c->finger->gameObject()->SetActive(false);
   GameObject* message = GameObject::Create("TutorialMessage", holder);
   message->transform().SetLocalPosition({0, 200, 0});
-  Sprite(message, "Frame", 420, 90, "tutorial_frame");
-  c->tutorialLabel = Label(message, "Label");
+  shell::MakeSprite("Frame", message, {}, "tutorial_frame", 420, 90);
+  c->tutorialLabel = shell::MakeSizedLabel("Label", message, {}, 360, 40);
   c->tutorialMessage = message;
   message->SetActive(false);
 
@@ -58,8 +58,8 @@ void BuildFirstPlay(GameObject* uiRoot, CageManager* c, Header& header) {
   GameObject* paper = GameObject::Create("FirstWallPaper", uiRoot);
   c->firstWallPaperPanel = paper->AddComponent<ui::Panel>();
   c->firstWallPaperPanel->SetDepth(kTutorialDepth + 10);
-  c->firstSprite = Sprite(paper, "Picture", 480, 800);
-  Box(paper, 480, 800);
+  c->firstSprite = shell::MakeSprite("Picture", paper, {}, "", 480, 800);
+  shell::AddTouchBox(paper, 480, 800, 1);
   paper->AddComponent<ui::Button>()->onClick.Add(controller, "FirstWallPaperAmime");
   c->firstWallPaper = paper;
   paper->SetActive(false);
@@ -100,7 +100,7 @@ void BuildBreeding(GameObject* uiRoot, CageManager* c) {
   c->mixTutorialPanel->SetDepth(kTutorialDepth);
   GameObject* mover = GameObject::Create("MixBreathMove", holder);
   c->mixBreathMove = mover;
-  c->mixFinger = Sprite(mover, "MixFinger", 50, 60, "finger")->gameObject();
+  c->mixFinger = shell::MakeSprite("MixFinger", mover, {}, "finger", 50, 60)->gameObject();
   c->mixFinger->SetActive(false);
   if (BuyDiamondWindow* purchase = engine::FindObjectOfType<BuyDiamondWindow>(true)) {
     if (purchase->window) c->buyDiamondWindow = purchase->window->gameObject();
@@ -150,4 +150,4 @@ void BuildTutorials(GameObject* uiRoot, CageManager* cage, Header& header) {
   BuildBreeding(uiRoot, cage);
 }
 
-}  // namespace cagescene
+}  // namespace cage

@@ -11,8 +11,8 @@ class CageManager;
 class Header;
 class VisitManager;
 
-namespace cagescene {
+namespace cage {
 
 VisitManager* BuildVisitWindows(engine::GameObject* uiRoot, Header& header, CageManager* cage, engine::Camera* camera);
 
-}  // namespace cagescene
+}  // namespace cage

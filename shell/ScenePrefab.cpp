@@ -23,12 +23,18 @@ ui::Label* MakeSizedLabel(const std::string& name, engine::GameObject* parent, e
   return label;
 }
 
+engine::BoxCollider* AddTouchBox(engine::GameObject* object, float width, float height, float depth) {
+  auto* box = object->AddComponent<engine::BoxCollider>();
+  box->size = {width, height, depth};
+  return box;
+}
+
 TouchMessage* MakeTapButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                             const std::string& spriteName, int width, int height, engine::GameObject* target,
                             const std::string& method, const std::string& param, float boxDepth) {
   ui::Sprite* sprite = MakeSprite(name, parent, position, spriteName, width, height);
   engine::GameObject* object = sprite->gameObject();
-  object->AddComponent<engine::BoxCollider>()->size = {static_cast<float>(width), static_cast<float>(height), boxDepth};
+  AddTouchBox(object, static_cast<float>(width), static_cast<float>(height), boxDepth);
   auto* relay = object->AddComponent<TouchMessage>();
   if (target != nullptr) relay->sendObjects.emplace_back(target, method, param);
   return relay;
@@ -48,6 +54,15 @@ MessageWindow* MakePopupFramedAt(const std::string& name, engine::GameObject* pa
   window->closeTweenType = MessageWindow::TweenType::Scale;
   window->tweenTime = 0.25f;
   return window;
+}
+
+// The message label ("Text", 360 × 40, 30 units above the centre) and the close button in the
+// upper right corner of a popup's frame of `width` × `height`.
+void AddMessageAndCloseButton(MessageWindow& window, int width, int height) {
+  engine::GameObject* panel = Panel(window);
+  window.textMesh = MakeSizedLabel("Text", panel, {0, 30, 0}, 360, 40);
+  MakeButton("CloseButton", panel, {width / 2.0f - 40, height / 2.0f - 30, 0}, "button_close", 120, 60,
+             window.gameObject(), "Close");
 }
 
 }  // namespace
@@ -72,10 +87,18 @@ MessageWindow* MakeMessagePopup(const std::string& name, engine::GameObject* par
 MessageWindow* MakeClosablePopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                                  const std::string& frame, int width, int height) {
   MessageWindow* window = MakePopup(name, parent, position, frame, width, height);
-  engine::GameObject* panel = Panel(*window);
-  window->textMesh = MakeSizedLabel("Text", panel, {0, 30, 0}, 360, 40);
-  MakeButton("CloseButton", panel, {width / 2.0f - 40, height / 2.0f - 30, 0}, "button_close", 120, 60,
-             window->gameObject(), "Close");
+  AddMessageAndCloseButton(*window, width, height);
+  return window;
+}
+
+MessageWindow* MakeBarePopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                             const std::string& frame, int width, int height) {
+  engine::GameObject* object = Hidden(Place(name, parent, position));
+  auto* window = object->AddComponent<MessageWindow>();
+  window->openTweenType = MessageWindow::TweenType::Scale;
+  window->closeTweenType = MessageWindow::TweenType::Scale;
+  MakeSprite("Frame", object, {}, frame, width, height);
+  AddMessageAndCloseButton(*window, width, height);
   return window;
 }
 
@@ -105,7 +128,7 @@ engine::GameObject* MakeCaptionButton(const std::string& name, engine::GameObjec
                                       engine::Vector2 size, const std::string& captionKey) {
   engine::GameObject* object = Place(name, parent, position);
   object->AddComponent<ui::Sprite>()->SetDimensions(static_cast<int>(size.x), static_cast<int>(size.y));
-  object->AddComponent<engine::BoxCollider>()->size = {size.x, size.y, 0};
+  AddTouchBox(object, size.x, size.y);
   object->AddComponent<ui::Button>();
   if (!captionKey.empty()) {
     // The caption stays on one line within the button.

@@ -8,6 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/physics/BoxCollider.h"
 #include "shell/MessageWindow.h"
 #include "shell/TouchMessage.h"
 #include "ui/WidgetMaker.h"
@@ -39,6 +40,8 @@ ui::Label* MakeSizedLabel(const std::string& name, engine::GameObject* parent, e
 
 // Deactivates `object` and hands it back, for pieces built hidden.
 engine::GameObject* Hidden(engine::GameObject* object);
+// Gives `object` a touch box of `width` × `height` (`depth` deep), centred on it.
+engine::BoxCollider* AddTouchBox(engine::GameObject* object, float width, float height, float depth = 0);
 
 // A sprite with a touch box of its size (`boxDepth` deep) whose tap sends `method` (with `param`)
 // to `target`; no target leaves the relay for its owner to fill.
@@ -59,6 +62,10 @@ MessageWindow* MakeMessagePopup(const std::string& name, engine::GameObject* par
 // "CloseButton" in the frame's upper right corner that closes it.
 MessageWindow* MakeClosablePopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                                  const std::string& frame, int width, int height);
+// The cage's form of MakeClosablePopup: no panel, the popup's own object (hidden until opened)
+// holds the frame, the message label and the close button, and it opens at the windows' own pace.
+MessageWindow* MakeBarePopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                             const std::string& frame, int width, int height);
 // The panel of a popup: the object it shows and hides (its own object when it has no panel).
 engine::GameObject* Panel(MessageWindow& window);
 

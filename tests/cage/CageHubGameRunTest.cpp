@@ -198,8 +198,7 @@ TEST_F(CageHubGameRun, TheHamsterListsTitleNoteAndButtonsStandClearOfItsIcons) {
   const std::vector<testsupport::ScreenBox> boxes = testsupport::ScreenBoxes();
   for (const testsupport::ScreenBox& box : boxes) {
     if (box.path == window + "Frame") frame = &box;
-    for (const char* part :
-         {"Title", "Text", "CloseButton/Background", "SortButton/Background", "BabyButton/Background"}) {
+    for (const char* part : {"Title", "Text", "CloseButton", "SortButton", "BabyButton"}) {
       if (box.path == window + part) parts.push_back(box);
     }
   }
