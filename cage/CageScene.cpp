@@ -1,3 +1,9 @@
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// CageManager: catBase, catSelectWindow, catStatusWindow, hurdleAnimator, hurdle,
+// trainingLevelManager, userTiredWindow, userTiredMaxWindow, rouletteButton, nameInputWindow;
+// optional bannerAdBalance. AchieveManager: achieveBase, achieveWindow, getItemWindow,
+// getItemSprite, achieveNumObjectList, achieveNumLabelList, panel, limitTop, limitBottom.
+
 #include "cage/CageScene.h"
 #include "online/EventWindowPrefab.h"
 #include "online/RankingScene.h"

@@ -1,4 +1,8 @@
 // The records window of the cage menu: the lifetime figures and the trophies on two tabs.
+//
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// RecordManager: draggableCamera, recordTabFilter, trophyTabFilter, recordWindow, trophyWindow,
+// recordIndexOriginal, trophyIndexOriginal, cameraDragCollider_record, cameraDragCollider_trophy.
 
 #include <string>
 

@@ -1,6 +1,9 @@
 // The settings window as the hub scenes place it: a tall panel in the middle of a 480 × 800 screen
 // with one row per setting, 42 units apart, the close button at its foot. Rows that need a played
 // stage or the hamster half close up when they do not apply.
+//
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// GDPRButton: button; optional debugButton.
 
 #include <string>
 
