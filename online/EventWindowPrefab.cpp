@@ -1,3 +1,7 @@
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// EventWindow: every field its entry lists (the event, ranking, reward and information windows and
+// their parts).
+
 #include "online/EventWindowPrefab.h"
 
 #include "shell/ScenePrefab.h"

@@ -1,5 +1,8 @@
 // The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
-// DeleteAccountController: window, applyChekWindow, smallDialog.
+// DeleteAccountController: window, applyChekWindow, smallDialog. DeviceChangeCode:
+// uiInputChangeCode, uiInputInvitationCode, changeWindow, codeWindow, errorWindow,
+// changeCodeLabel, invitationCodeLabel, expirationDateLabel, errorLabel, changeDesLabelList,
+// invitaionDesLabelList, exampleChangeLabel, exampleInvitationLabel, expirationDateDesLabel.
 
 #include "playerdata/AccountWindows.h"
 

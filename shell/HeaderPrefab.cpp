@@ -6,8 +6,9 @@
 // the level-shortage message, and the gear that opens the settings window. The windows of other screens (shops, event windows, the
 // out-of-lives window) are bound by the hub scene that holds them.
 //
-// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
-// Header: timerLabel, heartLabel, diamondNum, coinNum.
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list): Header:
+// every field its entry lists (the bar's counts, buttons, shop and event windows, ranking
+// managers).
 
 #include <string>
 

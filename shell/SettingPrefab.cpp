@@ -2,7 +2,8 @@
 // with one row per setting, 42 units apart, the close button at its foot. Rows that need a played
 // stage or the hamster half close up when they do not apply.
 //
-// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list): Setting:
+// every field its entry lists (the window, its rows' labels and check marks, the volumes).
 // GDPRButton: button; optional debugButton.
 
 #include <string>
