@@ -484,14 +484,16 @@ void BuildWindows(GameObject* ui, CageManager* c) {
   // Above the header's bottom row of shop and scene buttons, so that neither covers the other.
   GameObject* bar = GameObject::Create("CageButtons", ui);
   bar->transform().SetLocalPosition({0, -262, 0});
-  shell::MakeButton("MenuButton", bar, {-180, 0, 0}, "button_base", 120, 60, controller, "OpenMenuWindow");
-  shell::MakeButton("CatSelectButton", bar, {-60, 0, 0}, "button_base", 120, 60, controller, "OpenCatSelectWindow");
-  GameObject* dressUp =
-      shell::MakeButton("DressUpButton", bar, {60, 0, 0}, "button_base", 120, 60, controller, "SetDressUpScene");
+  shell::MakeButton("MenuButton", bar, {-shell::HubSideX(kBarButtonWidth), 0, 0}, "button_base", kBarButtonWidth, 60,
+                    controller, "OpenMenuWindow");
+  shell::MakeButton("CatSelectButton", bar, {-60, 0, 0}, "button_base", kBarButtonWidth, 60, controller,
+                    "OpenCatSelectWindow");
+  GameObject* dressUp = shell::MakeButton("DressUpButton", bar, {60, 0, 0}, "button_base", kBarButtonWidth, 60,
+                                          controller, "SetDressUpScene");
   // While dress-up is locked, its lock covers the button and tells when it opens.
-  GameObject* lock = shell::MakeSprite("Lock", dressUp, {}, "ham_lock", 120, 60)->gameObject();
+  GameObject* lock = shell::MakeSprite("Lock", dressUp, {}, "ham_lock", kBarButtonWidth, 60)->gameObject();
   lock->transform().SetLocalPosition({0, 0, -1});
-  shell::AddTouchBox(lock, 120, 60, 1);
+  shell::AddTouchBox(lock, kBarButtonWidth, 60, 1);
   lock->AddComponent<ui::Button>()->onClick.Add(controller, "CheckTrainingLevel");
   c->dressUpLock = lock;
   c->nomalCageObjectList.push_back(bar);

@@ -13,6 +13,7 @@
 #include "cage/HamsterAnimation.h"
 #include "shell/Header.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/ScenePrefab.h"
 #include "shops/BuyDiamondButton.h"
 #include "shops/BuyDiamondWindow.h"
 #include "ui/Button.h"
@@ -168,10 +169,11 @@ void BuildDressUpWindow(GameObject* uiRoot, CageManager* cage, Header& header) {
   // has its playground button, so one pointer place serves both ways).
   GameObject* bar = GameObject::Create("PlaygroundButtons", uiRoot);
   bar->transform().SetLocalPosition({0, -262, 0});
-  shell::MakeButton("CatSelectButton", bar, {180, 0, 0}, "button_base", 120, 60, controller, "OpenCatSelectWindow");
-  shell::MakeButton("DressWindowButton", bar, {-120, 0, 0}, "button_base", 120, 60, header.gameObject(),
+  shell::MakeButton("CatSelectButton", bar, {shell::HubSideX(kBarButtonWidth), 0, 0}, "button_base", kBarButtonWidth,
+                    60, controller, "OpenCatSelectWindow");
+  shell::MakeButton("DressWindowButton", bar, {-120, 0, 0}, "button_base", kBarButtonWidth, 60, header.gameObject(),
                     "OpenDressUpWindow");
-  shell::MakeButton("CageButton", bar, {60, 0, 0}, "button_base", 120, 60, controller, "SetDressUpScene");
+  shell::MakeButton("CageButton", bar, {60, 0, 0}, "button_base", kBarButtonWidth, 60, controller, "SetDressUpScene");
   cage->dressUpSceneObjectList.emplace_back(bar);
 
   // The dress-up tutorial's pointer and text box, above the windows.

@@ -9,6 +9,10 @@ class Header;
 
 namespace cage {
 
+// The bottom bars of the cage and the dress-up view hold three buttons side by side: narrower than
+// the scenes' other buttons, so that they fit the view's width.
+inline constexpr int kBarButtonWidth = 100;
+
 // The cage help book (care and breeding topics, opened on a first visit and from the menu) and
 // the dress-up help book of the playground.
 void BuildHelpBooks(engine::GameObject* uiRoot, CageManager* cage);

@@ -43,8 +43,8 @@ RouletteManager* BuildBonusRoulette(engine::GameObject* uiRoot) {
   engine::GameObject* root = shell::Place("RouletteManager", uiRoot, {});
   auto* roulette = root->AddComponent<RouletteManager>();
 
-  engine::GameObject* button =
-      shell::MakeButton("RouletteButton", uiRoot, {-200, -115, 0}, "roulette_icon", 120, 60, root, "TouchStart");
+  engine::GameObject* button = shell::MakeButton("RouletteButton", uiRoot, {-shell::HubSideX(120), -115, 0},
+                                                 "roulette_icon", 120, 60, root, "TouchStart");
   roulette->rouletteButtonObject = button;
   roulette->rouletteButtonSprite = button->GetComponent<ui::Sprite>();
   roulette->rouletteButtonLabel = shell::MakeSizedLabel("Label", button, {0, -40, 0}, 360, 40, 16);

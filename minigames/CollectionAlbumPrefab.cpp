@@ -22,8 +22,8 @@ CollectionWindow* BuildCollectionAlbum(engine::GameObject* uiRoot, Header* heade
   // The album button stands beside the gacha's; the header bar shows it with the cage's side
   // buttons (not in a visit, nor while the new player's help button shows).
   if (header != nullptr) {
-    header->collectionButton = shell::MakeButton("CollectionButton", uiRoot, {-200, -40, 0}, "button_collection", 120,
-                                                 60, root, "OpenCollectionWindow");
+    header->collectionButton = shell::MakeButton("CollectionButton", uiRoot, {-shell::HubSideX(120), -40, 0},
+                                                 "button_collection", 120, 60, root, "OpenCollectionWindow");
   }
 
   MessageWindow* window = shell::MakeClosablePopup("CollectionWindow", root, {}, "window_frame", 460, 700);

@@ -20,8 +20,8 @@ CollectionRoulette* BuildCollectionRoulette(engine::GameObject* uiRoot) {
   auto* roulette = root->AddComponent<CollectionRoulette>();
   // The buy button: the price and its currency, and the catalogue purchase whose success opens
   // the board.
-  engine::GameObject* buy = shell::MakeButton("CollectionRouletteButton", uiRoot, {-200, -190, 0}, "c_roulette_icon",
-                                              120, 60, root, "OpenCollectionRouletteWindow");
+  engine::GameObject* buy = shell::MakeButton("CollectionRouletteButton", uiRoot, {-shell::HubSideX(120), -190, 0},
+                                              "c_roulette_icon", 120, 60, root, "OpenCollectionRouletteWindow");
   roulette->rouletteButtonLabel = shell::MakeSizedLabel("Label", buy, {0, -40, 0}, 360, 40, 16);
   roulette->priceLabel = shell::MakeSizedLabel("Price", buy, {20, 34, 0}, 360, 40, 14);
   roulette->payItemSprite = shell::MakeSprite("PayIcon", buy, {-24, 34, 0}, "", 20, 20);

@@ -81,8 +81,8 @@ GachaTest* BuildGachaScreen(engine::GameObject* uiRoot, Header& header, CageMana
   gacha->header = &header;
   gacha->cageManager = &cage;
 
-  header.gachaButton = shell::MakeButton("GachaButton", uiRoot, {-200, 35, 0}, "button_gacha", 120, 60, root,
-                                         "OpenCollectionRouletteWindow");
+  header.gachaButton = shell::MakeButton("GachaButton", uiRoot, {-shell::HubSideX(120), 35, 0}, "button_gacha", 120, 60,
+                                         root, "OpenCollectionRouletteWindow");
 
   MessageWindow* window = shell::MakeClosablePopup("GachaWindow", root, {}, "window_frame", 460, 520);
   gacha->gachaWindow = window;

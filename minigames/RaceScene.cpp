@@ -22,6 +22,7 @@
 #include "shell/ResourcesManager.h"
 #include "shell/TouchMessage.h"
 #include "shops/ShopPrefabs.h"
+#include "ui/Panel.h"
 
 namespace minigames {
 namespace {
@@ -32,6 +33,8 @@ using engine::GameObject;
 constexpr float kCourseZ = 100;
 constexpr std::array<float, 4> kLaneY = {-150, -50, 50, 150};  // player, rival 1, 2, 3
 constexpr int kHelpPages = 4;
+// The help's drawing order: above the race's windows and its store.
+constexpr int kHelpDepth = 60;
 
 GameObject* Figure(GameObject* runner, const std::string& name, const std::string& sprite, bool shown) {
   GameObject* figure = shell::MakeSprite(name, runner, {}, sprite, 90, 70)->gameObject();
@@ -229,8 +232,12 @@ void BuildTutorial(GameObject* ui, RaceModeManager& race) {
   shell::MakeTapButton("StartButton", shell::Panel(*first), {0, -90, -1}, "button_ok", 140, 56, help->gameObject(),
                        "HelpStart");
   help->firstWindow = first;
-  help->firstFilter =
-      shell::MakeSprite("Filter", help->gameObject(), {0, 0, 1}, "filter_black", 480, 800)->gameObject();
+  // The help stands over the race and its windows: while it shows, its filter takes every tap
+  // beside its own buttons.
+  help->gameObject()->AddComponent<ui::Panel>()->SetDepth(kHelpDepth);
+  ui::Sprite* filter = shell::MakeSprite("Filter", help->gameObject(), {0, 0, 1}, "filter_black", 480, 800, -1);
+  filter->gameObject()->AddComponent<engine::BoxCollider>()->size = {480, 800, 0};
+  help->firstFilter = shell::Hidden(filter->gameObject());
   GameObject* pages = shell::Hidden(shell::Place("HelpWindow", help->gameObject(), {}));
   shell::MakeSprite("Frame", pages, {}, "window_help", 420, 360);
   for (int page = 0; page < kHelpPages; ++page) {

@@ -5,6 +5,9 @@
 
 void RaceTutorial::HelpOpen() {
   if (firstWindow) firstWindow->Open();
+  // The filter stands over the race from the first window until the last page: only the help
+  // takes taps meanwhile. A race without the help never shows it.
+  if (firstFilter) firstFilter->SetActive(true);
   if (helpWindow) helpWindow->SetActive(false);
 }
 

@@ -224,7 +224,7 @@ RaceRankingManager* PlaceCageRaceWindow(Header& header, engine::GameObject* root
   race->raceDaily = usedUp;
 
   // The dress-up view's race button; the header shows it there while the race is switched on.
-  header.raceButton = shell::MakeTapButton("RaceButton", root, {-200, -250, 0}, "button_race", 72, 72,
+  header.raceButton = shell::MakeTapButton("RaceButton", root, {-shell::HubSideX(72), -250, 0}, "button_race", 72, 72,
                                            header.gameObject(), "OpenRaceWindow")
                           ->gameObject();
   header.raceRankingManager = race;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "shell/ScenePrefab.h"
+#include "shell/Setting.h"
 #include "online/InviteManager.h"
 #include "services/share/SharePrefabs.h"
 #include "ui/DragScrollView.h"
@@ -77,11 +78,10 @@ InviteManager* PlaceInviteWindows(engine::GameObject* root, engine::GameObject* 
   for (MessageWindow* window : {invite->messageWindow.get(), invite->inviteRewardWindow.get()}) {
     shell::Panel(*window)->AddComponent<ui::Panel>()->SetDepth(kWindowDepth);
   }
-  TouchMessage* entry = shell::MakeTapButton("InviteButton", buttons, {-185, -360, -1}, "button_invite_code", 80, 56,
-                                             invite->gameObject(), "OpenInviteCodeWindow");
+  TouchMessage* entry =
+      MakeSettingExtraButton(buttons, "InviteButton", -130, "249", invite->gameObject(), "OpenInviteCodeWindow");
   invite->inviteButton = entry->gameObject();
-  shell::MakeTapButton("InviteRewardButton", buttons, {-95, -360, -1}, "button_invite", 80, 56, invite->gameObject(),
-                       "OpenRewardWindow");
+  MakeSettingExtraButton(buttons, "InviteRewardButton", 0, "40", invite->gameObject(), "OpenRewardWindow");
   PlaceInviteShareButton(shell::Panel(*invite->messageWindow), {0, -235, -1});
   return invite;
 }

@@ -10,6 +10,7 @@
 #include "shell/ScenePrefab.h"
 #include "online/RankingManager.h"
 #include "shell/Header.h"
+#include "shell/Setting.h"
 #include "shell/ResourcesManager.h"
 #include "ui/Button.h"
 #include "ui/DragScrollView.h"
@@ -25,6 +26,8 @@ constexpr int kRankingSceneListTop = 150;
 constexpr int kRankingSceneListHeight = 460;
 // The loading and error message's drawing order within the window: over every other widget.
 constexpr int kMessageDepth = 40;
+// The message's panel within the window: above the list's panel.
+constexpr int kMessagePanelDepth = 5;
 
 void BuildList(RankingManager& ranking, engine::GameObject* frame) {
   engine::GameObject* list = shell::Place("List", frame, {0, 0, -1});
@@ -115,9 +118,11 @@ RankingManager* BuildRankingWindow(engine::GameObject* root) {
   BuildRankingTabs(*ranking, frame);
   BuildList(*ranking, frame);
   BuildStrokeControls(*ranking, frame);
-  // Within the UI camera's touch range (z −10 to 10) with the window at −8, and drawn over the
-  // window's widgets, so that the loading message's filter really holds the taps behind it.
+  // Within the UI camera's touch range (z −10 to 10) with the window at −8, and on a panel of its
+  // own over the window's widgets and its list's rows, so that the loading message's filter
+  // really holds the taps behind it and its close button takes its own.
   ranking->messageWindow = shell::Hidden(shell::Place("MessagePopup", frame, {0, 0, -1}));
+  ranking->messageWindow->AddComponent<ui::Panel>()->SetDepth(kMessagePanelDepth);
   shell::MakeSprite("Frame", ranking->messageWindow.get(), {}, "window_text", 300, 120)->SetDepth(kMessageDepth + 1);
   ranking->messageText = shell::MakeLabel("Text", ranking->messageWindow.get(), {0, 0, -1}, 22);
   ranking->messageText->SetDepth(kMessageDepth + 2);
@@ -162,8 +167,8 @@ void BuildRanking() {
 
 void PlaceRankingButton(Header& header, engine::GameObject* parent) {
   // The header's own binding first: the leaderboards' way back then leads to the map.
-  TouchMessage* button = shell::MakeTapButton("RankingButton", parent, {95, -360, -1}, "button_ranking", 80, 56,
-                                              header.gameObject(), "SetRankingToStage");
+  TouchMessage* button =
+      MakeSettingExtraButton(parent, "RankingButton", 130, "36", header.gameObject(), "SetRankingToStage");
   button->nextSceneName = "Ranking";
 }
 

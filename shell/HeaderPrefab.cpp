@@ -29,7 +29,9 @@
 
 namespace {
 
-constexpr float kBarY = 370;  // the bar's height above the screen centre
+constexpr float kBarY = 366;  // the bar's height above the screen centre
+// The bar's buttons along the view's sides.
+constexpr float kSideX = shell::HubSideX(64);
 
 // A tappable sprite whose tap sends `method` (with `parameter` when given) to the bar.
 engine::GameObject* MakeHeaderButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
@@ -111,13 +113,13 @@ void BuildShopButtons(Header& header, engine::GameObject* bar) {
   MakeHeaderButton("DiamondBuyButton", bar, {30, 0, 0}, "header_plus", header, "OpenDiamondShopWindow");
   header.coinButton = MakeHeaderButton("CoinBuyButton", bar, {140, 0, 0}, "header_plus", header, "OpenCoinShopWindow");
   header.coinButtonPos = {150, 120, 0};
-  header.shopButton = MakeHeaderButton("ShopButton", bar, {-200, -700, 0}, "button_shop", header, "OpenShopWindow");
+  header.shopButton = MakeHeaderButton("ShopButton", bar, {-kSideX, -700, 0}, "button_shop", header, "OpenShopWindow");
   header.furnitureShopButton = MakeHeaderButton("FurnitureShopButton", bar, {-120, -700, 0}, "button_furniture", header,
                                                 "OpenFurnitureShopWindow");
 }
 
 void BuildSceneMove(Header& header, engine::GameObject* bar) {
-  engine::GameObject* button = MakeHeaderButton("SceneMoveButton", bar, {200, -700, 0}, "button_scene", header, "");
+  engine::GameObject* button = MakeHeaderButton("SceneMoveButton", bar, {kSideX, -700, 0}, "button_scene", header, "");
   header.sceneMoveButton = button;
   header.sceneMoveButtonSprite = shell::MakeSprite("MapSprite", button, {}, "button_map", 64, 64)->gameObject();
   header.sceneMoveHouseButtonSprite =
@@ -181,35 +183,35 @@ void BuildEventButtons(Header& header, engine::GameObject* bar) {
 }
 
 void BuildHelpAndCage(Header& header, engine::GameObject* bar) {
-  header.helpButton = MakeSceneButton("HelpButton", bar, {-200, -110, 0}, "button_help", header);
-  header.achieveButton = MakeSceneButton("AchieveButton", bar, {-200, -185, 0}, "button_achieve", header);
+  header.helpButton = MakeSceneButton("HelpButton", bar, {-kSideX, -110, 0}, "button_help", header);
+  header.achieveButton = MakeSceneButton("AchieveButton", bar, {-kSideX, -185, 0}, "button_achieve", header);
   header.catHousePanel = shell::Hidden(shell::Place("CatHousePanel", bar, {0, -60, 0}));
   header.fingerSprite =
       shell::Hidden(shell::MakeSprite("NameFinger", bar, {-120, -60, 0}, "finger", 40, 40)->gameObject());
   // The side buttons of the cage, which the player can hide.
-  engine::GameObject* side = shell::Place("SideButtons", bar, {200, -290, 0});
+  engine::GameObject* side = shell::Place("SideButtons", bar, {kSideX, -290, 0});
   header.visitButton = MakeSceneButton("VisitButton", side, {}, "button_visit", header);
   header.visitReturnButton = MakeSceneButton("VisitReturnButton", side, {}, "button_visit_return", header);
   header.strokeRankingButton = MakeSceneButton("StrokeRankingButton", side, {0, -90, 0}, "button_ranking", header);
   header.screenShotButton = MakeSceneButton("ScreenShotButton", side, {0, -180, 0}, "button_camera", header);
   header.hideHeaderObjectList = {side};
   header.sideObject = side;
-  header.sidePosCageNormal = {200, -290, 0};
-  header.sidePosCageUnderRoulette = {200, -370, 0};
+  header.sidePosCageNormal = {kSideX, -290, 0};
+  header.sidePosCageUnderRoulette = {kSideX, -370, 0};
   header.dressUpSceneButton = MakeSceneButton("DressUpSceneButton", bar, {-40, -700, 0}, "button_playground", header);
   header.cageSceneButton = MakeSceneButton("CageSceneButton", bar, {-40, -700, 0}, "button_cage", header);
   header.hideDressScene = shell::Place("HideDressScene", bar, {});
   // The cage's help books again, once read: the cage's in its help button's place, the
   // playground's in the achievements' place, which the playground does not show.
   header.catHelpButton =
-      shell::Hidden(MakeHeaderButton("CatHelpButton", bar, {-200, -110, 0}, "button_help", header, ""));
+      shell::Hidden(MakeHeaderButton("CatHelpButton", bar, {-kSideX, -110, 0}, "button_help", header, ""));
   header.playgroundHelpButton =
-      shell::Hidden(MakeHeaderButton("PlaygroundHelpButton", bar, {-200, -185, 0}, "button_help", header, ""));
+      shell::Hidden(MakeHeaderButton("PlaygroundHelpButton", bar, {-kSideX, -185, 0}, "button_help", header, ""));
   // The playground's way to the race's entry panel, whether or not the race's own button shows.
-  header.raceSceneButton =
-      shell::Hidden(MakeHeaderButton("RaceSceneButton", bar, {-200, -260, 0}, "button_race", header, "OpenRaceWindow"));
+  header.raceSceneButton = shell::Hidden(
+      MakeHeaderButton("RaceSceneButton", bar, {-kSideX, -260, 0}, "button_race", header, "OpenRaceWindow"));
   // The cage's own panel holds the switch that hides the side buttons.
-  MakeHeaderButton("HideHeaderButton", header.catHousePanel.get(), {-200, -200, 0}, "button_hide", header,
+  MakeHeaderButton("HideHeaderButton", header.catHousePanel.get(), {-kSideX, -200, 0}, "button_hide", header,
                    "SetHideHeaderObject");
 }
 
@@ -239,7 +241,7 @@ Header* BuildHeader(engine::GameObject* uiRoot) {
   BuildLevelShortage(*header, bar);
   // The settings window opens from the gear beside the hamster count.
   Setting* setting = BuildSetting(uiRoot);
-  engine::GameObject* gear = MakeHeaderButton("SettingButton", bar, {200, -60, 0}, "button_setting", *header, "");
+  engine::GameObject* gear = MakeHeaderButton("SettingButton", bar, {kSideX, -60, 0}, "button_setting", *header, "");
   gear->GetComponent<ui::Button>()->onClick.Add(setting->gameObject(), "Open");
   // The hub scenes that hold the bar are the ones the back key moves between.
   bar->AddComponent<AndroidBackButtonCustom>();

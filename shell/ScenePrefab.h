@@ -23,6 +23,11 @@ inline constexpr int kScreenHeight = 1136;
 inline constexpr int kHubUiWidth = 450;
 inline constexpr int kHubUiHeight = 800;
 inline constexpr float kHubCameraSize = kHubUiHeight / 2.0f;
+// The room a hub keeps between its view's sides and the widgets along them.
+inline constexpr float kHubSideMargin = 4;
+// The x of a widget `width` units wide whose right side stands the margin inside the right side
+// of a hub's view; its negative puts the widget along the left side.
+inline constexpr float HubSideX(float width) { return kHubUiWidth / 2.0f - kHubSideMargin - width / 2; }
 // The title, start and mode scenes draw one unit per pixel of the screen.
 inline constexpr float kScreenCameraSize = kScreenHeight / 2.0f;
 // The labels' own text size, and the dark ink of a notice's message.

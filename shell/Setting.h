@@ -21,6 +21,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "shell/MessageWindow.h"
+#include "shell/TouchMessage.h"
 #include "ui/Label.h"
 #include "ui/Slider.h"
 #include "ui/Sprite.h"
@@ -132,3 +133,9 @@ class Setting : public engine::Component {
 
 // Builds the settings window under `uiRoot` (a hub scene's UI root) and returns its component.
 Setting* BuildSetting(engine::GameObject* uiRoot);
+// A scene's own way out of its settings window (the leaderboards, the invitations): a button under
+// `panel` (the window's panel) with the caption of `captionKey`, in the row above the close button
+// at `x` (-130, 0 or 130), whose tap sends `method` to `target`.
+TouchMessage* MakeSettingExtraButton(engine::GameObject* panel, const std::string& name, float x,
+                                     const std::string& captionKey, engine::GameObject* target,
+                                     const std::string& method);

@@ -49,8 +49,8 @@ GiftWinodw* BuildPresentBox(engine::GameObject* uiRoot) {
   row->getButtonLabel = shell::MakeLabel("Label", get->gameObject(), {0, 0, -1}, 18);
   box->indexOriginal = row;
 
-  TouchMessage* open = shell::MakeTapButton("PresentButton", uiRoot, {-205, 326, -1}, "button_present", 64, 64,
-                                            popup->gameObject(), "ClickOpenButton");
+  TouchMessage* open = shell::MakeTapButton("PresentButton", uiRoot, {-shell::HubSideX(64), 326, -1}, "button_present",
+                                            64, 64, popup->gameObject(), "ClickOpenButton");
   box->openButton = open->gameObject();
   box->newLabel =
       shell::Hidden(shell::MakeSprite("New", open->gameObject(), {22, 22, -1}, "icon_new", 30, 20)->gameObject());

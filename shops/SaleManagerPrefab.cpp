@@ -23,8 +23,8 @@ SaleManager* BuildSale(engine::GameObject* uiRoot, BuyDiamondWindow& purchase, D
   granter->onClickFlag = false;
   sale->buyDiamondButtonDummy = granter;
 
-  TouchMessage* button =
-      shell::MakeTapButton("SaleButton", uiRoot, {205, 240, -1}, "button_sale", 64, 64, holder, "OpenSale");
+  TouchMessage* button = shell::MakeTapButton("SaleButton", uiRoot, {shell::HubSideX(64), 240, -1}, "button_sale", 64,
+                                              64, holder, "OpenSale");
   sale->saleButton = shell::Hidden(button->gameObject());
   sale->restTimeButtonLabel = shell::MakeLabel("RestTime", button->gameObject(), {0, -36, -1}, 14);
 

@@ -187,6 +187,37 @@ TEST_F(CageHubGameRun, TheHamsterListScrollsToTheHamstersBelowItsFirstRows) {
   EXPECT_EQ(ui::UICamera::Raycast(*app::ScreenPointOf(*low)), low);
 }
 
+// The buttons a player can tap now that lie partly off the screen, each with its box.
+std::vector<std::string> HubButtonsCutByTheScreen(const engine::GameObject& scope) {
+  std::vector<std::string> cut;
+  for (const testsupport::ScreenBox& box : testsupport::TapBoxes(scope)) {
+    if (box.Inside(testsupport::WholeScreen())) continue;
+    cut.push_back(box.path + " (" + std::to_string(static_cast<int>(box.left)) + ", " +
+                  std::to_string(static_cast<int>(box.top)) + ", " + std::to_string(static_cast<int>(box.right)) +
+                  ", " + std::to_string(static_cast<int>(box.bottom)) + ")");
+  }
+  return cut;
+}
+
+// The hub is placed for the 450 units its camera shows across the 640-pixel screen: every button
+// of the cage, of its header and of the dress-up view lies whole on the screen.
+TEST_F(CageHubGameRun, EveryButtonOfTheCageAndOfTheDressUpViewLiesWholeOnTheScreen) {
+  struct LeaveTheDressUpView {
+    ~LeaveTheDressUpView() { CageManager::DressUpScene = false; }
+  } leave;
+  EXPECT_EQ(HubButtonsCutByTheScreen(*uiRoot), std::vector<std::string>{});
+  ASSERT_TRUE(game.TapObject("UI Root/Header/DressUpSceneButton"));
+  ASSERT_TRUE(game.RunUntilSceneSettled());
+  game.Step(40);
+  if (engine::GameObject* help = engine::GameObject::Find("UI Root/DressHelpManager/Paper/CloseButton")) {
+    ASSERT_TRUE(game.TapObject(*help));
+    game.Step(40);
+  }
+  ASSERT_TRUE(testsupport::CloseLoginBonusBoards(game));
+  ASSERT_TRUE(CageManager::DressUpScene);
+  EXPECT_EQ(HubButtonsCutByTheScreen(*engine::GameObject::Find("UI Root")), std::vector<std::string>{});
+}
+
 // The list's title and note stand above the icons' clipped area and its buttons under it, all on
 // the list's panel and on the screen.
 TEST_F(CageHubGameRun, TheHamsterListsTitleNoteAndButtonsStandClearOfItsIcons) {
@@ -308,6 +339,31 @@ TEST_F(CageHubGameRun, AStrokeBoardsNetworkErrorClosesAndTheBoardOpensAgain) {
   ASSERT_TRUE(game.TapObject("UI Root/Header/SideButtons/StrokeRankingButton"));
   EXPECT_TRUE(game.StepUntil([&] { return ranking->messageText->text() == "Network error"; }, 600))
       << "the board was asked for again";
+}
+
+// On the World tab a board not loaded yet waits with "Loading..." and asks for nothing: over the
+// rows of the board shown before, the message's close button takes the tap that closes it.
+TEST_F(CageHubGameRun, TheLoadingMessageOverABoardsRowsClosesByItsOwnButton) {
+  auto* ranking = engine::FindObjectOfType<RankingManager>();
+  ASSERT_NE(ranking, nullptr);
+  ASSERT_TRUE(game.TapObject("UI Root/Header/SideButtons/StrokeRankingButton"));
+  ASSERT_TRUE(game.StepUntil([&] { return ranking->messageWindowPanel->openFlag(); }, 600));
+  game.Step(40);
+  ASSERT_TRUE(game.TapObject("UI Root/RankingWindow/Panel/TabOffset/WorldTab"));
+  game.Step(20);
+  ASSERT_TRUE(game.TapObject("UI Root/RankingWindow/Panel/StrokeControls/EatButton"));
+  game.Step(20);
+  ASSERT_TRUE(ranking->messageWindow->activeSelf());
+  ASSERT_EQ(ranking->messageText->text(), "Loading...");
+  engine::GameObject* close = ranking->messageWindow->FindChild("CloseButton");
+  ASSERT_NE(close, nullptr);
+  const engine::GameObject* hit = ui::UICamera::Raycast(*app::ScreenPointOf(*close));
+  ASSERT_EQ(hit, close) << (hit ? HubObjectPath(hit) : "nothing");
+  ASSERT_TRUE(game.TapObject(*close));
+  EXPECT_FALSE(ranking->messageWindow->activeSelf());
+  ASSERT_TRUE(game.TapObject("UI Root/RankingWindow/Panel/StrokeControls/StrokeButton"));
+  game.Step(20);
+  EXPECT_FALSE(ranking->messageWindow->activeSelf()) << "the stroke board, loaded before, shows at once";
 }
 
 // The cage's small windows by touch: the stamina bar tells how stamina comes back, and, out of

@@ -5,7 +5,27 @@
 
 #include <algorithm>
 
+#include "cage/DressUpHamster.h"
+#include "cage/DressUpItem.h"
+#include "cage/DressUpWindow.h"
+#include "cage/HamsterAnimation.h"
+#include "engine/GameObject.h"
+
 namespace crawl {
+namespace {
+
+bool CrawlDressNotOwned(const engine::GameObject& button) {
+  const auto* item = button.GetComponent<DressUpItem>();
+  return item != nullptr && !item->haveFlag;
+}
+
+bool CrawlHamsterDressedAlready(const engine::GameObject& button) {
+  const auto* entry = button.GetComponent<DressUpHamster>();
+  const DressUpWindow* window = entry != nullptr ? entry->dressUpWindow.get() : nullptr;
+  return window != nullptr && window->hamsterAnimation && window->hamsterAnimation->catNo == entry->catNo;
+}
+
+}  // namespace
 
 const std::vector<QuietButton>& QuietButtons() {
   static const std::vector<QuietButton> quiet = {
@@ -13,6 +33,11 @@ const std::vector<QuietButton>& QuietButtons() {
       {"Language/Japanese", "the language already chosen: choosing it again changes nothing"},
       {"ButtonLanguage/Japanese", "the language already chosen: choosing it again changes nothing"},
       {"TabPanel/Bed", "the tab already shown: the furniture shop opens on its beds"},
+      {"TabPanel/Toy", "the tab already shown: in the dress-up view the furniture shop opens on its toys"},
+      {"DressWindow/ItemScrollView/DressUpItemBase(Clone)",
+       "a dress not owned shows its unknown picture and takes nothing from a tap", CrawlDressNotOwned},
+      {"DressWindow/DressUpHamsterBase(Clone)", "the hamster being dressed already: choosing it again changes nothing",
+       CrawlHamsterDressedAlready},
       {"GiftWindow/Panel/GiftTab", "the tab already shown: the present box opens on its gifts"},
       {"RankingWindow/Panel/TabOffset/StarTab", "the tab already shown: the leaderboards open on the star board"},
       {"UI Root/StarRankingButton", "the board already shown: the leaderboards open on the star board"},
@@ -20,9 +45,8 @@ const std::vector<QuietButton>& QuietButtons() {
       {"StrokeControls/StrokeButton", "the stroke board opens on strokes: choosing strokes again changes nothing"},
       {"DressWindow/Tab0", "the tab already shown: the dress window opens on its first tab"},
       {"DressWindow/Tab1",
-       "a new player owns no dress of the tab's kind: the list stays empty and the tab shows by its tint only"},
-      {"DressWindow/Tab2",
-       "a new player owns no dress of the tab's kind: the list stays empty and the tab shows by its tint only"},
+       "the player owns no dress of the tab's kind, nor of the first tab's: the list shows the same and the tab shows "
+       "by its tint only"},
       {"HelpManager/Paper/Tab0", "the help opens on its first page: choosing that page again changes nothing"},
       {"ContactForm/Panel/Category",
        "the category list opens as the phone's own drop-down, drawn by no widget of the scene"},

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "cage/CageManager.h"
+#include "cage/DressUp.h"
 #include "engine/GameObject.h"
+#include "playerdata/SaveData.h"
 #include "shell/SceneManager2.h"
 #include "tests/crawl/Crawler.h"
 #include "tests/support/CageWelcome.h"
@@ -16,7 +18,11 @@
 namespace {
 
 bool ReachTheDressUpView(testsupport::GameRun& game, bool fresh) {
-  if (!game.RunUntilScene("Title") || !game.EnterFromTitle("Cage")) return false;
+  if (!game.RunUntilScene("Title")) return false;
+  // The player owns one face dress, as a gacha prize gives it: the dress window's last tab has an
+  // item to put on beside those not owned.
+  if (fresh && SaveData::instance) SaveData::instance->GetDressItem(static_cast<int32_t>(DressUp::Type::face), 1);
+  if (!game.EnterFromTitle("Cage")) return false;
   if (!(fresh ? testsupport::PlayCageWelcome(game) : testsupport::CloseLoginBonusBoards(game))) return false;
   if (!CageManager::DressUpScene &&
       !(game.TapObject("UI Root/Header/DressUpSceneButton") && game.RunUntilSceneSettled()))

@@ -394,6 +394,13 @@ std::vector<Crawler::Tappable> Crawler::Survey(const std::vector<std::string>& s
 Effect Crawler::TapAndSee(const Tappable& button, const Drift& drift) {
   const Snapshot before = Now();
   const size_t logFrom = game_->log.lines().size();
+  const engine::GameObject* tapped = ui::UICamera::Raycast(button.at);
+  const bool quiet = std::any_of(QuietButtons().begin(), QuietButtons().end(), [&](const QuietButton& q) {
+    const std::string suffix = q.suffix;
+    const bool named = button.path.size() >= suffix.size() &&
+                       button.path.compare(button.path.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return named && (q.when == nullptr || (tapped != nullptr && q.when(*tapped)));
+  });
   game_->Tap(button.at);
   ++taps_;
   Settled(kTapFrames);
@@ -440,11 +447,6 @@ Effect Crawler::TapAndSee(const Tappable& button, const Drift& drift) {
   TakeDroppedCalls(during);
   TakeLogLines(during);
 
-  const bool quiet = std::any_of(QuietButtons().begin(), QuietButtons().end(), [&](const QuietButton& q) {
-    const std::string suffix = q.suffix;
-    return button.path.size() >= suffix.size() &&
-           button.path.compare(button.path.size() - suffix.size(), suffix.size(), suffix) == 0;
-  });
   if (effect.empty() && !quiet) Add(Check::Effect, button.path, "a tap shows no effect");
   if (!effect.empty()) ++effects_;
   std::cout << "crawl " << area_ << ": tap " << button.path << ": " << effect.Describe() << "\n";

@@ -133,10 +133,12 @@ class Crawler {
   int components_ = 0;  // components whose scene-set fields were checked
 };
 
-// Allowed to show nothing when tapped: the widget's path ends with `suffix`.
+// Allowed to show nothing when tapped: the widget's path ends with `suffix` (and, where `when` is
+// given, it holds of the widget before the tap).
 struct QuietButton {
   const char* suffix;
   const char* reason;
+  bool (*when)(const engine::GameObject& button) = nullptr;
 };
 const std::vector<QuietButton>& QuietButtons();
 

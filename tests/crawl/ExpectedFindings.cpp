@@ -8,14 +8,6 @@ namespace {
 constexpr const char* kCageBackKey =
     "beyond the list: in the cage the back key closes the leaderboards and leaves the cage for the title at once, since "
     "the back key heeds the leaderboards' flag on the map only";
-constexpr const char* kDressUpQuiet =
-    "beyond the list: in the dress-up view the toy tab of the furniture shop, the dress window's dress items and its "
-    "hamster icon show nothing the crawl can see (a dress's change on the hamster model is not told from "
-    "the model's own motions)";
-constexpr const char* kCageRankingPopup =
-    "beyond the list: in the cage the leaderboards' loading message has no close button a tap reaches";
-constexpr const char* kRaceWindows =
-    "beyond the list: at a race's start its item and pause windows take taps under the first-race help";
 constexpr const char* kRingUnderSale =
     "beyond the list: on the map after a first stage the ring's difficult-world button, turned to the back, lies "
     "under the sale button, which takes its tap";
@@ -41,19 +33,8 @@ const std::vector<KnownFinding>& KnownFindings() {
       {"Events", Check::Reach,
        "UI Root/Header/CircleRotation/DifficultButtonPanel/DifficultButtonScale/DifficultButton", kRingUnderSale},
       {"CageAfterTutorial/Rest", Check::Closes, "UI Root/RankingWindow/Panel", kCageBackKey},
-      {"CageAfterTutorial/Rest", Check::Closes, "UI Root/RankingWindow/Panel/MessagePopup/CloseButton",
-       kCageRankingPopup},
-      {"CageAfterTutorial/Rest", Check::Reach, "UI Root/RankingWindow/Panel/MessagePopup/CloseButton",
-       kCageRankingPopup},
       {"CageAfterTutorial/Shops", Check::Reach, "UI Root/NameInputWindowPopup/CloseButton", kSettingsOverNaming},
       {"Playground/Online", Check::Closes, "UI Root/RankingWindow/Panel", kCageBackKey},
-      {"Playground/Shops", Check::Effect, "UI Root/FurnitureShopWindow/TabItemObject/TabPanel/Toy", kDressUpQuiet},
-      {"Playground/Rest", Check::Effect, "UI Root/DressWindow/ItemScrollView/DressUpItemBase(Clone)", kDressUpQuiet},
-      {"Playground/Rest", Check::Effect, "UI Root/DressWindow/DressUpHamsterBase(Clone)", kDressUpQuiet},
-      {"Playground/Online", Check::Closes, "UI Root/RankingWindow/Panel/MessagePopup/CloseButton", kCageRankingPopup},
-      {"Playground/Online", Check::Reach, "UI Root/RankingWindow/Panel/MessagePopup/CloseButton", kCageRankingPopup},
-      {"Playground/Online", Check::Reach, "UI Root/ItemWindow/Panel/UseButton", kRaceWindows},
-      {"Playground/Online", Check::Reach, "UI Root/StopWindow/Panel/QuitButton", kRaceWindows},
   };
   return known;
 }

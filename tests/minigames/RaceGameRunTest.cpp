@@ -55,11 +55,29 @@ TEST(RaceGameRun, ARaceStartedFromTheDressUpViewIsRunByPressesToItsResultAndBest
   ASSERT_NE(save, nullptr);
   EXPECT_EQ(save->data.raceDaily, 1);
 
-  // The first race opens the help; its last page starts the countdown.
+  // The first race opens the help; its last page starts the countdown. Until then only the help
+  // takes taps: the item and pause buttons under it open nothing.
+  RaceModeManager* race = RaceModeManager::instance.get();
+  ASSERT_NE(race, nullptr);
+  engine::GameObject* stopObject = engine::GameObject::Find("UI Root/StopWindow");
+  MessageWindow* stopWindow = stopObject ? stopObject->GetComponent<MessageWindow>() : nullptr;
+  ASSERT_NE(stopWindow, nullptr);
+  const auto tapsUnderTheHelpOpenNothing = [&](const char* step) {
+    for (const char* under : {"UI Root/StaminaItemButton", "UI Root/SpeedItemButton", "UI Root/StopButton"}) {
+      ASSERT_TRUE(game.TapObject(under));
+      game.Step(30);
+      EXPECT_FALSE(race->itemWindow->openFlag()) << under << " " << step;
+      EXPECT_FALSE(stopWindow->openFlag()) << under << " " << step;
+      EXPECT_EQ(RaceModeManager::CurrentMode, Mode::Tutorial) << under << " " << step;
+    }
+  };
   ASSERT_EQ(RaceModeManager::CurrentMode, Mode::Tutorial);
+  game.Step(30);
+  tapsUnderTheHelpOpenNothing("on the first window");
   ASSERT_TRUE(game.TapObject("UI Root/RaceTutorial/FirstWindow/Panel/StartButton"));
   for (int page = 0; page < 4; ++page) {
     game.Step(10);
+    if (page == 1) tapsUnderTheHelpOpenNothing("on a help page");
     ASSERT_TRUE(game.TapObject("UI Root/RaceTutorial/HelpWindow/NextButton")) << page;
   }
   EXPECT_EQ(engine::Prefs::GetInt(RaceModeManager::RaceTutorialKey), 1);
@@ -69,8 +87,6 @@ TEST(RaceGameRun, ARaceStartedFromTheDressUpViewIsRunByPressesToItsResultAndBest
 
   // Press at the hurdle's bubble, at the food pile, to help an exhausted hamster up, and to dash
   // while more than half the stamina is left.
-  RaceModeManager* race = RaceModeManager::instance.get();
-  ASSERT_NE(race, nullptr);
   RootHumSter& player = *race->playerHamster;
   int presses = 0;
   const bool ended = game.StepUntil(

@@ -42,7 +42,7 @@ class SettingTest : public shelltest::HubTest {
 TEST_F(SettingTest, TheGearOpensTheWindowAndItsButtonClosesIt) {
   Setting& window = LoadSetting();
   EXPECT_FALSE(window.window->openFlag());
-  UiScreen::Tap({440, 710});  // the gear beside the hamster count
+  UiScreen::Tap({429, 706});  // the gear beside the hamster count
   EXPECT_TRUE(window.window->openFlag());
   ASSERT_TRUE(StepUntil([&] { return !tween::Tween::IsTweening(window.window->window.get()); }, 120));
   UiScreen::Tap({240, 40});  // the close button at the window's foot
@@ -173,7 +173,7 @@ TEST_F(SettingTest, RowsThatDoNotApplyCloseUpKeepingTheirSpacing) {
     if (!row.col->activeSelf()) continue;
     const float y = row.col->transform().localPosition().y;
     if (previousY < 1e9f) {
-      EXPECT_FLOAT_EQ(previousY - y, 42.0f) << row.col->name();
+      EXPECT_FLOAT_EQ(previousY - y, 38.0f) << row.col->name();
     }
     previousY = y;
   }

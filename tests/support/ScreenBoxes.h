@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}
+
 namespace testsupport {
 
 struct ScreenBox {
@@ -18,5 +22,15 @@ struct ScreenBox {
 };
 
 std::vector<ScreenBox> ScreenBoxes();
+// The object path a box names.
+std::string ScreenBoxPathOf(const engine::GameObject& object);
+
+// The touch areas of the widgets under `scope` that take taps now (an active touch box with a
+// button or a touch relay), in the same pixels; those inside a scrolling list, which brings them
+// into view, are left out. `painted` is 0.
+std::vector<ScreenBox> TapBoxes(const engine::GameObject& scope);
+
+// The screen itself.
+ScreenBox WholeScreen();
 
 }  // namespace testsupport
