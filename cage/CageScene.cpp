@@ -324,10 +324,11 @@ void BuildHamsterList(GameObject* ui, CageManager* c, engine::Camera* camera) {
   list->catSelectWindow = window;
   // The list's window is taller than the others: its title and note above the icons, the sort and
   // breeding buttons under them.
-  window->gameObject()->FindChild("Frame")->GetComponent<ui::Sprite>()->SetDimensions(440, 440);
-  window->gameObject()->FindChild("CloseButton")->transform().SetLocalPosition({165, 190, 0});
-  list->titleLabel = shell::MakeSizedLabel("Title", window->gameObject(), {0, 196, 0}, 360, 40);
-  text->transform().SetLocalPosition({0, 158, 0});
+  // The close button stands beside the title, above the note's two lines.
+  window->gameObject()->FindChild("Frame")->GetComponent<ui::Sprite>()->SetDimensions(440, 470);
+  window->gameObject()->FindChild("CloseButton")->transform().SetLocalPosition({165, 200, 0});
+  list->titleLabel = shell::MakeSizedLabel("Title", window->gameObject(), {0, 200, 0}, 360, 40);
+  text->transform().SetLocalPosition({0, 152, 0});
   text->SetFontSize(18);
   list->desLabel = text;
   // The icons scroll up and down inside the window, clipped to it; a finger that starts on an

@@ -132,7 +132,8 @@ void BuildSceneMove(Header& header, engine::GameObject* bar) {
 
 // The ring of the map: weekly event, difficult world, battle event, in that order.
 void BuildRing(Header& header, engine::GameObject* bar) {
-  engine::GameObject* ringObject = shell::Place("CircleRotation", bar, {170, -110, 0});
+  // Its side items reach its width beside it: within the view, clear of the sale button's column.
+  engine::GameObject* ringObject = shell::Place("CircleRotation", bar, {150, -110, 0});
   // The ring turns its items through depth (the front one 50 units nearer); flattened in depth, the
   // whole ring stays within the UI camera's touch range, so its front button takes taps.
   ringObject->transform().SetLocalScale({1, 1, 0.02f});

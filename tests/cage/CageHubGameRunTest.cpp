@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -245,7 +246,12 @@ TEST_F(CageHubGameRun, TheHamsterListsTitleNoteAndButtonsStandClearOfItsIcons) {
                                     top.x + (region.center.x + region.size.x / 2) * unit,
                                     1136 - top.y - (region.center.y - region.size.y / 2) * unit,
                                     0};
+  const auto close = std::find_if(parts.begin(), parts.end(), [&](const testsupport::ScreenBox& part) {
+    return part.path == window + "CloseButton/Background";
+  });
+  ASSERT_NE(close, parts.end());
   for (const testsupport::ScreenBox& part : parts) {
+    if (&part != &*close) EXPECT_FALSE(part.Overlaps(*close)) << part.path << " lies under the close button";
     EXPECT_FALSE(part.Overlaps(clip)) << part.path << " lies over the icons";
     EXPECT_TRUE(part.Inside(*frame, 40)) << part.path << " lies outside the list's panel";
     EXPECT_GE(part.left, 0) << part.path;
