@@ -13,7 +13,6 @@
 #include "cage/HamsterAnimation.h"
 #include "shell/Header.h"
 #include "shell/LocalizationCustom.h"
-#include "shell/ScenePrefab.h"
 #include "shops/BuyDiamondButton.h"
 #include "shops/BuyDiamondWindow.h"
 #include "ui/Button.h"

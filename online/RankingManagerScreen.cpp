@@ -202,6 +202,9 @@ void RankingManager::LoadWebData() {
     return;
   }
   OpenMessageWindow("Loading...", true);
+  // Nothing was asked for, so nothing will end this open: it ends here, and once the player has
+  // closed the message another board can be opened.
+  touchFlag = false;
 }
 
 void RankingManager::LoadWebDataSuccess(JsonOperation& jo, bool eventFormat) {

@@ -27,7 +27,7 @@ namespace {
 
 constexpr float kTopRow = 310;
 constexpr float kRowStep = 38;
-constexpr int kWindowDepth = 50;  // above the header bar
+constexpr int kWindowDepth = 50;  // its widgets' drawing order within its panel
 constexpr int kWindowWidth = 430;
 constexpr int kWindowHeight = 780;
 // The foot: the close button, and above it the row a scene may add its own buttons to.
@@ -235,7 +235,9 @@ Setting* BuildSetting(engine::GameObject* uiRoot) {
   auto* window = object->AddComponent<MessageWindow>();
   engine::GameObject* panel = ui::Place("Panel", object, {});
   panel->SetActive(false);
-  panel->AddComponent<ui::Panel>()->SetDepth(kWindowDepth);
+  // A panel of no depth of its own: the hub layers it with its other popups, so that the name input
+  // it opens stands over it.
+  panel->AddComponent<ui::Panel>();
   MakeSettingSprite("Frame", panel, {}, "window_setting", kWindowWidth, kWindowHeight);
   MakeSettingText("Title", panel, {0, kWindowHeight / 2.0f - 32, 0}, "7", LocalizationCustom::LocalizeType::Normal, 300,
                   24);

@@ -348,7 +348,8 @@ TEST_F(CageHubGameRun, AStrokeBoardsNetworkErrorClosesAndTheBoardOpensAgain) {
 }
 
 // On the World tab a board not loaded yet waits with "Loading..." and asks for nothing: over the
-// rows of the board shown before, the message's close button takes the tap that closes it.
+// rows of the board shown before, the message's close button takes the tap that closes it, and
+// the next board can be opened.
 TEST_F(CageHubGameRun, TheLoadingMessageOverABoardsRowsClosesByItsOwnButton) {
   auto* ranking = engine::FindObjectOfType<RankingManager>();
   ASSERT_NE(ranking, nullptr);
@@ -367,9 +368,12 @@ TEST_F(CageHubGameRun, TheLoadingMessageOverABoardsRowsClosesByItsOwnButton) {
   ASSERT_EQ(hit, close) << (hit ? HubObjectPath(hit) : "nothing");
   ASSERT_TRUE(game.TapObject(*close));
   EXPECT_FALSE(ranking->messageWindow->activeSelf());
-  ASSERT_TRUE(game.TapObject("UI Root/RankingWindow/Panel/StrokeControls/StrokeButton"));
+  // The wait asked for nothing: the boards take the next open, which waits the same way.
+  ASSERT_TRUE(game.TapObject("UI Root/RankingWindow/Panel/StrokeControls/PrevButton"));
   game.Step(20);
-  EXPECT_FALSE(ranking->messageWindow->activeSelf()) << "the stroke board, loaded before, shows at once";
+  EXPECT_TRUE(ranking->messageWindow->activeSelf()) << "the day before's board was asked for";
+  ASSERT_TRUE(game.TapObject(*close));
+  EXPECT_FALSE(ranking->messageWindow->activeSelf());
 }
 
 // The cage's small windows by touch: the stamina bar tells how stamina comes back, and, out of

@@ -11,9 +11,6 @@ constexpr const char* kCageBackKey =
 constexpr const char* kRingUnderSale =
     "beyond the list: on the map after a first stage the ring's difficult-world button, turned to the back, lies "
     "under the sale button, which takes its tap";
-constexpr const char* kSettingsOverNaming =
-    "beyond the list: the settings window (its own depth 50) stands over the name input it opens, whose close "
-    "button a tap does not reach";
 constexpr const char* kMapNaming =
     "beyond the list: the map builds no name input, so once a stage is played the name row of the map's settings "
     "window opens nothing (every crawl that passes the map finds the field empty)";
@@ -33,7 +30,6 @@ const std::vector<KnownFinding>& KnownFindings() {
       {"Events", Check::Reach,
        "UI Root/Header/CircleRotation/DifficultButtonPanel/DifficultButtonScale/DifficultButton", kRingUnderSale},
       {"CageAfterTutorial/Rest", Check::Closes, "UI Root/RankingWindow/Panel", kCageBackKey},
-      {"CageAfterTutorial/Shops", Check::Reach, "UI Root/NameInputWindowPopup/CloseButton", kSettingsOverNaming},
       {"Playground/Online", Check::Closes, "UI Root/RankingWindow/Panel", kCageBackKey},
   };
   return known;
