@@ -247,7 +247,7 @@ TEST_F(CageHubGameRun, TheHamsterListsTitleNoteAndButtonsStandClearOfItsIcons) {
                                     1136 - top.y - (region.center.y - region.size.y / 2) * unit,
                                     0};
   const auto close = std::find_if(parts.begin(), parts.end(), [&](const testsupport::ScreenBox& part) {
-    return part.path == window + "CloseButton/Background";
+    return part.path == window + "CloseButton";
   });
   ASSERT_NE(close, parts.end());
   for (const testsupport::ScreenBox& part : parts) {
