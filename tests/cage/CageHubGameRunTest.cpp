@@ -251,7 +251,9 @@ TEST_F(CageHubGameRun, TheHamsterListsTitleNoteAndButtonsStandClearOfItsIcons) {
   });
   ASSERT_NE(close, parts.end());
   for (const testsupport::ScreenBox& part : parts) {
-    if (&part != &*close) EXPECT_FALSE(part.Overlaps(*close)) << part.path << " lies under the close button";
+    if (&part != &*close) {
+      EXPECT_FALSE(part.Overlaps(*close)) << part.path << " lies under the close button";
+    }
     EXPECT_FALSE(part.Overlaps(clip)) << part.path << " lies over the icons";
     EXPECT_TRUE(part.Inside(*frame, 40)) << part.path << " lies outside the list's panel";
     EXPECT_GE(part.left, 0) << part.path;
