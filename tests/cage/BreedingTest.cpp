@@ -93,7 +93,7 @@ TEST_F(BreedingTest, APairBreedsThroughTheWindowsAndTheBabyIsBornAndNamed) {
   EXPECT_EQ(BuyDiamondButton::GetPrice(BuyDiamondButton::ItemType::CouplingShortening), 0)
       << "free until the first shortening";
   EXPECT_TRUE(Breeding().babyFooterObject->activeSelf());
-  ASSERT_TRUE(StepUntilReal([&] { return Logs("/history/insertUserAction").size() == 1; }));
+  ASSERT_TRUE(FramesUntilAnswered([&] { return Logs("/history/insertUserAction").size() == 1; }));
   EXPECT_EQ(Logs("/history/insertUserAction")[0].fields,
             (std::vector<std::pair<std::string, std::string>>{{"device_id", Global::deviceId},
                                                               {"action_state01", "2"},
@@ -123,10 +123,10 @@ TEST_F(BreedingTest, APairBreedsThroughTheWindowsAndTheBabyIsBornAndNamed) {
     EXPECT_EQ(baby->state04, 100) << "a mixed kind's first copy is born grown";
     EXPECT_EQ(Breeding().bornLabel->text(), Text("336"));
   }
-  ASSERT_TRUE(StepUntilReal([&] { return Breeding().finishButtonObject->activeSelf(); }));
+  ASSERT_TRUE(FramesUntilAnswered([&] { return Breeding().finishButtonObject->activeSelf(); }));
   Click(Popup(), "FinishButton");
   NameInputWindow& naming = *Breeding().babyCatNameInputWindow;
-  ASSERT_TRUE(StepUntilReal([&] { return naming.window->openFlag(); }));
+  ASSERT_TRUE(FramesUntilAnswered([&] { return naming.window->openFlag(); }));
   Frames(40);
   naming.inputName->SetValue("Sunny");
   naming.SaveUserName();

@@ -155,16 +155,16 @@ TEST_F(CatStatusWindowTest, ABabyGivenAwayLeavesTheCageForADiamondAndIsLogged) {
   Frames(40);
   EXPECT_TRUE(Status().goodByeWindow->openFlag());
   // The walk from house to house: about seven seconds of chained steps, then the scene reloads.
-  ASSERT_TRUE(StepUntilReal([&] { return Row(Category::Cat, 2, 1)->use_flag == -5; }));
+  ASSERT_TRUE(FramesUntilAnswered([&] { return Row(Category::Cat, 2, 1)->use_flag == -5; }));
   EXPECT_EQ(data().diamondPoint, diamonds + 1);
   EXPECT_EQ(CageManager::catNum, 0);
   // The cage reloads and lists the copy no more.
-  EXPECT_TRUE(StepUntilReal([&] {
+  EXPECT_TRUE(FramesUntilAnswered([&] {
     auto* list = engine::FindObjectOfType<CatSelectWindow>();
     return list != nullptr && list->GetCatIcon(2, 0) != nullptr && list->GetCatIcon(2, 1) == nullptr;
   }));
   EXPECT_EQ(save->GetBabyCatNum(), 0);
-  ASSERT_TRUE(StepUntilReal([&] { return Logs("/history/insertUserAction").size() == 1; }));
+  ASSERT_TRUE(FramesUntilAnswered([&] { return Logs("/history/insertUserAction").size() == 1; }));
   const auto log = Logs("/history/insertUserAction").front();
   EXPECT_EQ(log.fields, (std::vector<std::pair<std::string, std::string>>{{"device_id", Global::deviceId},
                                                                           {"action_state01", "1"},

@@ -119,7 +119,7 @@ TEST_F(SkillHamsterTest, AnUnlockForExactlyItsPriceLeavesNoCoinsAndTheHamsterIsC
   // The unlock's item post names the player: it goes out once the device id is known.
   Global::deviceId = "0000000000000000000000000000beef";
   Quillmarsh::Json::DeviceIdPosts::DeviceIdKnown();
-  ASSERT_TRUE(StepUntilReal([&] { return Logs("/history/insertUserItems").size() == 1; }));
+  ASSERT_TRUE(FramesUntilAnswered([&] { return Logs("/history/insertUserItems").size() == 1; }));
   const auto log = Logs("/history/insertUserItems")[0];
   EXPECT_EQ(log.Field("item_category"), "38");
   Global::deviceId.clear();

@@ -67,12 +67,12 @@ class Visit : public CageServerTest {
     cage->OpenMenuWindow();
     Frames(40);
     Click(cage->menuWindow->gameObject()->FindChild("Visit"));
-    ASSERT_TRUE(StepUntilReal([&] { return Manager()->visitWindow->openFlag(); }));
+    ASSERT_TRUE(FramesUntilAnswered([&] { return Manager()->visitWindow->openFlag(); }));
     engine::GameObject* entry = Manager()->visitWindow->gameObject()->FindChild("VisitUserPanel/VisitUserButton 0");
     ASSERT_NE(entry, nullptr);
     Click(entry);
-    ASSERT_TRUE(
-        StepUntilReal([&] { return VisitManager::VisitMode && Manager() && Manager()->friendHeader->activeSelf(); }));
+    ASSERT_TRUE(FramesUntilAnswered(
+        [&] { return VisitManager::VisitMode && Manager() && Manager()->friendHeader->activeSelf(); }));
     Frames(5);
     cage = engine::FindObjectOfType<CageManager>();
   }
@@ -108,12 +108,13 @@ TEST_F(Visit, StrokesInAFriendsCageGiveOneLifeAndTheReturnBringsBackTheOwnCage) 
   for (int i = 0; i < 10; ++i) VisitManager::AddFriendStrokeValue(VisitManager::StrokeType::Eat);
   Frames(2);
   EXPECT_EQ(data().chancePoint, lives + 1) << "one life per visit";
-  ASSERT_TRUE(StepUntilReal([&] { return ActionCategories().size() >= 2; }));
+  ASSERT_TRUE(FramesUntilAnswered([&] { return ActionCategories().size() >= 2; }));
   EXPECT_EQ(ActionCategories(), (std::vector<std::string>{"103", "104"}));
-  ASSERT_TRUE(StepUntilReal([&] { return Manager()->getItemWindow->openFlag(); })) << "the heart flies to the reward";
+  ASSERT_TRUE(FramesUntilAnswered([&] { return Manager()->getItemWindow->openFlag(); }))
+      << "the heart flies to the reward";
 
   Click(Manager()->friendHeader->FindChild("VisitReturnButton"));
-  ASSERT_TRUE(StepUntilReal([&] {
+  ASSERT_TRUE(FramesUntilAnswered([&] {
     CageManager* own = engine::FindObjectOfType<CageManager>();
     return !VisitManager::VisitMode && own != nullptr && own != cage && !own->catList.empty();
   }));
@@ -159,7 +160,7 @@ TEST_F(Visit, AListLongerThanTheWindowScrollsToItsLastCage) {
   cage->OpenMenuWindow();
   Frames(40);
   Click(cage->menuWindow->gameObject()->FindChild("Visit"));
-  ASSERT_TRUE(StepUntilReal([&] { return Manager()->visitWindow->openFlag(); }));
+  ASSERT_TRUE(FramesUntilAnswered([&] { return Manager()->visitWindow->openFlag(); }));
   Frames(40);
   engine::GameObject* last = Manager()->visitWindow->gameObject()->FindChild("VisitUserPanel/VisitUserButton 6");
   ASSERT_NE(last, nullptr);
@@ -177,8 +178,8 @@ TEST_F(Visit, AListLongerThanTheWindowScrollsToItsLastCage) {
   ASSERT_TRUE(list->IsVisible(last->transform().position())) << "scrolled into the window";
   EXPECT_EQ(last->GetComponent<VisitUserButton>()->userName->text(), "Mochi");  // the longest unchanged
   Tap(over(*last));
-  ASSERT_TRUE(
-      StepUntilReal([&] { return VisitManager::VisitMode && Manager() && Manager()->friendHeader->activeSelf(); }));
+  ASSERT_TRUE(FramesUntilAnswered(
+      [&] { return VisitManager::VisitMode && Manager() && Manager()->friendHeader->activeSelf(); }));
   EXPECT_EQ(VisitManager::UserId, friendId);
 }
 
@@ -187,13 +188,13 @@ TEST_F(Visit, AnEmptyListOrAMissingCageShowsTheErrorAndStaysHome) {
   cage->OpenMenuWindow();
   Frames(40);
   Click(cage->menuWindow->gameObject()->FindChild("Visit"));
-  ASSERT_TRUE(StepUntilReal([&] { return Manager()->errorWindow->openFlag(); }));
+  ASSERT_TRUE(FramesUntilAnswered([&] { return Manager()->errorWindow->openFlag(); }));
   EXPECT_FALSE(Manager()->visitWindow->openFlag());
   EXPECT_EQ(Manager()->errorWindow->text(), LocalizationCustom::Get("350", LocalizationCustom::LocalizeType::Normal));
   Manager()->errorWindow->Close();
   Frames(40);
   Manager()->SetVisitCage(friendId);
-  ASSERT_TRUE(StepUntilReal([&] { return !Manager()->visitLoad; }));
+  ASSERT_TRUE(FramesUntilAnswered([&] { return !Manager()->visitLoad; }));
   EXPECT_FALSE(VisitManager::VisitMode);
   EXPECT_FALSE(VisitManager::userOuchiInfo.has_value());
   EXPECT_TRUE(Manager()->errorWindow->openFlag());

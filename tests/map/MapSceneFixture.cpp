@@ -56,7 +56,7 @@ void MapSceneTest::OpenMap() {
 
 void MapSceneTest::CloseLoginBonusBoard() {
   int quiet = 0;
-  ASSERT_TRUE(StepUntilReal([&] {
+  ASSERT_TRUE(StepUntilAnswered([&] {
     quiet = engine::WebRequest::Unfinished() == 0 ? quiet + 1 : 0;
     return quiet > 10;
   }));

@@ -37,7 +37,7 @@ TEST_F(PlayLock, EachGateCoversItsRangeAndNeedsItsStarsInSinglePrecision) {
 TEST_F(PlayLock, TheStoreUnlockBuysTheGateInTheStoreAndOpensIt) {
   OpenMap();
   // A store purchase is set up only for a player the server knows: wait for the start-up's reply.
-  ASSERT_TRUE(StepUntilReal([] { return !Global::deviceId.empty(); }));
+  ASSERT_TRUE(StepUntilAnswered([] { return !Global::deviceId.empty(); }));
   Played(35, 1);  // far too few stars
   OpenOn(35);
   TapStage(35);
@@ -46,9 +46,10 @@ TEST_F(PlayLock, TheStoreUnlockBuysTheGateInTheStoreAndOpensIt) {
   ASSERT_TRUE(StepUntil([&] { return select().playLockWindow->window->activeInHierarchy(); }, 60));
   Step(30);
   TapOnUi(*select().buyLockStageButton);
-  ASSERT_TRUE(StepUntilReal([] { return device::PurchaseService::ConfirmPurchaseSheet(); }));  // on the phone's sheet
+  ASSERT_TRUE(
+      StepUntilAnswered([] { return device::PurchaseService::ConfirmPurchaseSheet(); }));  // on the phone's sheet
   // The store's purchase goes through the app-wide listener, which grants the gate.
-  ASSERT_TRUE(StepUntilReal([&] { return save->data.playLockStage == 60; }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return save->data.playLockStage == 60; }));
 }
 
 TEST_F(PlayLock, TheFirstGateRefusesTooFewStarsThenOpensByStarsLogsAndSaves) {
@@ -87,7 +88,7 @@ TEST_F(PlayLock, TheFirstGateRefusesTooFewStarsThenOpensByStarsLogsAndSaves) {
   select().StageUnlockStarButton();
   EXPECT_EQ(save->data.playLockStage, 60);
   EXPECT_FLOAT_EQ(save->data.playLockTimer, -1);
-  ASSERT_TRUE(StepUntilReal([&] { return !ActionLogs().empty(); }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return !ActionLogs().empty(); }));
   const auto log = ActionLogs().back();
   EXPECT_EQ(log.Field("action_category"), "9");
   EXPECT_EQ(log.Field("action_state01"), "35");

@@ -134,7 +134,7 @@ TEST_F(MapSceneTest, TheRingsWeeklyButtonAndTheInvitationButtonOpenTheirWindows)
   CloseLoginBonusBoard();
   Header& header = *Header::instance;
   WeeklyEventRankingManager& weekly = *header.weeklyEventRankingManager;
-  ASSERT_TRUE(StepUntil([&] { return weekly.eventButtonCollider; }, 600));
+  ASSERT_TRUE(StepUntilAnswered([&] { return weekly.eventButtonCollider; }, 600));
   ASSERT_TRUE(header.weeklyEventButton->activeInHierarchy());
   Step(60);  // the ring turns to its place
   TapOnUi(*header.weeklyEventButton);
@@ -147,7 +147,7 @@ TEST_F(MapSceneTest, TheRingsWeeklyButtonAndTheInvitationButtonOpenTheirWindows)
   ASSERT_TRUE(header.inviteWindowButton->activeInHierarchy());
   auto* invite = engine::FindObjectOfType<InviteManager>();
   ASSERT_NE(invite, nullptr);
-  ASSERT_TRUE(StepUntil([&] { return !invite->rewardList.empty(); }, 600));
+  ASSERT_TRUE(StepUntilAnswered([&] { return !invite->rewardList.empty(); }, 600));
   TapOnUi(*header.inviteWindowButton);
   EXPECT_TRUE(StepUntil([&] { return invite->inviteRewardWindow->openFlag(); }, 60));
 }

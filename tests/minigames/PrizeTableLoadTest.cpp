@@ -3,9 +3,7 @@
 // the wheel game's modes are built from whatever table stands.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <mutex>
-#include <thread>
 
 #include "engine/GameObject.h"
 #include "engine/net/WebRequest.h"
@@ -50,13 +48,8 @@ class PrizeTableLoadTest : public testsupport::EngineTest {
   void Load() {
     GachaTest::LoadCollectionRoulette();
     ASSERT_FALSE(WheelGame::PriceFlag) << "the request clears the flag first";
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     Step();
-    while (engine::WebRequest::Unfinished() > 0 && std::chrono::steady_clock::now() < until) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      Step();
-    }
-    ASSERT_EQ(engine::WebRequest::Unfinished(), 0u);
+    ASSERT_TRUE(StepUntilAnswered([] { return engine::WebRequest::Unfinished() == 0; }));
     Step(2);  // the finished request's callbacks run on the next frame
   }
 

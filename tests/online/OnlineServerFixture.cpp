@@ -1,7 +1,5 @@
 #include "tests/online/OnlineServerFixture.h"
 
-#include <thread>
-
 #include "engine/GameObject.h"
 #include "puzzle/stages/StageModeManager.h"
 #include "server/EventSettings.h"
@@ -21,15 +19,8 @@ OnlineServerFixture::OnlineServerFixture() {
   StageModeManager::ResetStatics();
 }
 
-bool OnlineServerFixture::Finish(const std::shared_ptr<Quillmarsh::Json::JsonOperation>& op,
-                                 std::chrono::milliseconds limit) {
-  const auto until = std::chrono::steady_clock::now() + limit;
-  while (!op->isComplete()) {
-    if (std::chrono::steady_clock::now() >= until) return false;
-    Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
+bool OnlineServerFixture::Finish(const std::shared_ptr<Quillmarsh::Json::JsonOperation>& op) {
+  return StepUntilAnswered([&] { return op->isComplete(); });
 }
 
 std::shared_ptr<Quillmarsh::Json::JsonOperation> OnlineServerFixture::Replied(const std::string& json) {
@@ -37,16 +28,6 @@ std::shared_ptr<Quillmarsh::Json::JsonOperation> OnlineServerFixture::Replied(co
   op->Start();
   Finish(op);
   return op;
-}
-
-bool OnlineServerFixture::Wait(const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= until) return false;
-    Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
 }
 
 int OnlineServerFixture::Requests(const std::string& path) {

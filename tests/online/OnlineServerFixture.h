@@ -1,8 +1,7 @@
 #pragma once
 // The engine fixture with the local game server on loopback named as the server host, a request
-// manager in the scene and a device id; stepping gives the server real time between frames.
+// manager in the scene and a device id.
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,10 +18,9 @@ class OnlineServerFixture : public testsupport::EngineTest {
 
   OnlineServerFixture();
 
-  // Steps frames, with short real pauses, until the request is complete; false when it was not
-  // within the limit.
-  bool Finish(const std::shared_ptr<Quillmarsh::Json::JsonOperation>& op,
-              std::chrono::milliseconds limit = std::chrono::seconds(10));
+  // Steps frames, each once the server's replies are in (StepUntilAnswered), until the request is
+  // complete; false when it was not.
+  bool Finish(const std::shared_ptr<Quillmarsh::Json::JsonOperation>& op);
   // Starts the request and waits for it; the reply mapped onto T, or null.
   template <class T>
   std::shared_ptr<T> Fetch(const std::shared_ptr<Quillmarsh::Json::JsonOperation>& op) {
@@ -33,8 +31,8 @@ class OnlineServerFixture : public testsupport::EngineTest {
   }
   // A finished request whose reply is `json` as the server sent it (the test route answers it).
   std::shared_ptr<Quillmarsh::Json::JsonOperation> Replied(const std::string& json);
-  // Steps with short real pauses, so the server's threads can answer, until `done` or 10 s.
-  bool Wait(const std::function<bool()>& done);
+  // Steps frames the same way until `done`.
+  bool Wait(const std::function<bool()>& done) { return StepUntilAnswered(done); }
   // How many requests the server was sent on `path`.
   int Requests(const std::string& path);
   // The posted pairs as "key=value", in order.

@@ -42,7 +42,7 @@ TEST_F(AccountDeletion, AnAcceptedApplicationStoresTheStatusSwitchesRemindersAnd
   EXPECT_EQ(Body(deletion->applyChekWindow), LocalizedText("712"));
   deletion->ApplyDeleteAccount();
   deletion->ApplyDeleteAccount();  // a second tap while the request runs sends nothing
-  ASSERT_TRUE(WaitFor([&] { return !deletion->connectingServer; }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return !deletion->connectingServer; }));
   EXPECT_EQ(log.Count(engine::LogType::Log, "POST /user/ApplyDeleteAccount"), 1);
   EXPECT_TRUE(deletion->applySuccess);
   EXPECT_FALSE(deletion->applyChekWindow->openFlag());
@@ -69,7 +69,7 @@ TEST_F(AccountDeletion, AnAcceptedApplicationStoresTheStatusSwitchesRemindersAnd
   ASSERT_NE(title, nullptr);
   EXPECT_FALSE(title->takeoverButtonObj->activeSelf());
   title->TouchToStart();
-  ASSERT_TRUE(WaitFor([&] { return title->deleteStatus == 1; }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return title->deleteStatus == 1; }));
   auto* shown = engine::FindObjectOfType<DeleteAccountController>();
   ASSERT_NE(shown, nullptr);
   Step();
@@ -84,7 +84,7 @@ TEST_F(AccountDeletion, AFailedApplicationKeepsTheStatusAndShowsTheFailureText) 
   DeleteAccountController* deletion = MakeWindows();
   deletion->AskReallyDeleteAccount();
   deletion->ApplyDeleteAccount();
-  ASSERT_TRUE(WaitFor([&] { return !deletion->connectingServer; }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return !deletion->connectingServer; }));
   EXPECT_FALSE(deletion->applySuccess);
   EXPECT_TRUE(deletion->applyChekWindow->openFlag());
   EXPECT_EQ(Body(deletion->window), LocalizedText("719"));

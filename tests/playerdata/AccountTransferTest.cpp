@@ -44,7 +44,7 @@ class AccountTransfer : public playerdatatest::StatusServerTest {
     transfer.uiInputChangeCode->SetValue(change);
     transfer.DeviceExecuteDeviceChange();
     ASSERT_TRUE(transfer.execute);
-    ASSERT_TRUE(WaitFor([&] { return !transfer.execute; }));
+    ASSERT_TRUE(StepUntilAnswered([&] { return !transfer.execute; }));
   }
 
   // A's play: stars in two worlds, currencies, a hamster in the cage, a bed in use.
@@ -75,7 +75,7 @@ TEST_F(AccountTransfer, TheNewDeviceEndsWithTheOldDevicesRecordAndTheCodeWorksOn
   DeviceChangeCode* transfer = MakeTransfer();
   transfer->DeviceLoadChangeCode();
   transfer->DeviceLoadChangeCode();  // a second tap while the chain runs sends nothing more
-  ASSERT_TRUE(WaitFor([&] { return !transfer->load; }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return !transfer->load; }));
   const std::string code = transfer->changeCodeLabel->text();
   ASSERT_EQ(code.size(), 9u);
   EXPECT_EQ(transfer->invitationCodeLabel->text(), invitation);
@@ -83,8 +83,8 @@ TEST_F(AccountTransfer, TheNewDeviceEndsWithTheOldDevicesRecordAndTheCodeWorksOn
   EXPECT_TRUE(transfer->codeWindow->openFlag());
   EXPECT_EQ(log.Count(engine::LogType::Log, code), 0) << "the change code never reaches the log";
   EXPECT_EQ(log.Count(engine::LogType::Log, invitation), 0) << "nor does the invitation code";
-  ASSERT_TRUE(
-      WaitFor([&] { return ServerAccount(deviceA) && ServerAccount(deviceA)->joinStatus.contains("cat_state"); }));
+  ASSERT_TRUE(StepUntilAnswered(
+      [&] { return ServerAccount(deviceA) && ServerAccount(deviceA)->joinStatus.contains("cat_state"); }));
 
   // Device B: a fresh install gets an account of its own first.
   testsupport::TempDir phoneB;
@@ -101,7 +101,7 @@ TEST_F(AccountTransfer, TheNewDeviceEndsWithTheOldDevicesRecordAndTheCodeWorksOn
   EXPECT_EQ(save->data.diamondPoint, 0);
 
   Execute(*transfer, invitation, code);
-  ASSERT_TRUE(WaitFor([&] { return !MainManager::LoadUserStatusFirst() && save->data.deviceId == deviceB; }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return !MainManager::LoadUserStatusFirst() && save->data.deviceId == deviceB; }));
   EXPECT_EQ(save->data.diamondPoint, 321);
   EXPECT_EQ(save->data.coinNum, 4567);
   EXPECT_EQ(save->data.chancePoint, 3);
@@ -150,7 +150,7 @@ TEST_F(AccountTransfer, AnExpiredCodeShowsItsOwnTextAndChangesNothing) {
   const std::string invitation = *save->data.resisteredId;
   DeviceChangeCode* transfer = MakeTransfer();
   transfer->DeviceLoadChangeCode();
-  ASSERT_TRUE(WaitFor([&] { return !transfer->load; }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return !transfer->load; }));
   const std::string code = transfer->changeCodeLabel->text();
   ServerSql("UPDATE device_change_code SET expires_at = 0");
 
@@ -165,15 +165,22 @@ TEST_F(AccountTransfer, AnExpiredCodeShowsItsOwnTextAndChangesNothing) {
 }
 
 TEST_F(AccountTransfer, AChangeCodeIsNotAskedForWhileTheFirstDownloadIsPendingAndCanBeAskedLater) {
-  StartDevice();
-  DeviceChangeCode* transfer = MakeTransfer();
-  transfer->DeviceLoadChangeCode();
-  EXPECT_FALSE(transfer->load) << "no upload went out, so the chain must not stay locked";
-  EXPECT_TRUE(transfer->errorWindow->openFlag());
+  DeviceChangeCode* transfer = nullptr;
+  // The server's database is held, so the first download the manager sends stays unanswered
+  // however many frames the transfer takes to set up.
+  server.server().database().With([&](sqlite3*) {
+    StartDevice();
+    transfer = MakeTransfer();
+    ASSERT_TRUE(MainManager::LoadUserStatusFirst());
+    transfer->DeviceLoadChangeCode();
+    EXPECT_FALSE(transfer->load) << "no upload went out, so the chain must not stay locked";
+    EXPECT_TRUE(transfer->errorWindow->openFlag());
+  });
+  ASSERT_NE(transfer, nullptr);
 
   ASSERT_TRUE(FirstSync());
   transfer->DeviceLoadChangeCode();
-  ASSERT_TRUE(WaitFor([&] { return !transfer->load; }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return !transfer->load; }));
   EXPECT_EQ(transfer->changeCodeLabel->text().size(), 9u);
 }
 

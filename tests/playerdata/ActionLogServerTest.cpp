@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "server/HistoryRoutes.h"
@@ -34,15 +31,6 @@ class ActionLog : public PlayerDataTest {
   }
   ~ActionLog() override { Quillmarsh::Json::URL::Reset(); }
 
-  bool StepUntilReal(const std::function<bool()>& condition) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() >= until) return false;
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
   std::vector<server::HistoryRoutes::Entry> Logs(const std::string& path) {
     std::vector<server::HistoryRoutes::Entry> found;
     for (auto& entry : server::HistoryRoutes::Recorded(server.server().database()))
@@ -76,7 +64,7 @@ TEST_F(ActionLog, UnreportedItemsArePostedAtStartWithTheStoredDeviceIdAndBecomeO
   access->InsertDataItem(1, 5, 0, 0, 2, 130, 0, 0, 0, 0, 0, 0, -2);  // hamster 5, copy 2, size 130
   access->InsertDataItem(15, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -2);   // head dress 3
   Restart(online);
-  ASSERT_TRUE(StepUntilReal([&] { return UseFlag(1, 5, 2) == -1 && UseFlag(15, 3, 0) == -1; }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return UseFlag(1, 5, 2) == -1 && UseFlag(15, 3, 0) == -1; }));
   const auto logs = Logs("/history/insertUserAction2");
   ASSERT_EQ(logs.size(), 2u);
   EXPECT_EQ(LogWith("/history/insertUserAction2", "action_state01", "1").fields, (Fields{{"device_id", "dev-7731"},
@@ -97,7 +85,7 @@ TEST_F(ActionLog, AGuardedSendKeepsOneCallbackThatRunsOnlyInTheCage) {
   int32_t got = -99;
   EXPECT_TRUE(save->SendGetCatData(6, 1, 0, 1, [&](int32_t catNo) { got = catNo; }));
   EXPECT_FALSE(save->SendGetCatData(6, 1, 0, 1, [&](int32_t) { got = -1000; }));
-  ASSERT_TRUE(StepUntilReal([&] { return got != -99; }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return got != -99; }));
   EXPECT_EQ(got, 6);
   EXPECT_EQ(UseFlag(1, 6, 1), -1);
   EXPECT_EQ(Logs("/history/insertUserAction2").size(), 1u);  // the refused send posted nothing
@@ -105,7 +93,7 @@ TEST_F(ActionLog, AGuardedSendKeepsOneCallbackThatRunsOnlyInTheCage) {
   LoadScene("StageSelect000");
   got = -99;
   EXPECT_TRUE(save->SendGetCatData(6, 1, 0, 1, [&](int32_t catNo) { got = catNo; }));
-  ASSERT_TRUE(StepUntilReal([&] { return !save->successAction; }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return !save->successAction; }));
   EXPECT_EQ(got, -99);  // outside the cage the callback is dropped unrun
 }
 
@@ -117,7 +105,7 @@ TEST_F(ActionLog, AFailedLogLeavesTheItemUnreportedAndFreesTheCallback) {
   Quillmarsh::Json::URL::SetServerHost("127.0.0.1:1");  // nothing listens there
   int32_t got = -99;
   EXPECT_TRUE(save->SendGetCatData(6, 1, 0, 1, [&](int32_t catNo) { got = catNo; }));
-  ASSERT_TRUE(StepUntilReal([&] { return !save->successAction; }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return !save->successAction; }));
   EXPECT_EQ(got, -1);
   EXPECT_EQ(UseFlag(1, 6, 1), -2);
 }
@@ -155,7 +143,7 @@ TEST_F(ActionLog, OpeningAPlayLockMovesItOnResetsTheWaitAndPostsTheOpening) {
   const std::string device = "0000000000000000000000000000c0de";
   Global::deviceId = device;
   Quillmarsh::Json::DeviceIdPosts::DeviceIdKnown();
-  ASSERT_TRUE(StepUntilReal([&] { return Logs(path).size() == 3; }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return Logs(path).size() == 3; }));
   EXPECT_EQ(Quillmarsh::Json::DeviceIdPosts::Waiting(), 0u);
   EXPECT_EQ(LogWith(path, "action_state01", "35").fields, (Fields{{"device_id", device},
                                                                   {"action_category", "9"},

@@ -189,13 +189,13 @@ TEST_F(DamagedFiles, TheGameStartsKeepsWhatStillReadsAndSavesAgain) {
         Quillmarsh::Json::URL::SetServerHost("127.0.0.1:1");  // nothing listens there
       };
       RestartDevice(options);
-      ASSERT_TRUE(WaitFor([&] { return log.Contains("ロード失敗"); }));
+      ASSERT_TRUE(StepUntilAnswered([&] { return log.Contains("ロード失敗"); }));
       options = {};
     }
     RestartDevice(options);
     ASSERT_NE(save, nullptr);
     // The start-up's status step (a download after lost settings would come here) has run.
-    ASSERT_TRUE(WaitFor([] { return !MainManager::LoadUserStatusFirst(); }));
+    ASSERT_TRUE(StepUntilAnswered([] { return !MainManager::LoadUserStatusFirst(); }));
     Step(30);
 
     // The account stays the player's: the start-up's upload and a later one name it, and the

@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -67,16 +65,7 @@ class RemoteSettingsRequest : public playerdatatest::PlayerDataTest {
         {"device_id", Global::deviceId});
     ASSERT_TRUE(op);
     op->Start();
-    ASSERT_TRUE(WaitFor([&] { return finished; }));
-  }
-
-  // Steps frames, with short real pauses for the server, until the condition holds.
-  bool WaitFor(const std::function<bool()>& condition) {
-    for (int i = 0; i < 2000 && !condition(); ++i) {
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return condition();
+    ASSERT_TRUE(StepUntilAnswered([&] { return finished; }));
   }
 
   void ServerSql(const std::string& sql) { ASSERT_TRUE(server.server().database().Exec(sql)); }
@@ -90,7 +79,7 @@ TEST_F(RemoteSettingsRequest, TheServersSettingsReachFlagsStoreCatalogueAndCoinS
   ServerSql("UPDATE product_info_entry SET deleteFlg = 2 WHERE list = 'coin' AND position = 1");
   DiamondShop::LoadProductInfo();
   EXPECT_FALSE(DiamondShop::firstLoad);
-  ASSERT_TRUE(WaitFor([] { return DiamondShop::EventButtonActive; }));
+  ASSERT_TRUE(StepUntilAnswered([] { return DiamondShop::EventButtonActive; }));
 
   EXPECT_TRUE(DiamondShop::WeeklyEventButtonActive);
   EXPECT_TRUE(DiamondShop::VisitButtonActive);

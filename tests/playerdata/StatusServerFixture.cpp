@@ -1,8 +1,5 @@
 #include "tests/playerdata/StatusServerFixture.h"
 
-#include <chrono>
-#include <thread>
-
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
@@ -43,18 +40,10 @@ void StatusServerTest::SwitchDevice(const std::filesystem::path& folder, const O
   StartDevice(options);
 }
 
-bool StatusServerTest::WaitFor(const std::function<bool()>& condition) {
-  for (int i = 0; i < 3000 && !condition(); ++i) {
-    Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return condition();
-}
-
 bool StatusServerTest::FirstSync() {
   // The manager's first frame (in StartDevice) starts the first download. The hamster and item
   // post that follows the reply is awaited too, so that it cannot land after a test's own upload.
-  return WaitFor([this] {
+  return StepUntilAnswered([this] {
     if (MainManager::LoadUserStatusFirst() || !save->data.deviceId || save->data.deviceId->empty()) return false;
     const auto account = ServerAccount(*save->data.deviceId);
     return account && !account->joinStatus.empty();
@@ -70,7 +59,7 @@ bool StatusServerTest::Upload() {
         done = true;
       },
       [&done](Quillmarsh::Json::JsonOperation&) { done = true; });
-  return sent && WaitFor([&] { return done; });
+  return sent && StepUntilAnswered([&] { return done; });
 }
 
 bool StatusServerTest::Download() {
@@ -81,7 +70,7 @@ bool StatusServerTest::Download() {
         if (self) self->LoadUserStatusSuccess(jo);
       },
       nullptr, [&done](Quillmarsh::Json::JsonOperation&) { done = true; }, Global::deviceId);
-  return request && WaitFor([&] { return done; });
+  return request && StepUntilAnswered([&] { return done; });
 }
 
 std::optional<server::UserAccounts::Account> StatusServerTest::ServerAccount(const std::string& deviceId) {

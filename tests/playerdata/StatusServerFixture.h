@@ -29,8 +29,6 @@ class StatusServerTest : public PlayerDataTest {
   // Ends the run and starts again on the same phone.
   void RestartDevice(const Options& options = {});
 
-  // Steps frames, with short real pauses for the server, until the condition holds.
-  bool WaitFor(const std::function<bool()>& condition);
   // The start-up status step of a first start: the download, then the upload that gives the
   // device its id. True once the device holds the id the server issued and the server has stored
   // the hamster and item post that follows.

@@ -22,7 +22,7 @@ class UserStatusMerge : public playerdatatest::StatusServerTest {
     ASSERT_TRUE(save->Save());
     ASSERT_TRUE(Upload());
     // The hamster-and-item post of that upload lands on its own; the cases below edit it.
-    ASSERT_TRUE(WaitFor([&] { return ServerAccount(Global::deviceId)->joinStatus.contains("cat_state"); }));
+    ASSERT_TRUE(StepUntilAnswered([&] { return ServerAccount(Global::deviceId)->joinStatus.contains("cat_state"); }));
     MainManager::LoadUserStatusFirst(true);  // the merge's end clears it
   }
 

@@ -119,11 +119,11 @@ TEST_F(UserStatusUpload, TheStatusPostSendsItsFieldsByTheirRules) {
   EXPECT_EQ(status["icon_id"], "9");
   EXPECT_EQ(status["user_level"], "4");
   // The first layout post (an empty cage) may still be on its way: wait for the second one.
-  EXPECT_TRUE(WaitFor([&] {
+  EXPECT_TRUE(StepUntilAnswered([&] {
     const nlohmann::json layout = ServerAccount(Global::deviceId)->ouchi;
     return layout.contains("cats") && layout["cats"].get<std::string>().starts_with("9_");
   }));
-  ASSERT_TRUE(WaitFor([&] { return ServerAccount(Global::deviceId)->joinStatus.contains("cat_state"); }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return ServerAccount(Global::deviceId)->joinStatus.contains("cat_state"); }));
   EXPECT_EQ(ServerAccount(Global::deviceId)->joinStatus["house"].get<std::string>().substr(0, 6), "0_0_1_");
 }
 
@@ -176,7 +176,7 @@ TEST_F(UserStatusUpload, TheServersReplaceFlagForcesADownloadThatReplacesTheLoca
   save->StageSave(3, 1, 2);  // a world the status does not carry
   ServerSql("UPDATE user_account SET delete_flg = 1");
   ASSERT_TRUE(Upload());
-  ASSERT_TRUE(WaitFor([&] {
+  ASSERT_TRUE(StepUntilAnswered([&] {
     return !MainManager::LoadUserStatusFirst() && !manager->overwrite &&
            ServerAccount(Global::deviceId)->deleteFlg == 0 && save->data.deviceId == Global::deviceId;
   }));

@@ -83,7 +83,7 @@ TEST_F(AnalyticsCollector, ScreenEventAndTransactionHitsReachTheCollectorWithThe
   AnalyticsManager::SendScreenView("Stage 1");
   AnalyticsManager::SendEvent("Stage", "Click", "Stage_Stage");
   GoogleAnalyticsManager::LogTransaction("monthly_login_bonus", "monthly_login_bonus", 370, 0, 0, "JPY");
-  ASSERT_TRUE(StepUntilReal([&] { return Hits().size() == 3; }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return Hits().size() == 3; }));
   const auto hits = Hits();
 
   const auto* screen = HitOfType(hits, "appview");
@@ -114,7 +114,7 @@ TEST_F(AnalyticsCollector, ScreenEventAndTransactionHitsReachTheCollectorWithThe
   });
   EXPECT_EQ(hosts, 1);
   // The server's request lines reach the log on the main thread, each once its thread has written it.
-  EXPECT_TRUE(StepUntilReal([&] { return log.Count(engine::LogType::Log, "cid=****7a44") >= 3; }));
+  EXPECT_TRUE(StepUntilAnswered([&] { return log.Count(engine::LogType::Log, "cid=****7a44") >= 3; }));
   EXPECT_EQ(log.Count(engine::LogType::Log, "cid=****7a44"), 3) << log.Joined();
   EXPECT_FALSE(log.Contains(kUniqueId));
   EXPECT_EQ(log.Count(engine::LogType::Log, "P = Stage 1"), 1);
@@ -139,8 +139,8 @@ TEST_F(AnalyticsCollector, WithoutSettingsOrIdentifierNothingIsSentAndNothingLog
   GoogleAnalyticsManager::LogScreen("Cage");
   GoogleAnalyticsManager::SetCollectorHost(server.server().BaseHost());
   GoogleAnalyticsManager::LogScreen("Playground");
-  ASSERT_TRUE(StepUntilReal([&] { return !Hits().empty(); }));
-  StepFor(std::chrono::milliseconds(30));
+  ASSERT_TRUE(StepUntilAnswered([&] { return !Hits().empty(); }));
+  StepAnswered(30);
   const auto hits = Hits();
   ASSERT_EQ(hits.size(), 1u);
   EXPECT_EQ(hits[0].trackingId, "UA-2-1");

@@ -95,7 +95,7 @@ TEST_F(DiamondShopWindowTest, RowsPassStateAndRequestGuardFollowTheCatalogueRequ
     int firstRuns = 0, secondRuns = 0;
     store->ConnectSelect(true, [&] { ++firstRuns; });
     if (c.secondCall) store->ConnectSelect(true, [&] { ++secondRuns; });
-    ASSERT_TRUE(StepUntilReal([&] { return !store->connect; }));
+    ASSERT_TRUE(StepUntilAnswered([&] { return !store->connect; }));
     Step(2);
 
     EXPECT_EQ(Fetches() - before, c.fetches);
@@ -130,7 +130,7 @@ TEST_F(DiamondShopWindowTest, TheOfferWallEntryStandsFirstOrAfterThePacksWhileTh
     DiamondShop* store = BuildWindow();
     Step(1);  // the window's first frame shows the entry
     store->ConnectSelect(true, nullptr);
-    ASSERT_TRUE(StepUntilReal([&] { return !store->connect; }));
+    ASSERT_TRUE(StepUntilAnswered([&] { return !store->connect; }));
     const std::vector<engine::GameObject*> packs = Packs(*store);
     ASSERT_EQ(packs.size(), 6u);
     engine::GameObject& offer = *store->shopTapJoyObject;

@@ -62,7 +62,7 @@ TEST_F(InstallReferrerTest, TheAnswerIsStoredAndRegisteredOnceUnderTheDeviceId) 
   EXPECT_NE(engine::GameObject::Find(receiver), nullptr);
   EXPECT_EQ(args[1].ToText(), "OnReceive");
 
-  ASSERT_TRUE(StepUntilReal([&] { return Registered(); }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return Registered(); }));
   EXPECT_EQ(Registrations(), std::vector<std::string>{"QM-DESKTOP-0001,utm_source=campaign&utm_medium=banner,100,160"});
   EXPECT_EQ(InstallReferrer::Referrer(), "utm_source=campaign&utm_medium=banner");
   EXPECT_EQ(InstallReferrer::Click(), 100);
@@ -99,10 +99,10 @@ TEST_F(InstallReferrerTest, OnlyAWellFormedAnswerIsRegistered) {
     device::Device::Edit().plugin.referrer = c.answer;
     InstallReferrer::Initialize(kDeviceId);
     if (c.registered != nullptr) {
-      ASSERT_TRUE(StepUntilReal([&] { return Registered(); }));
+      ASSERT_TRUE(StepUntilAnswered([&] { return Registered(); }));
       EXPECT_EQ(Registrations(), std::vector<std::string>{c.registered});
     } else {
-      StepFor(std::chrono::milliseconds(40));
+      StepAnswered(30);
       EXPECT_TRUE(Registrations().empty());
       EXPECT_EQ(log.Count(engine::LogType::Warning, "InstallReferrer:"), 1);
     }
@@ -136,7 +136,7 @@ TEST_F(InstallReferrerTest, EveryFailureEndsTheAttemptForGood) {
   engine::Prefs::DeleteAll();
   device::Device::Edit().plugin.referrerMode = "answer";
   InstallReferrer::Initialize("");
-  StepFor(std::chrono::milliseconds(40));
+  StepAnswered(30);
   EXPECT_TRUE(Registrations().empty());
   EXPECT_EQ(InstallReferrer::Referrer(), "utm_source=google-play&utm_medium=organic");
 
@@ -144,7 +144,7 @@ TEST_F(InstallReferrerTest, EveryFailureEndsTheAttemptForGood) {
   engine::Prefs::DeleteAll();
   server.server().database().Exec("DROP TABLE install_referrer");
   InstallReferrer::Initialize(kDeviceId);
-  ASSERT_TRUE(StepUntilReal([&] { return log.Count(engine::LogType::Error, "通信失敗") == 1; }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return log.Count(engine::LogType::Error, "通信失敗") == 1; }));
   EXPECT_FALSE(Registered());
   InstallReferrer::Initialize(kDeviceId);
   EXPECT_EQ(PluginCalls().size(), 3u);

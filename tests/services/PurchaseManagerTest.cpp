@@ -73,7 +73,7 @@ class PurchaseManagerTest : public servicestest::ServerFixture {
   // Initialises and waits for the listener's answer.
   Lines InitializeAndWait() {
     PurchaseManager::Initialize(&listener, "QM-DESKTOP-0001");
-    EXPECT_TRUE(StepUntilReal([&] { return !listener.calls.empty(); }));
+    EXPECT_TRUE(StepUntilAnswered([&] { return !listener.calls.empty(); }));
     return listener.Take();
   }
   void Ready() { ASSERT_EQ(InitializeAndWait(), Lines{"OnInitializeSeccess(14)"}); }
@@ -84,7 +84,7 @@ class PurchaseManagerTest : public servicestest::ServerFixture {
   }
   Lines PurchaseAndWait(int position) {
     Buy(position);
-    EXPECT_TRUE(StepUntilReal([&] { return !PurchaseManager::IsLoading; }));
+    EXPECT_TRUE(StepUntilAnswered([&] { return !PurchaseManager::IsLoading; }));
     Step();  // a second report of the same failure arrives in the same frame
     return listener.Take();
   }
@@ -96,7 +96,7 @@ class PurchaseManagerTest : public servicestest::ServerFixture {
 TEST_F(PurchaseManagerTest, TheServersCatalogueSetsUpTheServiceAndAPurchaseCompletes) {
   PurchaseManager::Initialize(&listener, "QM-DESKTOP-0001");
   EXPECT_EQ(PurchaseManager::IsInitialized, Status::Loading);
-  ASSERT_TRUE(StepUntilReal([&] { return !listener.calls.empty(); }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return !listener.calls.empty(); }));
   EXPECT_EQ(listener.Take(), Lines{"OnInitializeSeccess(14)"});
   EXPECT_EQ(PurchaseManager::IsInitialized, Status::Complete);
   ASSERT_EQ(listener.catalogue.productList.size(), 14u);
@@ -233,7 +233,7 @@ TEST_F(PurchaseManagerTest, RefusalsLeaveTheRunningWorkAlone) {
             (Lines{"OnInitializeFailed(他の課金処理が実行中です)", "OnPurchaseFailed(他の課金処理が実行中です)"}));
   EXPECT_EQ(PurchaseManager::IsInitialized, Status::Complete);
   ASSERT_TRUE(device::PurchaseService::CompletePendingPayment("diamond1"));
-  ASSERT_TRUE(StepUntilReal([&] { return !PurchaseManager::IsLoading; }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return !PurchaseManager::IsLoading; }));
   EXPECT_EQ(listener.Take(), Lines{"OnPurchaseSeccess(diamond1)"});
 
   // A second set-up while one runs.
@@ -242,7 +242,7 @@ TEST_F(PurchaseManagerTest, RefusalsLeaveTheRunningWorkAlone) {
   EXPECT_EQ(listener.Take(), Lines{"OnInitializeFailed(初期化処理が実行中です)"});
   PurchaseManager::Purchase(kDiamond1);
   EXPECT_EQ(listener.Take(), Lines{"OnPurchaseFailed(初期化処理が終わっていません)"});
-  ASSERT_TRUE(StepUntilReal([&] { return !listener.calls.empty(); }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return !listener.calls.empty(); }));
   EXPECT_EQ(listener.Take(), Lines{"OnInitializeSeccess(14)"});
 
   // Restoring is for Apple platforms only.
@@ -256,7 +256,7 @@ TEST_F(PurchaseManagerTest, OnMacAndIPhoneARestoreAsksTheStoreAndReportsItsAnswe
   for (auto platform : {engine::RuntimePlatform::OSXPlayer, engine::RuntimePlatform::IPhonePlayer}) {
     engine::Application::SetPlatform(platform);
     PurchaseManager::RestoreNonConsumableIOS();
-    ASSERT_TRUE(StepUntilReal([&] { return !listener.calls.empty(); }));
+    ASSERT_TRUE(StepUntilAnswered([&] { return !listener.calls.empty(); }));
     EXPECT_EQ(listener.Take(), Lines{"OnRestoreTransactionsSuccess(true)"});
   }
   EXPECT_EQ(device::PurchaseService::log().Count("RestoreTransactions"), 2);
@@ -266,18 +266,18 @@ TEST_F(PurchaseManagerTest, OnMacAndIPhoneARestoreAsksTheStoreAndReportsItsAnswe
   // when the payment goes through.
   device::Device::Edit().purchase.outcome = "pending";
   Buy(kDiamond1);
-  ASSERT_TRUE(StepUntilReal([&] { return !listener.calls.empty(); }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return !listener.calls.empty(); }));
   EXPECT_EQ(listener.Take(), Lines{"OnRegisterPurchaseDeferred(diamond1)"});
   EXPECT_TRUE(log.Contains("OnRegisterPurchaseDeferred(Product product : diamond1)"));
   ASSERT_TRUE(device::PurchaseService::CompletePendingPayment("diamond1"));
-  ASSERT_TRUE(StepUntilReal([&] { return !PurchaseManager::IsLoading; }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return !PurchaseManager::IsLoading; }));
   EXPECT_EQ(listener.Take(), Lines{"OnPurchaseSeccess(diamond1)"});
 }
 
 TEST_F(PurchaseManagerTest, OfflineTheFirstSetUpReportsNothingAndALaterOneRetries) {
   device::Device::Edit().network = device::Reachability::NotReachable;
   PurchaseManager::Initialize(&listener, "QM-DESKTOP-0001");
-  StepFor(std::chrono::milliseconds(50));
+  StepAnswered(30);
   EXPECT_TRUE(listener.calls.empty());
   EXPECT_EQ(PurchaseManager::IsInitialized, Status::Idle);
   EXPECT_EQ(device::PurchaseService::log().Count("Initialize"), 0);
@@ -303,7 +303,7 @@ TEST_F(PurchaseManagerTest, ASetUpFailureIsReportedAndLeavesTheStatusAsItWas) {
       "INSERT INTO purchase_product VALUES (1, 'diamond1', 0)");
   device::Device::Edit().purchase.initialize = "fail";
   PurchaseManager::Initialize(&listener, "QM-DESKTOP-0001");
-  ASSERT_TRUE(StepUntilReal([&] { return listener.calls.size() == 2; }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return listener.calls.size() == 2; }));
   EXPECT_EQ(listener.Take(),
             (Lines{"OnInitializeFailed(初期化処理に失敗しました)", "OnInitializeFailed(PurchasingUnavailable)"}));
   EXPECT_EQ(PurchaseManager::IsInitialized, Status::Idle);
@@ -334,7 +334,7 @@ TEST_F(PurchaseManagerTest, AListenerThatThrowsIsLoggedAndTheModuleStaysUsable) 
   // Without a listener nobody grants a delivery, so it is not confirmed either.
   PurchaseManager::Initialize(nullptr, "QM-DESKTOP-0001");
   Buy(kDiamond3);
-  ASSERT_TRUE(StepUntilReal([&] { return !PurchaseManager::IsLoading; }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return !PurchaseManager::IsLoading; }));
   EXPECT_EQ(device::PurchaseService::confirmedTransactions().size(), 1u);
   Ready();
   Step(2);

@@ -153,7 +153,7 @@ TEST_F(RewardGrantTest, ReportedCopiesBecomeOwned) {
   Start();
   Global::deviceId = "device-1234";
   Grant(Category::Wheel, 4, 1);
-  ASSERT_TRUE(StepUntilReal([&] {
+  ASSERT_TRUE(StepUntilAnswered([&] {
     const auto rows = Rows(ORMAccess::CategoryType::Wheel, 4);
     return rows.size() == 1 && rows[0].use_flag == static_cast<int>(ORMAccess::UseFlagType::Get);
   }));

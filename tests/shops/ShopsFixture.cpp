@@ -1,7 +1,5 @@
 #include "tests/shops/ShopsFixture.h"
 
-#include <thread>
-
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
@@ -63,16 +61,6 @@ void ShopsTest::Restart() {
   Start();
 }
 
-bool ShopsTest::StepUntilReal(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-  const auto until = std::chrono::steady_clock::now() + limit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() >= until) return false;
-    Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
-
 std::vector<server::HistoryRoutes::Entry> ShopsTest::UserItemsLogs() {
   std::vector<server::HistoryRoutes::Entry> logs;
   for (auto& entry : server::HistoryRoutes::Recorded(server.server().database())) {
@@ -82,7 +70,7 @@ std::vector<server::HistoryRoutes::Entry> ShopsTest::UserItemsLogs() {
 }
 
 bool ShopsTest::WaitForUserItemsLogs(size_t count) {
-  return StepUntilReal([&] { return UserItemsLogs().size() >= count; });
+  return StepUntilAnswered([&] { return UserItemsLogs().size() >= count; });
 }
 
 }  // namespace shopstest

@@ -1,9 +1,8 @@
 #pragma once
 // A start scene for the shop tests: the save and master databases on real files in the test's
 // app data folder, the save record, the request manager and the app manager with its atlas list,
-// and the local game server named as the server host. Stepping gives the server real time.
+// and the local game server named as the server host.
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,9 +29,6 @@ class ShopsTest : public testsupport::EngineTest {
   // Ends the run and starts a new one on the same files.
   void Restart();
 
-  // Steps frames with short real pauses until the condition holds; false when it did not in time.
-  bool StepUntilReal(const std::function<bool()>& condition,
-                     std::chrono::milliseconds limit = std::chrono::seconds(10));
   // The currency-use records the server holds, oldest first.
   std::vector<server::HistoryRoutes::Entry> UserItemsLogs();
   // Waits until the server holds `count` currency-use records.

@@ -41,7 +41,7 @@ TEST_F(StageFlowTest, WithoutTicketsOrDiamondsTheContinueOpensTheCurrencyNoticeA
   data().continuePoint = 0;
   EnterStage(1);
   ASSERT_TRUE(PlayStandingMove());
-  ASSERT_TRUE(StepUntilReal([&] { return ContinueOffered(); }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return ContinueOffered(); }));
   stage().Continue();
   EXPECT_TRUE(stage().resultFlag);
   EXPECT_EQ(stage().restTouch(), 0);
@@ -55,7 +55,7 @@ TEST_F(StageFlowTest, WithoutTicketsOrDiamondsTheContinueOpensTheCurrencyNoticeA
 TEST_F(StageFlowTest, AGoalMetByTheLastMovesChainClearsTheStage) {
   EnterStage(3);
   ASSERT_TRUE(PlayStandingMove());
-  ASSERT_TRUE(StepUntilReal([&] { return stage().resultFlag && stage().blockManager->CheckFree(false); }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return stage().resultFlag && stage().blockManager->CheckFree(false); }));
   EXPECT_GE(stage().StageScore(), 50);
   EXPECT_EQ(stage().resultLogo->spriteName(), "efect_6") << "the clear's logo";
   EXPECT_FALSE(stage().continueAnimationFlag) << "no time-up banner before a continue offer";
@@ -88,16 +88,14 @@ TEST_F(StageFlowTest, TheHamsterWalksToTheLeftoverSpecialsAndEatsThem) {
   engine::Vector3 start;
   bool walking = false;
   float walked = 0;
-  ASSERT_TRUE(StepUntilReal(
-      [&] {
-        const bool now = cat->gameObject()->activeInHierarchy() &&
-                         (cat->motionType == M::TouchWalk || cat->motionType == M::TouchRun);
-        if (now && !walking) start = cat->transform().localPosition();
-        if (now) walked = engine::Vector3::Distance(start, cat->transform().localPosition());
-        walking = walking || now;
-        return walking && stage().explosionNum < 3;
-      },
-      std::chrono::seconds(60)));
+  ASSERT_TRUE(StepUntilAnswered([&] {
+    const bool now = cat->gameObject()->activeInHierarchy() &&
+                     (cat->motionType == M::TouchWalk || cat->motionType == M::TouchRun);
+    if (now && !walking) start = cat->transform().localPosition();
+    if (now) walked = engine::Vector3::Distance(start, cat->transform().localPosition());
+    walking = walking || now;
+    return walking && stage().explosionNum < 3;
+  }));
   EXPECT_GT(walked, 1.0f) << "the hamster walked to the specials";
   EXPECT_FALSE(stage().targetBlock.empty());
   EXPECT_EQ(stage().explosionNum, 2);

@@ -68,7 +68,7 @@ TEST_F(StageItemsTest, AnOwnedHammerArmedByItsButtonBreaksTheTouchedBlockAndIsLo
   StepUntilRest();
   EXPECT_GT(stage().StageScore(), scoreBefore);  // the block was released as if matched
 
-  ASSERT_TRUE(StepUntilReal([&] { return !Logs("/history/insertUserItems").empty(); }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return !Logs("/history/insertUserItems").empty(); }));
   const auto record = Logs("/history/insertUserItems").front();
   EXPECT_EQ(Field(record, "item_category"), "11");
   EXPECT_EQ(Field(record, "item_id"), "1");
@@ -88,7 +88,7 @@ TEST_F(StageItemsTest, AHammerBoughtOnUseIsPaidAtItsHit) {
   ASSERT_TRUE(StepUntil([&] { return HammerDone(); }, 600));
   EXPECT_EQ(data().diamondPoint, 100 - cost);
   EXPECT_EQ(data().hammerPoint, 0);  // one bought, one used
-  ASSERT_TRUE(StepUntilReal([&] {
+  ASSERT_TRUE(StepUntilAnswered([&] {
     for (const auto& entry : Logs("/history/insertUserItems")) {
       if (Field(entry, "user_state02") == "1" && Field(entry, "user_state03") == "0") return true;
     }
@@ -196,7 +196,7 @@ TEST_F(StageItemsTest, ATouchedRainbowTurnsANormalBlockIntoARainbowBlockAndIsSto
     }
   }
   EXPECT_EQ(changing, 1);
-  ASSERT_TRUE(StepUntilReal([&] { return !Logs("/history/insertUserItems").empty(); }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return !Logs("/history/insertUserItems").empty(); }));
   const auto record = Logs("/history/insertUserItems").front();
   EXPECT_EQ(Field(record, "item_category"), "12");
   EXPECT_EQ(Field(record, "user_state02"), "2");

@@ -189,7 +189,7 @@ TEST_F(StageResultLayoutTest, TheResultStandsUnderTheHeaderAndNoLessonPointerSho
     ASSERT_TRUE(PlayStandingMove());
     StepUntilRest();
   }
-  ASSERT_TRUE(StepUntilReal([&] { return stage().endFlag; }, std::chrono::seconds(60)));
+  ASSERT_TRUE(StepUntilAnswered([&] { return stage().endFlag; }));
   Step(30);
   const std::vector<ScreenBox> boxes = testsupport::ScreenBoxes();
   ExpectClearOfTheHeader(boxes, "UI Root/ResultWindow/");

@@ -135,7 +135,7 @@ TEST_F(StageRewardsTest, AClearGrantsTheStagesHamsterAndTreasureOnceAndKeepsTheS
   ASSERT_TRUE(stage().mst_cat.has_value());
   EXPECT_EQ(stage().mst_cat->id, 1);
   ASSERT_TRUE(PlayStandingMove());
-  ASSERT_TRUE(StepUntilReal([&] { return stage().endFlag && stage().allEndDone; }, std::chrono::seconds(60)));
+  ASSERT_TRUE(StepUntilAnswered([&] { return stage().endFlag && stage().allEndDone; }));
   Step(30);
   EXPECT_EQ(&stage(), playing);  // the treasure reloads nothing
   EXPECT_EQ(data().chancePoint, 5);
@@ -151,7 +151,7 @@ TEST_F(StageRewardsTest, AClearGrantsTheStagesHamsterAndTreasureOnceAndKeepsTheS
   const auto beds = access->GetDataItemList(static_cast<int32_t>(Category::Bed));
   ASSERT_EQ(beds.size(), 1u);
   EXPECT_EQ(beds[0].item_id, 4);
-  ASSERT_TRUE(StepUntilReal([&] {
+  ASSERT_TRUE(StepUntilAnswered([&] {
     for (const auto& entry : Logs("/history/insertUserAction2")) {
       if (Field(entry, "action_category") == "6") return true;
     }
@@ -170,7 +170,7 @@ TEST_F(StageRewardsTest, TheGameOverGiftIsOneDiamondGrantedAndLoggedOnce) {
   stage().AllEnd(false);
   stage().CheckItemGet();  // the gift's flag is spent: a second grant is only by a new gift
   EXPECT_FALSE(stage().gameOverItemGet);
-  ASSERT_TRUE(StepUntilReal([&] { return Logs("/history/insertUserItems").size() >= 2; }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return Logs("/history/insertUserItems").size() >= 2; }));
   // The two posts may reach the server in either order.
   auto records = Logs("/history/insertUserItems");
   std::sort(records.begin(), records.end(),
@@ -212,7 +212,7 @@ TEST_F(StageRewardsTest, TheVideoCoinOfferNeedsAtLeastOneExtraCoinAndNoInterstit
   stage().AdCmGetCoin();
   EXPECT_EQ(data().coinNum, 112);
   EXPECT_FALSE(stage().adCmButton->activeSelf());
-  ASSERT_TRUE(StepUntilReal([&] { return !Logs("/history/insertUserAction").empty(); }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return !Logs("/history/insertUserAction").empty(); }));
   const auto record = Logs("/history/insertUserAction").front();
   EXPECT_EQ(Field(record, "action_category"), "2000");
   EXPECT_EQ(Field(record, "user_state01"), "12");
@@ -235,8 +235,7 @@ TEST_F(StageLevelUpTest, AClearThatReachesTheNextLevelShowsTheMeterAndTheLevelsR
   EnterStage(2);
   const int64_t coins = data().coinNum;
   ASSERT_TRUE(PlayStandingMove());
-  ASSERT_TRUE(
-      StepUntilReal([&] { return stage().levelUpManager->levelUpWindow->openFlag(); }, std::chrono::seconds(60)));
+  ASSERT_TRUE(StepUntilAnswered([&] { return stage().levelUpManager->levelUpWindow->openFlag(); }));
   LevelUpManager& levelUp = *stage().levelUpManager;
   EXPECT_EQ(levelUp.levelText->text(), "1\u3000→\u30002");
   EXPECT_EQ(levelUp.itemSprite->spriteName(), "coin");

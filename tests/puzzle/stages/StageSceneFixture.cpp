@@ -1,7 +1,5 @@
 #include "tests/puzzle/stages/StageSceneFixture.h"
 
-#include <thread>
-
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -199,16 +197,6 @@ void StageSceneTest::StepUntilRest(int maxFrames) {
     if (b.CheckFree(true) && b.comboCount == 0 && !b.judgeFlag) return;
     Step();
   }
-}
-
-bool StageSceneTest::StepUntilReal(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-  const auto until = std::chrono::steady_clock::now() + limit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() >= until) return false;
-    Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
 }
 
 std::vector<server::HistoryRoutes::Entry> StageSceneTest::Logs(const std::string& path) {

@@ -5,7 +5,6 @@
 // on the stage chosen. Swaps are made as a player makes them: a touch held on one cell and
 // dragged onto its neighbour.
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,9 +53,6 @@ class StageSceneTest : public testsupport::EngineTest {
   bool PlayStandingMove();
   // Steps until the board rests.
   void StepUntilRest(int maxFrames = 1200);
-  // Steps frames with short real pauses until the condition holds.
-  bool StepUntilReal(const std::function<bool()>& condition,
-                     std::chrono::milliseconds limit = std::chrono::seconds(10));
 
   // The activity records the local server holds for a path, and one field of a record.
   std::vector<server::HistoryRoutes::Entry> Logs(const std::string& path);

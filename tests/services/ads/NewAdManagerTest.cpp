@@ -138,7 +138,7 @@ class NewAdListTest : public servicestest::ServerFixture {
 
   NewAdManager* Wake() {
     auto* manager = engine::GameObject::Create("NewAdManager")->AddComponent<NewAdManager>();
-    EXPECT_TRUE(StepUntilReal([] { return NewAdManager::IsOK(); }));
+    EXPECT_TRUE(StepUntilAnswered([] { return NewAdManager::IsOK(); }));
     return manager;
   }
 };

@@ -51,7 +51,7 @@ TEST_F(IconManagerTest, BothDownloadsPutTheIconOnAndTheTapOpensTheEntrysLink) {
   icon->Init();
   EXPECT_EQ(icon->mode, IconManager::Mode::Connect);
   EXPECT_EQ(Shown(*icon), "default");
-  ASSERT_TRUE(StepUntilReal([&] { return icon->mode == IconManager::Mode::Complete; }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return icon->mode == IconManager::Mode::Complete; }));
   EXPECT_EQ(icon->icon->width(), 114);
   EXPECT_EQ(Shown(*icon), icon->icon->name());
   icon->OpenMore();
@@ -60,7 +60,7 @@ TEST_F(IconManagerTest, BothDownloadsPutTheIconOnAndTheTapOpensTheEntrysLink) {
 
 TEST_F(IconManagerTest, WithoutBothDownloadsTheTapOpensTheMakersSite) {
   IconManager* idle = Make();  // isInit off: nothing is fetched
-  StepFor(std::chrono::milliseconds(200));
+  StepAnswered(30);
   EXPECT_EQ(idle->mode, IconManager::Mode::Init);
   EXPECT_EQ(Shown(*idle), "default");
   idle->OpenMore();
@@ -70,8 +70,8 @@ TEST_F(IconManagerTest, WithoutBothDownloadsTheTapOpensTheMakersSite) {
   broken->Icon = IconManager::EntryPrefix() + "11/icon.png";  // no such entry
   broken->isInit = true;
   broken->Init();
-  ASSERT_TRUE(StepUntilReal([&] { return !broken->url.empty() && broken->mode == IconManager::Mode::Failure; }));
-  StepFor(std::chrono::milliseconds(200));
+  ASSERT_TRUE(StepUntilAnswered([&] { return !broken->url.empty() && broken->mode == IconManager::Mode::Failure; }));
+  StepAnswered(30);
   EXPECT_EQ(broken->mode, IconManager::Mode::Failure);
   broken->OpenMore();
   EXPECT_EQ(LastOpened(), IconManager::Default);

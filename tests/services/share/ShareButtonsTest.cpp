@@ -72,7 +72,7 @@ TEST_F(ShareButtonsTest, TheInviteSharesTheIdAndTheStoreLinkAndIsLogged) {
   const std::string expected = LocalizedText("273") + "\n\n" + LocalizedText("274") + "\n\n" + LocalizedText("275") +
                                "QM7731" + "\n\nAndroid\n" + ShareText::AndroidStoreURL + "\n\n#tuftmoor_game";
   EXPECT_EQ(Shared(), std::vector<std::string>{expected});
-  ASSERT_TRUE(StepUntilReal([&] { return !Rows("200").empty(); }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return !Rows("200").empty(); }));
   const auto row = Rows("200").front();
   std::vector<std::string> names;
   for (const auto& [name, value] : row.fields) names.push_back(name);
@@ -101,7 +101,7 @@ TEST_F(ShareButtonsTest, AStageShareWithoutAnIosLinkSharesEachTapAndLogsOnce) {
                                "\n\n" + LocalizedText("275") +
                                "QM7731\n\nAndroid\nhttps://play.example/tuftmoor\n\n#tuftmoor_game";
   EXPECT_EQ(Shared(), (std::vector<std::string>{expected, expected}));
-  StepFor(std::chrono::milliseconds(300));
+  StepAnswered(30);
   ASSERT_EQ(Rows("201").size(), 1u);
   EXPECT_EQ(Rows("201").front().Field("action_state01"), "12");
   EXPECT_EQ(Rows("201").front().Field("action_state02"), "1");
@@ -161,7 +161,7 @@ TEST_F(ScreenShotTest, ACaptureIsPreviewedFittedAndSharedFromTheNewestFileOnly) 
   share.OnClick();
   ASSERT_EQ(device::ShareSheet::log().Count("ShareImage"), 1);
   EXPECT_EQ(device::ShareSheet::log().Last("ShareImage").back(), shot->AbsolutePath());
-  EXPECT_TRUE(StepUntilReal([&] { return !Rows("105").empty(); }));
+  EXPECT_TRUE(StepUntilAnswered([&] { return !Rows("105").empty(); }));
 }
 
 TEST_F(ScreenShotTest, ACaptureThatNeverComesFreesTheButtonAfterFiveSeconds) {

@@ -114,7 +114,7 @@ TEST_F(AdManagerTest, TheServersTableComesIntoForceAndIsStored) {
     received = table;
   });
   Wake();
-  ASSERT_TRUE(StepUntilReal([&] { return called; }));
+  ASSERT_TRUE(StepUntilAnswered([&] { return called; }));
   EXPECT_TRUE(AdManager::IsConnect);
   ASSERT_NE(received, nullptr);
   EXPECT_EQ(received, AdManager::AdTable());
