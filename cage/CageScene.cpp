@@ -23,8 +23,8 @@
 #include "cage/EmptyCollision.h"
 #include "cage/HelpManager.h"
 #include "cage/HamsterAnimation.h"
-#include "cage/InputName.h"
 #include "cage/NameInputWindow.h"
+#include "cage/NameInputWindowPrefab.h"
 #include "cage/VisitPrefab.h"
 #include "cage/Rain.h"
 #include "cage/StationaryMove.h"
@@ -48,8 +48,6 @@
 #include "shell/PopupLayers.h"
 #include "shell/ResourcesManager.h"
 #include "shell/ScenePrefab.h"
-#include "shell/Setting.h"
-#include "shell/UIInputCheckIllegal.h"
 #include "shops/AchieveManager.h"
 #include "shops/BuyDiamondButton.h"
 #include "shops/BuyCheckWindow.h"
@@ -58,7 +56,6 @@
 #include "toolkit/android/UrlScheme.h"
 #include "toolkit/touch/TouchEventCamera.h"
 #include "ui/Button.h"
-#include "ui/Input.h"
 #include "ui/Label.h"
 #include "ui/DragScrollView.h"
 #include "ui/Panel.h"
@@ -82,8 +79,6 @@ constexpr float kEmptySpaceZ = 60;
 // The droppings lie in front of every piece the draw order can bring forward (down to
 // −DepthMax), so a tap on the dropping the tutorial points at reaches it, not the wheel above it.
 constexpr float kDroppingZ = -(CatManager::DepthMax + 5);
-// Names fit the hamster list's name labels.
-constexpr int kNameCharacterLimit = 12;
 
 // A furniture piece of the cage layer: the piece with its touch area and drawing panel, and
 // the picture as a child.
@@ -505,9 +500,6 @@ void BuildWindows(GameObject* ui, CageManager* c) {
   c->unlockManager = GameObject::Create("UnlockManager", ui)->AddComponent<UnlockManager>();
 }
 
-// The shared purchase window of the scene with its not-enough dialog.
-// One naming dialog: its field cleans out the server's separators as the player types; the
-// confirm button saves, the random button (shown only at the player's first naming) fills in a name.
 // The header's screen buttons the cage holds screens for: the help book of a new player (shown
 // until it has been read) and the same book once read, the playground's help book, the
 // achievements, and the way into the dress-up view and back.
@@ -528,48 +520,18 @@ void BindHeaderScreens(Header& header, CageManager* c) {
   bind(header.cageSceneButton.get(), c->gameObject(), "SetDressUpScene");
 }
 
-NameInputWindow* BuildNameInput(GameObject* ui, const std::string& name, bool catName, bool babyCatName) {
-  GameObject* go = GameObject::Create(name, ui);
-  auto* dialog = go->AddComponent<NameInputWindow>();
-  dialog->catNameFlag = catName;
-  dialog->babyCatNameFlag = babyCatName;
-  MessageWindow* popup = shell::MakeBarePopup(name + "Popup", ui, {}, "window_frame", 440, 360);
-  dialog->window = popup;
-  dialog->titleText = shell::MakeSizedLabel("Title", popup->gameObject(), {0, 130, 0}, 360, 40);
-  GameObject* field = GameObject::Create("InputName", popup->gameObject());
-  shell::AddTouchBox(field, 320, 60, 1);
-  auto* input = field->AddComponent<ui::Input>();
-  input->label = shell::MakeSizedLabel("Label", field, {}, 360, 40);
-  input->characterLimit = kNameCharacterLimit;
-  // The field's own label stays hidden; the dialog's label shows its text.
-  auto* shown = field->AddComponent<InputName>();
-  shown->uiLabel = input->label;
-  shown->textMesh = shell::MakeSizedLabel("TextMesh", field, {}, 360, 40);
-  input->label->gameObject()->SetActive(false);
-  field->AddComponent<UIInputCheckIllegal>();
-  input->onChange.Add(field, "CheckIllegal");
-  dialog->inputName = input;
-  shell::MakeButton("OkButton", popup->gameObject(), {90, -120, 0}, "button_base", 120, 60, go, "SaveUserName");
-  GameObject* random =
-      shell::MakeButton("RandomButton", popup->gameObject(), {-90, -120, 0}, "button_base", 120, 60, go, "ClickRandom");
-  random->SetActive(false);
-  dialog->randomObject = random;
-  dialog->randomText = shell::MakeSizedLabel("Caption", random, {}, 360, 40);
-  return dialog;
-}
-
 // The player's naming (first naming at the cage's start, renaming from the settings) and the
 // hamster and newborn namings opened by the status window and the breeding result.
 void BuildNameInputs(GameObject* ui, CageManager* c) {
-  NameInputWindow* player = BuildNameInput(ui, "NameInputWindow", false, false);
+  NameInputWindow* player = BuildPlayerNameInput(ui);
   player->catHelpManager = c->catHelpManager;
   c->nameInputWindow = player;
-  for (Setting* setting : engine::FindObjectsOfType<Setting>(true)) setting->nameInputWindow = player;
   BuildNameInput(ui, "CatNameInputWindow", true, false);
   BuildNameInput(ui, "BabyCatNameInputWindow", true, true);
   BuildNameInput(ui, "GuildNameInputWindow", false, false)->guildNameFlag = true;
 }
 
+// The shared purchase window of the scene with its not-enough dialog.
 BuyDiamondWindow* BuildPurchaseWindow(GameObject* ui) {
   MessageWindow* popup = shell::MakeBarePopup("BuyDiamondWindow", ui, {}, "window_frame", 440, 360);
   GameObject* go = popup->gameObject();

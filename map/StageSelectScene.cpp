@@ -1,9 +1,10 @@
 // The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
 // StageSelectManager: readyWindow, noLifeWindow, heart, playButton, buyCheckWindow, header,
-// readyStars, stageNumLabel, playLockWindow.
+// readyStars, stageNumLabel, playLockWindow. Setting: nameInputWindow (the cage's naming builder).
 
 #include "map/StageSelectScene.h"
 
+#include "cage/NameInputWindowPrefab.h"
 #include "engine/SceneManager.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -34,6 +35,7 @@
 #include "ui/Button.h"
 #include "ui/Grid.h"
 #include "ui/PropertyTweens.h"
+#include "shops/SaleManager.h"
 #include "shops/ShopPrefabs.h"
 
 namespace {
@@ -373,7 +375,8 @@ void BuildStageSelect() {
   check->coinShopWindow = header->coinShopWindow;
   purchase->coinButton = header->coinButton;  // short of coins, a direct purchase opens the coin shop
   shops::BuildPresentBox(root);
-  shops::BuildSale(root, *purchase, *store);
+  // The map's ring stands where the cage holds the sale button: here it goes under the event button.
+  shops::BuildSale(root, *purchase, *store)->saleButton->transform().SetLocalPosition({shell::HubSideX(64), 90, -1});
   shops::BuildLoginBonus(root, false);
   BuildReadyWindow(*manager, root, purchase);
   BuildPlayLockWindow(*manager, root);
@@ -401,6 +404,8 @@ void BuildStageSelect() {
                                            invite->gameObject(), "OpenRewardWindow")
                           ->gameObject());
   }
+  // The settings window's name row renames the player here as in the cage.
+  cage::BuildPlayerNameInput(root);
   BuildUserStages(*manager, root);
   BuildTouchSparkles(root);
   // Each window above the map and its buttons, the last opened on top; a tap beside one reaches

@@ -34,19 +34,20 @@ void AndroidBackButtonCustom::ResetStatics() {
 void AndroidBackButtonCustom::ModeBack() {
   if (VidoraButton::VideoPlaying || VidoraButton::AnimationFlag) return;  // the video's own screen
   const std::string scene = engine::SceneManager::GetActiveScene().name;
+  // A press that closes a leaderboard (its window heeds the key itself) leaves the scene as it is.
+  const bool rankingShown = EventRankingFlag || NormalRankingFlag || WeeklyEventRankingFlag || BattleEventRankingFlag ||
+                            GuildEventRankingFlag;
   if (scene == "Ranking") {
     SceneManager2::Load("StageSelect000");
   } else if (scene == "StageSelect000") {
-    if (EventRankingFlag || NormalRankingFlag || WeeklyEventRankingFlag || BattleEventRankingFlag ||
-        GuildEventRankingFlag)
-      return;
+    if (rankingShown) return;
     if (CageStart()) {
       Leave("Cage", "StageSelect", "StageSelect_Cage");
     } else {
       Leave("Title", "StageSelect", "StageSelect_Title");
     }
   } else if (scene == "Cage") {
-    if (VisitManager::VisitMode || RaceRankingFlag) return;
+    if (VisitManager::VisitMode || RaceRankingFlag || rankingShown) return;
     if (CageStart()) {
       Leave("Title", "Cage", "Cage_Title");
     } else {

@@ -349,6 +349,25 @@ TEST_F(CageHubGameRun, AStrokeBoardsNetworkErrorClosesAndTheBoardOpensAgain) {
       << "the board was asked for again";
 }
 
+// The back key over the stroke board closes the board and leaves the player in the cage; the next
+// press is the cage's own way back.
+TEST_F(CageHubGameRun, TheBackKeyClosesTheStrokeBoardBeforeItLeavesTheCage) {
+  auto* ranking = engine::FindObjectOfType<RankingManager>();
+  ASSERT_NE(ranking, nullptr);
+  ASSERT_TRUE(game.TapObject("UI Root/Header/SideButtons/StrokeRankingButton"));
+  ASSERT_TRUE(game.StepUntil([&] { return ranking->messageWindowPanel->openFlag(); }, 600));
+  ASSERT_TRUE(game.StepUntilNetworkQuiet());
+  game.Step(61);  // the key acts at most once a second
+  game.Key(engine::KeyCode::Escape);
+  EXPECT_TRUE(game.StepUntil([&] { return !ranking->messageWindowPanel->openFlag(); }, 60));
+  ASSERT_TRUE(game.RunUntilSceneSettled());
+  ASSERT_EQ(game.ActiveScene(), "Cage") << "the press that closed the board left the cage";
+  const char* back = SaveData::LiveData()->cageStartFlag ? "Title" : "StageSelect000";
+  game.Step(61);
+  game.Key(engine::KeyCode::Escape);
+  EXPECT_TRUE(game.RunUntilScene(back));
+}
+
 // On the World tab a board not loaded yet waits with "Loading..." and asks for nothing: over the
 // rows of the board shown before, the message's close button takes the tap that closes it, and
 // the next board can be opened.

@@ -9,27 +9,13 @@
 #include <vector>
 
 #include "cage/CageManager.h"
-#include "map/StageSelectManager.h"
 #include "server/EventSettings.h"
 #include "tests/crawl/Crawler.h"
 #include "tests/crawl/Shards.h"
 #include "tests/support/FirstStage.h"
 #include "tests/support/LoginBonusClose.h"
-#include "tween/Tween.h"
 
 namespace {
-
-// The first stage's result opens stage 2, whose ready window opens by itself; the player closes it.
-bool CloseTheNextStagesReadyWindow(testsupport::GameRun& game) {
-  StageSelectManager* select = engine::FindObjectOfType<StageSelectManager>();
-  if (select == nullptr || !select->readyWindow) return false;
-  MessageWindow& ready = *select->readyWindow;
-  game.StepUntil([&] { return ready.GetWindowActiveInHierarchy() && !tween::Tween::IsTweening(ready.window.get()); },
-                 300);
-  if (!ready.GetWindowActiveInHierarchy()) return true;
-  return game.TapObject("UI Root/ReadyWindow/Panel/CloseButton") &&
-         game.StepUntil([&] { return !ready.GetWindowActiveInHierarchy(); }, 300);
-}
 
 bool ReachTheMapAfterTheFirstStage(testsupport::GameRun& game, bool fresh) {
   if (fresh) {
@@ -38,7 +24,7 @@ bool ReachTheMapAfterTheFirstStage(testsupport::GameRun& game, bool fresh) {
              !testsupport::CloseLoginBonusBoards(game)) {
     return false;
   }
-  return CloseTheNextStagesReadyWindow(game) && game.StepUntilNetworkQuiet();
+  return testsupport::CloseTheNextStagesReadyWindow(game) && game.StepUntilNetworkQuiet();
 }
 
 bool ReachTheCageAfterTheTutorial(testsupport::GameRun& game, bool fresh) {

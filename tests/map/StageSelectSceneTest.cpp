@@ -2,12 +2,15 @@
 
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
+#include "engine/physics/BoxCollider.h"
 #include "cage/CageManager.h"
 #include "map/NoLifeWindow.h"
 #include "online/InviteManager.h"
 #include "playerdata/DiamondShop.h"
 #include "online/WeeklyEventRankingManager.h"
+#include "shell/CircleRotation.h"
 #include "shell/Header.h"
+#include "shell/ScenePrefab.h"
 #include "shell/SceneManager2.h"
 #include "map/StageIcon.h"
 #include "map/WorldManager.h"
@@ -120,6 +123,53 @@ TEST_F(MapSceneTest, TheEventMapsBackButtonReturnsToTheNormalMap) {
   Step(30);
   TapOnUi(*Header::instance->eventMapBackButton);
   ASSERT_TRUE(StepUntil([] { return WorldManager::worldMode == WorldManager::Mode::Normal; }, 300));
+}
+
+// The hub view's rectangle a map button covers, in the UI root's units.
+struct MapHubRect {
+  float left, bottom, right, top;
+  bool Holds(engine::Vector2 p) const { return left <= p.x && p.x <= right && bottom <= p.y && p.y <= top; }
+  engine::Vector2 Centre() const { return {(left + right) / 2, (bottom + top) / 2}; }
+};
+
+MapHubRect MapButtonRect(const engine::GameObject& root, const engine::GameObject& button) {
+  const engine::Vector3 half = button.GetComponent<engine::BoxCollider>()->size * 0.5f;
+  const engine::Vector3 low = root.transform().InverseTransformPoint(button.transform().TransformPoint(-half));
+  const engine::Vector3 high = root.transform().InverseTransformPoint(button.transform().TransformPoint(half));
+  return {low.x, low.y, high.x, high.y};
+}
+
+// Turned any way, the ring's three buttons lie within the hub view, and a tap at the centre of each
+// of them and of each button beside the ring reaches only that one.
+TEST_F(MapSceneTest, TheRingTurnedAnyWayLiesWithinTheViewAndClearOfTheButtonsBesideIt) {
+  OpenMap();
+  const engine::GameObject& root = *engine::GameObject::Find("UI Root");
+  Header& header = *Header::instance;
+  CircleRotation& ring = *header.circleRotation;
+  ring.gameObject()->SetActive(true);
+  const std::vector<engine::GameObject*> items = {header.weeklyEventButton.get(), header.difficultButton.get(),
+                                                  header.battleEventButton.get()};
+  for (engine::GameObject* item : items) item->SetActive(true);
+  ring.drag = true;  // held where it is put
+  constexpr int kTurns = 36;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    SCOPED_TRACE("turn " + std::to_string(turn));
+    ring.angle = -CircleRotation::TwoPI * static_cast<float>(turn) / kTurns;
+    ring.Update();
+    for (engine::GameObject* item : items) {
+      const MapHubRect box = MapButtonRect(root, *item);
+      EXPECT_GE(box.left, -shell::kHubUiWidth / 2.0f) << item->name();
+      EXPECT_LE(box.right, shell::kHubUiWidth / 2.0f) << item->name();
+      for (const char* beside : {"SaleButton", "Header/SettingButton", "Header/EventButton"}) {
+        const MapHubRect other = MapButtonRect(root, *root.FindChild(beside));
+        EXPECT_FALSE(other.Holds(box.Centre())) << item->name() << " lies under " << beside;
+        EXPECT_FALSE(box.Holds(other.Centre())) << beside << " lies under " << item->name();
+      }
+    }
+  }
+  const MapHubRect sale = MapButtonRect(root, *root.FindChild("SaleButton"));
+  const MapHubRect event = MapButtonRect(root, *root.FindChild("Header/EventButton"));
+  EXPECT_FALSE(sale.Holds(event.Centre()) || event.Holds(sale.Centre()));
 }
 
 // A player who has played, with the weekly event and the invitations switched on: the ring's

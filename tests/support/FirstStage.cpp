@@ -7,6 +7,7 @@
 #include "cage/DustManager.h"
 #include "engine/World.h"
 #include "engine/physics/Camera.h"
+#include "map/StageSelectManager.h"
 #include "shell/MessageWindow.h"
 #include "tests/support/LoginBonusClose.h"
 #include "tween/Tween.h"
@@ -51,6 +52,17 @@ bool PlayTheFirstStageByScript(GameRun& game) {
   if (!played) return false;
   game.session().StopAutoplay();
   return game.StepUntilNetworkQuiet();
+}
+
+bool CloseTheNextStagesReadyWindow(GameRun& game) {
+  StageSelectManager* select = engine::FindObjectOfType<StageSelectManager>();
+  if (select == nullptr || !select->readyWindow) return false;
+  MessageWindow& ready = *select->readyWindow;
+  game.StepUntil([&] { return ready.GetWindowActiveInHierarchy() && !tween::Tween::IsTweening(ready.window.get()); },
+                 300);
+  if (!ready.GetWindowActiveInHierarchy()) return true;
+  return game.TapObject("UI Root/ReadyWindow/Panel/CloseButton") &&
+         game.StepUntil([&] { return !ready.GetWindowActiveInHierarchy(); }, 300);
 }
 
 bool FinishTheCareTutorial(GameRun& game, int* droppingTaps) {
