@@ -22,6 +22,9 @@ namespace {
 
 constexpr int32_t kNormalDesigns = 16;
 constexpr int32_t kDifficultPages = 13;  // 265 stages at 21 a page, the first page two fewer
+// The difficult world has no ground below its first page, where its camera stops: its road starts
+// this much higher, so the first row stands clear of the world buttons at the screen's foot.
+constexpr float kDifficultRoadLift = 80;
 constexpr int kMapDepth = 0;
 // The jump panel's list on the hub screen's right edge, between the header's event button and its
 // scene button: its top and bottom, where the panel stands shown and closed (just off the
@@ -233,7 +236,8 @@ void BuildDifficultMap() {
   pack->stageMapManager = map;
   const std::vector<engine::Vector3> road = PageRoad(3, 0, StageMapManager::DifficultStageNum);
   for (size_t i = 0; i < road.size(); ++i) {
-    pack->stageIconList.emplace_back(MakeIcon(templ, "StageIcon" + std::to_string(i + 1), road[i]));
+    pack->stageIconList.emplace_back(
+        MakeIcon(templ, "StageIcon" + std::to_string(i + 1), road[i] + engine::Vector3{0, kDifficultRoadLift, 0}));
   }
   map->difficultIconPack = pack;
   MakeJumpPanel(*map);
