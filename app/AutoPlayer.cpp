@@ -119,7 +119,7 @@ void TitleStep(AutoPlayer::Hands& hands) {
   quiet = engine::WebRequest::Unfinished() == 0 ? quiet + 1 : 0;
   if (quiet < kQuietFrames) return;
   if (AnswerInformationDialog(hands)) return;
-  if (hands.TapObject(TitleScene::kTouchToStart)) quiet = kTapped;
+  if (hands.TapObject(shell::kTouchToStart)) quiet = kTapped;
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ bool GameSession::Start(const SessionOptions& options, std::string& error) {
   RegisterGameScenes();
   // A first run's database files are written before the first frame, as the load of an app, and
   // the tables every start reads on its first frames are parsed then.
-  StartScene::PrepareDatabases();
+  shell::PrepareStartDatabases();
   LocalizationCustom::PrepareTable();
   StageDataExtra::Instance();
   engine::SceneManager::LoadScene(kFirstScene);

@@ -567,7 +567,7 @@ void Build() {
   uiCamera->depth = 1;
   uiRoot->AddComponent<ui::UICamera>();
 
-  Header* header = BuildHeader(uiRoot);
+  Header* header = shell::BuildHeader(uiRoot);
   BuildScreenShot(uiRoot, header->screenShotButton.get(), header->gameObject());
   const std::vector<GameObject*> bottomRow = PlaceCagePromotions(uiRoot, *header);
 

@@ -25,11 +25,9 @@ struct Topic {
   const char* tabKey;
 };
 
-// A page button: its picture is what the book shows or hides.
-ui::Sprite* PageButton(engine::GameObject* parent, const std::string& name, const engine::Vector3& at,
-                       engine::GameObject* target, const std::string& method) {
-  return shell::MakeButton(name, parent, at, "button_base", 120, 60, target, method)->GetComponent<ui::Sprite>();
-}
+// The page buttons: 120 × 60; the book shows or hides their pictures.
+constexpr int kPageButtonWidth = 120;
+constexpr int kPageButtonHeight = 60;
 
 HelpManager* BuildBook(engine::GameObject* ui, const std::string& name, const std::string& flagKey,
                        const std::vector<Topic>& topics, engine::GameObject* alsoOnEnd) {
@@ -55,8 +53,12 @@ HelpManager* BuildBook(engine::GameObject* ui, const std::string& name, const st
   loader->material = std::make_shared<engine::Material>(engine::Material{"HelpPage"});
   help->resourcesBytesLoader = loader;
   help->pageIndexLabel = shell::MakeSizedLabel("PageIndex", paper, {0, -250, 0}, 360, 40);
-  help->prevPaperButton = PageButton(paper, "PrevButton", {-180, -250, 0}, root, "PrevPaper");
-  help->nextPaperButton = PageButton(paper, "NextButton", {180, -250, 0}, root, "NextPaper");
+  help->prevPaperButton = shell::MakeButton("PrevButton", paper, {-180, -250, 0}, "button_base", kPageButtonWidth,
+                                            kPageButtonHeight, root, "PrevPaper")
+                              ->GetComponent<ui::Sprite>();
+  help->nextPaperButton = shell::MakeButton("NextButton", paper, {180, -250, 0}, "button_base", kPageButtonWidth,
+                                            kPageButtonHeight, root, "NextPaper")
+                              ->GetComponent<ui::Sprite>();
   engine::GameObject* end =
       shell::MakeButton("EndButton", paper, {0, -320, 0}, "button_base", 120, 60, root, "EndPaper");
   if (alsoOnEnd != nullptr) end->GetComponent<ui::Button>()->onClick.Add(alsoOnEnd, "EndPaper");

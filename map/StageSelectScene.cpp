@@ -55,7 +55,7 @@ engine::GameObject* MakeFilter(const std::string& name, engine::GameObject* pare
   return shell::Hidden(sprite->gameObject());
 }
 
-BuyDiamondWindow* MakePurchaseWindow(engine::GameObject* root) {
+BuyDiamondWindow* BuildPurchaseWindow(engine::GameObject* root) {
   MessageWindow* popup = shell::MakePopup("BuyDiamondWindow", root, {}, "window_buy", 420, 420);
   engine::GameObject* panel = shell::Panel(*popup);
   auto* window = popup->gameObject()->AddComponent<BuyDiamondWindow>();
@@ -326,7 +326,7 @@ void BuildTouchSparkles(engine::GameObject* root) {
 void BuildStageSelect() {
   engine::GameObject::Create("Resources")->AddComponent<ResourcesManager>();
   engine::GameObject* root = shell::MakeUiRoot("UI Root", kWindowDepth);
-  Header* header = BuildHeader(root);
+  Header* header = shell::BuildHeader(root);
   // The help books are the cage's: the map holds none for the header's help button to open.
   if (header->helpButton) header->helpButton->SetActive(false);
 
@@ -356,7 +356,7 @@ void BuildStageSelect() {
   shell::MakeTapButton("CreateStageButton", root, {-200, -290, 0}, "button_create_stage", 80, 56, nullptr, "")
       ->nextSceneName = "CreateStage";
 
-  BuyDiamondWindow* purchase = MakePurchaseWindow(root);
+  BuyDiamondWindow* purchase = BuildPurchaseWindow(root);
   BuyCheckWindow* check = shops::BuildNotEnoughDialog(root, {});
   purchase->checkWindow = check;
   manager->buyCheckWindow = check;

@@ -21,8 +21,8 @@ namespace {
 
 // A rewarded-video button of the roulette: a paid-out video sends `result` to the roulette and
 // logs the roulette's video action; it counts towards no video gauge.
-engine::GameObject* RouletteVideoButton(engine::GameObject* parent, const engine::Vector3& at,
-                                        engine::GameObject* roulette, const std::string& result) {
+engine::GameObject* PlaceRouletteVideoButton(engine::GameObject* parent, const engine::Vector3& at,
+                                             engine::GameObject* roulette, const std::string& result) {
   engine::GameObject* button = shell::MakeButton("VideoButton", parent, at, "button_video", 120, 60, nullptr, "");
   auto* video = button->AddComponent<VidoraButton>();
   video->cageHideButton = false;
@@ -55,7 +55,7 @@ RouletteManager* BuildBonusRoulette(engine::GameObject* uiRoot) {
   roulette->rewardsuccessWindow = shell::MakeClosablePopup("RewardSuccessWindow", root, {}, "window_frame", 400, 240);
   roulette->rewardsuccessWindow->SetText("");
   // While the five-hour wait runs, a video from the waiting message cuts it.
-  RouletteVideoButton(shell::Panel(*roulette->loginWindow), {0, -70, 0}, root, "VidoraResult");
+  PlaceRouletteVideoButton(shell::Panel(*roulette->loginWindow), {0, -70, 0}, root, "VidoraResult");
   // Beside the prize, while a spin is left: a tweet opens board 2, a video board 3.
   roulette->getItemWindowfirst = roulette->getItemWindow;
   engine::GameObject* prize = shell::Panel(*roulette->getItemWindow);
@@ -73,7 +73,7 @@ RouletteManager* BuildBonusRoulette(engine::GameObject* uiRoot) {
   share->errorWindow = missing;
   share->errorLabel = missing->textMesh;
   roulette->extraBoardButtonList.push_back(tweet);
-  roulette->extraBoardButtonList.push_back(RouletteVideoButton(prize, {130, -100, 0}, root, "ReVideoSuccsess"));
+  roulette->extraBoardButtonList.push_back(PlaceRouletteVideoButton(prize, {130, -100, 0}, root, "ReVideoSuccsess"));
   return roulette;
 }
 

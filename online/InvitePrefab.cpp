@@ -78,10 +78,10 @@ InviteManager* PlaceInviteWindows(engine::GameObject* root, engine::GameObject* 
   for (MessageWindow* window : {invite->messageWindow.get(), invite->inviteRewardWindow.get()}) {
     shell::Panel(*window)->AddComponent<ui::Panel>()->SetDepth(kWindowDepth);
   }
-  TouchMessage* entry =
-      MakeSettingExtraButton(buttons, "InviteButton", -130, "249", invite->gameObject(), "OpenInviteCodeWindow");
+  TouchMessage* entry = shell::PlaceSettingExtraButton(buttons, "InviteButton", -130, "249", invite->gameObject(),
+                                                       "OpenInviteCodeWindow");
   invite->inviteButton = entry->gameObject();
-  MakeSettingExtraButton(buttons, "InviteRewardButton", 0, "40", invite->gameObject(), "OpenRewardWindow");
+  shell::PlaceSettingExtraButton(buttons, "InviteRewardButton", 0, "40", invite->gameObject(), "OpenRewardWindow");
   PlaceInviteShareButton(shell::Panel(*invite->messageWindow), {0, -235, -1});
   return invite;
 }

@@ -168,7 +168,7 @@ void BuildRanking() {
 void PlaceRankingButton(Header& header, engine::GameObject* parent) {
   // The header's own binding first: the leaderboards' way back then leads to the map.
   TouchMessage* button =
-      MakeSettingExtraButton(parent, "RankingButton", 130, "36", header.gameObject(), "SetRankingToStage");
+      shell::PlaceSettingExtraButton(parent, "RankingButton", 130, "36", header.gameObject(), "SetRankingToStage");
   button->nextSceneName = "Ranking";
 }
 

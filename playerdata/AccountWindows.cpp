@@ -24,12 +24,9 @@ using engine::GameObject;
 constexpr int kWindowDepth = 40;
 // The windows that open over the transfer window: the code, an error, the deletion's steps.
 constexpr int kOverWindowDepth = 50;
-// The windows' texts: dark on their light panels.
-constexpr engine::Color kWindowText{0.36f, 0.24f, 0.18f, 1};
-
-void OnClick(GameObject* button, GameObject* target, const char* method) {
-  button->GetComponent<ui::Button>()->onClick.Add(target, method);
-}
+// The windows' buttons: captioned, 80 high, drawn just above their window.
+constexpr engine::Vector2 kButtonSize{220, 80};
+constexpr engine::Vector2 kWideButtonSize{300, 80};
 
 // The depth a window's parts are drawn above: the window's own.
 int PartDepth(GameObject* window) {
@@ -37,37 +34,15 @@ int PartDepth(GameObject* window) {
   return sprite != nullptr ? sprite->depth() : kWindowDepth;
 }
 
-GameObject* Button(GameObject* parent, const char* name, engine::Vector3 at, const char* key, int width = 220) {
-  GameObject* button = shell::MakeCaptionButton(name, parent, at, {static_cast<float>(width), 80}, key);
-  button->GetComponent<ui::Sprite>()->SetSpriteName("button_base");
-  shell::SetButtonDepth(button, PartDepth(parent) + 1);
-  return button;
+shell::ButtonStyle ButtonStyleOn(GameObject* window) { return {"button_base", PartDepth(window) + 1}; }
+
+void OnClick(GameObject* button, GameObject* target, const char* method) {
+  button->GetComponent<ui::Button>()->onClick.Add(target, method);
 }
 
 // A text on a window, above its panel, wrapping within `width`.
 ui::Label* Label(GameObject* parent, const char* name, const char* key, engine::Vector3 at, int width = 520) {
-  auto* label = shell::MakeTextLabel(name, parent, at, key)->GetComponent<ui::Label>();
-  label->SetOverflow(ui::Overflow::ResizeHeight);
-  label->SetDimensions(width, 24);
-  label->SetColor(kWindowText);
-  label->SetDepth(PartDepth(parent) + 2);
-  return label;
-}
-
-// An inactive popup with a body text, a title and a close button.
-MessageWindow* Window(GameObject* root, const char* name, engine::Vector2 size, int depth = kOverWindowDepth) {
-  GameObject* object = shell::MakeCaptionButton(name, root, {0, 0, 0}, size);
-  object->GetComponent<ui::Sprite>()->SetSpriteName("window_message");
-  object->GetComponent<ui::Sprite>()->SetDepth(depth);
-  auto* window = object->AddComponent<MessageWindow>();
-  window->openTweenType = MessageWindow::TweenType::Scale;
-  window->closeTweenType = MessageWindow::TweenType::Scale;
-  window->titleLabel = Label(object, "Title", "", {0, size.y / 2 - 50, 0});
-  window->titleLabel->SetFontSize(28);
-  window->textMesh = Label(object, "Text", "", {0, size.y / 2 - 140, 0});
-  OnClick(Button(object, "Close", {size.x / 2 - 100, -size.y / 2 + 55, 0}, "Title_Close", 160), object, "Close");
-  object->SetActive(false);
-  return window;
+  return shell::MakeWrappingLabel(name, parent, at, key, width, PartDepth(parent) + 2);
 }
 
 // A field above its window, so that a tap on it selects it for typing.
@@ -91,7 +66,7 @@ AccountWindows::Built AccountWindows::Add(GameObject* root, GameObject* takeover
 
   // The transfer window, top to bottom: the heading, the transfer code's explanation, example and
   // field, the invitation code's, then the transfer and issue buttons, deletion and close.
-  MessageWindow* change = Window(root, "ChangeWindow", {600, 1000}, kWindowDepth);
+  MessageWindow* change = shell::MakeDialogPopup("ChangeWindow", root, {}, "window_message", {600, 1000}, kWindowDepth);
   GameObject* changeObject = change->gameObject();
   change->titleLabel->SetText("");
   Label(changeObject, "Heading", "Title_Takeover", {0, 440, 0})->SetFontSize(30);
@@ -101,11 +76,15 @@ AccountWindows::Built AccountWindows::Add(GameObject* root, GameObject* takeover
   transfer->invitaionDesLabelList.emplace_back(Label(changeObject, "InvitationExplanation", "", {0, 135, 0}));
   transfer->exampleInvitationLabel = Label(changeObject, "InvitationExample", "", {0, 55, 0});
   transfer->uiInputInvitationCode = Input(changeObject, "InvitationCodeInput", {0, 0, 0});
-  OnClick(Button(changeObject, "Execute", {0, -110, 0}, "Account_Execute", 300), holder, "DeviceExecuteDeviceChange");
-  OnClick(Button(changeObject, "Issue", {0, -210, 0}, "Account_Issue", 300), holder, "DeviceLoadChangeCode");
+  OnClick(shell::MakeCaptionButton("Execute", changeObject, {0, -110, 0}, kWideButtonSize, "Account_Execute",
+                                   ButtonStyleOn(changeObject)),
+          holder, "DeviceExecuteDeviceChange");
+  OnClick(shell::MakeCaptionButton("Issue", changeObject, {0, -210, 0}, kWideButtonSize, "Account_Issue",
+                                   ButtonStyleOn(changeObject)),
+          holder, "DeviceLoadChangeCode");
   transfer->changeWindow = change;
 
-  MessageWindow* code = Window(root, "CodeWindow", {600, 700});
+  MessageWindow* code = shell::MakeDialogPopup("CodeWindow", root, {}, "window_message", {600, 700}, kOverWindowDepth);
   GameObject* codeObject = code->gameObject();
   Label(codeObject, "ChangeCodeHeading", "Account_ChangeCode", {0, 220, 0});
   transfer->changeCodeLabel = Label(codeObject, "ChangeCode", "", {0, 160, 0});
@@ -115,7 +94,8 @@ AccountWindows::Built AccountWindows::Add(GameObject* root, GameObject* takeover
   transfer->expirationDateLabel = Label(codeObject, "Expiry", "", {0, -120, 0});
   transfer->codeWindow = code;
 
-  MessageWindow* error = Window(root, "ErrorWindow", {560, 400});
+  MessageWindow* error =
+      shell::MakeDialogPopup("ErrorWindow", root, {}, "window_message", {560, 400}, kOverWindowDepth);
   transfer->errorLabel = error->textMesh;
   transfer->errorWindow = error;
 
@@ -124,17 +104,27 @@ AccountWindows::Built AccountWindows::Add(GameObject* root, GameObject* takeover
   // the title reach it while every window is closed.
   GameObject* deletionHolder = GameObject::Create("DeleteAccountController", root);
   auto* deletion = deletionHolder->AddComponent<DeleteAccountController>();
-  MessageWindow* state = Window(root, "DeleteAccountWindow", {600, 600});
-  OnClick(Button(state->gameObject(), "Quit", {-130, -240, 0}, "Title_Quit"), deletionHolder, "ApplicationQuit");
+  MessageWindow* state =
+      shell::MakeDialogPopup("DeleteAccountWindow", root, {}, "window_message", {600, 600}, kOverWindowDepth);
+  OnClick(shell::MakeCaptionButton("Quit", state->gameObject(), {-130, -240, 0}, kButtonSize, "Title_Quit",
+                                   ButtonStyleOn(state->gameObject())),
+          deletionHolder, "ApplicationQuit");
   deletion->window = state;
-  MessageWindow* ask = Window(root, "DeleteAccountCheckWindow", {600, 600});
-  OnClick(Button(ask->gameObject(), "Yes", {-130, -240, 0}, "Account_Delete"), deletionHolder, "ApplyDeleteAccount");
+  MessageWindow* ask =
+      shell::MakeDialogPopup("DeleteAccountCheckWindow", root, {}, "window_message", {600, 600}, kOverWindowDepth);
+  OnClick(shell::MakeCaptionButton("Yes", ask->gameObject(), {-130, -240, 0}, kButtonSize, "Account_Delete",
+                                   ButtonStyleOn(ask->gameObject())),
+          deletionHolder, "ApplyDeleteAccount");
   deletion->applyChekWindow = ask;
-  MessageWindow* dialog = Window(root, "DeleteAccountDialog", {520, 360});
-  OnClick(Button(dialog->gameObject(), "OK", {-130, -120, 0}, "Title_Yes"), deletionHolder, "SmallDialogOK");
+  MessageWindow* dialog =
+      shell::MakeDialogPopup("DeleteAccountDialog", root, {}, "window_message", {520, 360}, kOverWindowDepth);
+  OnClick(shell::MakeCaptionButton("OK", dialog->gameObject(), {-130, -120, 0}, kButtonSize, "Title_Yes",
+                                   ButtonStyleOn(dialog->gameObject())),
+          deletionHolder, "SmallDialogOK");
   deletion->smallDialog = dialog;
-  OnClick(Button(changeObject, "DeleteAccount", {-120, -440, 0}, "Account_Delete"), deletionHolder,
-          "AskReallyDeleteAccount");
+  OnClick(shell::MakeCaptionButton("DeleteAccount", changeObject, {-120, -440, 0}, kButtonSize, "Account_Delete",
+                                   ButtonStyleOn(changeObject)),
+          deletionHolder, "AskReallyDeleteAccount");
   built.deletion = deletion;
 
   if (takeoverButton != nullptr) OnClick(takeoverButton, holder, "OpenChangeWindow");

@@ -33,11 +33,9 @@ engine::BoxCollider* Touchable(engine::GameObject* object, float width, float he
   return collider;
 }
 
-// A tappable sprite sending `method` to `target`.
-engine::GameObject* FormButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
-                               const std::string& spriteName, engine::GameObject* target, const std::string& method) {
-  return ui::MakeButton(name, parent, position, spriteName, 160, 48, target, method, "", kFormDepth);
-}
+// The form's buttons: 160 × 48, drawn with its other widgets.
+constexpr int kFormButtonWidth = 160;
+constexpr int kFormButtonHeight = 48;
 
 }  // namespace
 
@@ -83,9 +81,11 @@ ContactManager* BuildContactForm(engine::GameObject* panel, engine::GameObject* 
   input->label = contact->gmailLabel;
   contact->gmailInput = input;
 
-  engine::GameObject* yes = FormButton("YesButton", body, {0, -120, 0}, "button_yes", panel, "OpenMailer");
+  engine::GameObject* yes = ui::MakeButton("YesButton", body, {0, -120, 0}, "button_yes", kFormButtonWidth,
+                                           kFormButtonHeight, panel, "OpenMailer", "", kFormDepth);
   contact->yesCollider = yes->GetComponent<engine::BoxCollider>();
-  FormButton("CloseButton", body, {0, -220, 0}, "button_close", form, "Close");
+  ui::MakeButton("CloseButton", body, {0, -220, 0}, "button_close", kFormButtonWidth, kFormButtonHeight, form, "Close",
+                 "", kFormDepth);
 
   if (contactButton != nullptr) {
     if (contactButton->GetComponent<engine::BoxCollider>() == nullptr) Touchable(contactButton, 80, 40);

@@ -7,9 +7,10 @@
 #include "shell/ScenePrefab.h"
 #include "ui/Label.h"
 
-void RegisterFirstScene() { engine::SceneManager::Register(FirstScene::kName, FirstScene::Build); }
+namespace shell {
+namespace {
 
-void FirstScene::Build() {
+void BuildFirst() {
   engine::GameObject* root = shell::MakeUiRoot("First UI Root", 0, shell::kScreenCameraSize);
   auto* gate = engine::GameObject::Create("ATTManager")->AddComponent<ATTManager>();
   engine::GameObject* screen = engine::GameObject::Create("ATTScreen", root);
@@ -21,3 +22,9 @@ void FirstScene::Build() {
   screen->SetActive(false);  // this platform has no tracking prompt to explain
   engine::GameObject::Create("ATTFirst")->AddComponent<ATTFirst>()->attManager = gate;
 }
+
+}  // namespace
+
+}  // namespace shell
+
+void RegisterFirstScene() { engine::SceneManager::Register(shell::kFirstSceneName, shell::BuildFirst); }

@@ -12,7 +12,7 @@
 // its button operations open the shops, the event windows and the worlds (HeaderButtons.cpp);
 // CheckLevel is the level gate other screens use for new players.
 //
-// A hub scene gets a complete bar from BuildHeader(uiRoot) (HeaderPrefab.cpp): every label,
+// A hub scene gets a complete bar from shell::BuildHeader(uiRoot) (HeaderPrefab.cpp): every label,
 // badge, button and window below made and bound, with the scene's own values left to the caller
 // (the map's and the cage's controllers and event windows are bound by their scenes).
 
@@ -226,5 +226,9 @@ class Header : public engine::Component {
                            void (Header::*open)());
 };
 
+namespace shell {
+
 // Builds a complete header bar under `uiRoot` (a hub scene's UI root) and returns its component.
 Header* BuildHeader(engine::GameObject* uiRoot);
+
+}  // namespace shell

@@ -27,28 +27,27 @@
 #include "ui/Panel.h"
 #include "ui/Sprite.h"
 
+namespace shell {
 namespace {
 
 constexpr float kBarY = 366;  // the bar's height above the screen centre
 // The bar's buttons along the view's sides.
 constexpr float kSideX = shell::HubSideX(64);
 
-// A tappable sprite whose tap sends `method` (with `parameter` when given) to the bar.
-engine::GameObject* MakeHeaderButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
-                                     const std::string& spriteName, Header& header, const std::string& method,
-                                     const std::string& parameter = "") {
-  engine::GameObject* button =
-      shell::MakeButton(name, parent, position, spriteName, 64, 64, header.gameObject(), method, parameter);
+// The bar's buttons are 64 × 64 sprites whose taps go to the bar.
+constexpr int kBarButtonSize = 64;
+
+// Gives `button` the squeeze it plays when tapped, as every button of the bar does.
+engine::GameObject* BounceOnTap(engine::GameObject* button) {
   button->AddComponent<ButtonTapAnimation>()->OnValidate();
   return button;
 }
 
-// A button whose screen is bound by the hub scene that holds it; until then a tap logs one line.
-engine::GameObject* MakeSceneButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
-                                    const std::string& spriteName, Header& header) {
-  engine::GameObject* button = MakeHeaderButton(name, parent, position, spriteName, header, "");
+// Leaves `button`'s screen to the hub scene that holds it: until the scene binds it, a tap logs
+// one line.
+engine::GameObject* LogTapsUntilBound(engine::GameObject* button) {
   button->GetComponent<ui::Button>()->onClick.Add(
-      [name] { Debug::Log("Header: " + name + " has no screen in this scene"); });
+      [name = button->name()] { Debug::Log("Header: " + name + " has no screen in this scene"); });
   return button;
 }
 
@@ -106,20 +105,27 @@ void BuildStarterPack(Header& header, engine::GameObject* bar) {
 
 void BuildShopButtons(Header& header, engine::GameObject* bar) {
   header.lifePointBuyButton =
-      MakeHeaderButton("LifeBuyButton", bar, {-140, 0, 0}, "header_plus", header, "OpenLifePointBuyWindow")
+      BounceOnTap(shell::MakeButton("LifeBuyButton", bar, {-140, 0, 0}, "header_plus", kBarButtonSize, kBarButtonSize,
+                                    header.gameObject(), "OpenLifePointBuyWindow"))
           ->AddComponent<BuyDiamondButton>();
   header.lifePointBuyButton->itemType = BuyDiamondButton::ItemType::LifeUp;
   header.lifePointBuyButton->onClickFlag = false;  // the bar's relay opens its window
-  MakeHeaderButton("DiamondBuyButton", bar, {30, 0, 0}, "header_plus", header, "OpenDiamondShopWindow");
-  header.coinButton = MakeHeaderButton("CoinBuyButton", bar, {140, 0, 0}, "header_plus", header, "OpenCoinShopWindow");
+  BounceOnTap(shell::MakeButton("DiamondBuyButton", bar, {30, 0, 0}, "header_plus", kBarButtonSize, kBarButtonSize,
+                                header.gameObject(), "OpenDiamondShopWindow"));
+  header.coinButton = BounceOnTap(shell::MakeButton("CoinBuyButton", bar, {140, 0, 0}, "header_plus", kBarButtonSize,
+                                                    kBarButtonSize, header.gameObject(), "OpenCoinShopWindow"));
   header.coinButtonPos = {150, 120, 0};
-  header.shopButton = MakeHeaderButton("ShopButton", bar, {-kSideX, -700, 0}, "button_shop", header, "OpenShopWindow");
-  header.furnitureShopButton = MakeHeaderButton("FurnitureShopButton", bar, {-120, -700, 0}, "button_furniture", header,
-                                                "OpenFurnitureShopWindow");
+  header.shopButton =
+      BounceOnTap(shell::MakeButton("ShopButton", bar, {-kSideX, -700, 0}, "button_shop", kBarButtonSize,
+                                    kBarButtonSize, header.gameObject(), "OpenShopWindow"));
+  header.furnitureShopButton =
+      BounceOnTap(shell::MakeButton("FurnitureShopButton", bar, {-120, -700, 0}, "button_furniture", kBarButtonSize,
+                                    kBarButtonSize, header.gameObject(), "OpenFurnitureShopWindow"));
 }
 
 void BuildSceneMove(Header& header, engine::GameObject* bar) {
-  engine::GameObject* button = MakeHeaderButton("SceneMoveButton", bar, {kSideX, -700, 0}, "button_scene", header, "");
+  engine::GameObject* button = BounceOnTap(shell::MakeButton("SceneMoveButton", bar, {kSideX, -700, 0}, "button_scene",
+                                                             kBarButtonSize, kBarButtonSize, header.gameObject(), ""));
   header.sceneMoveButton = button;
   header.sceneMoveButtonSprite = shell::MakeSprite("MapSprite", button, {}, "button_map", 64, 64)->gameObject();
   header.sceneMoveHouseButtonSprite =
@@ -178,42 +184,60 @@ void BuildRing(Header& header, engine::GameObject* bar) {
 }
 
 void BuildEventButtons(Header& header, engine::GameObject* bar) {
-  header.eventButton = MakeHeaderButton("EventButton", bar, {170, -200, 0}, "button_event", header, "OpenEventWindow");
-  header.eventMapBackButton = MakeSceneButton("EventMapBackButton", bar, {170, -110, 0}, "button_back", header);
+  header.eventButton = BounceOnTap(shell::MakeButton("EventButton", bar, {170, -200, 0}, "button_event", kBarButtonSize,
+                                                     kBarButtonSize, header.gameObject(), "OpenEventWindow"));
+  header.eventMapBackButton =
+      LogTapsUntilBound(BounceOnTap(shell::MakeButton("EventMapBackButton", bar, {170, -110, 0}, "button_back",
+                                                      kBarButtonSize, kBarButtonSize, header.gameObject(), "")));
   header.eventMapBackButtonLabel = shell::MakeLabel("Label", header.eventMapBackButton.get(), {0, -36, 0}, 16);
 }
 
 void BuildHelpAndCage(Header& header, engine::GameObject* bar) {
-  header.helpButton = MakeSceneButton("HelpButton", bar, {-kSideX, -110, 0}, "button_help", header);
-  header.achieveButton = MakeSceneButton("AchieveButton", bar, {-kSideX, -185, 0}, "button_achieve", header);
+  header.helpButton = LogTapsUntilBound(BounceOnTap(shell::MakeButton(
+      "HelpButton", bar, {-kSideX, -110, 0}, "button_help", kBarButtonSize, kBarButtonSize, header.gameObject(), "")));
+  header.achieveButton =
+      LogTapsUntilBound(BounceOnTap(shell::MakeButton("AchieveButton", bar, {-kSideX, -185, 0}, "button_achieve",
+                                                      kBarButtonSize, kBarButtonSize, header.gameObject(), "")));
   header.catHousePanel = shell::Hidden(shell::Place("CatHousePanel", bar, {0, -60, 0}));
   header.fingerSprite =
       shell::Hidden(shell::MakeSprite("NameFinger", bar, {-120, -60, 0}, "finger", 40, 40)->gameObject());
   // The side buttons of the cage, which the player can hide.
   engine::GameObject* side = shell::Place("SideButtons", bar, {kSideX, -290, 0});
-  header.visitButton = MakeSceneButton("VisitButton", side, {}, "button_visit", header);
-  header.visitReturnButton = MakeSceneButton("VisitReturnButton", side, {}, "button_visit_return", header);
-  header.strokeRankingButton = MakeSceneButton("StrokeRankingButton", side, {0, -90, 0}, "button_ranking", header);
-  header.screenShotButton = MakeSceneButton("ScreenShotButton", side, {0, -180, 0}, "button_camera", header);
+  header.visitButton = LogTapsUntilBound(BounceOnTap(shell::MakeButton(
+      "VisitButton", side, {}, "button_visit", kBarButtonSize, kBarButtonSize, header.gameObject(), "")));
+  header.visitReturnButton = LogTapsUntilBound(BounceOnTap(shell::MakeButton(
+      "VisitReturnButton", side, {}, "button_visit_return", kBarButtonSize, kBarButtonSize, header.gameObject(), "")));
+  header.strokeRankingButton =
+      LogTapsUntilBound(BounceOnTap(shell::MakeButton("StrokeRankingButton", side, {0, -90, 0}, "button_ranking",
+                                                      kBarButtonSize, kBarButtonSize, header.gameObject(), "")));
+  header.screenShotButton =
+      LogTapsUntilBound(BounceOnTap(shell::MakeButton("ScreenShotButton", side, {0, -180, 0}, "button_camera",
+                                                      kBarButtonSize, kBarButtonSize, header.gameObject(), "")));
   header.hideHeaderObjectList = {side};
   header.sideObject = side;
   header.sidePosCageNormal = {kSideX, -290, 0};
   header.sidePosCageUnderRoulette = {kSideX, -370, 0};
-  header.dressUpSceneButton = MakeSceneButton("DressUpSceneButton", bar, {-40, -700, 0}, "button_playground", header);
-  header.cageSceneButton = MakeSceneButton("CageSceneButton", bar, {-40, -700, 0}, "button_cage", header);
+  header.dressUpSceneButton =
+      LogTapsUntilBound(BounceOnTap(shell::MakeButton("DressUpSceneButton", bar, {-40, -700, 0}, "button_playground",
+                                                      kBarButtonSize, kBarButtonSize, header.gameObject(), "")));
+  header.cageSceneButton = LogTapsUntilBound(BounceOnTap(shell::MakeButton(
+      "CageSceneButton", bar, {-40, -700, 0}, "button_cage", kBarButtonSize, kBarButtonSize, header.gameObject(), "")));
   header.hideDressScene = shell::Place("HideDressScene", bar, {});
   // The cage's help books again, once read: the cage's in its help button's place, the
   // playground's in the achievements' place, which the playground does not show.
   header.catHelpButton =
-      shell::Hidden(MakeHeaderButton("CatHelpButton", bar, {-kSideX, -110, 0}, "button_help", header, ""));
+      shell::Hidden(BounceOnTap(shell::MakeButton("CatHelpButton", bar, {-kSideX, -110, 0}, "button_help",
+                                                  kBarButtonSize, kBarButtonSize, header.gameObject(), "")));
   header.playgroundHelpButton =
-      shell::Hidden(MakeHeaderButton("PlaygroundHelpButton", bar, {-kSideX, -185, 0}, "button_help", header, ""));
+      shell::Hidden(BounceOnTap(shell::MakeButton("PlaygroundHelpButton", bar, {-kSideX, -185, 0}, "button_help",
+                                                  kBarButtonSize, kBarButtonSize, header.gameObject(), "")));
   // The playground's way to the race's entry panel, whether or not the race's own button shows.
   header.raceSceneButton = shell::Hidden(
-      MakeHeaderButton("RaceSceneButton", bar, {-kSideX, -260, 0}, "button_race", header, "OpenRaceWindow"));
+      BounceOnTap(shell::MakeButton("RaceSceneButton", bar, {-kSideX, -260, 0}, "button_race", kBarButtonSize,
+                                    kBarButtonSize, header.gameObject(), "OpenRaceWindow")));
   // The cage's own panel holds the switch that hides the side buttons.
-  MakeHeaderButton("HideHeaderButton", header.catHousePanel.get(), {-kSideX, -200, 0}, "button_hide", header,
-                   "SetHideHeaderObject");
+  BounceOnTap(shell::MakeButton("HideHeaderButton", header.catHousePanel.get(), {-kSideX, -200, 0}, "button_hide",
+                                kBarButtonSize, kBarButtonSize, header.gameObject(), "SetHideHeaderObject"));
 }
 
 void BuildLevelShortage(Header& header, engine::GameObject* bar) {
@@ -242,9 +266,12 @@ Header* BuildHeader(engine::GameObject* uiRoot) {
   BuildLevelShortage(*header, bar);
   // The settings window opens from the gear beside the hamster count.
   Setting* setting = BuildSetting(uiRoot);
-  engine::GameObject* gear = MakeHeaderButton("SettingButton", bar, {kSideX, -60, 0}, "button_setting", *header, "");
+  engine::GameObject* gear = BounceOnTap(shell::MakeButton("SettingButton", bar, {kSideX, -60, 0}, "button_setting",
+                                                           kBarButtonSize, kBarButtonSize, header->gameObject(), ""));
   gear->GetComponent<ui::Button>()->onClick.Add(setting->gameObject(), "Open");
   // The hub scenes that hold the bar are the ones the back key moves between.
   bar->AddComponent<AndroidBackButtonCustom>();
   return header;
 }
+
+}  // namespace shell

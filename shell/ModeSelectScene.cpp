@@ -14,26 +14,16 @@
 #include "ui/Label.h"
 #include "ui/Sprite.h"
 
+namespace shell {
 namespace {
 
 using engine::GameObject;
 
-// A menu button whose tap sends `method` to the manager and then, when named, changes the scene.
-TouchMessage* MenuButton(GameObject* parent, ModeSelectManager* manager, const char* name, engine::Vector3 at,
-                         const char* captionKey, const char* method, const char* nextScene = "") {
-  GameObject* button = shell::MakeCaptionButton(name, parent, at, {360, 100}, captionKey);
-  if (auto* sprite = button->GetComponent<ui::Sprite>()) sprite->SetDepth(20);
-  auto* relay = button->AddComponent<TouchMessage>();
-  relay->sendObjects.emplace_back(manager->gameObject(), method, "");
-  relay->nextSceneName = nextScene;
-  return relay;
-}
+// The menu's buttons: 360 × 100, drawn over the window.
+constexpr engine::Vector2 kMenuButtonSize{360, 100};
+constexpr shell::ButtonStyle kMenuButtonStyle{"", 20};
 
-}  // namespace
-
-void RegisterModeSelectScene() { engine::SceneManager::Register(ModeSelectScene::kName, ModeSelectScene::Build); }
-
-void ModeSelectScene::Build() {
+void BuildModeSelect() {
   GameObject::Create("Resources")->AddComponent<ResourcesManager>();
   GameObject* root = shell::MakeUiRoot("ModeSelect UI Root", 0, shell::kScreenCameraSize);
   auto* manager = GameObject::Create("ModeSelectManager")->AddComponent<ModeSelectManager>();
@@ -50,15 +40,28 @@ void ModeSelectScene::Build() {
   GameObject* defaultButtons = GameObject::Create("DefaultButtons", windowObject);
   manager->defaultButtons = defaultButtons;
   manager->stageButton =
-      MenuButton(defaultButtons, manager, "StageButton", {0, 60, 0}, "ModeSelect_Stage", "FacebookLoginFinish");
-  MenuButton(defaultButtons, manager, "RankingButton", {0, -80, 0}, "ModeSelect_Ranking", "SetRankingToTitle",
-             "Ranking");
+      shell::SendOnTap(shell::MakeCaptionButton("StageButton", defaultButtons, {0, 60, 0}, kMenuButtonSize,
+                                                "ModeSelect_Stage", kMenuButtonStyle),
+                       manager->gameObject(), "FacebookLoginFinish");
+  // The ranking opens once the manager has set the title as the way back.
+  shell::SendOnTap(shell::MakeCaptionButton("RankingButton", defaultButtons, {0, -80, 0}, kMenuButtonSize,
+                                            "ModeSelect_Ranking", kMenuButtonStyle),
+                   manager->gameObject(), "SetRankingToTitle")
+      ->nextSceneName = "Ranking";
 
   // Signed in with a social account, the player goes on to the map from the login button.
   GameObject* loginButtons = GameObject::Create("LoginButtons", windowObject);
   manager->loginButtons = loginButtons;
-  TouchMessage* login = MenuButton(loginButtons, manager, "LoginButton", {0, -220, 0}, "", "FacebookLoginFinish");
+  TouchMessage* login = shell::SendOnTap(
+      shell::MakeCaptionButton("LoginButton", loginButtons, {0, -220, 0}, kMenuButtonSize, "", kMenuButtonStyle),
+      manager->gameObject(), "FacebookLoginFinish");
   auto* caption = login->gameObject()->AddComponent<SocialLoginButton>();
   caption->facebookLabel =
       shell::MakeTextLabel("Caption", login->gameObject(), {0, 0, 0}, "")->GetComponent<ui::Label>();
 }
+
+}  // namespace
+
+}  // namespace shell
+
+void RegisterModeSelectScene() { engine::SceneManager::Register(shell::kModeSelectSceneName, shell::BuildModeSelect); }

@@ -29,15 +29,20 @@ engine::BoxCollider* AddTouchBox(engine::GameObject* object, float width, float 
   return box;
 }
 
+TouchMessage* SendOnTap(engine::GameObject* object, engine::GameObject* target, const std::string& method,
+                        const std::string& param) {
+  auto* relay = object->AddComponent<TouchMessage>();
+  if (target != nullptr) relay->sendObjects.emplace_back(target, method, param);
+  return relay;
+}
+
 TouchMessage* MakeTapButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                             const std::string& spriteName, int width, int height, engine::GameObject* target,
                             const std::string& method, const std::string& param, float boxDepth) {
   ui::Sprite* sprite = MakeSprite(name, parent, position, spriteName, width, height);
   engine::GameObject* object = sprite->gameObject();
   AddTouchBox(object, static_cast<float>(width), static_cast<float>(height), boxDepth);
-  auto* relay = object->AddComponent<TouchMessage>();
-  if (target != nullptr) relay->sendObjects.emplace_back(target, method, param);
-  return relay;
+  return SendOnTap(object, target, method, param);
 }
 
 namespace {
@@ -55,6 +60,20 @@ MessageWindow* MakePopupFramedAt(const std::string& name, engine::GameObject* pa
   window->tweenTime = 0.25f;
   return window;
 }
+
+// A popup on its own object, hidden until opened, with its frame.
+MessageWindow* MakeOwnObjectPopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                                  const std::string& frame, int width, int height) {
+  engine::GameObject* object = Hidden(Place(name, parent, position));
+  auto* window = object->AddComponent<MessageWindow>();
+  window->openTweenType = MessageWindow::TweenType::Scale;
+  window->closeTweenType = MessageWindow::TweenType::Scale;
+  MakeSprite("Frame", object, {}, frame, width, height);
+  return window;
+}
+
+// A dialog's texts wrap within the column of its widest frame.
+constexpr int kDialogTextWidth = 520;
 
 // The message label ("Text", 360 × 40, 30 units above the centre) and the close button in the
 // upper right corner of a popup's frame of `width` × `height`.
@@ -93,12 +112,40 @@ MessageWindow* MakeClosablePopup(const std::string& name, engine::GameObject* pa
 
 MessageWindow* MakeBarePopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                              const std::string& frame, int width, int height) {
-  engine::GameObject* object = Hidden(Place(name, parent, position));
+  MessageWindow* window = MakeOwnObjectPopup(name, parent, position, frame, width, height);
+  AddMessageAndCloseButton(*window, width, height);
+  return window;
+}
+
+MessageWindow* MakePanelessPopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                                 const std::string& frame, int width, int height) {
+  MessageWindow* window = MakeOwnObjectPopup(name, parent, position, frame, width, height);
+  window->tweenTime = 0.25f;
+  return window;
+}
+
+MessageWindow* MakeOkPopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                           const std::string& frame, int width, int height) {
+  MessageWindow* window = MakePopup(name, parent, position, frame, width, height);
+  engine::GameObject* panel = Panel(*window);
+  window->textMesh = MakeLabel("Text", panel, {0, 20, 0}, 22);
+  MakeTapButton("OkButton", panel, {0, -60, -1}, "button_ok", 120, 50, window->gameObject(), "Close");
+  return window;
+}
+
+MessageWindow* MakeDialogPopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                               const std::string& frame, engine::Vector2 size, int depth) {
+  engine::GameObject* object = MakeCaptionButton(name, parent, position, size, "", {frame.c_str(), depth});
   auto* window = object->AddComponent<MessageWindow>();
   window->openTweenType = MessageWindow::TweenType::Scale;
   window->closeTweenType = MessageWindow::TweenType::Scale;
-  MakeSprite("Frame", object, {}, frame, width, height);
-  AddMessageAndCloseButton(*window, width, height);
+  window->titleLabel = MakeWrappingLabel("Title", object, {0, size.y / 2 - 50, 0}, "", kDialogTextWidth, depth + 2);
+  window->titleLabel->SetFontSize(28);
+  window->textMesh = MakeWrappingLabel("Text", object, {0, size.y / 2 - 140, 0}, "", kDialogTextWidth, depth + 2);
+  engine::GameObject* close = MakeCaptionButton("Close", object, {size.x / 2 - 100, -size.y / 2 + 55, 0}, {160, 80},
+                                                "Title_Close", {"button_base", depth + 1});
+  close->GetComponent<ui::Button>()->onClick.Add(object, "Close");
+  object->SetActive(false);
   return window;
 }
 
@@ -124,8 +171,18 @@ engine::GameObject* MakeTextLabel(const std::string& name, engine::GameObject* p
   return object;
 }
 
+ui::Label* MakeWrappingLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                             const std::string& key, int width, int depth) {
+  auto* label = MakeTextLabel(name, parent, position, key)->GetComponent<ui::Label>();
+  label->SetOverflow(ui::Overflow::ResizeHeight);
+  label->SetDimensions(width, 24);
+  label->SetColor(kMessageInk);
+  label->SetDepth(depth);
+  return label;
+}
+
 engine::GameObject* MakeCaptionButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
-                                      engine::Vector2 size, const std::string& captionKey) {
+                                      engine::Vector2 size, const std::string& captionKey, const ButtonStyle& style) {
   engine::GameObject* object = Place(name, parent, position);
   object->AddComponent<ui::Sprite>()->SetDimensions(static_cast<int>(size.x), static_cast<int>(size.y));
   AddTouchBox(object, size.x, size.y);
@@ -136,6 +193,8 @@ engine::GameObject* MakeCaptionButton(const std::string& name, engine::GameObjec
         ->GetComponent<ui::Label>()
         ->SetDimensions(static_cast<int>(size.x) - 12, 24);
   }
+  if (*style.picture != '\0') object->GetComponent<ui::Sprite>()->SetSpriteName(style.picture);
+  if (style.depth != 0) SetButtonDepth(object, style.depth);
   return object;
 }
 

@@ -48,6 +48,10 @@ engine::GameObject* Hidden(engine::GameObject* object);
 // Gives `object` a touch box of `width` × `height` (`depth` deep), centred on it.
 engine::BoxCollider* AddTouchBox(engine::GameObject* object, float width, float height, float depth = 0);
 
+// Gives `object` a relay whose tap sends `method` (with `param`) to `target`; no target leaves the
+// relay for its owner to fill.
+TouchMessage* SendOnTap(engine::GameObject* object, engine::GameObject* target, const std::string& method,
+                        const std::string& param = "");
 // A sprite with a touch box of its size (`boxDepth` deep) whose tap sends `method` (with `param`)
 // to `target`; no target leaves the relay for its owner to fill.
 TouchMessage* MakeTapButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
@@ -71,6 +75,19 @@ MessageWindow* MakeClosablePopup(const std::string& name, engine::GameObject* pa
 // holds the frame, the message label and the close button, and it opens at the windows' own pace.
 MessageWindow* MakeBarePopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                              const std::string& frame, int width, int height);
+// A popup without a panel: its own object (hidden until opened) holds the frame and whatever is
+// put in it, so that a piece another builder parents into it shows only with it.
+MessageWindow* MakePanelessPopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                                 const std::string& frame, int width, int height);
+// A popup that reports an outcome: its panel holds the message ("Text", 20 units above the
+// centre) and 60 units below the centre an "OkButton" that closes it.
+MessageWindow* MakeOkPopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                           const std::string& frame, int width, int height);
+// A dialog: a popup whose own object (hidden until opened) is its frame, a picture of `size` at
+// `depth` that takes the taps behind it, with its title ("Title") and message ("Text") near its
+// top and a "Close" button in its lower right corner that closes it.
+MessageWindow* MakeDialogPopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                               const std::string& frame, engine::Vector2 size, int depth);
 // The panel of a popup: the object it shows and hides (its own object when it has no panel).
 engine::GameObject* Panel(MessageWindow& window);
 
@@ -81,10 +98,22 @@ engine::GameObject* MakeUiRoot(const std::string& name, int depth, float cameraS
 // A label showing the text of `key` in the running-text slot (empty key: no text yet).
 engine::GameObject* MakeTextLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                                   const std::string& key);
+// A label of the text of `key` (none when empty) in the windows' dark ink, drawn at `depth`, that
+// wraps within `width` and grows downwards with its lines.
+ui::Label* MakeWrappingLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                             const std::string& key, int width, int depth);
+
+// How a caption button is drawn: its picture, and the depth of the picture with the caption just
+// above it. No picture leaves the button bare, a depth of 0 keeps the widgets' own.
+struct ButtonStyle {
+  const char* picture = "";
+  int depth = 0;
+};
 // A button of `size` pixels centred at `position` whose clicks its owner wires, with a caption by
-// key (none when empty).
+// key (none when empty), drawn as `style` says.
 engine::GameObject* MakeCaptionButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
-                                      engine::Vector2 size, const std::string& captionKey = "");
+                                      engine::Vector2 size, const std::string& captionKey = "",
+                                      const ButtonStyle& style = {});
 // Draws a caption button's picture at `depth` and its caption just above it.
 void SetButtonDepth(engine::GameObject* button, int depth);
 

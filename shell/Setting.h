@@ -10,7 +10,7 @@
 // the player. Its static IsOnline offers the device-change and account-deletion rows; the remote
 // settings set it when they carry the contact setting.
 //
-// BuildSetting(uiRoot) (SettingPrefab.cpp) makes the whole window, bound, under a hub's UI root.
+// shell::BuildSetting(uiRoot) (SettingPrefab.cpp) makes the whole window, bound, under a hub's UI root.
 
 #include <string>
 #include <vector>
@@ -131,11 +131,15 @@ class Setting : public engine::Component {
   void UpdateContactRow();
 };
 
+namespace shell {
+
 // Builds the settings window under `uiRoot` (a hub scene's UI root) and returns its component.
 Setting* BuildSetting(engine::GameObject* uiRoot);
 // A scene's own way out of its settings window (the leaderboards, the invitations): a button under
 // `panel` (the window's panel) with the caption of `captionKey`, in the row above the close button
 // at `x` (-130, 0 or 130), whose tap sends `method` to `target`.
-TouchMessage* MakeSettingExtraButton(engine::GameObject* panel, const std::string& name, float x,
-                                     const std::string& captionKey, engine::GameObject* target,
-                                     const std::string& method);
+TouchMessage* PlaceSettingExtraButton(engine::GameObject* panel, const std::string& name, float x,
+                                      const std::string& captionKey, engine::GameObject* target,
+                                      const std::string& method);
+
+}  // namespace shell

@@ -14,6 +14,7 @@
 #include "services/ContactFormPrefab.h"
 #include "services/consent/GDPRButton.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/ScenePrefab.h"
 #include "shell/Setting.h"
 #include "shell/UILocalizeCustom.h"
 #include "ui/Button.h"
@@ -23,6 +24,7 @@
 #include "ui/Sprite.h"
 #include "ui/WidgetMaker.h"
 
+namespace shell {
 namespace {
 
 constexpr float kTopRow = 310;
@@ -65,23 +67,21 @@ ui::Label* MakeSettingText(const std::string& name, engine::GameObject* parent, 
   return label;
 }
 
-// A tappable sprite `width` wide that sends `method` (with `parameter` when given) to the window,
-// with the caption of `captionKey` (button slot) on it when given.
-engine::GameObject* MakeSettingButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
-                                      int width, const std::string& spriteName, Setting& setting,
-                                      const std::string& method, const std::string& parameter = "",
-                                      const std::string& captionKey = "") {
-  engine::GameObject* button = ui::MakeButton(name, parent, position, spriteName, width, 36, setting.gameObject(),
-                                              method, parameter, kWindowDepth);
-  if (!captionKey.empty())
-    MakeSettingText("Label", button, {}, captionKey, LocalizationCustom::LocalizeType::Button, width - 6, 13);
+// The window's buttons are 36 high; their captions (button slot) stand on one line within them.
+constexpr int kButtonHeight = 36;
+
+// Puts the caption of `captionKey` on `button`.
+engine::GameObject* AddSettingCaption(engine::GameObject* button, const std::string& captionKey) {
+  const int width = button->GetComponent<ui::Sprite>()->width();
+  MakeSettingText("Label", button, {}, captionKey, LocalizationCustom::LocalizeType::Button, width - 6, 13);
   return button;
 }
 
 // A switch: a button with a check mark on it that is shown while the feature is on.
 ui::Sprite* MakeSwitch(const std::string& name, engine::GameObject* row, float x, Setting& setting,
                        const std::string& method, const std::string& parameter = "") {
-  engine::GameObject* button = MakeSettingButton(name, row, {x, 0, 0}, 56, "setting_box", setting, method, parameter);
+  engine::GameObject* button = ui::MakeButton(name, row, {x, 0, 0}, "setting_box", 56, kButtonHeight,
+                                              setting.gameObject(), method, parameter, kWindowDepth);
   return MakeSettingSprite("Check", button, {}, "setting_check", 32, 32);
 }
 
@@ -90,7 +90,9 @@ ui::Sprite* MakeSwitch(const std::string& name, engine::GameObject* row, float x
 ui::Sprite* MakeChoice(const std::string& name, engine::GameObject* row, float x, int width, Setting& setting,
                        const std::string& method, const std::string& parameter, const std::string& captionKey) {
   engine::GameObject* button =
-      MakeSettingButton(name, row, {x, 0, 0}, width, "setting_box", setting, method, parameter, captionKey);
+      AddSettingCaption(ui::MakeButton(name, row, {x, 0, 0}, "setting_box", width, kButtonHeight, setting.gameObject(),
+                                       method, parameter, kWindowDepth),
+                        captionKey);
   const float corner = static_cast<float>(width) / 2 - 6;
   return MakeSettingSprite("Check", button, {corner, 12, 0}, "setting_check", 18, 18);
 }
@@ -185,9 +187,10 @@ void HamsterRows(Setting& s, RowMaker& rows) {
   s.cageStartCheckSprite = MakeChoice("Cage", start, 50, 90, s, "CageStart", "", "10");
   s.stageSelectStartCheckSprite = MakeChoice("StageSelect", start, 150, 90, s, "StageSelectStart", "", "9");
   engine::GameObject* name = rows.Row("NameInput", false, true, "Setting_HomeName", &s.nameInputLabel);
-  s.inputButtonLabel = MakeSettingLabel(
-      "Label", MakeSettingButton("Input", name, {140, 0, 0}, 100, "setting_button", s, "OpenNameInputWindow"), {}, 94,
-      16);
+  s.inputButtonLabel = MakeSettingLabel("Label",
+                                        ui::MakeButton("Input", name, {140, 0, 0}, "setting_button", 100, kButtonHeight,
+                                                       s.gameObject(), "OpenNameInputWindow", "", kWindowDepth),
+                                        {}, 94, 16);
 }
 
 void AccountRows(Setting& s, RowMaker& rows) {
@@ -198,13 +201,18 @@ void AccountRows(Setting& s, RowMaker& rows) {
       "Label", MakeSettingSprite("ContactButton", contact, {135, 0, 0}, "setting_button", 110, 36)->gameObject(), {},
       104, 14);
   engine::GameObject* policy = rows.Row("PrivacyPolicy", false, false, "26", &s.privacyPolicyLabel);
-  MakeSettingButton("Open", policy, {160, 0, 0}, 70, "setting_button", s, "OpenPlivacyPolicy", "", "Setting_Open");
+  AddSettingCaption(ui::MakeButton("Open", policy, {160, 0, 0}, "setting_button", 70, kButtonHeight, s.gameObject(),
+                                   "OpenPlivacyPolicy", "", kWindowDepth),
+                    "Setting_Open");
   // The privacy options of the consent step, beside the policy.
   auto* gdpr = s.gameObject()->AddComponent<GDPRButton>();
-  gdpr->button = MakeSettingButton("PrivacyOptions", policy, {75, 0, 0}, 90, "setting_button_privacy", s, "TapGdpr", "",
+  gdpr->button = AddSettingCaption(ui::MakeButton("PrivacyOptions", policy, {75, 0, 0}, "setting_button_privacy", 90,
+                                                  kButtonHeight, s.gameObject(), "TapGdpr", "", kWindowDepth),
                                    "Setting_Consent");
-  gdpr->debugButton = MakeSettingButton("ResetGdpr", policy, {-5, 0, 0}, 60, "setting_button_debug", s,
-                                        "DebugResetGdpr", "", "Setting_ResetConsent");
+  gdpr->debugButton =
+      AddSettingCaption(ui::MakeButton("ResetGdpr", policy, {-5, 0, 0}, "setting_button_debug", 60, kButtonHeight,
+                                       s.gameObject(), "DebugResetGdpr", "", kWindowDepth),
+                        "Setting_ResetConsent");
   // The device-change row: its title where the other rows have their caption, its note beside it.
   engine::GameObject* takeover = rows.Row("DeviceChange", false, true, "");
   s.deviceChangeCodeTitleLabel = MakeSettingLabel("Title", takeover, {kCaptionX, 0, 0}, kCaptionWidth, kCaptionFont);
@@ -217,15 +225,13 @@ void AccountRows(Setting& s, RowMaker& rows) {
 
 }  // namespace
 
-TouchMessage* MakeSettingExtraButton(engine::GameObject* panel, const std::string& name, float x,
-                                     const std::string& captionKey, engine::GameObject* target,
-                                     const std::string& method) {
-  engine::GameObject* button =
-      MakeSettingSprite(name, panel, {x, kExtraRowY, 0}, "setting_button", kExtraButtonWidth, 36)->gameObject();
-  button->AddComponent<engine::BoxCollider>()->size = {kExtraButtonWidth, 36, 0};
-  auto* relay = button->AddComponent<TouchMessage>();
-  relay->sendObjects.emplace_back(target, method, "");
-  MakeSettingText("Label", button, {}, captionKey, LocalizationCustom::LocalizeType::Button, kExtraButtonWidth - 6, 13);
+TouchMessage* PlaceSettingExtraButton(engine::GameObject* panel, const std::string& name, float x,
+                                      const std::string& captionKey, engine::GameObject* target,
+                                      const std::string& method) {
+  TouchMessage* relay = shell::MakeTapButton(name, panel, {x, kExtraRowY, 0}, "setting_button", kExtraButtonWidth,
+                                             kButtonHeight, target, method);
+  relay->GetComponent<ui::Sprite>()->SetDepth(kWindowDepth);
+  AddSettingCaption(relay->gameObject(), captionKey);
   return relay;
 }
 
@@ -253,7 +259,11 @@ Setting* BuildSetting(engine::GameObject* uiRoot) {
   ReminderRows(*setting, rows);
   HamsterRows(*setting, rows);
   AccountRows(*setting, rows);
-  MakeSettingButton("CloseButton", panel, {0, kCloseY, 0}, 100, "button_close", *setting, "Close", "", "15");
+  AddSettingCaption(ui::MakeButton("CloseButton", panel, {0, kCloseY, 0}, "button_close", 100, kButtonHeight,
+                                   setting->gameObject(), "Close", "", kWindowDepth),
+                    "15");
   BuildContactForm(panel, &setting->contactButtonLabel->gameObject()->transform().parent()->gameObject());
   return setting;
 }
+
+}  // namespace shell

@@ -8,9 +8,9 @@
 #include "shell/MessageWindow.h"
 #include "shell/ResourcesManager.h"
 #include "shell/SceneManager2.h"
+#include "shell/ScenePrefab.h"
 #include "shell/SoundSources.h"
 #include "shell/TouchMessage.h"
-#include "shell/UILocalizeCustom.h"
 #include "toolkit/Debug.h"
 #include "toolkit/android/UserData.h"
 #include "toolkit/device/Global.h"
@@ -19,6 +19,7 @@
 #include "ui/Panel.h"
 #include "ui/Root.h"
 
+namespace shell {
 namespace {
 
 ShellDemo::Result counters;
@@ -72,21 +73,6 @@ class ChangeCounter : public engine::Component {
   void Start() override { ++counters.sceneChanges; }
 };
 
-engine::GameObject* Label(engine::GameObject* parent, const std::string& name, const std::string& key) {
-  auto* go = engine::GameObject::Create(name, parent);
-  go->AddComponent<ui::Label>();
-  auto* localize = go->AddComponent<UILocalizeCustom>();
-  localize->key = key;
-  return go;
-}
-
-engine::GameObject* Button(engine::GameObject* parent, const std::string& name, const std::string& nextScene) {
-  auto* go = engine::GameObject::Create(name, parent);
-  auto* relay = go->AddComponent<TouchMessage>();
-  relay->nextSceneName = nextScene;
-  return go;
-}
-
 // The app-wide objects, kept through every later scene load.
 void MakeAppObjects() {
   auto* managerObject = engine::GameObject::Create("MainManager");
@@ -107,32 +93,36 @@ void MakeAppObjects() {
   loader->loading = loading;
 }
 
-void BuildTitle() {
+void BuildDemoTitle() {
   if (!SceneManager2::instance) MakeAppObjects();
   engine::GameObject::Create("Resources")->AddComponent<ResourcesManager>();
   auto* root = engine::GameObject::Create("UI Root");
   root->AddComponent<ui::Root>();
-  Label(root, "Title", "39");
+  shell::MakeTextLabel("Title", root, {}, "39");
   auto* director = engine::GameObject::Create("Director")->AddComponent<DemoDirector>();
   director->music = MainManager::BgmType::BgmMap;
-  director->button = Button(root, "Start", ShellDemo::kCageScene);
+  engine::GameObject* start = shell::Place("Start", root, {});
+  shell::SendOnTap(start, nullptr, "")->nextSceneName = ShellDemo::kCageScene;
+  director->button = start;
   engine::GameObject::Create("Counter")->AddComponent<ChangeCounter>();
 }
 
-void BuildCage() {
+void BuildDemoCage() {
   engine::GameObject::Create("Resources")->AddComponent<ResourcesManager>();
   auto* root = engine::GameObject::Create("UI Root");
   root->AddComponent<ui::Root>();
   auto* director = engine::GameObject::Create("Director")->AddComponent<DemoDirector>();
   director->music = MainManager::BgmType::BgmCage;
-  director->button = Button(root, "Back", ShellDemo::kTitleScene);
+  engine::GameObject* back = shell::Place("Back", root, {});
+  shell::SendOnTap(back, nullptr, "")->nextSceneName = ShellDemo::kTitleScene;
+  director->button = back;
 
   auto* noticeObject = engine::GameObject::Create("Notice", root);
   noticeObject->SetActive(false);
   auto* notice = noticeObject->AddComponent<MessageWindow>();
   notice->openTweenType = MessageWindow::TweenType::Scale;
   notice->closeTweenType = MessageWindow::TweenType::Scale;
-  notice->textMesh = Label(noticeObject, "Text", "621")->GetComponent<ui::Label>();
+  notice->textMesh = shell::MakeTextLabel("Text", noticeObject, {}, "621")->GetComponent<ui::Label>();
   notice->openFinishMethodList.emplace_back(director->gameObject(), "NoticeOpened");
   auto* fillter = engine::GameObject::Create("Fillter", root);
   fillter->SetActive(false);
@@ -144,8 +134,8 @@ void BuildCage() {
 }  // namespace
 
 void ShellDemo::Register() {
-  engine::SceneManager::Register(kTitleScene, BuildTitle);
-  engine::SceneManager::Register(kCageScene, BuildCage);
+  engine::SceneManager::Register(kTitleScene, BuildDemoTitle);
+  engine::SceneManager::Register(kCageScene, BuildDemoCage);
 }
 
 ShellDemo::Result ShellDemo::Run(int frames) {
@@ -162,3 +152,5 @@ ShellDemo::Result ShellDemo::Run(int frames) {
   result.language = LocalizationCustom::GetLanguage(LocalizationCustom::LocalizeType::Normal);
   return result;
 }
+
+}  // namespace shell

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace shell {
+
 class ShellDemo {
  public:
   static constexpr const char* kTitleScene = "ShellDemoTitle";
@@ -26,3 +28,5 @@ class ShellDemo {
   // `frames` frames of 1/60 s.
   static Result Run(int frames);
 };
+
+}  // namespace shell

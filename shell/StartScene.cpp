@@ -42,6 +42,7 @@
 #include "ui/Panel.h"
 #include "ui/Sprite.h"
 
+namespace shell {
 namespace {
 
 std::shared_ptr<engine::TextAsset> Database(const std::string& name) {
@@ -188,9 +189,7 @@ void BuildInformationDialog(MainManager& manager) {
 
 }  // namespace
 
-void RegisterStartScene() { engine::SceneManager::Register(StartScene::kName, StartScene::Build); }
-
-void StartScene::PrepareDatabases() {
+void PrepareStartDatabases() {
   for (const StartDatabase* database : {&kSaveDatabase, &kPreviousDatabase, &kMasterDatabase}) {
     std::error_code ec;
     if (std::filesystem::exists(SQLManager::DatabaseFolder() / (std::string(database->asset) + SQLManager::kFileUnit),
@@ -207,7 +206,9 @@ void StartScene::PrepareDatabases() {
   }
 }
 
-void StartScene::Build() {
+namespace {
+
+void BuildStart() {
   SQLManager* saveDatabase = DatabaseHolder<DBManagerBasic>("DBManagerBasic", kSaveDatabase);
   SQLManager* previousDatabase = DatabaseHolder<DBManagerBasicHamster>("DBManagerBasicHamster", kPreviousDatabase);
   SQLManager* masterDatabase = DatabaseHolder<DBManagerBasicMst>("DBManagerBasicMst", kMasterDatabase);
@@ -256,3 +257,9 @@ void StartScene::Build() {
   BuildAndroidManager();
   engine::GameObject::Create("StartManager")->AddComponent<StartManager>();
 }
+
+}  // namespace
+
+}  // namespace shell
+
+void RegisterStartScene() { engine::SceneManager::Register(shell::kStartSceneName, shell::BuildStart); }

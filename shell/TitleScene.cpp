@@ -22,40 +22,29 @@
 #include "ui/Label.h"
 #include "ui/Sprite.h"
 
+namespace shell {
 namespace {
 
 using engine::GameObject;
 
 ui::Button* ButtonOf(GameObject* go) { return go->GetComponent<ui::Button>(); }
 
-// A button drawn as `picture` at `depth`, its caption above it.
-GameObject* ShowButton(GameObject* button, const char* picture, int depth) {
-  button->GetComponent<ui::Sprite>()->SetSpriteName(picture);
-  shell::SetButtonDepth(button, depth);
-  return button;
-}
-
 // A promotion view: an inactive panel with a "go" button that reports the tap as `type` and a
 // close button.
 GameObject* PromotionView(GameObject* root, TitleManager* title, const char* name, const char* type,
                           const char* closeMethod, engine::Vector3 at, engine::Vector2 size) {
-  GameObject* view = ShowButton(shell::MakeCaptionButton(name, root, at, size), "window_promotion", 30);
-  GameObject* go = ShowButton(
-      shell::MakeCaptionButton("Go", view, {0, -size.y / 2 + 60, 0}, {240, 80}, "Title_PromotionGo"), "button_go", 31);
+  GameObject* view = shell::MakeCaptionButton(name, root, at, size, "", {"window_promotion", 30});
+  GameObject* go =
+      shell::MakeCaptionButton("Go", view, {0, -size.y / 2 + 60, 0}, {240, 80}, "Title_PromotionGo", {"button_go", 31});
   ButtonOf(go)->onClick.Add(title->gameObject(), "TapBramblesnug", std::string(type));
-  GameObject* close = ShowButton(
-      shell::MakeCaptionButton("Close", view, {size.x / 2 - 40, size.y / 2 - 40, 0}, {64, 64}, "Title_Close"),
-      "button_close", 31);
+  GameObject* close = shell::MakeCaptionButton("Close", view, {size.x / 2 - 40, size.y / 2 - 40, 0}, {64, 64},
+                                               "Title_Close", {"button_close", 31});
   ButtonOf(close)->onClick.Add(title->gameObject(), closeMethod);
   view->SetActive(false);
   return view;
 }
 
-}  // namespace
-
-void RegisterTitleScene() { engine::SceneManager::Register(TitleScene::kName, TitleScene::Build); }
-
-void TitleScene::Build() {
+void BuildTitle() {
   GameObject::Create("Resources")->AddComponent<ResourcesManager>();
   GameObject* root = shell::MakeUiRoot("Title UI Root", 0, shell::kScreenCameraSize);
   auto* title = GameObject::Create("TitleManager")->AddComponent<TitleManager>();
@@ -97,20 +86,18 @@ void TitleScene::Build() {
       shell::MakeTextLabel("Text", quitPanel, {0, 60, 0}, "Title_QuitConfirm")->GetComponent<ui::Label>();
   quitWindow->textMesh->SetDimensions(460, 60);
   quitWindow->textMesh->SetDepth(19);
-  GameObject* blocker =
-      shell::MakeCaptionButton("QuitFillter", root, {0, 0, 0}, {shell::kScreenWidth, shell::kScreenHeight});
-  shell::SetButtonDepth(blocker, 15);
+  GameObject* blocker = shell::MakeCaptionButton("QuitFillter", root, {0, 0, 0},
+                                                 {shell::kScreenWidth, shell::kScreenHeight}, "", {"", 15});
   blocker->SetActive(false);
   quitWindow->fillter = blocker;
   GameObject* yes =
-      ShowButton(shell::MakeCaptionButton("Yes", quitPanel, {-120, -80, 0}, {200, 90}, "Title_Yes"), "button_yes", 20);
+      shell::MakeCaptionButton("Yes", quitPanel, {-120, -80, 0}, {200, 90}, "Title_Yes", {"button_yes", 20});
   ButtonOf(yes)->onClick.Add(title->gameObject(), "Positive");
-  GameObject* no =
-      ShowButton(shell::MakeCaptionButton("No", quitPanel, {120, -80, 0}, {200, 90}, "Title_No"), "button_no", 20);
+  GameObject* no = shell::MakeCaptionButton("No", quitPanel, {120, -80, 0}, {200, 90}, "Title_No", {"button_no", 20});
   ButtonOf(no)->onClick.Add(quitWindowObject, "Close");
   quitPanel->SetActive(false);
-  GameObject* quit = ShowButton(shell::MakeCaptionButton("QuitButton", root, {230, -500, 0}, {140, 80}, "Title_Quit"),
-                                "button_quit", 10);
+  GameObject* quit =
+      shell::MakeCaptionButton("QuitButton", root, {230, -500, 0}, {140, 80}, "Title_Quit", {"button_quit", 10});
   ButtonOf(quit)->onClick.Add(quitWindowObject, "Open");
   // The back key asks through the phone's own dialog; its "Yes" quits the same way.
   GameObject::Create("AlertDialog")->AddComponent<Quill::Android::AlertDialog>();
@@ -118,9 +105,8 @@ void TitleScene::Build() {
   backKeyQuit->keyCode = engine::KeyCode::Escape;
   backKeyQuit->SetDefaultDialogs();
 
-  GameObject* takeover =
-      ShowButton(shell::MakeCaptionButton("TakeoverButton", root, {-210, -500, 0}, {180, 80}, "Title_Takeover"),
-                 "button_takeover", 10);
+  GameObject* takeover = shell::MakeCaptionButton("TakeoverButton", root, {-210, -500, 0}, {180, 80}, "Title_Takeover",
+                                                  {"button_takeover", 10});
   title->takeoverButtonObj = takeover;
   title->deleteAccountProcedureLevel = AccountWindows::Add(root, takeover).deletion;
 
@@ -137,12 +123,17 @@ void TitleScene::Build() {
                                           {200, 380, 0}, {220, 300});
   title->bramblesnugVideoButtonObjects.emplace_back(videoButton);
   title->bramblesnugVideoButtonPlayer = videoButton->AddComponent<engine::VideoPlayer>();
-  GameObject* promotion =
-      ShowButton(shell::MakeCaptionButton("BramblesnugButton", root, {240, 480, 0}, {120, 120}, "Title_Promotion"),
-                 "button_promotion", 10);
+  GameObject* promotion = shell::MakeCaptionButton("BramblesnugButton", root, {240, 480, 0}, {120, 120},
+                                                   "Title_Promotion", {"button_promotion", 10});
   ButtonOf(promotion)->onClick.Add(
       [title] { title->OpenBramblesnug(static_cast<int32_t>(TitleManager::BramblesnugType::AdWindow)); });
   promotion->SetActive(false);
   title->bramblesnugButton = promotion;
   PlaceTitleAdIcons(root);
 }
+
+}  // namespace
+
+}  // namespace shell
+
+void RegisterTitleScene() { engine::SceneManager::Register(shell::kTitleSceneName, shell::BuildTitle); }

@@ -44,15 +44,6 @@ DiamondShopItem* MakeCoinRowTemplate(engine::GameObject* parent) {
   return row;
 }
 
-MessageWindow* MakeSuccessPopup(engine::GameObject* parent) {
-  MessageWindow* popup =
-      shell::MakePopup("BuySuccessWindow", parent, {0, 0, kCoinShopSuccessZ}, "window_message", 360, 200);
-  popup->textMesh = shell::MakeLabel("Text", shell::Panel(*popup), {0, 20, 0}, 22);
-  shell::MakeTapButton("OkButton", shell::Panel(*popup), {0, -60, 0}, "button_ok", 120, 50, popup->gameObject(),
-                       "Close");
-  return popup;
-}
-
 }  // namespace
 
 CoinShop* BuildCoinShop(engine::GameObject* uiRoot, DiamondShop& store) {
@@ -64,12 +55,12 @@ CoinShop* BuildCoinShop(engine::GameObject* uiRoot, DiamondShop& store) {
       ->SetText(LocalizationCustom::Get("46", LocalizationCustom::LocalizeType::Normal));
   shell::MakeTapButton("CloseButton", panel, {190, 280, kCoinShopButtonZ}, "button_close", 60, 60, holder, "Close");
   shop->CoinShopItemBase = MakeCoinRowTemplate(panel)->gameObject();
-  engine::GameObject* offerWall = shell::MakeTapButton("OfferWallButton", panel, {-180, 280, kCoinShopButtonZ},
-                                                       "button_offerwall", 60, 60, nullptr, "")
-                                      ->gameObject();
-  offerWall->AddComponent<TapjoyShowOfferButton>()->tapjoyPlace = DiamondShop::TapjoyPlace::CoinShop;
-  shop->tapJoyObject = shell::Hidden(offerWall);
-  shop->buySuccessWindow = MakeSuccessPopup(holder);
+  shop->tapJoyObject =
+      shell::Hidden(ShowOffersOnTap(shell::MakeTapButton("OfferWallButton", panel, {-180, 280, kCoinShopButtonZ},
+                                                         "button_offerwall", 60, 60, nullptr, ""),
+                                    DiamondShop::TapjoyPlace::CoinShop));
+  shop->buySuccessWindow =
+      shell::MakeOkPopup("BuySuccessWindow", holder, {0, 0, kCoinShopSuccessZ}, "window_message", 360, 200);
   shop->diamondShopWindow = store.messageWindow;
   BuyCheckWindow* check = BuildNotEnoughDialog(holder, {0, 0, kCoinShopDialogZ});
   AttachLimitedDiamondSale(*check, store);

@@ -94,13 +94,9 @@ DiamondShopItem* MakeStoreRow(const std::string& name, engine::GameObject* paren
 
 }  // namespace
 
-engine::GameObject* MakeOfferWallButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
-                                        const std::string& sprite, int width, int height,
-                                        DiamondShop::TapjoyPlace place) {
-  engine::GameObject* button =
-      shell::MakeTapButton(name, parent, position, sprite, width, height, nullptr, "")->gameObject();
-  button->AddComponent<TapjoyShowOfferButton>()->tapjoyPlace = place;
-  return button;
+engine::GameObject* ShowOffersOnTap(TouchMessage* button, DiamondShop::TapjoyPlace place) {
+  button->gameObject()->AddComponent<TapjoyShowOfferButton>()->tapjoyPlace = place;
+  return button->gameObject();
 }
 
 DiamondShop* BuildStore(engine::GameObject* uiRoot) {
@@ -135,10 +131,12 @@ DiamondShop* BuildStore(engine::GameObject* uiRoot) {
   store->vipLeftDays = shell::MakeLabel("LeftDays", pass->gameObject(), {-20, -24, -1}, 16);
   // The offer-wall entries: a corner button, and a row among the packs; the settings show them. They
   // take a tap as the offer network's buttons do, which shows nothing on this platform.
-  store->tapJoyObject = shell::Hidden(MakeOfferWallButton("OfferWallButton", board, {-190, 360, -1}, "button_offerwall",
-                                                          60, 60, DiamondShop::TapjoyPlace::DiamondShop));
-  engine::GameObject* offerRow = MakeOfferWallButton("ShopTapjoy", list, {0, 70, -1}, "store_offerwall", 420, 80,
-                                                     DiamondShop::TapjoyPlace::DiamondShop);
+  store->tapJoyObject = shell::Hidden(ShowOffersOnTap(
+      shell::MakeTapButton("OfferWallButton", board, {-190, 360, -1}, "button_offerwall", 60, 60, nullptr, ""),
+      DiamondShop::TapjoyPlace::DiamondShop));
+  engine::GameObject* offerRow =
+      ShowOffersOnTap(shell::MakeTapButton("ShopTapjoy", list, {0, 70, -1}, "store_offerwall", 420, 80, nullptr, ""),
+                      DiamondShop::TapjoyPlace::DiamondShop);
   offerRow->AddComponent<ui::DragScrollView>();
   shell::MakeLabel("Text", offerRow, {0, 0, -1}, 24)
       ->SetText(Global::country == "JP" ? DiamondShop::ShopTapjoyJP.Get() : DiamondShop::ShopTapjoyEN.Get());

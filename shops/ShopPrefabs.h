@@ -47,11 +47,9 @@ BuyCheckWindow* BuildNotEnoughDialog(engine::GameObject* parent, engine::Vector3
 // A login-bonus board; the hamster copy makes no request and shows after a paid normal bonus.
 LoginBonus* BuildLoginBonus(engine::GameObject* uiRoot, bool catBonus);
 
-// An offer-wall button of the placement: its tap would show that placement's offers (nothing on
-// this platform). Shown only where the remote settings switch the placement on.
-engine::GameObject* MakeOfferWallButton(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
-                                        const std::string& sprite, int width, int height,
-                                        DiamondShop::TapjoyPlace place);
+// Makes `button` an offer-wall entry of the placement: its tap would show that placement's offers
+// (nothing on this platform). Shown only where the remote settings switch the placement on.
+engine::GameObject* ShowOffersOnTap(TouchMessage* button, DiamondShop::TapjoyPlace place);
 
 // The present box with its button.
 GiftWinodw* BuildPresentBox(engine::GameObject* uiRoot);

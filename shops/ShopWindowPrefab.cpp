@@ -29,26 +29,11 @@ using ItemType = shops::ItemType;
 constexpr float kShopZ = -6;
 
 // A shop popup shows and hides its own object, so that what the header parents into it (the
-// furniture shop's coin button) shows only with the shop.
-MessageWindow* Popup(engine::GameObject* uiRoot, const std::string& name) {
-  engine::GameObject* object = shell::Hidden(shell::Place(name, uiRoot, {0, 0, kShopZ}));
-  auto* window = object->AddComponent<MessageWindow>();
-  window->openTweenType = MessageWindow::TweenType::Scale;
-  window->closeTweenType = MessageWindow::TweenType::Scale;
-  window->tweenTime = 0.25f;
-  shell::MakeSprite("Frame", object, {0, 0, 1}, "window_shop", 440, 640);
-  // In the frame's corner, above the furniture shop's tab strip.
-  shell::MakeTapButton("CloseButton", object, {190, 300, -1}, "button_close", 60, 60, object, "Close");
-  return window;
-}
-
-MessageWindow* SuccessWindow(engine::GameObject* uiRoot, const std::string& name) {
-  MessageWindow* window = shell::MakePopup(name, uiRoot, {0, 0, kShopZ - 2}, "window_message", 360, 200);
-  window->textMesh = shell::MakeLabel("Text", shell::Panel(*window), {0, 20, 0}, 22);
-  shell::MakeTapButton("OkButton", shell::Panel(*window), {0, -60, -1}, "button_ok", 120, 50, window->gameObject(),
-                       "Close");
-  return window;
-}
+// furniture shop's coin button) shows only with the shop. Its close button stands in the frame's
+// corner, above the furniture shop's tab strip.
+constexpr engine::Vector3 kShopCloseAt{190, 300, -1};
+// The bought and notice popups stand in front of the shops.
+constexpr engine::Vector3 kShopNoticeAt{0, 0, kShopZ - 2};
 
 // The rows' list: a drag on a row, on its buy button or between rows scrolls it, so every item of a
 // long tab (the furniture shop's beds) can be brought into the window.
@@ -110,7 +95,9 @@ ShopWindow* ShopOn(MessageWindow& popup) {
 }  // namespace
 
 ShopWindow* BuildItemShop(engine::GameObject* uiRoot, Header& header, BuyDiamondWindow& purchase) {
-  MessageWindow* popup = Popup(uiRoot, "ShopWindow");
+  MessageWindow* popup = shell::MakePanelessPopup("ShopWindow", uiRoot, {0, 0, kShopZ}, "window_shop", 440, 640);
+  shell::MakeTapButton("CloseButton", popup->gameObject(), kShopCloseAt, "button_close", 60, 60, popup->gameObject(),
+                       "Close");
   ShopWindow* shop = ShopOn(*popup);
   engine::GameObject* panel = popup->gameObject();
   shop->nonTab = true;
@@ -136,17 +123,22 @@ ShopWindow* BuildItemShop(engine::GameObject* uiRoot, Header& header, BuyDiamond
   pack->addNumLabel = shell::MakeLabel("AddNum", packObject, {-120, -30, -1}, 16);
   pack->priceLabel = shell::MakeLabel("Price", packObject, {140, 0, -1}, 16);
   shop->itemPack = pack;
-  shop->buySuccessWindow = SuccessWindow(uiRoot, "ShopBuySuccessWindow");
+  shop->buySuccessWindow =
+      shell::MakeOkPopup("ShopBuySuccessWindow", uiRoot, kShopNoticeAt, "window_message", 360, 200);
   // The offer wall's entry in the frame's corner; the header shows it while its placement is on.
-  header.normalShopTapJoyObject = shell::Hidden(MakeOfferWallButton(
-      "OfferWallButton", panel, {-190, 300, -1}, "button_offerwall", 60, 60, DiamondShop::TapjoyPlace::NormalShop));
+  header.normalShopTapJoyObject = shell::Hidden(ShowOffersOnTap(
+      shell::MakeTapButton("OfferWallButton", panel, {-190, 300, -1}, "button_offerwall", 60, 60, nullptr, ""),
+      DiamondShop::TapjoyPlace::NormalShop));
   header.shopWindow = popup;
   return shop;
 }
 
 ShopWindow* BuildFurnitureShop(engine::GameObject* uiRoot, Header& header, BuyDiamondWindow& purchase,
                                CageManager& cage) {
-  MessageWindow* popup = Popup(uiRoot, "FurnitureShopWindow");
+  MessageWindow* popup =
+      shell::MakePanelessPopup("FurnitureShopWindow", uiRoot, {0, 0, kShopZ}, "window_shop", 440, 640);
+  shell::MakeTapButton("CloseButton", popup->gameObject(), kShopCloseAt, "button_close", 60, 60, popup->gameObject(),
+                       "Close");
   ShopWindow* shop = ShopOn(*popup);
   engine::GameObject* panel = popup->gameObject();
   shop->baseCategory = Category::Bed;
@@ -181,9 +173,11 @@ ShopWindow* BuildFurnitureShop(engine::GameObject* uiRoot, Header& header, BuyDi
   tab->cageManager = &cage;
   tabButton->gameObject()->SetActive(false);
   shop->tabItemBase = tab;
-  shop->buySuccessWindow = SuccessWindow(uiRoot, "FurnitureBuySuccessWindow");
+  shop->buySuccessWindow =
+      shell::MakeOkPopup("FurnitureBuySuccessWindow", uiRoot, kShopNoticeAt, "window_message", 360, 200);
 
-  MessageWindow* noticePopup = SuccessWindow(uiRoot, "FeelingCheckWindow");
+  MessageWindow* noticePopup =
+      shell::MakeOkPopup("FeelingCheckWindow", uiRoot, kShopNoticeAt, "window_message", 360, 200);
   auto* notice = noticePopup->gameObject()->AddComponent<FeelingCheckWindow>();
   notice->messageWindow = noticePopup;
   notice->furnitureShopWindow = shop;
@@ -203,8 +197,9 @@ ShopWindow* BuildFurnitureShop(engine::GameObject* uiRoot, Header& header, BuyDi
                                                   "OpenHelp")
                                  ->gameObject();
   header.furnitureHelpObject = help;
-  header.furnitureShopTapJoyObject = shell::Hidden(MakeOfferWallButton(
-      "OfferWallButton", panel, {-190, 300, -1}, "button_offerwall", 60, 60, DiamondShop::TapjoyPlace::FurnitureShop));
+  header.furnitureShopTapJoyObject = shell::Hidden(ShowOffersOnTap(
+      shell::MakeTapButton("OfferWallButton", panel, {-190, 300, -1}, "button_offerwall", 60, 60, nullptr, ""),
+      DiamondShop::TapjoyPlace::FurnitureShop));
   header.furnitureShopWindow = popup;
   cage.furniturShopWindow = panel;
   return shop;

@@ -63,7 +63,7 @@ TEST_F(AccountDeletion, AnAcceptedApplicationStoresTheStatusSwitchesRemindersAnd
 
   // The next title: no takeover button, and the tap to start asks the server and shows the state.
   RegisterTitleScene();
-  engine::SceneManager::LoadScene(TitleScene::kName, engine::LoadSceneMode::Additive);
+  engine::SceneManager::LoadScene(shell::kTitleSceneName, engine::LoadSceneMode::Additive);
   Step(2);
   auto* title = engine::FindObjectOfType<TitleManager>();
   ASSERT_NE(title, nullptr);

@@ -18,6 +18,7 @@
 #include "shell/AndroidBackButtonCustom.h"
 #include "shell/Header.h"
 #include "shell/LocalizationCustom.h"
+#include "shell/ScenePrefab.h"
 #include "tests/shell/HubFixture.h"
 #include "tests/support/UiScreen.h"
 
@@ -26,15 +27,6 @@ namespace {
 using shelltest::HubTest;
 using testsupport::UiScreen;
 
-// A message window on its own object, its panel hidden.
-MessageWindow* Window(const std::string& name, engine::GameObject& parent) {
-  auto* object = engine::GameObject::Create(name, &parent);
-  auto* window = object->AddComponent<MessageWindow>();
-  auto* panel = engine::GameObject::Create("Panel", object);
-  panel->SetActive(false);
-  window->window = panel;
-  return window;
-}
 
 void SwitchEverythingOn() {
   DiamondShop::EventButtonActive = true;
@@ -124,7 +116,7 @@ TEST_F(HubTest, TheFurnitureShopAlternatesHelpAndOfferWallWhenTheWallIsOn) {
   DiamondShop::TapjoyAndCARewardList[static_cast<size_t>(DiamondShop::TapjoyPlace::FurnitureShop)].show = true;
   data().cageStartFlag = true;
   Header& bar = LoadHub("Cage", [&](engine::GameObject& root) {
-    shop = Window("FurnitureShop", root);
+    shop = shell::MakePopup("FurnitureShop", &root, {}, "", 0, 0);
     help = engine::GameObject::Create("Help", shop->window.get());
     wall = engine::GameObject::Create("Wall", shop->window.get());
     header->furnitureShopWindow = shop;
@@ -172,12 +164,12 @@ class HubEventTest : public HubTest {
       auto* managerObject = engine::GameObject::Create("WeeklyEvent", &root);
       weekly = managerObject->AddComponent<WeeklyEventRankingManager>();
       weekly->SetEnabled(false);  // the window's own event check is not what these tests look at
-      weekly->eventWindow = Window("EventWindow", *managerObject);
-      weekly->rankingWindow = Window("RankingWindow", *managerObject);
+      weekly->eventWindow = shell::MakePopup("EventWindow", managerObject, {}, "", 0, 0);
+      weekly->rankingWindow = shell::MakePopup("RankingWindow", managerObject, {}, "", 0, 0);
       weekly->eventButtonCollider = true;
       header->weeklyEventRankingManager = weekly;
       auto* noLife = engine::GameObject::Create("NoLife", &root)->AddComponent<NoLifeWindow>();
-      noLife->noLifeWindow = Window("NoLifeWindow", *noLife->gameObject());
+      noLife->noLifeWindow = shell::MakePopup("NoLifeWindow", noLife->gameObject(), {}, "", 0, 0);
       noLife->noLifeWindow->window->SetActive(noLifeShown);
       header->noLifeWindow = noLife;
     });

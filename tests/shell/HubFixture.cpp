@@ -62,7 +62,7 @@ HubTest::~HubTest() { ResetHubStatics(); }
 Header& HubTest::LoadHub(const std::string& scene, const std::function<void(engine::GameObject&)>& more) {
   engine::SceneManager::Register(scene, [this, more] {
     testsupport::UiScreen screen;
-    header = BuildHeader(screen.root());
+    header = shell::BuildHeader(screen.root());
     if (more) more(*screen.root());
   });
   engine::SceneManager::LoadScene(scene);

@@ -10,10 +10,10 @@ namespace {
 class ShellDemoTest : public testsupport::EngineTest {};
 
 TEST_F(ShellDemoTest, ChangesSceneThereAndBackWithFadesPopupAndLanguageInTheLog) {
-  const ShellDemo::Result result = ShellDemo::Run(480);
+  const shell::ShellDemo::Result result = shell::ShellDemo::Run(480);
   EXPECT_EQ(result.sceneChanges, 2);
   EXPECT_EQ(result.popupsOpened, 1);
-  EXPECT_EQ(result.activeScene, ShellDemo::kTitleScene);
+  EXPECT_EQ(result.activeScene, shell::ShellDemo::kTitleScene);
   // The language follows the device's country (the shipped device profile's).
   EXPECT_TRUE(log.Contains("language of slot 0 is " + result.language)) << log.Joined();
   EXPECT_EQ(log.Count(engine::LogType::Log, "SceneManager2: fade out to \"ShellDemoCage\""), 1);
