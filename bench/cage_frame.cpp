@@ -28,7 +28,7 @@ void BM_CageFrameTwelveHamstersAllFurniture(benchmark::State& state) {
   engine::World::Reset();
   engine::Random::InitState(7);
   RegisterCageScene();
-  engine::SceneManager::LoadScene(cage::kSceneName);
+  engine::SceneManager::LoadScene(cage::kCageSceneName);
   engine::World& world = engine::World::Current();
   world.Step(1.0f / 60.0f);
   world.Step(1.0f / 60.0f);

@@ -37,7 +37,7 @@ bool EnterChain(uint32_t seed) {
   engine::Random::InitState(seed);
   engine::Screen::SetSize(640, 1136);
   RegisterStageScene();
-  engine::SceneManager::LoadScene(stages::kSceneName);
+  engine::SceneManager::LoadScene(stages::kStageSceneName);
   engine::World& world = engine::World::Current();
   world.StepFrames(3, kRenderFrame);
   engine::GameObject* object = engine::GameObject::Find("StageModeManager");

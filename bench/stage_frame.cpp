@@ -49,7 +49,7 @@ StageModeManager* EnterStage(uint32_t seed) {
   WorldManager::SetStageNumber(24);
   engine::Random::InitState(seed);
   RegisterStageScene();
-  engine::SceneManager::LoadScene(stages::kSceneName);
+  engine::SceneManager::LoadScene(stages::kStageSceneName);
   engine::World::Current().StepFrames(3, kFrame);
   return Controller();
 }

@@ -3,6 +3,7 @@
 // trainingLevelManager, userTiredWindow, userTiredMaxWindow, rouletteButton, nameInputWindow;
 // optional bannerAdBalance. AchieveManager: achieveBase, achieveWindow, getItemWindow,
 // getItemSprite, achieveNumObjectList, achieveNumLabelList, panel, limitTop, limitBottom.
+// Header: optional helpManager.
 
 #include "cage/CageScene.h"
 #include "online/EventWindowPrefab.h"
@@ -38,11 +39,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
 #include "puzzle/stages/UnlockManager.h"
-#include "minigames/CageMinigames.h"
+#include "minigames/CageMinigamesPrefab.h"
 #include "services/ads/BannerAdBalance.h"
 #include "services/ads/BannerAdBalancePrefab.h"
-#include "services/promotion/PromotionPrefabs.h"
-#include "services/share/SharePrefabs.h"
+#include "services/promotion/CagePromotionPrefab.h"
+#include "services/share/ShareButtonPrefab.h"
 #include "shell/Header.h"
 #include "shell/MessageWindow.h"
 #include "shell/PopupLayers.h"
@@ -568,8 +569,8 @@ void Build() {
   uiRoot->AddComponent<ui::UICamera>();
 
   Header* header = shell::BuildHeader(uiRoot);
-  BuildScreenShot(uiRoot, header->screenShotButton.get(), header->gameObject());
-  const std::vector<GameObject*> bottomRow = PlaceCagePromotions(uiRoot, *header);
+  services::BuildScreenShot(uiRoot, header->screenShotButton.get(), header->gameObject());
+  const std::vector<GameObject*> bottomRow = services::PlaceCagePromotions(uiRoot, *header);
 
   GameObject* cage = GameObject::Create("Cage");
   cage->transform().SetLocalPosition({0, 0, kCageLayerZ});
@@ -581,7 +582,7 @@ void Build() {
   TrainingLevelManager* level = BuildCageLevel(uiRoot, controller);
   controller->trainingLevelManager = level;
   // Without banners the bottom row moves down into the banner's place.
-  controller->bannerAdBalance = PlaceBannerAdBalance(uiRoot, {0, -40, 0}, bottomRow)->gameObject();
+  controller->bannerAdBalance = services::PlaceBannerAdBalance(uiRoot, {0, -40, 0}, bottomRow)->gameObject();
   level->bannerAdBalance = controller->bannerAdBalance;
   controller->catBase = TemplateHamster(cage, controller, camera, level);
   BuildFurniture(cage, controller, camera);
@@ -639,4 +640,4 @@ void Build() {
 
 }  // namespace cage
 
-void RegisterCageScene() { engine::SceneManager::Register(cage::kSceneName, cage::Build); }
+void RegisterCageScene() { engine::SceneManager::Register(cage::kCageSceneName, cage::Build); }

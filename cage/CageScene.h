@@ -6,7 +6,7 @@
 
 namespace cage {
 
-inline constexpr const char* kSceneName = "Cage";
+inline constexpr const char* kCageSceneName = "Cage";
 
 }  // namespace cage
 

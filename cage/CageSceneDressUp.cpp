@@ -1,6 +1,9 @@
 // The dress-up window of the playground (opened from the playground's buttons and by the header,
 // so the gacha can open it once its window has closed), the playground's own buttons and the
 // dress-up tutorial's pointer and text box.
+//
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// Header: optional dressUpWindow.
 
 #include <string>
 

@@ -1,5 +1,8 @@
 // The help books of the cage: paged pictures behind a page counter, previous
 // and next buttons, topic tabs and an end button on the last page.
+//
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// Header: optional catHelpManager.
 
 #include <string>
 #include <vector>

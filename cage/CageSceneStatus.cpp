@@ -1,4 +1,7 @@
 // The hamster status window of the cage and the farewell scene of a baby.
+//
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// CageManager: catStatusWindow.
 
 #include <string>
 

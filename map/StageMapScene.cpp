@@ -18,6 +18,7 @@
 #include "ui/ScrollView.h"
 #include "ui/events/UICamera.h"
 
+namespace map {
 namespace {
 
 constexpr int32_t kNormalDesigns = 16;
@@ -273,10 +274,12 @@ void BuildOldMap() {
 
 }  // namespace
 
+}  // namespace map
+
 void RegisterStageMapScenes() {
-  RegisterPagePacks();
-  RegisterMapAtlases();
-  engine::SceneManager::Register("StageMap1", BuildNormalMap);
-  engine::SceneManager::Register("StageMapDifficult1", BuildDifficultMap);
-  engine::SceneManager::Register("StageMapOld", BuildOldMap);
+  map::RegisterPagePacks();
+  map::RegisterMapAtlases();
+  engine::SceneManager::Register("StageMap1", map::BuildNormalMap);
+  engine::SceneManager::Register("StageMapDifficult1", map::BuildDifficultMap);
+  engine::SceneManager::Register("StageMapOld", map::BuildOldMap);
 }

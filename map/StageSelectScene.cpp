@@ -1,6 +1,7 @@
 // The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
 // StageSelectManager: readyWindow, noLifeWindow, heart, playButton, buyCheckWindow, header,
 // readyStars, stageNumLabel, playLockWindow. Setting: nameInputWindow (the cage's naming builder).
+// Header: optional noLifeWindow, inviteWindowButton.
 
 #include "map/StageSelectScene.h"
 
@@ -23,7 +24,7 @@
 #include "services/ads/VidoraButtonPrefab.h"
 #include "services/purchase/BillingControllerCustom.h"
 #include "services/share/LineSendMessageButtonCustom.h"
-#include "services/share/SharePrefabs.h"
+#include "services/share/ShareButtonPrefab.h"
 #include "services/share/TweetButtonCustom.h"
 #include "shell/PopupLayers.h"
 #include "shell/ResourcesManager.h"
@@ -38,6 +39,7 @@
 #include "shops/SaleManager.h"
 #include "shops/ShopPrefabs.h"
 
+namespace map {
 namespace {
 
 using ItemType = BuyDiamondButton::ItemType;
@@ -241,7 +243,7 @@ void BuildNoLifeWindow(StageSelectManager& manager, engine::GameObject* root) {
   window->lifePointBuyButton = manager.lifePointBuyButton;
   window->titleLabel = shell::MakeLabel("Title", panel, {0, 190, 0}, 24);
   shell::MakeTapButton("LifeButton", panel, {0, 40, 0}, "button_life", 240, 70, popup->gameObject(), "Life");
-  const ShareAppButtons share = PlaceShareAppButtons(root, panel, {0, -50, 0}, {0, -110, 0});
+  const services::ShareAppButtons share = services::PlaceShareAppButtons(root, panel, {0, -50, 0}, {0, -110, 0});
   window->facebookButtonLabel = share.line->buttonLabel;
   window->tweetButtonLabel = share.tweet->buttonLabel;
   window->moreObject = shell::Hidden(shell::Place("More", panel, {0, -170, 0}));
@@ -351,7 +353,7 @@ void BuildStageSelect() {
                                                  60, manager->gameObject(), "SetDifficultWorld");
   difficult->nextSceneName = "StageSelect000";
   // Without banners the world buttons move down into the banner's place.
-  PlaceBannerAdBalance(root, {0, -30, 0}, {prev->gameObject(), next->gameObject(), difficult->gameObject()});
+  services::PlaceBannerAdBalance(root, {0, -30, 0}, {prev->gameObject(), next->gameObject(), difficult->gameObject()});
   // The stage editor, above the world buttons.
   shell::MakeTapButton("CreateStageButton", root, {-200, -290, 0}, "button_create_stage", 80, 56, nullptr, "")
       ->nextSceneName = "CreateStage";
@@ -366,7 +368,7 @@ void BuildStageSelect() {
   manager->lifePointBuyButton = life;
   header->lifePointBuyButton->buyDiamondWindow = purchase;  // the bar's "+" beside the lives
   manager->diamondItemInfoWindow = purchase;
-  VidoraButton* lifeVideo = BuildLifeVideoButton(root, *purchase);
+  VidoraButton* lifeVideo = services::BuildLifeVideoButton(root, *purchase);
 
   shops::BuildItemShop(root, *header, *purchase);
   DiamondShop* store = shops::BuildStore(root, *header);
@@ -415,7 +417,9 @@ void BuildStageSelect() {
 
 }  // namespace
 
+}  // namespace map
+
 void RegisterStageSelectScene() {
-  engine::SceneManager::Register("StageSelect000", BuildStageSelect);
+  engine::SceneManager::Register(map::kStageSelectSceneName, map::BuildStageSelect);
   RegisterStageMapScenes();
 }

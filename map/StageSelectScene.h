@@ -3,4 +3,10 @@
 // slots, play lock, lives display, out-of-lives window and the header bar. Its map picture scene
 // is loaded on top by the controller (StageMapScene.h).
 
+namespace map {
+
+inline constexpr const char* kStageSelectSceneName = "StageSelect000";
+
+}  // namespace map
+
 void RegisterStageSelectScene();

@@ -1,3 +1,6 @@
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// Header: optional gachaButton.
+
 #include "minigames/GachaScreenPrefab.h"
 
 #include <memory>

@@ -1,6 +1,8 @@
 // The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
 // EventWindow: every field its entry lists (the event, ranking, reward and information windows and
 // their parts).
+// Header: guildEventRankingManager; optional eventRankingManager, weeklyEventRankingManager,
+// battleEventRankingManager, raceRankingManager, raceButton.
 
 #include "online/EventWindowPrefab.h"
 

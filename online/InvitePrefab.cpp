@@ -4,7 +4,7 @@
 #include "shell/ScenePrefab.h"
 #include "shell/Setting.h"
 #include "online/InviteManager.h"
-#include "services/share/SharePrefabs.h"
+#include "services/share/ShareButtonPrefab.h"
 #include "ui/DragScrollView.h"
 #include "ui/Input.h"
 #include "ui/Panel.h"
@@ -82,7 +82,7 @@ InviteManager* PlaceInviteWindows(engine::GameObject* root, engine::GameObject* 
                                                        "OpenInviteCodeWindow");
   invite->inviteButton = entry->gameObject();
   shell::PlaceSettingExtraButton(buttons, "InviteRewardButton", 0, "40", invite->gameObject(), "OpenRewardWindow");
-  PlaceInviteShareButton(shell::Panel(*invite->messageWindow), {0, -235, -1});
+  services::PlaceInviteShareButton(shell::Panel(*invite->messageWindow), {0, -235, -1});
   return invite;
 }
 

@@ -2,6 +2,7 @@
 // RankingManager: indexOriginal, panel, limitTop, limitBottom, messageWindowPanel, messageWindow,
 // messageText, touchFillter, selfRankLabel, strokeRankingButton, tabOffset, starFilter,
 // worldFilter, offsetObject.
+// Header: optional trainingRankingButton.
 
 #include "online/RankingScene.h"
 
@@ -189,4 +190,4 @@ RankingManager* PlaceCageRankingWindow(Header& header, engine::GameObject* root)
 
 }  // namespace online
 
-void RegisterRankingScene() { engine::SceneManager::Register("Ranking", online::BuildRanking); }
+void RegisterRankingScene() { engine::SceneManager::Register(online::kRankingSceneName, online::BuildRanking); }

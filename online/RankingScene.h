@@ -9,6 +9,8 @@ class RankingManager;
 
 namespace online {
 
+inline constexpr const char* kRankingSceneName = "Ranking";
+
 // The leaderboard window with its list, tabs, stroke controls and loading popup under `root`.
 RankingManager* BuildRankingWindow(engine::GameObject* root);
 // The map's button to the leaderboards scene (whose back button then returns to the map), under

@@ -14,6 +14,8 @@
 #include "ui/Sprite.h"
 #include "ui/WidgetMaker.h"
 
+namespace services {
+
 namespace {
 
 constexpr int kFormDepth = 60;  // above the settings window
@@ -95,3 +97,5 @@ ContactManager* BuildContactForm(engine::GameObject* panel, engine::GameObject* 
   panel->SetActive(panelActive);
   return contact;
 }
+
+}  // namespace services

@@ -8,6 +8,10 @@
 
 class ContactManager;
 
+namespace services {
+
 // Builds the form on the settings window's `panel` and binds `contactButton` (the settings row's
 // button) to open it. The contact manager sits on `panel`, so it runs while the settings show.
 ContactManager* BuildContactForm(engine::GameObject* panel, engine::GameObject* contactButton);
+
+}  // namespace services

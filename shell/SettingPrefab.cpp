@@ -262,7 +262,7 @@ Setting* BuildSetting(engine::GameObject* uiRoot) {
   AddSettingCaption(ui::MakeButton("CloseButton", panel, {0, kCloseY, 0}, "button_close", 100, kButtonHeight,
                                    setting->gameObject(), "Close", "", kWindowDepth),
                     "15");
-  BuildContactForm(panel, &setting->contactButtonLabel->gameObject()->transform().parent()->gameObject());
+  services::BuildContactForm(panel, &setting->contactButtonLabel->gameObject()->transform().parent()->gameObject());
   return setting;
 }
 

@@ -253,7 +253,7 @@ void BuildStart() {
 
   engine::GameObject::Create("LocalNotificationController")
       ->AddComponent<Ravelwick::LocalNotification::LocalNotificationController>();
-  BuildNewAdManager();
+  services::BuildNewAdManager();
   BuildAndroidManager();
   engine::GameObject::Create("StartManager")->AddComponent<StartManager>();
 }

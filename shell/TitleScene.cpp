@@ -129,7 +129,7 @@ void BuildTitle() {
       [title] { title->OpenBramblesnug(static_cast<int32_t>(TitleManager::BramblesnugType::AdWindow)); });
   promotion->SetActive(false);
   title->bramblesnugButton = promotion;
-  PlaceTitleAdIcons(root);
+  services::PlaceTitleAdIcons(root);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ PlayResult PlayStage(int32_t world, int32_t stage, uint32_t seed, int32_t maxFra
   WorldManager::SetStageNumber(stage);
   engine::Random::InitState(seed);
   RegisterStageScene();
-  engine::SceneManager::LoadScene(stages::kSceneName);
+  engine::SceneManager::LoadScene(stages::kStageSceneName);
 
   PlayResult result;
   StageAutoPlayer chooser(seed);

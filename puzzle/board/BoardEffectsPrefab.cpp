@@ -1,3 +1,6 @@
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// BlockManager: restTouch, bossGaugeOriginal, slowUI, slowGauge.
+
 #include "puzzle/board/BoardEffectsPrefab.h"
 
 #include "engine/GameObject.h"
@@ -8,7 +11,7 @@
 #include "puzzle/board/EnemyExplosion.h"
 #include "ui/Sprite.h"
 
-namespace board_scene {
+namespace board {
 
 namespace {
 
@@ -91,4 +94,4 @@ void AddEffectTemplates(BlockManager& board, engine::GameObject& container) {
       &board;
 }
 
-}  // namespace board_scene
+}  // namespace board

@@ -9,8 +9,8 @@ namespace engine {
 class GameObject;
 }
 
-namespace board_scene {
+namespace board {
 
 void AddEffectTemplates(BlockManager& board, engine::GameObject& container);
 
-}  // namespace board_scene
+}  // namespace board

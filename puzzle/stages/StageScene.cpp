@@ -33,7 +33,7 @@
 #include "puzzle/stages/StarManager.h"
 #include "puzzle/stages/TimeGauge.h"
 #include "puzzle/stages/Tutorial.h"
-#include "services/share/SharePrefabs.h"
+#include "services/share/ShareButtonPrefab.h"
 #include "shell/LabelEraseNewLine.h"
 #include "shell/MessageWindow.h"
 #include "shell/PopupLayers.h"
@@ -306,7 +306,7 @@ void BuildResult(StageModeManager& c, engine::GameObject* root, engine::GameObje
   c.appButton = shell::Place("AppButton", windowObject, {});
   c.facebookButton = shell::Place("FacebookButton", windowObject, {});
   c.stageShareButton = shell::Place("StageShareButton", windowObject, {120, -135, 0});
-  BuildStageShareButton(c.stageShareButton.get());
+  services::BuildStageShareButton(c.stageShareButton.get());
   c.resultWindow = panel;
 
   // The star display.
@@ -447,4 +447,4 @@ void BuildStageScene() {
 
 }  // namespace stages
 
-void RegisterStageScene() { engine::SceneManager::Register(stages::kSceneName, stages::BuildStageScene); }
+void RegisterStageScene() { engine::SceneManager::Register(stages::kStageSceneName, stages::BuildStageScene); }

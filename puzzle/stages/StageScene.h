@@ -13,7 +13,7 @@ class GameObject;
 
 namespace stages {
 
-inline constexpr const char* kSceneName = "Stage";
+inline constexpr const char* kStageSceneName = "Stage";
 // Cells lie this far apart in the board's units. The board's camera shows a cell 64 pixels wide,
 // so the 9 × 11 board (576 × 704 pixels) fits between the header and the item footer.
 inline constexpr float kCellPitch = 60.0f;

@@ -112,7 +112,7 @@ BlockManager* BuildBoard() {
   board->hintMark->gameObject()->SetActive(false);
 
   // The effect templates, the boss gauge and the effect manager.
-  board_scene::AddEffectTemplates(*board, *container);
+  board::AddEffectTemplates(*board, *container);
 
   // The templates of a lock door's field and of a black hole.
   engine::GameObject* doorObject = engine::GameObject::Create("LockDoor", container);

@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "services/ads/BannerAdBalance.h"
 
+namespace services {
+
 BannerAdBalance* PlaceBannerAdBalance(engine::GameObject* parent, engine::Vector3 newPosition,
                                       const std::vector<engine::GameObject*>& moveObjects) {
   auto* balance = engine::GameObject::Create("BannerAdBalance", parent)->AddComponent<BannerAdBalance>();
@@ -12,3 +14,5 @@ BannerAdBalance* PlaceBannerAdBalance(engine::GameObject* parent, engine::Vector
   }
   return balance;
 }
+
+}  // namespace services

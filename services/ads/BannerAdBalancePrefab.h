@@ -12,5 +12,9 @@ namespace engine {
 class GameObject;
 }
 
+namespace services {
+
 BannerAdBalance* PlaceBannerAdBalance(engine::GameObject* parent, engine::Vector3 newPosition,
                                       const std::vector<engine::GameObject*>& moveObjects);
+
+}  // namespace services

@@ -5,6 +5,8 @@
 #include "services/ads/NewAdManager.h"
 #include "toolkit/singleton/DontDestroyGameObject.h"
 
+namespace services {
+
 NewAdManager* BuildNewAdManager() {
   engine::GameObject* object = engine::GameObject::Create("NewAdManager");
   object->AddComponent<Quill::DontDestroyGameObject>();
@@ -17,3 +19,5 @@ NewAdManager* BuildNewAdManager() {
   manager->adNetworkList.emplace_back(admob);
   return manager;
 }
+
+}  // namespace services

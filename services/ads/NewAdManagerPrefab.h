@@ -3,4 +3,8 @@
 
 class NewAdManager;
 
+namespace services {
+
 NewAdManager* BuildNewAdManager();
+
+}  // namespace services

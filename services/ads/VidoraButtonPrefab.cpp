@@ -6,6 +6,8 @@
 #include "shops/BuyDiamondWindow.h"
 #include "ui/Panel.h"
 
+namespace services {
+
 namespace {
 
 constexpr int kVidoraButtonPrefabWindowDepth = 70;  // above the map and the purchase window
@@ -58,3 +60,5 @@ VidoraButton* BuildLifeVideoButton(engine::GameObject* root, BuyDiamondWindow& p
   }
   return video;
 }
+
+}  // namespace services

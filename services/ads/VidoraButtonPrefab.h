@@ -9,4 +9,8 @@ namespace engine {
 class GameObject;
 }
 
+namespace services {
+
 VidoraButton* BuildLifeVideoButton(engine::GameObject* root, BuyDiamondWindow& purchase);
+
+}  // namespace services

@@ -40,7 +40,7 @@ void CageSceneTest::StartGame(bool saveDatabase) {
 void CageSceneTest::OpenCage() {
   if (playerNamed && save != nullptr && save->data.userName.empty()) save->data.userName = "Hamu";
   RegisterCageScene();
-  engine::SceneManager::LoadScene(cage::kSceneName);
+  engine::SceneManager::LoadScene(cage::kCageSceneName);
   Frames(2);
   cage = engine::FindObjectOfType<CageManager>();
   ASSERT_NE(cage, nullptr);

@@ -52,7 +52,7 @@ class ContactManagerTest : public testsupport::EngineTest {
     panel = engine::GameObject::Create("SettingPanel");
     contactButton = engine::GameObject::Create("ContactButton", panel);
     inviteButton = engine::GameObject::Create("InviteButton", panel);
-    contact = BuildContactForm(panel, contactButton);
+    contact = services::BuildContactForm(panel, contactButton);
     contact->inviteButton = inviteButton;
     Step(2);  // texts set, then the first category on the label
   }

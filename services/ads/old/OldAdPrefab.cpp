@@ -13,6 +13,8 @@
 using Quill::Android::Ad::AdController;
 using Quill::Android::Ad::AdManager;
 
+namespace services {
+
 void PlaceOldAdManager() {
   engine::GameObject::Create("QuillJsonManager")->AddComponent<Quill::JsonManager>();
   auto* manager = engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
@@ -59,3 +61,5 @@ void PlaceTitleAdIcons(engine::GameObject* uiRoot) {
   PlaceAdIcon(uiRoot, Quill::AdSetting::TitleCatInterstitialIcon, false, {-250, 480, -1});
   PlaceAdIcon(uiRoot, Quill::AdSetting::TitleHamsterInterstitialIcon, true, {-130, 480, -1});
 }
+
+}  // namespace services

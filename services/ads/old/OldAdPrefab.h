@@ -11,7 +11,11 @@ namespace engine {
 class GameObject;
 }
 
+namespace services {
+
 void PlaceOldAdManager();
 // The title's cat and hamster icons with the manager they ask.
 void PlaceTitleAdIcons(engine::GameObject* uiRoot);
 ChangeCat* PlaceAdIcon(engine::GameObject* parent, Quill::AdSetting setting, bool hamster, engine::Vector3 position);
+
+}  // namespace services

@@ -134,7 +134,7 @@ void StageSceneTest::EnterStage(int32_t number, uint32_t seed, WorldManager::Mod
   WorldManager::worldMode = mode;
   WorldManager::SetStageNumber(number);
   engine::Random::InitState(seed);
-  engine::SceneManager::LoadScene(stages::kSceneName);
+  engine::SceneManager::LoadScene(stages::kStageSceneName);
   Step(2);
   ASSERT_NE(StageModeManager_(), nullptr);
   StepUntilRest();

@@ -3,7 +3,7 @@
 // screenShotShareButtonLabel, zoomFilter. LineSendMessageButtonCustom: buttonLabel, errorWindow,
 // errorLabel. TweetButtonCustom: buttonLabel, errorWindow, errorLabel.
 
-#include "services/share/SharePrefabs.h"
+#include "services/share/ShareButtonPrefab.h"
 
 #include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -21,9 +21,11 @@
 #include "ui/Sprite.h"
 #include "ui/Texture.h"
 
+namespace services {
+
 namespace {
 
-constexpr int kSharePrefabsWindowDepth = 70;  // above the cage's own windows
+constexpr int kShareButtonWindowDepth = 70;  // above the cage's own windows
 
 }  // namespace
 
@@ -36,7 +38,7 @@ ScreenShotButton* BuildScreenShot(engine::GameObject* uiRoot, engine::GameObject
 
   MessageWindow* window = shell::MakePopup("ScreenShotWindow", uiRoot, {}, "window_screenshot", 440, 640);
   engine::GameObject* panel = shell::Panel(*window);
-  panel->AddComponent<ui::Panel>()->SetDepth(kSharePrefabsWindowDepth);
+  panel->AddComponent<ui::Panel>()->SetDepth(kShareButtonWindowDepth);
   shot->screenShotWindow = window;
   window->textMesh = shell::MakeLabel("Text", panel, {0, -120, 0}, 18);
   engine::GameObject* filter =
@@ -80,7 +82,7 @@ ShareAppButtons PlaceShareAppButtons(engine::GameObject* uiRoot, engine::GameObj
   }
   MessageWindow* error = shell::MakePopup("ShareErrorWindow", uiRoot, {0, 0, -8}, "window_small", 360, 220);
   engine::GameObject* errorPanel = shell::Panel(*error);
-  errorPanel->AddComponent<ui::Panel>()->SetDepth(kSharePrefabsWindowDepth);
+  errorPanel->AddComponent<ui::Panel>()->SetDepth(kShareButtonWindowDepth);
   ui::Label* errorLabel = shell::MakeLabel("Text", errorPanel, {0, 30, 0}, 22);
   shell::MakeTapButton("OkButton", errorPanel, {0, -60, 0}, "button_ok", 160, 60, error->gameObject(), "Close");
 
@@ -105,3 +107,5 @@ ShareAppButtons PlaceShareAppButtons(engine::GameObject* uiRoot, engine::GameObj
   buttons.tweet->errorLabel = errorLabel;
   return buttons;
 }
+
+}  // namespace services

@@ -1,7 +1,7 @@
 // The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
 // CageHamsterButton: cat, dispObject, isHideObject, isHideObject2.
 
-#include "services/promotion/PromotionPrefabs.h"
+#include "services/promotion/CagePromotionPrefab.h"
 
 #include <memory>
 
@@ -13,6 +13,8 @@
 #include "services/promotion/IconManager.h"
 #include "shell/Header.h"
 #include "shell/Setting.h"
+
+namespace services {
 
 std::vector<engine::GameObject*> PlaceCagePromotions(engine::GameObject* uiRoot, Header& header) {
   // The default picture shows until the promotion's own picture has arrived.
@@ -42,3 +44,5 @@ std::vector<engine::GameObject*> PlaceCagePromotions(engine::GameObject* uiRoot,
   PlaceAdIcon(uiRoot, Quill::AdSetting::CageCatInterstitialIcon, false, {195, -258, 0});
   return {icon, button->gameObject()};
 }
+
+}  // namespace services

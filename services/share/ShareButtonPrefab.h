@@ -12,6 +12,8 @@ class ScreenShotButton;
 class StageShareButton;
 class TweetButtonCustom;
 
+namespace services {
+
 // `button` is the scene's camera button; `frontPanel` the UI moved out of the picture.
 ScreenShotButton* BuildScreenShot(engine::GameObject* uiRoot, engine::GameObject* button,
                                   engine::GameObject* frontPanel);
@@ -28,3 +30,5 @@ struct ShareAppButtons {
 };
 ShareAppButtons PlaceShareAppButtons(engine::GameObject* uiRoot, engine::GameObject* panel,
                                      engine::Vector3 linePosition, engine::Vector3 tweetPosition);
+
+}  // namespace services

@@ -1,4 +1,7 @@
-#include "minigames/CageMinigames.h"
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// CageManager: rouletteButton.
+
+#include "minigames/CageMinigamesPrefab.h"
 
 #include "cage/CageManager.h"
 #include "cage/TrainingLevelManager.h"

@@ -10,5 +10,9 @@ namespace engine {
 class GameObject;
 }
 
+namespace services {
+
 // Gives the row of pieces it placed along the bottom edge.
 std::vector<engine::GameObject*> PlaceCagePromotions(engine::GameObject* uiRoot, Header& header);
+
+}  // namespace services
