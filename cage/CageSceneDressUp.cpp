@@ -185,12 +185,9 @@ void BuildDressUpWindow(GameObject* uiRoot, CageManager* cage, Header& header) {
   cage->orgFingerParent = tutorial;
   cage->dressFinger = shell::MakeSprite("DressFinger", tutorial, {}, "finger", 50, 60)->gameObject();
   cage->dressFinger->SetActive(false);
-  GameObject* message = GameObject::Create("DressTutorialMessage", tutorial);
-  message->transform().SetLocalPosition({0, 200, 0});
-  shell::MakeSprite("Frame", message, {}, "tutorial_frame", 400, 90);
-  cage->dressTutorialLabel = shell::MakeSizedLabel("Label", message, {}, 360, 40);
-  cage->dressTutorialMessage = message;
-  message->SetActive(false);
+  const TutorialMessage message = PlaceTutorialMessage("DressTutorialMessage", tutorial, 400);
+  cage->dressTutorialLabel = message.label;
+  cage->dressTutorialMessage = message.box;
 }
 
 }  // namespace cage

@@ -1,11 +1,16 @@
 #pragma once
 // The windows of the scene "Cage" that are built in files of their own.
 
+#include <string>
+
 #include "engine/GameObject.h"
 #include "engine/physics/Camera.h"
 
 class CageManager;
 class Header;
+namespace ui {
+class Label;
+}
 
 namespace cage {
 
@@ -39,6 +44,14 @@ void DressParts(engine::GameObject* parent);
 // The dress-up window (also the header's), the playground's buttons and the dress-up tutorial's
 // pointer and text box.
 void BuildDressUpWindow(engine::GameObject* uiRoot, CageManager* cage, Header& header);
+
+// A tutorial's text box under `parent`, 200 above its centre and hidden until a step shows it: a
+// frame `frameWidth` wide and the label the steps write into.
+struct TutorialMessage {
+  engine::GameObject* box = nullptr;
+  ui::Label* label = nullptr;
+};
+TutorialMessage PlaceTutorialMessage(const std::string& name, engine::GameObject* parent, int frameWidth);
 
 // The first-play and breeding tutorials' pointers, text box and first wallpaper, and the
 // bindings that move their steps along.

@@ -47,12 +47,9 @@ void BuildFirstPlay(GameObject* uiRoot, CageManager* c, Header& header) {
   c->tutorialFillter->SetActive(false);
   c->finger = shell::MakeSprite("TutorialFinger", holder, {}, "finger", 50, 60);
   c->finger->gameObject()->SetActive(false);
-  GameObject* message = GameObject::Create("TutorialMessage", holder);
-  message->transform().SetLocalPosition({0, 200, 0});
-  shell::MakeSprite("Frame", message, {}, "tutorial_frame", 420, 90);
-  c->tutorialLabel = shell::MakeSizedLabel("Label", message, {}, 360, 40);
-  c->tutorialMessage = message;
-  message->SetActive(false);
+  const TutorialMessage message = PlaceTutorialMessage("TutorialMessage", holder, 420);
+  c->tutorialLabel = message.label;
+  c->tutorialMessage = message.box;
 
   // The first wallpaper of a new player: a tap fades it and opens the cage help.
   GameObject* paper = GameObject::Create("FirstWallPaper", uiRoot);
@@ -143,6 +140,15 @@ void BuildBreeding(GameObject* uiRoot, CageManager* c) {
 }
 
 }  // namespace
+
+TutorialMessage PlaceTutorialMessage(const std::string& name, GameObject* parent, int frameWidth) {
+  GameObject* box = GameObject::Create(name, parent);
+  box->transform().SetLocalPosition({0, 200, 0});
+  shell::MakeSprite("Frame", box, {}, "tutorial_frame", frameWidth, 90);
+  ui::Label* label = shell::MakeSizedLabel("Label", box, {}, 360, 40);
+  box->SetActive(false);
+  return {box, label};
+}
 
 void BuildTutorials(GameObject* uiRoot, CageManager* cage, Header& header) {
   BuildFirstPlay(uiRoot, cage, header);

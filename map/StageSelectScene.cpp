@@ -155,6 +155,23 @@ void BuildReadyWindow(StageSelectManager& manager, engine::GameObject* root, Buy
   shell::MakeTapButton("PlayLockButton", manager.playLock.get(), {}, "button_lock", 220, 80, nullptr, "");
 }
 
+// One way past the play lock: its row "Unlock<way>" at `y` with the way's title and the value it
+// asks for (the label `valueName`), and the button that asks the manager to unlock that way.
+struct PlayLockWay {
+  engine::GameObject* row;
+  ui::Label* title;
+  ui::Label* value;
+};
+PlayLockWay BuildPlayLockWay(StageSelectManager& manager, engine::GameObject* panel, const std::string& way, float y,
+                             const std::string& valueName, int valueFontSize) {
+  engine::GameObject* row = shell::Place("Unlock" + way, panel, {0, y, 0});
+  const PlayLockWay built{row, shell::MakeLabel(way + "Title", row, {-60, 10, 0}, 18),
+                          shell::MakeLabel(valueName, row, {-60, -16, 0}, valueFontSize)};
+  shell::MakeTapButton(way + "Button", row, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(),
+                       "StageUnlock" + way + "Button");
+  return built;
+}
+
 void BuildPlayLockWindow(StageSelectManager& manager, engine::GameObject* root) {
   MessageWindow* lock = shell::MakePopup("PlayLockWindow", root, {0, 0, -3}, "window_lock", 440, 640);
   engine::GameObject* panel = shell::Panel(*lock);
@@ -163,31 +180,23 @@ void BuildPlayLockWindow(StageSelectManager& manager, engine::GameObject* root) 
   manager.playLock->GetComponentInChildren<TouchMessage>(true)->sendObjects.emplace_back(lock->gameObject(), "Open",
                                                                                          "");
   manager.playLockTitleLabel = shell::MakeLabel("Title", panel, {0, 280, 0}, 28);
-  engine::GameObject* time = shell::Place("UnlockTime", panel, {0, 220, 0});
-  manager.unlockTimeTitleLabel = shell::MakeLabel("TimeTitle", time, {-60, 10, 0}, 18);
-  manager.unlockTimeLabel = shell::MakeLabel("Time", time, {-60, -16, 0}, 22);
-  shell::MakeTapButton("TimeButton", time, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(),
-                       "StageUnlockTimeButton");
-  engine::GameObject* diamond = shell::Place("UnlockDiamond", panel, {0, 125, 0});
-  manager.unlockDiamondObject = diamond;
-  manager.unlockDiamondTitleLabel = shell::MakeLabel("DiamondTitle", diamond, {-60, 10, 0}, 18);
-  manager.unlockDiamondLabel = shell::MakeLabel("DiamondPrice", diamond, {-60, -16, 0}, 22);
-  shell::MakeTapButton("DiamondButton", diamond, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(),
-                       "StageUnlockDiamondButton");
+  const PlayLockWay time = BuildPlayLockWay(manager, panel, "Time", 220, "Time", 22);
+  manager.unlockTimeTitleLabel = time.title;
+  manager.unlockTimeLabel = time.value;
+  const PlayLockWay diamond = BuildPlayLockWay(manager, panel, "Diamond", 125, "DiamondPrice", 22);
+  manager.unlockDiamondObject = diamond.row;
+  manager.unlockDiamondTitleLabel = diamond.title;
+  manager.unlockDiamondLabel = diamond.value;
   manager.unlockDiamondSaleAnime =
-      shell::Hidden(shell::MakeSprite("DiamondSale", diamond, {-170, 20, -1}, "header_sale", 36, 18)->gameObject());
-  engine::GameObject* star = shell::Place("UnlockStar", panel, {0, -15, 0});
-  manager.unlockStarObject = star;
-  manager.unlockStarTitleLabel = shell::MakeLabel("StarTitle", star, {-60, 10, 0}, 18);
-  manager.unlockStarLabel = shell::MakeLabel("Stars", star, {-60, -16, 0}, 22);
-  shell::MakeTapButton("StarButton", star, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(),
-                       "StageUnlockStarButton");
-  engine::GameObject* stroke = shell::Place("UnlockStroke", panel, {0, -155, 0});
-  manager.unlockStrokeObject = stroke;
-  manager.unlockStrokeTitleLabel = shell::MakeLabel("StrokeTitle", stroke, {-60, 10, 0}, 18);
-  manager.unlockStrokeLabel = shell::MakeLabel("Strokes", stroke, {-60, -16, 0}, 20);
-  shell::MakeTapButton("StrokeButton", stroke, {140, 0, 0}, "button_unlock", 120, 56, manager.gameObject(),
-                       "StageUnlockStrokeButton");
+      shell::Hidden(shell::MakeSprite("DiamondSale", diamond.row, {-170, 20, -1}, "header_sale", 36, 18)->gameObject());
+  const PlayLockWay star = BuildPlayLockWay(manager, panel, "Star", -15, "Stars", 22);
+  manager.unlockStarObject = star.row;
+  manager.unlockStarTitleLabel = star.title;
+  manager.unlockStarLabel = star.value;
+  const PlayLockWay stroke = BuildPlayLockWay(manager, panel, "Stroke", -155, "Strokes", 20);
+  manager.unlockStrokeObject = stroke.row;
+  manager.unlockStrokeTitleLabel = stroke.title;
+  manager.unlockStrokeLabel = stroke.value;
   manager.unlockFacebookObject = shell::Hidden(shell::Place("UnlockFacebook", panel, {0, -230, 0}));
   shell::MakeTapButton("FacebookButton", manager.unlockFacebookObject.get(), {140, 0, 0}, "button_unlock", 120, 56,
                        manager.gameObject(), "StageUnlockFacebookButton");

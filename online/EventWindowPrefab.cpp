@@ -12,12 +12,10 @@
 #include "online/EventRankingManager.h"
 #include "online/GuildEventRankingManager.h"
 #include "online/RaceRankingManager.h"
+#include "online/RankingListPrefab.h"
 #include "online/WeeklyEventRankingManager.h"
 #include "shell/Header.h"
 #include "shell/LocalizationCustom.h"
-#include "ui/DragScrollView.h"
-#include "ui/Panel.h"
-#include "ui/ScrollView.h"
 
 namespace online {
 namespace {
@@ -113,21 +111,10 @@ void BuildRankingPopup(EventWindow& window, engine::GameObject* root, bool twoWe
     window.lastWeekLabel = shell::MakeLabel("Label", lastWeek->gameObject(), {0, 0, -1}, 18);
   }
   // The list: a clipping panel moved by dragging, with the rows as its content.
-  engine::GameObject* list = shell::Place("List", frame, {0, 0, -1});
-  auto* clip = list->AddComponent<ui::Panel>();
-  clip->clipping = ui::Clipping::SoftClip;
-  clip->baseClipRegion = {{0, static_cast<float>(kEventWindowPrefabListTop - kEventWindowPrefabListHeight / 2 + 45)},
-                          {400, static_cast<float>(kEventWindowPrefabListHeight)}};
-  auto* scroll = list->AddComponent<ui::ScrollView>();
-  scroll->movement = ui::ScrollView::Movement::Vertical;
-  window.panel = list;
-  engine::GameObject* row = shell::Place("Index", list, {0, kEventWindowPrefabListTop, 0});
-  shell::MakeSprite("Frame", row, {}, "ranking_frame", 400, 84)
-      ->gameObject()
-      ->AddComponent<engine::BoxCollider>()
-      ->size = {400, 84, 0};
-  row->AddComponent<ui::DragScrollView>();
-  auto* index = row->AddComponent<RankingIndex>();
+  const RankingList list = BuildRankingList(frame, kEventWindowPrefabListTop, kEventWindowPrefabListHeight, 400, 400);
+  window.panel = list.clip->gameObject();
+  engine::GameObject* row = list.row;
+  RankingIndex* index = list.index;
   index->rank = shell::MakeLabel("Rank", row, {-170, 0, -1}, 22);
   index->countrySprite = shell::MakeSprite("Flag", row, {-120, 0, -1}, "", 36, 24);
   index->playerName = shell::MakeLabel("Name", row, {-10, 14, -1}, 20);
@@ -140,10 +127,10 @@ void BuildRankingPopup(EventWindow& window, engine::GameObject* root, bool twoWe
   auto* own = self->AddComponent<RankingIndex>();
   own->point = shell::MakeLabel("Point", self, {150, 0, -1}, 22);
   window.indexSelf = own;
-  // A row whose world y passes these leaves the view and is moved to the other end.
-  window.limitTop = shell::Place("LimitTop", frame, {0, kEventWindowPrefabListTop + 90, 0});
-  window.limitBottom =
-      shell::Place("LimitBottom", frame, {0, kEventWindowPrefabListTop - kEventWindowPrefabListHeight - 90, 0});
+  const RankingListLimits limits =
+      PlaceRankingListLimits(frame, kEventWindowPrefabListTop, kEventWindowPrefabListHeight);
+  window.limitTop = limits.top;
+  window.limitBottom = limits.bottom;
 }
 
 void BuildVersionUp(EventWindow& window, engine::GameObject* root) {

@@ -9,15 +9,14 @@
 #include "engine/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "shell/ScenePrefab.h"
+#include "online/RankingListPrefab.h"
 #include "online/RankingManager.h"
 #include "shell/Header.h"
 #include "shell/Setting.h"
 #include "shell/ResourcesManager.h"
 #include "ui/Button.h"
-#include "ui/DragScrollView.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
-#include "ui/ScrollView.h"
 #include "ui/Sprite.h"
 
 namespace online {
@@ -31,20 +30,10 @@ constexpr int kMessageDepth = 40;
 constexpr int kMessagePanelDepth = 5;
 
 void BuildList(RankingManager& ranking, engine::GameObject* frame) {
-  engine::GameObject* list = shell::Place("List", frame, {0, 0, -1});
-  auto* clip = list->AddComponent<ui::Panel>();
-  clip->clipping = ui::Clipping::SoftClip;
-  clip->baseClipRegion = {{0, static_cast<float>(kRankingSceneListTop + 45 - kRankingSceneListHeight / 2)},
-                          {420, static_cast<float>(kRankingSceneListHeight)}};
-  list->AddComponent<ui::ScrollView>()->movement = ui::ScrollView::Movement::Vertical;
-  ranking.panel = clip;
-  engine::GameObject* row = shell::Place("Index", list, {0, kRankingSceneListTop, 0});
-  shell::MakeSprite("Frame", row, {}, "ranking_frame", 410, 84)
-      ->gameObject()
-      ->AddComponent<engine::BoxCollider>()
-      ->size = {410, 84, 0};
-  row->AddComponent<ui::DragScrollView>();
-  auto* index = row->AddComponent<RankingIndex>();
+  const RankingList list = BuildRankingList(frame, kRankingSceneListTop, kRankingSceneListHeight, 420, 410);
+  ranking.panel = list.clip;
+  engine::GameObject* row = list.row;
+  RankingIndex* index = list.index;
   index->rank = shell::MakeLabel("Rank", row, {-175, 0, -1}, 22);
   index->countrySprite = shell::MakeSprite("Flag", row, {-125, 0, -1}, "", 36, 24);
   index->country = shell::MakeLabel("Country", row, {-125, -24, -1}, 12);
@@ -53,8 +42,9 @@ void BuildList(RankingManager& ranking, engine::GameObject* frame) {
   index->point = shell::MakeLabel("Point", row, {150, 10, -1}, 22);
   index->stage = shell::MakeLabel("Stage", row, {150, -22, -1}, 14);
   ranking.indexOriginal = index;
-  ranking.limitTop = shell::Place("LimitTop", frame, {0, kRankingSceneListTop + 90, 0});
-  ranking.limitBottom = shell::Place("LimitBottom", frame, {0, kRankingSceneListTop - kRankingSceneListHeight - 90, 0});
+  const RankingListLimits limits = PlaceRankingListLimits(frame, kRankingSceneListTop, kRankingSceneListHeight);
+  ranking.limitTop = limits.top;
+  ranking.limitBottom = limits.bottom;
 }
 
 void BuildRankingTabs(RankingManager& ranking, engine::GameObject* frame) {
