@@ -90,7 +90,10 @@ void MoveMap::Update() {
     if (end) {
       move = false;
       camera.SetLocalPosition({0, goalPosY, 0});
-      if (filter) filter->gameObject()->SetActive(false);
+      // A glide shorter than the panel's slide out leaves the filter, and the panel on it, to the
+      // slide's end, so the panel is seen leaving.
+      const bool sliding = tweenPosition && tweenPosition->enabled();
+      if (filter && !sliding) filter->gameObject()->SetActive(false);
     }
   }
   if (init) {

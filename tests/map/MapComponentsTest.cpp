@@ -16,6 +16,8 @@
 #include "shops/BuyDiamondButton.h"
 #include "tests/map/LongStageTable.h"
 #include "tests/playerdata/PlayerDataFixture.h"
+#include "ui/PropertyTweens.h"
+#include "ui/Sprite.h"
 
 namespace {
 
@@ -261,6 +263,40 @@ TEST_F(PlayerDataTest, ThePageJumpPanelListsPagesWithTheirThreeStarCountsAndGlid
   Step();
   EXPECT_EQ(camera->transform().localPosition(), (engine::Vector3{0, 0, 0}));
   EXPECT_FALSE(moveMap->move);
+}
+
+// A glide shorter than the panel's slide out: the filter, and the panel standing on it, stay
+// until the slide has ended, so the panel is seen leaving; then the filter goes.
+TEST_F(PlayerDataTest, AShortGlideLeavesThePanelToFinishSlidingOut) {
+  Start();
+  auto* go = engine::GameObject::Create("MoveMap");
+  auto* moveMap = go->AddComponent<MoveMap>();
+  auto* camera = engine::GameObject::Create("Camera");
+  camera->transform().SetLocalPosition({0, 100, 0});
+  moveMap->bgCamera = camera;
+  auto* filter = engine::GameObject::Create("Filter", go);
+  moveMap->filter = filter->AddComponent<ui::Sprite>();
+  filter->SetActive(false);
+  auto* panel = engine::GameObject::Create("Panel", filter);
+  auto* slide = panel->AddComponent<ui::PositionTween>();
+  slide->from = {300, 0, 0};
+  slide->to = {150, 0, 0};
+  slide->duration = 0.25f;
+  slide->onFinished.Add(go, "DispFinish");
+  moveMap->tweenPosition = slide;
+  Step();
+  moveMap->Disp();
+  Step(30);
+  ASSERT_TRUE(filter->activeSelf());
+  ASSERT_FALSE(slide->enabled()) << "slid in";
+  moveMap->ClickButton(1);
+  Step(3);
+  ASSERT_FALSE(moveMap->move) << "the glide of 100 units has ended";
+  EXPECT_TRUE(filter->activeSelf()) << "the panel is still sliding out";
+  EXPECT_GT(panel->transform().localPosition().x, 150);
+  Step(30);
+  EXPECT_FALSE(filter->activeSelf());
+  EXPECT_EQ(panel->transform().localPosition().x, 300);
 }
 
 }  // namespace
