@@ -59,7 +59,9 @@ class CageManager : public engine::Component {
   static constexpr const char* CatTutorialFlagKey = "CatTutorialFlagKey";
   static constexpr const char* DressUpTutorialFlagKey = "DressTutorialFlagKey";
   static constexpr const char* MixTutorialFlagKey = "MixTutorialFlagKey";
-  static constexpr int32_t DustMaxX = 240, DustMaxY = 200, DustLen = 32, DustNumMin = 5, DustNumMax = 8;
+  // The droppings' floor: the middle of the cage between the hub's button columns (the gacha and
+  // album buttons on the left, the side buttons on the right), so every dropping can be tapped.
+  static constexpr int32_t DustMaxX = 100, DustMaxY = 200, DustLen = 32, DustNumMin = 5, DustNumMax = 8;
   static constexpr float DustTime = 9000.0f;
   static constexpr float FirstWallPaperAlphaSpeed = 1.0f;
   static constexpr int32_t tutorialDefaultDepth = 0;
