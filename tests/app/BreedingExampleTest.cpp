@@ -44,7 +44,6 @@
 #include "tween/Tween.h"
 #include "ui/Button.h"
 #include "ui/Input.h"
-#include "ui/events/UICamera.h"
 
 namespace breedingexample {
 namespace {
@@ -164,17 +163,9 @@ bool CloseACageNotice(BreedingRecording& r, CageManager& cage) {
   return false;
 }
 
-// Picks up a dropping: a tap where nothing of the screen's widgets stands over it, else a swipe
-// over it from the side of the screen's middle (one under the header's side buttons).
+// Picks up a dropping: a tap on it (droppings lie where no hub button stands over them).
 void PickUpDropping(BreedingRecording& r, const CageManager& cage, const DustManager& dropping) {
-  const engine::Vector2 at = CageScreenPoint(cage, *dropping.gameObject());
-  if (ui::UICamera::Raycast(at) == nullptr) {
-    r.game.Tap(at);
-    return;
-  }
-  const engine::Vector2 from{at.x + (at.x > 320 ? -120.0f : 120.0f), at.y};
-  r.game.session().inputs().Drag(r.Frame() + 1, from, at, 10);
-  r.game.Step(14);
+  r.game.Tap(CageScreenPoint(cage, *dropping.gameObject()));
 }
 
 // The scripted player from the title until the stars make player level 3, back on the map.
@@ -343,7 +334,7 @@ TEST(BreedingExample, DISABLED_RecordTheExample) {
             " (the scripted player's taps) until the stars make player",
         "level 3, the level breeding needs. The header's house button leads back to the cage, where the",
         "cage's login-bonus board and any notice are closed and the first-play tutorial's care half is",
-        "finished (the food bowl, then a tap or, under a header button, a swipe over each dropping).",
+        "finished (the food bowl, then a tap on each dropping).",
         "The hamster list's baby button turns it to breeding; the two first hamsters are chosen as the",
         "pair, the 8-hour option with its certain birth starts them, the first shortening (free) is",
         "bought in its purchase window, the birth is watched and the newborn is named " + std::string(kNewbornName) +
