@@ -4,6 +4,7 @@
 
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "engine/physics/Camera.h"
 #include "map/WorldManager.h"
 #include "playerdata/SaveData.h"
 #include "puzzle/board/Block.h"
@@ -204,8 +205,30 @@ bool Tutorial::CloseOnTouch() {
   return true;
 }
 
-void Tutorial::MovingFinger(engine::Vector2 from, engine::Vector2 to) {
-  SetFinger({from.x, from.y, 0}, {to.x, to.y, 0}, {0, 0, 60}, true);
+void Tutorial::MovingFinger(Cell from, Cell to) { SetFinger(PointerOver(from), PointerOver(to), {0, 0, 60}, true); }
+
+// The board has a camera of its own: a cell's place on the screen is found through it, then the
+// pointer's place under that screen point through the camera of the pointer's screen.
+engine::Vector3 Tutorial::PointerOver(Cell cell) const {
+  const engine::GameObject* pointer = fingers.get();
+  const Block* block = At(cell);
+  const BlockManager* board = blockManager.get();
+  if (pointer == nullptr || block == nullptr || board == nullptr || !board->eyeCamera) return {};
+  const engine::Camera* screen = nullptr;
+  for (const engine::GameObject* at = pointer; at != nullptr && screen == nullptr; at = at->parent())
+    screen = at->GetComponent<engine::Camera>();
+  if (screen == nullptr) return {};
+  const engine::Vector3 onScreen = board->eyeCamera->WorldToScreenPoint(block->transform().position());
+  const engine::Vector3 world = screen->ScreenToWorldPoint({onScreen.x, onScreen.y, 0});
+  const engine::Vector3 local = pointer->transform().InverseTransformPoint(world);
+  return {local.x, local.y, 0};
+}
+
+engine::Vector3 Tutorial::PointerOver(const engine::GameObject& widget) const {
+  const engine::GameObject* pointer = fingers.get();
+  if (pointer == nullptr) return {};
+  const engine::Vector3 local = pointer->transform().InverseTransformPoint(widget.transform().position());
+  return {local.x, local.y, 0};
 }
 
 void Tutorial::HideItemBar() {

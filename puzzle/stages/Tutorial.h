@@ -170,7 +170,11 @@ class Tutorial : public engine::Component {
   bool PointHint(Cell a, Cell b);
   // Every block sprite back to depth 0 and the message closed.
   void Lower();
-  void MovingFinger(engine::Vector2 from, engine::Vector2 to);
+  // The pointer sweeps from one cell to the other, the swap its lesson asks for.
+  void MovingFinger(Cell from, Cell to);
+  // The pointer's local place over a cell of the board, or over a widget of the stage's screen.
+  engine::Vector3 PointerOver(Cell cell) const;
+  engine::Vector3 PointerOver(const engine::GameObject& widget) const;
   void HideItemBar();
   // Every block sprite and every plate sprite to the given depths.
   void SetBoardDepths(int sprite, int plate);

@@ -5,7 +5,6 @@
 
 #include "cage/ResourcesBytesLoader.h"
 #include "map/WorldManager.h"
-#include "playerdata/DiamondShop.h"
 #include "playerdata/SaveData.h"
 #include "puzzle/board/Block.h"
 #include "puzzle/board/BlockManager.h"
@@ -116,8 +115,8 @@ void Tutorial::TutorialHammer() {
   engine::Transform& button = hammer->transform();
   hammerPos = button.localPosition();
   button.SetLocalPosition(hammerPos + engine::Vector3{0, 0, -1000});
-  const float y = DiamondShop::BannerDisp.Get() ? -198.0f : -265.0f;
-  SetFinger({192, y, 0}, {192, y, 0}, {0, 0, -180}, true);
+  const engine::Vector3 over = PointerOver(*hammer->gameObject());
+  SetFinger(over, over, {0, 0, -180}, true);
   // A player without hammers is lent one for the lesson. It is kept apart from the stored count,
   // so leaving the stage or the app with it unspent gives nothing away.
   const SaveData::Data* data = SaveData::LiveData();
@@ -170,7 +169,7 @@ void Tutorial::InitTutorial010() {
     flag = true;
   }
   updateFunc = &Tutorial::UpdateTutorial010;
-  MovingFinger({32, 38.5f}, {32, -14.5f});
+  MovingFinger({4, 4}, {5, 4});
   AddJudgeHook("JudgeTimingTutorial010");
 }
 
@@ -211,7 +210,7 @@ void Tutorial::InitTutorial037() {
     flag = true;
   }
   updateFunc = &Tutorial::UpdateTutorial037;
-  MovingFinger({188, 194.5f}, {188, 142.5f});
+  MovingFinger({1, 7}, {2, 7});
   AddJudgeHook("JudgeTimingTutorial037");
 }
 

@@ -25,7 +25,7 @@ void Tutorial::InitTutorial001() {
   updateFunc = &Tutorial::UpdateTutorial001;
   OpenMessage("422");
   if (BlockManager* board = blockManager.get()) board->hintTime = 0.1f;
-  MovingFinger({84, 43}, {84, -13.5f});
+  MovingFinger({4, 5}, {5, 5});
   AddJudgeHook("JudgeTimingTutorial001");
   AddComboHook("ComboFinishTutorial001");
   AddSwapHook();
@@ -71,7 +71,7 @@ void Tutorial::TutorialSame4() {
   if (!SwapLessonDue(3)) return;
   updateFunc = &Tutorial::UpdateTutorialSame4;
   OpenMessage("427");
-  MovingFinger({188, -10}, {188, -62});
+  MovingFinger({5, 7}, {6, 7});
   AddJudgeHook("JudgeTimingTutorialSame4");
   AddComboHook("ComboFinishTutorialSame4");
   AddSwapHook();
@@ -91,7 +91,7 @@ void Tutorial::UpdateTutorialSame4() {
 void Tutorial::TutorialSame4_02() {
   updateFunc = &Tutorial::UpdateTutorialSame4_02;
   OpenMessage("428");
-  MovingFinger({183, -113}, {235, -113});
+  MovingFinger({7, 7}, {7, 8});
   AddSwapHook();
   if (PointHint({7, 7}, {7, 8})) Raise({{7, 7}, {7, 8}, {6, 7}, {8, 7}}, {{7, 7}, {7, 8}, {6, 7}});
 }
@@ -104,7 +104,7 @@ void Tutorial::UpdateTutorialSame4_02() {
 void Tutorial::TutorialSame4_03() {
   updateFunc = &Tutorial::UpdateTutorialSame4_03;
   OpenMessage("429");
-  MovingFinger({-129, -61}, {-77, -61});
+  MovingFinger({6, 1}, {6, 2});
   AddSwapHook();
   if (PointHint({6, 1}, {6, 2})) Raise({{6, 1}, {6, 2}, {5, 2}, {7, 2}, {8, 2}}, {{6, 1}, {6, 2}});
 }
@@ -117,7 +117,7 @@ void Tutorial::UpdateTutorialSame4_03() {
 void Tutorial::TutorialSame4_04() {
   updateFunc = &Tutorial::UpdateTutorialSame4_04;
   OpenMessage("428");
-  MovingFinger({-77, -165}, {-25, -165});
+  MovingFinger({8, 2}, {8, 3});
   AddJudgeHook("JudgeTimingTutorialSame4_04");
   AddSwapHook();
   if (PointHint({8, 2}, {8, 3})) Raise({{8, 2}, {8, 3}, {6, 3}, {7, 3}}, {{8, 2}, {8, 3}});
@@ -137,7 +137,7 @@ void Tutorial::TutorialSame5() {
   if (!SwapLessonDue(5)) return;
   updateFunc = &Tutorial::UpdateTutorialSame5;
   OpenMessage("430");
-  MovingFinger({32, 43}, {32, -13.5f});
+  MovingFinger({4, 4}, {5, 4});
   AddJudgeHook("JudgeTimingTutorialSame5");
   AddComboHook("ComboFinishTutorialSame5");
   AddSwapHook();
@@ -157,7 +157,7 @@ void Tutorial::UpdateTutorialSame5() {
 void Tutorial::TutorialSame5_02() {
   updateFunc = &Tutorial::UpdateTutorialSame5_02;
   OpenMessage("428");
-  MovingFinger({32, 43}, {32, -13.5f});
+  MovingFinger({4, 4}, {5, 4});
   AddJudgeHook("JudgeTimingTutorialSame5_02");
   if (PointHint({4, 4}, {5, 4})) Raise({{4, 4}, {5, 4}}, {{4, 4}, {5, 4}});
 }
@@ -176,7 +176,7 @@ void Tutorial::TutorialBomb() {
   if (!SwapLessonDue(4)) return;
   updateFunc = &Tutorial::UpdateTutorialBomb;
   OpenMessage("431");
-  MovingFinger({-20, -13.5f}, {32, -13.5f});
+  MovingFinger({5, 3}, {5, 4});
   AddJudgeHook("JudgeTimingTutorialBomb");
   AddComboHook("ComboFinishTutorialBomb");
   AddSwapHook();
@@ -196,7 +196,7 @@ void Tutorial::UpdateTutorialBomb() {
 void Tutorial::TutorialBomb_02() {
   updateFunc = &Tutorial::UpdateTutorialBomb_02;
   OpenMessage("428");
-  MovingFinger({32, -13.5f}, {32, -65.5f});
+  MovingFinger({5, 4}, {6, 4});
   AddJudgeHook("JudgeTimingTutorialBomb_02");
   if (PointHint({5, 4}, {6, 4})) Raise({{5, 4}, {6, 4}, {7, 4}, {8, 4}}, {{5, 4}, {6, 4}});
 }
@@ -215,7 +215,7 @@ void Tutorial::TutorialSpecial() {
   if (!SwapLessonDue(6)) return;
   updateFunc = &Tutorial::UpdateTutorialSpecial;
   OpenMessage("432");
-  MovingFinger({32, -13.5f}, {32, -65.5f});
+  MovingFinger({5, 4}, {6, 4});
   AddJudgeHook("JudgeTimingTutorialSpecial");
   AddSwapHook();
 }

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/physics/Camera.h"
 #include "map/WorldManager.h"
 #include "puzzle/board/Block.h"
 #include "puzzle/stages/StageAutoPlayer.h"
@@ -16,6 +18,7 @@
 #include "puzzle/stages/Tutorial.h"
 #include "shell/LocalizationCustom.h"
 #include "tests/puzzle/stages/StageSceneFixture.h"
+#include "tests/support/ScreenBoxes.h"
 
 namespace stagetest {
 namespace {
@@ -149,8 +152,11 @@ TEST_F(TutorialTest, StageEightHoldsTheBoardUntilTheLentHammerIsSpentAndStoresNo
   EXPECT_EQ(stage().restHammerText->text(), "1");
   EXPECT_TRUE(Grabbable().empty());
   EXPECT_TRUE(lesson().fingers->activeSelf());
-  // The banner shows by default: the pointer sits above it, at the hammer.
-  EXPECT_EQ(lesson().fingerList.front()->transform().localPosition(), (engine::Vector3{192, -198, 0}));
+  // The pointer sits at the hammer, banner or none (the footer stays where it is).
+  const engine::Vector3 pointer = lesson().fingerList.front()->transform().position();
+  const engine::Vector3 hammer = stage().hammerIcon->transform().position();
+  EXPECT_NEAR(pointer.x, hammer.x, 0.01f);
+  EXPECT_NEAR(pointer.y, hammer.y, 0.01f);
   EXPECT_EQ(stage().hammerSprite->depth(), 20);
 
   // Armed, the whole board comes above the filter and the pointer hides; disarmed, it goes back.
@@ -300,6 +306,92 @@ TEST_F(ShippedLessonsTest, EachGuidedLessonLetsOnlyItsHintedPairBeGrabbedUntilIt
     EXPECT_TRUE(lesson().updateFunc == c.end);
     EXPECT_TRUE(Free());
   }
+}
+
+// A screen point of the stage's UI (its root's camera) or of its board (the board's camera).
+engine::Vector2 LessonScreenPoint(const engine::GameObject& object, const engine::Vector3& world) {
+  const engine::GameObject* root = &object;
+  while (root->parent() != nullptr) root = root->parent();
+  return root->GetComponent<engine::Camera>()->WorldToScreenPoint(world).xy();
+}
+
+// The pointer at the start and at the end of its sweep, on the screen.
+std::pair<engine::Vector2, engine::Vector2> PointerSweep(const Tutorial& lesson) {
+  const engine::Transform& pointer = lesson.fingers->transform();
+  return {LessonScreenPoint(*lesson.fingers, pointer.TransformPoint(lesson.fingerStartPosition)),
+          LessonScreenPoint(*lesson.fingers, pointer.TransformPoint(lesson.fingerGoalPosition))};
+}
+
+// Each lesson's pointer stands over what its lesson asks the player to touch: the guided swaps
+// and the explained blocks' swaps sweep from one hinted cell to the other at every step, the
+// hammer lesson points at the footer's hammer.
+TEST_F(ShippedLessonsTest, EachLessonsPointerStandsOverWhatItAsksToTouch) {
+  engine::Screen::SetSize(640, 1136);
+  for (const int32_t stage : {1, 3, 4, 5, 6, 10, 37}) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    data().stageStars.assign(static_cast<size_t>(stage - 1), 3);
+    EnterStage(stage);
+    Step(2);
+    int steps = 0;
+    for (int turn = 0; turn < 8 && !Free(); ++turn) {
+      const std::vector<std::pair<int, int>> cells = Grabbable();
+      if (cells.size() == 2) {
+        ++steps;
+        const Block* a = board().hintBlockA.get();
+        const Block* b = board().hintBlockB.get();
+        ASSERT_TRUE(a && b) << "turn " << turn;
+        const float halfCell = (CellOnScreen(1, 0) - CellOnScreen(0, 0)).magnitude() / 2;
+        const engine::Vector2 cellA = CellOnScreen(a->indexX, a->indexY), cellB = CellOnScreen(b->indexX, b->indexY);
+        const auto [from, to] = PointerSweep(lesson());
+        const bool aToB = (from - cellA).magnitude() < halfCell && (to - cellB).magnitude() < halfCell;
+        const bool bToA = (from - cellB).magnitude() < halfCell && (to - cellA).magnitude() < halfCell;
+        EXPECT_TRUE(aToB || bToA) << "turn " << turn << ": the pointer sweeps (" << from.x << ", " << from.y << ") to ("
+                                  << to.x << ", " << to.y << "), the hinted cells stand at (" << cellA.x << ", "
+                                  << cellA.y << ") and (" << cellB.x << ", " << cellB.y << ")";
+        ASSERT_TRUE(Touch(cells[0].second, cells[0].first, cells[1].second, cells[1].first)) << "turn " << turn;
+      } else {
+        TapAside();
+      }
+      StepUntilRest();
+      Step(2);
+    }
+    EXPECT_GT(steps, 0) << "the lesson hinted a swap";
+  }
+
+  data().stageStars.assign(7, 3);
+  EnterStage(8);
+  Step(30);
+  ASSERT_TRUE(lesson().fingers->activeSelf());
+  const engine::GameObject& hammer = *stage().hammerIcon->gameObject();
+  const auto [from, to] = PointerSweep(lesson());
+  std::optional<testsupport::ScreenBox> button;
+  for (const testsupport::ScreenBox& box : testsupport::ScreenBoxes()) {
+    if (box.path == testsupport::ScreenBoxPathOf(hammer)) button = box;
+  }
+  ASSERT_TRUE(button) << "the hammer button shows";
+  // Screen boxes count y down from the top.
+  EXPECT_TRUE(from.x > button->left && from.x < button->right && 1136 - from.y > button->top &&
+              1136 - from.y < button->bottom)
+      << "the pointer at (" << from.x << ", " << 1136 - from.y << ") from the top left, the hammer from ("
+      << button->left << ", " << button->top << ") to (" << button->right << ", " << button->bottom << ")";
+
+  // The time limit's pointer stands at the time gauge's end, leaving the header's numbers readable.
+  data().stageStars.assign(14, 3);
+  EnterStage(15);
+  Step(30);
+  std::optional<testsupport::ScreenBox> finger, gauge;
+  std::vector<testsupport::ScreenBox> numbers;
+  for (const testsupport::ScreenBox& box : testsupport::ScreenBoxes()) {
+    if (box.path == "UI Root/Fingers/Finger1") finger = box;
+    if (box.path == "UI Root/Header/TimeGauge/Bar") gauge = box;
+    if (box.path == "UI Root/Header/TimeGauge/RestTime" || box.path == "UI Root/Header/RestLifeLabel" ||
+        box.path == "UI Root/Header/RestTouchLabel")
+      numbers.push_back(box);
+  }
+  ASSERT_TRUE(finger && gauge) << "the pointer and the time gauge show";
+  EXPECT_TRUE(finger->Overlaps(*gauge));
+  ASSERT_FALSE(numbers.empty());
+  for (const testsupport::ScreenBox& number : numbers) EXPECT_FALSE(finger->Overlaps(number)) << number.path;
 }
 
 }  // namespace
