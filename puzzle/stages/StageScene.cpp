@@ -157,10 +157,12 @@ void BuildHud(StageModeManager& c, engine::GameObject* root) {
     *particles[i] = particle;
   }
 
-  // The combo text: a picture per chain length level, faded out by its colour tweener.
-  engine::GameObject* comboObject = shell::Place("Effect", root, {0, 300, 0});
+  // The combo text: a picture per chain length level, faded out by its colour tweener. It pops up
+  // on the board's upper rows, under the header's goal row.
+  engine::GameObject* comboObject = shell::Place("Effect", root, {0, 130, 0});
   Effect* combo = comboObject->AddComponent<Effect>();
   combo->sprite = comboObject->AddComponent<ui::Sprite>();
+  combo->sprite->SetDimensions(300, 80);
   auto* fade = comboObject->AddComponent<ui::ColorTween>();
   fade->from = engine::Color{1, 1, 1, 1};
   fade->to = engine::Color{1, 1, 1, 0};

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/Input.h"
 #include "cage/CatSkillSelectWindow.h"
 #include "puzzle/board/BlackHole.h"
+#include "puzzle/stages/Effect.h"
 #include "puzzle/stages/Tutorial.h"
 #include "tests/puzzle/stages/StageSceneFixture.h"
 #include "tests/support/ScreenBoxes.h"
@@ -154,6 +156,32 @@ TEST_F(StageLayoutTest, TheFirstLessonsPointerStandsUnderTheMovesLeftAndCoversNo
     EXPECT_LT(finger.top, moves->bottom + 20) << "just below the moves left";
     for (const ScreenBox& other : header) EXPECT_FALSE(finger.Overlaps(other)) << finger.path << " on " << other.path;
   }
+}
+
+// The combo text pops up on the board, clear of the header and the footer around it.
+TEST_F(StageLayoutTest, TheComboTextShowsOnTheBoardClearOfTheHeaderAndTheFooter) {
+  stage().effect->TweenEffect(4);
+  Step(30);
+  std::vector<ScreenBox> hud, cells;
+  std::optional<ScreenBox> combo;
+  for (const ScreenBox& box : testsupport::ScreenBoxes()) {
+    if (box.path == "UI Root/Effect") combo = box;
+    if (StartsWith(box.path, "UI Root/Header/") || StartsWith(box.path, "UI Root/ItemFooter/") ||
+        box.path == "UI Root/PauseButton")
+      hud.push_back(box);
+    if (StartsWith(box.path, "BlockManager/BlockScale/Block") && EndsWith(box.path, "/Move/Sprite"))
+      cells.push_back(box);
+  }
+  ASSERT_TRUE(combo) << "the combo text shows";
+  ASSERT_FALSE(cells.empty());
+  ScreenBox board = cells.front();
+  for (const ScreenBox& cell : cells) {
+    board.left = std::min(board.left, cell.left), board.right = std::max(board.right, cell.right);
+    board.top = std::min(board.top, cell.top), board.bottom = std::max(board.bottom, cell.bottom);
+  }
+  EXPECT_TRUE(combo->Inside(board)) << "from (" << combo->left << ", " << combo->top << ") to (" << combo->right << ", "
+                                    << combo->bottom << ")";
+  for (const ScreenBox& part : hud) EXPECT_FALSE(combo->Overlaps(part)) << part.path;
 }
 
 std::vector<ScreenBox> BoxesUnder(const std::vector<ScreenBox>& boxes, const std::string& root) {
