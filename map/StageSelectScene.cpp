@@ -210,7 +210,7 @@ void BuildPlayLockWindow(StageSelectManager& manager, engine::GameObject* root) 
   shell::MakeTapButton("CloseButton", panel, {190, 300, 0}, "button_close", 60, 60, lock->gameObject(), "Close");
 
   MessageWindow* text = shell::MakePopup("PlayLockTextWindow", root, {0, 0, -4}, "window_text", 380, 200);
-  text->textMesh = shell::MakeLabel("Text", shell::Panel(*text), {}, 20);
+  text->textMesh = shell::MakeMessageLabel("Text", shell::Panel(*text), {0, 20, 0}, 340);
   text->autoCloseTime = 2.0f;
   shell::MakeTapButton("CloseButton", shell::Panel(*text), {0, -70, 0}, "button_ok", 120, 50, text->gameObject(),
                        "Close");

@@ -174,7 +174,7 @@ void BuildWindows(GameObject* ui, RaceModeManager& race) {
   race.diamondShopWindow = shops::BuildStore(ui);
 
   MessageWindow* stop = shell::MakePopup("StopWindow", ui, {0, 0, -4}, "window_text", 360, 220);
-  stop->textMesh = shell::MakeLabel("Text", shell::Panel(*stop), {0, 30, -1}, 22);
+  stop->textMesh = shell::MakeMessageLabel("Text", shell::Panel(*stop), {0, 30, -1}, 320, 22);
   stop->SetText(LocalizedText("RaceStop"));
   TouchMessage* resume =
       shell::MakeTapButton("ResumeButton", shell::Panel(*stop), {0, -40, -1}, "button_ok", 140, 56, self, "StopFinish");
@@ -216,7 +216,7 @@ void BuildWindows(GameObject* ui, RaceModeManager& race) {
   race.raceRedy = ready;
 
   MessageWindow* usedUp = shell::MakePopup("RaceDaily", ui, {0, 0, -6}, "window_text", 380, 220);
-  usedUp->textMesh = shell::MakeLabel("Text", shell::Panel(*usedUp), {0, 20, -1}, 20);
+  usedUp->textMesh = shell::MakeMessageLabel("Text", shell::Panel(*usedUp), {0, 20, -1}, 340);
   usedUp->SetText(LocalizedText("RaceDailyEnd"));
   shell::MakeTapButton("OkButton", shell::Panel(*usedUp), {0, -70, -1}, "button_ok", 120, 50, usedUp->gameObject(),
                        "Close");
@@ -227,7 +227,7 @@ void BuildTutorial(GameObject* ui, RaceModeManager& race) {
   auto* help = shell::Place("RaceTutorial", ui, {0, 0, -7})->AddComponent<RaceTutorial>();
   help->raceModeManager = &race;
   MessageWindow* first = shell::MakePopup("FirstWindow", help->gameObject(), {}, "window_text", 400, 300);
-  first->textMesh = shell::MakeLabel("Text", shell::Panel(*first), {0, 40, -1}, 22);
+  first->textMesh = shell::MakeMessageLabel("Text", shell::Panel(*first), {0, 40, -1}, 360, 22);
   first->SetText(LocalizedText("RaceHelpTitle"));
   shell::MakeTapButton("StartButton", shell::Panel(*first), {0, -90, -1}, "button_ok", 140, 56, help->gameObject(),
                        "HelpStart");

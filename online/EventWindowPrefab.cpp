@@ -137,8 +137,8 @@ void BuildVersionUp(EventWindow& window, engine::GameObject* root) {
   MessageWindow* popup =
       shell::MakePopup(window.gameObject()->name() + "VersionUp", root, {0, 0, kWindowZ - 3}, "window_text", 400, 300);
   engine::GameObject* frame = shell::Panel(*popup);
-  popup->textMesh = shell::MakeLabel("Text", frame, {0, 60, -1}, 22);
-  window.updateText = shell::MakeLabel("UpdateText", frame, {0, -10, -1}, 18);
+  popup->textMesh = shell::MakeMessageLabel("Text", frame, {0, 60, -1}, 360, 22);
+  window.updateText = shell::MakeMessageLabel("UpdateText", frame, {0, -10, -1}, 360, 18);
   TouchMessage* store = shell::MakeTapButton("StoreButton", frame, {0, -100, -1}, "button_store", 200, 60,
                                              window.gameObject(), "SendAppMarket");
   store->sendObjects.emplace_back(popup->gameObject(), "Close", "");
@@ -206,7 +206,7 @@ RaceRankingManager* PlaceCageRaceWindow(Header& header, engine::GameObject* root
   race->raceRedy = ready;
 
   MessageWindow* usedUp = shell::MakePopup("RaceDaily", root, {0, 0, kWindowZ - 2}, "window_text", 380, 220);
-  usedUp->textMesh = shell::MakeLabel("Text", shell::Panel(*usedUp), {0, 20, -1}, 20);
+  usedUp->textMesh = shell::MakeMessageLabel("Text", shell::Panel(*usedUp), {0, 20, -1}, 340);
   usedUp->textMesh->SetText(LocalizationCustom::Get("RaceDailyEnd", LocalizationCustom::LocalizeType::Normal));
   shell::MakeTapButton("OkButton", shell::Panel(*usedUp), {0, -70, -1}, "button_ok", 120, 50, usedUp->gameObject(),
                        "Close");

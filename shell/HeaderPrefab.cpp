@@ -242,7 +242,7 @@ void BuildHelpAndCage(Header& header, engine::GameObject* bar) {
 
 void BuildLevelShortage(Header& header, engine::GameObject* bar) {
   MessageWindow* window = shell::MakePopup("LevelShortageWindow", bar, {0, -kBarY, 0}, "window_message", 420, 300);
-  window->textMesh = shell::MakeLabel("Text", window->window.get(), {0, 20, 0}, 22);
+  window->textMesh = shell::MakeMessageLabel("Text", window->window.get(), {0, 20, 0}, 380, 22);
   window->autoCloseTime = 2.5f;
   header.levelShortageWindow = window;
 }

@@ -23,6 +23,14 @@ ui::Label* MakeSizedLabel(const std::string& name, engine::GameObject* parent, e
   return label;
 }
 
+ui::Label* MakeMessageLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position, int width,
+                            int fontSize) {
+  ui::Label* label = MakeLabel(name, parent, position, fontSize);
+  label->SetOverflow(ui::Overflow::ResizeHeight);
+  label->SetDimensions(width, fontSize);
+  return label;
+}
+
 engine::BoxCollider* AddTouchBox(engine::GameObject* object, float width, float height, float depth) {
   auto* box = object->AddComponent<engine::BoxCollider>();
   box->size = {width, height, depth};
@@ -94,9 +102,7 @@ MessageWindow* MakePopup(const std::string& name, engine::GameObject* parent, en
 MessageWindow* MakeMessagePopup(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                                 const std::string& frame, int width, int height) {
   MessageWindow* window = MakePopupFramedAt(name, parent, position, frame, width, height, -1);
-  ui::Label* message = MakeLabel("Text", Panel(*window), {}, kLabelFontSize);
-  message->SetOverflow(ui::Overflow::ResizeHeight);
-  message->SetDimensions(width - 40, 24);
+  ui::Label* message = MakeMessageLabel("Text", Panel(*window), {}, width - 40);
   message->SetColor(kMessageInk);
   window->textMesh = message;
   window->displayFillterActveFlag = false;
@@ -128,7 +134,7 @@ MessageWindow* MakeOkPopup(const std::string& name, engine::GameObject* parent, 
                            const std::string& frame, int width, int height) {
   MessageWindow* window = MakePopup(name, parent, position, frame, width, height);
   engine::GameObject* panel = Panel(*window);
-  window->textMesh = MakeLabel("Text", panel, {0, 20, 0}, 22);
+  window->textMesh = MakeMessageLabel("Text", panel, {0, 20, 0}, width - 40, 22);
   MakeTapButton("OkButton", panel, {0, -60, -1}, "button_ok", 120, 50, window->gameObject(), "Close");
   return window;
 }

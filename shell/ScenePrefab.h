@@ -43,6 +43,10 @@ using ui::Place;
 ui::Label* MakeSizedLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position, int width,
                           int height, int fontSize = kLabelFontSize);
 
+// A message label: its text wraps at `width` and the label is as tall as the text.
+ui::Label* MakeMessageLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position, int width,
+                            int fontSize = kLabelFontSize);
+
 // Deactivates `object` and hands it back, for pieces built hidden.
 engine::GameObject* Hidden(engine::GameObject* object);
 // Gives `object` a touch box of `width` × `height` (`depth` deep), centred on it.

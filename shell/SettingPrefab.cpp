@@ -210,7 +210,7 @@ void AccountRows(Setting& s, RowMaker& rows) {
                                                   kButtonHeight, s.gameObject(), "TapGdpr", "", kWindowDepth),
                                    "Setting_Consent");
   gdpr->debugButton =
-      AddSettingCaption(ui::MakeButton("ResetGdpr", policy, {-5, 0, 0}, "setting_button_debug", 60, kButtonHeight,
+      AddSettingCaption(ui::MakeButton("ResetGdpr", policy, {-11, 0, 0}, "setting_button_debug", 72, kButtonHeight,
                                        s.gameObject(), "DebugResetGdpr", "", kWindowDepth),
                         "Setting_ResetConsent");
   // The device-change row: its title where the other rows have their caption, its note beside it.

@@ -40,7 +40,7 @@ ScreenShotButton* BuildScreenShot(engine::GameObject* uiRoot, engine::GameObject
   engine::GameObject* panel = shell::Panel(*window);
   panel->AddComponent<ui::Panel>()->SetDepth(kShareButtonWindowDepth);
   shot->screenShotWindow = window;
-  window->textMesh = shell::MakeLabel("Text", panel, {0, -120, 0}, 18);
+  window->textMesh = shell::MakeMessageLabel("Text", panel, {0, -120, 0}, 400, 18);
   engine::GameObject* filter =
       shell::Hidden(shell::MakeSprite("ZoomFilter", panel, {0, 0, -100}, "filter_black", 480, 800)->gameObject());
   shot->zoomFilter = filter;
