@@ -298,7 +298,7 @@ TEST_F(EventWindowTest, AnUnansweredAccumulationTotalIsSentAgainAtTheNextRunsChe
   EXPECT_EQ(data.eventId, 42);
   EXPECT_EQ(data.eventScore, 0) << "a new event starts its total afresh";
   EXPECT_EQ(engine::Prefs::GetInt(EventRankingManager::UnsentTotalKey, -1), 0);
-  Step(30);
+  StepAnswered(30);
   EXPECT_EQ(Requests("/battle/insertEventUserScore"), before + 1) << "nothing is owed to the new event";
 }
 

@@ -137,7 +137,7 @@ TEST_F(ActionLog, OpeningAPlayLockMovesItOnResetsTheWaitAndPostsTheOpening) {
 
   // A fresh install: the openings wait for the device id the first status reply issues.
   const std::string path = "/history/insertUserAction";
-  Step(5);
+  StepAnswered(5);
   EXPECT_TRUE(Logs(path).empty());
   EXPECT_EQ(Quillmarsh::Json::DeviceIdPosts::Waiting(), 3u);
   const std::string device = "0000000000000000000000000000c0de";

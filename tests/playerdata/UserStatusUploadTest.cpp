@@ -135,7 +135,7 @@ TEST_F(UserStatusUpload, WithTheHamsterHalfOffOnlyTheStatusGoesOut) {
   access->InsertDataItem(1, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   manager->updateUserOuchiInfo = true;
   ASSERT_TRUE(Upload());
-  Step(30);
+  StepAnswered(30);
   EXPECT_TRUE(ServerAccount(Global::deviceId)->joinStatus.empty());
   EXPECT_TRUE(ServerAccount(Global::deviceId)->ouchi.empty());
 }

@@ -80,7 +80,7 @@ bool GameRun::Launch() {
   session.autoplayStages = options_.autoplayStages;
   session.clock = clock;
   session.serverFollowsClock = options_.asTheExecutable;
-  session.awaitBackgroundWork = server_ != nullptr || options_.asTheExecutable;
+  session.awaitBackgroundWork = true;
   std::string error;
   if (!session_->Start(session, error)) {
     ADD_FAILURE() << "the game did not start: " << error;

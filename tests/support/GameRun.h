@@ -17,10 +17,10 @@
 //   EXPECT_EQ(game.ServerPaths().front(), "/user/loadUserStatus");
 //   game.Restart();                                 // the app killed and started again, same folders
 //
-// Server replies come from the server's own threads. With this run's local server, each frame
-// first lets in every reply already asked for, and waits for the SDK stand-ins' thread and reply
-// parses (app/BackgroundWork.h), so a test sees a reply on the frame after its request however
-// busy the machine is; wall time moves only with the frames. Each frame is 1/60 s and moves the manual clock by the same amount.
+// Server replies come from the server's own threads. Each frame first lets in every reply already
+// asked for (of this run's local server or of another), and waits for the SDK stand-ins' thread and
+// reply parses (app/BackgroundWork.h), so a test sees a reply on the frame after its request
+// however busy the machine is; wall time moves only with the frames. Each frame is 1/60 s and moves the manual clock by the same amount.
 
 #include <chrono>
 #include <filesystem>
