@@ -32,12 +32,13 @@ CollectionWindow* BuildCollectionAlbum(engine::GameObject* uiRoot, Header* heade
   MessageWindow* window = shell::MakeClosablePopup("CollectionWindow", root, {}, "window_frame", 460, 700);
   album->collectionWindow = window;
   engine::GameObject* panel = shell::Panel(*window);
-  // The eleven rows scroll up and down inside the window, clipped between its close button and
-  // its help button; a finger on a row or a piece drags them.
-  engine::GameObject* scroll = shell::Place("Scroll", panel, {0, 250, 0});
+  // The eleven rows scroll up and down inside the window, clipped below its close button and above
+  // its help button, so that no piece scrolled up takes the close button's tap; a finger on a row
+  // or a piece drags them.
+  engine::GameObject* scroll = shell::Place("Scroll", panel, {0, 220, 0});
   auto* clip = scroll->AddComponent<ui::Panel>();
   clip->clipping = ui::Clipping::SoftClip;
-  clip->baseClipRegion = {{0, -225}, {440, 590}};
+  clip->baseClipRegion = {{0, -210}, {440, 560}};
   scroll->AddComponent<ui::ScrollView>()->movement = ui::ScrollView::Movement::Vertical;
   ui::Sprite* rowBackground = shell::MakeSprite("RowBackground", scroll, {0, 0, 0}, "collection_row", 420, 130);
   rowBackground->SetDepth(-1);  // under the row's pieces

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "ui/Sprite.h"
 
 namespace ui {
 
@@ -13,7 +15,7 @@ void PopupList::SetValue(const std::string& item) {
     engine::Log::Warning("popup list " + name() + ": \"" + item + "\" is not one of its items");
     return;
   }
-  open_ = false;
+  SetOpen(false);
   if (item == value_) return;
   value_ = item;
   if (textLabel) textLabel->SetText(value_);
@@ -38,11 +40,59 @@ void PopupList::Select(int index) {
 
 void PopupList::OnClick() {
   if (!isActiveAndEnabled()) return;
-  open_ = !open_;
+  SetOpen(!open_);
+}
+
+void PopupList::SetOpen(bool open) {
+  open_ = open;
+  if (open_) {
+    ShowRows();
+  } else if (rows_) {
+    rows_->SetActive(false);
+  }
+}
+
+void PopupList::ShowRows() {
+  if (gameObject() == nullptr) return;
+  // Each row takes the list's size and picture, drawn above the list's own widgets.
+  const auto* box = GetComponent<engine::BoxCollider>();
+  const engine::Vector3 size = box != nullptr ? box->size : engine::Vector3{200, 40, 0};
+  const auto* face = GetComponent<Sprite>();
+  if (rows_) engine::GameObject::DestroyImmediate(rows_.get());
+  int depth = 0;
+  for (const Widget* w : gameObject()->GetComponentsInChildren<Widget>()) depth = std::max(depth, w->depth() + 1);
+  engine::GameObject* rows = engine::GameObject::Create("Items", gameObject());
+  rows_ = rows;
+  for (size_t i = 0; i < items.size(); ++i) {
+    engine::GameObject* row = engine::GameObject::Create("Item " + std::to_string(i), rows);
+    row->transform().SetLocalPosition({0, -size.y * static_cast<float>(i + 1), -1});
+    row->AddComponent<engine::BoxCollider>()->size = {size.x, size.y, 0};
+    auto* back = row->AddComponent<Sprite>();
+    back->SetSpriteName(face != nullptr ? face->spriteName() : "");
+    back->SetDimensions(static_cast<int>(size.x), static_cast<int>(size.y));
+    back->SetDepth(depth);
+    auto* text = engine::GameObject::Create("Label", row)->AddComponent<Label>();
+    if (textLabel) text->SetFontSize(textLabel->fontSize());
+    text->SetDimensions(static_cast<int>(size.x), static_cast<int>(size.y));
+    text->SetDepth(depth + 1);
+    text->SetText(items[i]);
+    auto* choice = row->AddComponent<PopupListRow>();
+    choice->list = this;
+    choice->index = static_cast<int>(i);
+  }
 }
 
 const engine::MessageTable& PopupList::Messages() const {
   static const engine::MessageTable table({{"OnClick", &PopupList::OnClick}}, Component::Messages());
+  return table;
+}
+
+void PopupListRow::OnClick() {
+  if (list) list->Select(index);
+}
+
+const engine::MessageTable& PopupListRow::Messages() const {
+  static const engine::MessageTable table({{"OnClick", &PopupListRow::OnClick}}, Component::Messages());
   return table;
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 // A drop-down choice: a list of item texts, the chosen one (its value) shown on a label, and an
-// open state that a tap on the list toggles. Choosing a different item runs the on-change
-// delegates while PopupList::current names the list.
+// open state that a tap on the list toggles. The open list draws its items in rows under itself,
+// each the size of the list's touch box, and a tap on a row chooses that item. Choosing a
+// different item runs the on-change delegates while PopupList::current names the list.
 
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "ui/EventDelegate.h"
 #include "ui/Label.h"
 
@@ -28,15 +31,31 @@ class PopupList : public engine::Component {
   void Select(int index);
 
   bool isOpen() const { return open_; }
-  void Show() { open_ = true; }
-  void Close() { open_ = false; }
+  void Show() { SetOpen(true); }
+  void Close() { SetOpen(false); }
 
   void OnClick();
   const engine::MessageTable& Messages() const override;
 
  private:
+  void SetOpen(bool open);
+  // The rows of the open list, made anew from the items at each opening and hidden while it is
+  // closed.
+  void ShowRows();
+
   std::string value_;
   bool open_ = false;
+  engine::Ref<engine::GameObject> rows_;
+};
+
+// One row of an open popup list: a tap chooses its item.
+class PopupListRow : public engine::Component {
+ public:
+  engine::Ref<PopupList> list;
+  int index = 0;
+
+  void OnClick();
+  const engine::MessageTable& Messages() const override;
 };
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 #include "cage/DressUpWindow.h"
 #include "cage/HamsterAnimation.h"
 #include "engine/GameObject.h"
+#include "map/StageItem.h"
 
 namespace crawl {
 namespace {
@@ -23,6 +24,14 @@ bool CrawlHamsterDressedAlready(const engine::GameObject& button) {
   const auto* entry = button.GetComponent<DressUpHamster>();
   const DressUpWindow* window = entry != nullptr ? entry->dressUpWindow.get() : nullptr;
   return window != nullptr && window->hamsterAnimation && window->hamsterAnimation->catNo == entry->catNo;
+}
+
+constexpr const char* kLockedBooster =
+    "a booster locked at the player's stage: its slot shows its lock and takes no choice";
+
+bool CrawlBoosterLocked(const engine::GameObject& button) {
+  const auto* slot = button.GetComponent<StageItem>();
+  return slot != nullptr && slot->Locked();
 }
 
 }  // namespace
@@ -48,16 +57,11 @@ const std::vector<QuietButton>& QuietButtons() {
        "the player owns no dress of the tab's kind, nor of the first tab's: the list shows the same and the tab shows "
        "by its tint only"},
       {"HelpManager/Paper/Tab0", "the help opens on its first page: choosing that page again changes nothing"},
-      {"ContactForm/Panel/Category",
-       "the category list opens as the phone's own drop-down, drawn by no widget of the scene"},
-      {"ReadyWindow/Panel/bomb",
-       "a booster the player's stage has not unlocked: its slot shows its lock and takes no choice"},
-      {"ReadyWindow/Panel/cross",
-       "a booster the player's stage has not unlocked: its slot shows its lock and takes no choice"},
-      {"ReadyWindow/Panel/moveplus",
-       "a booster the player's stage has not unlocked: its slot shows its lock and takes no choice"},
-      {"ReadyWindow/Panel/slow",
-       "a booster the player's stage has not unlocked: its slot shows its lock and takes no choice"},
+      {"ReadyWindow/Panel/rainbow", kLockedBooster, CrawlBoosterLocked},
+      {"ReadyWindow/Panel/bomb", kLockedBooster, CrawlBoosterLocked},
+      {"ReadyWindow/Panel/cross", kLockedBooster, CrawlBoosterLocked},
+      {"ReadyWindow/Panel/moveplus", kLockedBooster, CrawlBoosterLocked},
+      {"ReadyWindow/Panel/slow", kLockedBooster, CrawlBoosterLocked},
       {"Setting/Panel/StartScene/Cage",
        "the title already leads to the cage once a stage is played: choosing the cage again changes nothing"},
       {"CatSelectWindowPopup/SortButton",
@@ -123,6 +127,9 @@ const std::vector<ClosingSteps>& WindowsClosedBySteps() {
       {"UI Root/DressHelpManager/Paper/PrevButton",
        {"UI Root/DressHelpManager/Paper/PrevButton"},
        "a help page's next button turns the page, which its previous button turns back"},
+      {"UI Root/Setting/Panel/ContactForm/Panel/Category/Items",
+       {"UI Root/Setting/Panel/ContactForm/Panel/Category"},
+       "the contact form's category list closes by a tap on the list itself, as it opens"},
       {"MapJumpRoot/JumpFilter",
        {"MapJumpRoot/JumpFilter"},
        "the map's page-jump panel stands on the filter over the map, which a tap beside the panel closes, as "

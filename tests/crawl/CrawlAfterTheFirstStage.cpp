@@ -68,8 +68,14 @@ TEST(CrawlCageAfterTheTutorial, TheShopsSettingsAndPresents) {
   CrawlTheCageAfterTheTutorial("CageAfterTutorial/Shops", crawl::FirstTapsUnder(crawl::kCageShopTaps));
 }
 
-TEST(CrawlCageAfterTheTutorial, TheHamstersSideButtonsAndTheRest) {
-  CrawlTheCageAfterTheTutorial("CageAfterTutorial/Rest", crawl::FirstTapsUnder(crawl::kCageShopTaps, false));
+TEST(CrawlCageAfterTheTutorial, TheSideButtonsVisitsAndLeaderboards) {
+  CrawlTheCageAfterTheTutorial("CageAfterTutorial/Side", crawl::FirstTapsUnder(crawl::kCageSideTaps));
+}
+
+TEST(CrawlCageAfterTheTutorial, TheHamstersMenuRoulettesAndTheRest) {
+  std::vector<std::string> others = crawl::kCageShopTaps;
+  others.insert(others.end(), crawl::kCageSideTaps.begin(), crawl::kCageSideTaps.end());
+  CrawlTheCageAfterTheTutorial("CageAfterTutorial/Rest", crawl::FirstTapsUnder(others, false));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "playerdata/SaveData.h"
 #include "shell/SceneManager2.h"
 #include "tests/crawl/Crawler.h"
 #include "tests/crawl/Shards.h"
@@ -61,6 +62,26 @@ TEST(CrawlMap, TheSettingsLeaderboardsAndStageEditor) {
 TEST(CrawlMap, TheStagesShopsAndTheRest) {
   CrawlHubArea("Map/Rest", ReachTheMap, crawl::FirstTapsUnder(kMapSettingsAndEditor, false),
                {"Ranking", "CreateStage"});
+}
+
+// A player far into the normal world, with three stars on each stage played: the map's page-jump
+// list holds more pages than it shows, and the crawl drags it to reach the pages beyond.
+bool ReachTheMapFarIn(testsupport::GameRun& game, bool fresh) {
+  constexpr int32_t kStagesPlayed = 300;
+  if (!game.RunUntilScene("Title") || !game.RunUntilSceneSettled()) return false;
+  if (fresh) {
+    for (int32_t stage = 1; stage <= kStagesPlayed; ++stage) SaveData::instance->StageSave(0, stage, 3);
+    SaveData::instance->data.stageStars.assign(kStagesPlayed, 3);
+  }
+  return game.EnterFromTitle("StageSelect000") && testsupport::CloseLoginBonusBoards(game);
+}
+
+// Only the jump panel: the rest of the map is crawled from a first visit.
+TEST(CrawlMap, ThePageJumpListOfAMapFarIn) {
+  crawl::Crawler crawler("Map/Jump", ReachTheMapFarIn);
+  crawler.within = {"MapJumpRoot"};
+  ASSERT_TRUE(crawler.Run());
+  crawler.ExpectKnownFindingsOnly();
 }
 
 }  // namespace

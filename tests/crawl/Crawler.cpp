@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "device/PurchaseService.h"
 #include "app/SceneSetFields.h"
@@ -20,6 +22,7 @@
 #include "toolkit/touch/TouchEventCamera.h"
 #include "tween/Tween.h"
 #include "ui/Button.h"
+#include "ui/DragScrollView.h"
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
 #include "ui/events/UICamera.h"
@@ -96,11 +99,44 @@ const engine::GameObject* CrawlTapReaches(const engine::GameObject& go, engine::
   return nullptr;
 }
 
-bool CrawlInScrollList(const engine::GameObject& go) {
+ui::ScrollView* CrawlListOf(const engine::GameObject& go) {
   for (const engine::GameObject* at = go.parent(); at; at = at->parent()) {
-    if (at->GetComponent<ui::ScrollView>()) return true;
+    if (auto* list = at->GetComponent<ui::ScrollView>()) return list;
   }
-  return false;
+  return nullptr;
+}
+
+bool CrawlOnScreen(const engine::Vector3& screen) {
+  return screen.x >= 0 && screen.x <= static_cast<float>(engine::Screen::width()) && screen.y >= 0 &&
+         screen.y <= static_cast<float>(engine::Screen::height());
+}
+
+// Where the object's centre shows on the screen, while it shows: on the screen and not clipped
+// away by its panel.
+std::optional<engine::Vector2> CrawlShownAt(const engine::GameObject& go) {
+  const engine::Camera* camera = CrawlCameraOf(go);
+  if (camera == nullptr) return std::nullopt;
+  const engine::Vector3 world = CrawlCentre(go);
+  const ui::Panel* panel = ui::Panel::Find(&go);
+  const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+  if ((panel != nullptr && !panel->IsVisible(world)) || !CrawlOnScreen(screen)) return std::nullopt;
+  return engine::Vector2{screen.x, screen.y};
+}
+
+// The stroke of a finger on a list that moves `target` towards the middle of the list's view: at
+// most half the view (the list runs on a little after the finger lifts), and at least enough to
+// pass the distance a finger moves before a press becomes a drag.
+engine::Vector2 CrawlScrollStroke(const ui::ScrollView& list, engine::Vector2 middle, engine::Vector2 halfView,
+                                  engine::Vector2 target) {
+  constexpr float kShortestStroke = 80;
+  const auto along = [&](float wanted, float most) {
+    if (std::abs(wanted) < 1) return 0.0f;
+    return std::copysign(std::clamp(std::abs(wanted), kShortestStroke, std::max(most, kShortestStroke)), wanted);
+  };
+  engine::Vector2 stroke{along(middle.x - target.x, halfView.x), along(middle.y - target.y, halfView.y)};
+  if (list.movement == ui::ScrollView::Movement::Vertical) stroke.x = 0;
+  if (list.movement == ui::ScrollView::Movement::Horizontal) stroke.y = 0;
+  return stroke;
 }
 
 // The active object at that path; `nth` counts the earlier active objects of the same path.
@@ -257,7 +293,7 @@ bool Crawler::Rebuild(const std::vector<std::string>& route) {
     Settled(30);
     engine::GameObject* object = CrawlObjectAt(path, 0);
     const engine::Camera* camera = object ? CrawlCameraOf(*object) : nullptr;
-    if (camera == nullptr) {
+    if (camera == nullptr || !BringIntoView(*object)) {
       std::cout << "crawl " << area_ << ": the route's " << path << " is not there after the restart\n";
       return false;
     }
@@ -351,8 +387,6 @@ std::vector<Crawler::Tappable> Crawler::Survey(const std::vector<std::string>& s
   engine::World::Current().ForEachObject([&](engine::GameObject& go) {
     if (go.activeInHierarchy() && TakesTaps(go)) candidates.push_back(&go);
   });
-  const float width = static_cast<float>(engine::Screen::width());
-  const float height = static_cast<float>(engine::Screen::height());
   for (engine::GameObject* go : candidates) {
     const std::string path = engine::DroppedCalls::PathOf(*go);
     if (!CrawlUnder(path, scope)) continue;
@@ -360,12 +394,12 @@ std::vector<Crawler::Tappable> Crawler::Survey(const std::vector<std::string>& s
     if (camera == nullptr) continue;
     const engine::Vector3 world = CrawlCentre(*go);
     const engine::Vector3 screen = camera->WorldToScreenPoint(world);
-    const bool inList = CrawlInScrollList(*go);
     const ui::Panel* panel = ui::Panel::Find(go);
     const bool clipped = panel != nullptr && !panel->IsVisible(world);
-    const bool onScreen = screen.x >= 0 && screen.x <= width && screen.y >= 0 && screen.y <= height;
-    if (!onScreen || clipped) {
-      if (!inList) {
+    if (!CrawlOnScreen(screen) || clipped) {
+      if (CrawlListOf(*go) != nullptr) {
+        out.push_back({path, {screen.x, screen.y}, false});  // the list is scrolled before it is tapped
+      } else {
         Add(Check::Reach, path,
             std::string(clipped ? "is clipped away by its panel" : "lies off the screen") + " at (" +
                 std::to_string(static_cast<int>(screen.x)) + ", " + std::to_string(static_cast<int>(screen.y)) +
@@ -389,6 +423,67 @@ std::vector<Crawler::Tappable> Crawler::Survey(const std::vector<std::string>& s
     out.push_back({path, {screen.x, screen.y}});
   }
   return out;
+}
+
+std::set<const Crawler::Tappable*> Crawler::ScrolledTo(const std::vector<Tappable>& surveyed) {
+  const engine::Vector2 middle{static_cast<float>(engine::Screen::width()) / 2,
+                               static_cast<float>(engine::Screen::height()) / 2};
+  const auto away = [&](const Tappable& t) { return std::hypot(t.at.x - middle.x, t.at.y - middle.y); };
+  std::map<const ui::ScrollView*, const Tappable*> farthest;
+  for (const Tappable& t : surveyed) {
+    const engine::GameObject* object = t.inView ? nullptr : CrawlObjectAt(t.path, 0);
+    const ui::ScrollView* list = object != nullptr ? CrawlListOf(*object) : nullptr;
+    if (list == nullptr) continue;
+    const Tappable*& far = farthest[list];
+    if (far == nullptr || away(t) > away(*far)) far = &t;
+  }
+  std::set<const Tappable*> out;
+  for (const auto& entry : farthest) out.insert(entry.second);
+  return out;
+}
+
+// Where a finger that drags the list goes down: on the shown widget that drags it (a member of the
+// list, or a drag area behind it) nearest the middle of its view, else the middle itself.
+engine::Vector2 CrawlDragStart(const ui::ScrollView& list, engine::Vector2 middle) {
+  std::optional<engine::Vector2> best;
+  float nearest = 0;
+  engine::World::Current().ForEachObject([&](engine::GameObject& go) {
+    const auto* drag = go.activeInHierarchy() ? go.GetComponent<ui::DragScrollView>() : nullptr;
+    if (drag == nullptr || (drag->scrollView.get() != &list && CrawlListOf(go) != &list)) return;
+    const std::optional<engine::Vector2> at = CrawlShownAt(go);
+    if (!at || ui::UICamera::Raycast(*at) != &go) return;
+    const float away = std::hypot(at->x - middle.x, at->y - middle.y);
+    if (!best || away < nearest) {
+      best = at;
+      nearest = away;
+    }
+  });
+  return best.value_or(middle);
+}
+
+bool Crawler::BringIntoView(const engine::GameObject& go) {
+  constexpr int kStrokes = 12;
+  const ui::ScrollView* list = CrawlListOf(go);
+  const ui::Panel* view = list != nullptr ? list->panel() : nullptr;
+  const engine::Camera* camera = CrawlCameraOf(go);
+  if (view == nullptr || camera == nullptr) return CrawlShownAt(go).has_value();
+  for (int stroke = 0; stroke < kStrokes && !CrawlShownAt(go); ++stroke) {
+    const ui::ClipRegion region = view->finalClipRegion();
+    const engine::Transform& frame = view->transform();
+    const engine::Vector3 middle =
+        camera->WorldToScreenPoint(frame.TransformPoint({region.center.x, region.center.y, 0}));
+    const engine::Vector3 corner = camera->WorldToScreenPoint(
+        frame.TransformPoint({region.center.x + region.size.x / 2, region.center.y + region.size.y / 2, 0}));
+    const engine::Vector3 target = camera->WorldToScreenPoint(CrawlCentre(go));
+    const engine::Vector2 move = CrawlScrollStroke(*list, {middle.x, middle.y},
+                                                   {std::abs(corner.x - middle.x), std::abs(corner.y - middle.y)},
+                                                   {target.x, target.y});
+    const engine::Vector2 from = CrawlDragStart(*list, {middle.x, middle.y});
+    game_->session().inputs().Drag(game_->session().frame() + 1, from, {from.x + move.x, from.y + move.y}, 10);
+    game_->Step(12);
+    Settled(kTapFrames);
+  }
+  return CrawlShownAt(go).has_value();
 }
 
 Effect Crawler::TapAndSee(const Tappable& button, const Drift& drift) {
@@ -492,6 +587,7 @@ bool Crawler::Close(const std::vector<std::string>& window, const Snapshot& befo
     auto close = inside.end();
     int best = -1;
     for (auto it = inside.begin(); it != inside.end(); ++it) {
+      if (!it->inView) continue;
       const int rank = CloseRank(it->path.substr(it->path.rfind('/') + 1));
       if (rank >= 0 && (best < 0 || rank < best)) {
         best = rank;
@@ -536,9 +632,11 @@ void Crawler::CrawlState(const std::vector<std::string>& route, const std::vecto
   const Drift& drift = drift_;
   Snapshot base = Now();
   const std::vector<Tappable> buttons = Survey(scope);
+  const std::set<const Tappable*> scrolledTo = ScrolledTo(buttons);
   std::map<std::string, int> occurrences;
   for (const Tappable& listed : buttons) {
     const int nth = occurrences[listed.path]++;
+    if (!listed.inView && !scrolledTo.count(&listed)) continue;
     const std::string key = base.scene + "|" + listed.path + "|" + std::to_string(nth);
     if (!tapped_.insert(key).second) continue;
     reached_.insert(base.scene + "|" + listed.path);
@@ -557,6 +655,14 @@ void Crawler::CrawlState(const std::vector<std::string>& route, const std::vecto
       base = Now();
       object = CrawlObjectAt(listed.path, nth);
       if (object == nullptr || !TakesTaps(*object)) continue;
+    }
+    // A list the game holds still (the first-play tutorial stops the furniture shop's) keeps what
+    // lies beyond its view for later: the crawl of a state where it scrolls taps it.
+    const ui::ScrollView* list = listed.inView ? nullptr : CrawlListOf(*object);
+    if (list != nullptr && !list->isActiveAndEnabled()) continue;
+    if (!BringIntoView(*object)) {
+      Add(Check::Reach, listed.path, "lies out of its list's view, and no drag of the list brings it there");
+      continue;
     }
     const engine::Vector3 at = CrawlCameraOf(*object)->WorldToScreenPoint(CrawlCentre(*object));
     const Tappable button{listed.path, {at.x, at.y}};
@@ -615,7 +721,7 @@ bool Crawler::Run() {
     return false;
   }
   VisitScene();
-  CrawlState({}, {}, 0);
+  CrawlState({}, within, 0);
   ReportHidden();
   TakeDroppedCalls("at the end of the crawl");
   TakeLogLines("at the end of the crawl");

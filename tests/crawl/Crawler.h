@@ -60,6 +60,9 @@ class Crawler {
   // The first taps from the area's start that this crawl makes (all when empty): a long area is
   // crawled in shards, each taking its own share of the first taps and what they open.
   std::function<bool(const std::string& path)> firstTaps;
+  // The trees the crawl looks into from the area's start (their topmost paths; the whole scene
+  // when empty): an area that is a part of a scene another crawl covers whole.
+  std::vector<std::string> within;
   // Told of each window the crawl opens.
   std::function<void(const VisitedWindow&)> onWindowVisited;
 
@@ -79,6 +82,7 @@ class Crawler {
   struct Tappable {
     std::string path;
     engine::Vector2 at;
+    bool inView = true;  // false: out of its list's view, where a drag of the list brings it
   };
 
   bool Reached(bool fresh);
@@ -88,6 +92,12 @@ class Crawler {
   // The widgets within the scope (tops of windows; the whole scene when empty) that take taps;
   // those that cannot be reached are findings.
   std::vector<Tappable> Survey(const std::vector<std::string>& scope);
+  // Of the widgets out of their list's view, those the crawl scrolls to: of each path the one
+  // farthest away, which shows that the list reaches its end (the others are its like).
+  static std::set<const Tappable*> ScrolledTo(const std::vector<Tappable>& surveyed);
+  // Drags the object's list, as a finger would, until the object shows in the list's view; false
+  // when no drag brought it there.
+  bool BringIntoView(const engine::GameObject& go);
   // A tap and what it showed, with the checks that look at one tap.
   Effect TapAndSee(const Tappable& button, const Drift& drift);
   // Taps the window's close button; true when the scene then is as `before`. Only when judged

@@ -12,4 +12,10 @@ inline const std::vector<std::string> kCageShopTaps = {"UI Root/Header/Furniture
                                                        "UI Root/Header/ShopButton", "UI Root/Header/SettingButton",
                                                        "UI Root/Header/DiamondBuyButton", "UI Root/PresentButton"};
 
+// The cage's side buttons (visits, leaderboards, the screenshot), the header's ways to the map and
+// the dress-up view, its help and the header's hiding.
+inline const std::vector<std::string> kCageSideTaps = {
+    "UI Root/Header/SideButtons/", "UI Root/Header/SceneMoveButton", "UI Root/Header/DressUpSceneButton",
+    "UI Root/Header/CatHelpButton", "UI Root/Header/CatHousePanel/HideHeaderButton"};
+
 }  // namespace crawl

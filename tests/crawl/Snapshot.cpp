@@ -1,11 +1,14 @@
 #include "tests/crawl/Snapshot.h"
 
+#include <algorithm>
+
 #include "device/JavaBridge.h"
 #include "engine/Application.h"
 #include "engine/DroppedCalls.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
+#include "shell/TouchParticle.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
@@ -39,6 +42,23 @@ bool SnapshotIsVisual(const engine::GameObject& go) {
   return false;
 }
 
+// The groups of widgets that answer every touch alike, wherever it lands (the map's sparkles under
+// the finger): what they show says nothing of what a tap did.
+std::vector<const engine::GameObject*> SnapshotEveryTouchAnswers() {
+  std::vector<const engine::GameObject*> groups;
+  for (const TouchParticle* sparkles : engine::World::Current().FindObjectsOfType<TouchParticle>()) {
+    if (sparkles->activeFalse) groups.push_back(sparkles->activeFalse.get());
+  }
+  return groups;
+}
+
+bool SnapshotAnswersEveryTouch(const engine::GameObject& go, const std::vector<const engine::GameObject*>& groups) {
+  for (const engine::GameObject* at = &go; at; at = at->parent()) {
+    if (std::find(groups.begin(), groups.end(), at) != groups.end()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TakesTaps(const engine::GameObject& go) {
@@ -59,8 +79,9 @@ Snapshot Snapshot::Take(size_t serverRequests) {
   Snapshot s;
   s.scene = engine::SceneManager::GetActiveScene().name;
   s.sceneHandle = engine::SceneManager::GetActiveScene().handle;
+  const std::vector<const engine::GameObject*> everyTouch = SnapshotEveryTouchAnswers();
   engine::World::Current().ForEachObject([&](const engine::GameObject& go) {
-    if (!go.activeInHierarchy() || !SnapshotIsVisual(go)) return;
+    if (!go.activeInHierarchy() || !SnapshotIsVisual(go) || SnapshotAnswersEveryTouch(go, everyTouch)) return;
     const std::string path = engine::DroppedCalls::PathOf(go);
     ++s.shown[path];
     if (TakesTaps(go)) s.tappable.insert(path);

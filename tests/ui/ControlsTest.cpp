@@ -13,6 +13,7 @@
 #include "ui/ProgressBar.h"
 #include "ui/Slider.h"
 #include "ui/Sprite.h"
+#include "ui/Label.h"
 #include "ui/events/UICamera.h"
 
 namespace {
@@ -166,6 +167,31 @@ TEST_F(Controls, PopupListsChooseAmongTheirItemsAndRefuseOthers) {
   list->Select(7);
   EXPECT_EQ(seen, std::vector<std::string>{"English"});
   EXPECT_EQ(log.Count(engine::LogType::Warning, "popup list"), 2);
+}
+
+TEST_F(Controls, AnOpenPopupListDrawsItsItemsInRowsUnderItAndATapOnARowChoosesThatItem) {
+  GameObject* go = GameObject::Create("category");
+  go->transform().SetPosition({0, 200, 0});  // screen (240, 600)
+  go->AddComponent<ui::Sprite>()->SetDimensions(200, 40);
+  go->AddComponent<engine::BoxCollider>()->size = {200, 40, 0};
+  auto* list = go->AddComponent<ui::PopupList>();
+  list->items = {"Bug", "Idea", "Other"};
+  Step();
+  Tap(240, 520);  // where the second row shows once open
+  EXPECT_EQ(list->selectedIndex(), -1) << "a closed list draws no rows";
+  Tap(240, 600);
+  ASSERT_TRUE(list->isOpen());
+  const GameObject* second = GameObject::Find("category/Items/Item 1");
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->GetComponentInChildren<ui::Label>()->text(), "Idea");
+  Tap(240, 520);
+  EXPECT_FALSE(list->isOpen());
+  EXPECT_EQ(list->value(), "Idea");
+  EXPECT_EQ(GameObject::Find("category/Items/Item 1"), nullptr) << "the rows go with the closing";
+  Tap(240, 600);
+  Tap(240, 600);
+  EXPECT_FALSE(list->isOpen()) << "a second tap on the list closes it again";
+  EXPECT_EQ(list->value(), "Idea");
 }
 
 }  // namespace
