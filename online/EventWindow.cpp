@@ -5,6 +5,7 @@
 #include "engine/Input.h"
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "map/StageSelectManager.h"
 #include "map/WorldManager.h"
 #include "online/EventRankingManager.h"
@@ -271,6 +272,7 @@ void EventWindow::SetHowToLabel() {
 // ---------------------------------------------------------------- loading message and the frame
 
 void EventWindow::OpenMessageWindow(const std::string& message, bool fillterFlag) {
+  messageShownFrame = engine::Time::frameCount();
   toolkit::SetShown(messageWindow, true);
   toolkit::SetShown(touchFillter, fillterFlag);
   if (messageText) messageText->SetText(message);
@@ -282,7 +284,8 @@ void EventWindow::CloseMessageWindow() {
 }
 
 void EventWindow::UpdateMessageWindow() {
-  if (!touchFillter || touchFillter->activeSelf()) return;
+  // The release of the tap that opened the message (a tab's) is not the next touch it waits for.
+  if (!touchFillter || touchFillter->activeSelf() || engine::Time::frameCount() == messageShownFrame) return;
   bool released = engine::Input::GetMouseButtonUp(0);
   for (const engine::Touch& touch : engine::Input::touches()) {
     if (touch.phase == engine::TouchPhase::Ended) released = true;

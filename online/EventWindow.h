@@ -252,4 +252,5 @@ class EventWindow : public EventWindowBase {
   void FillIndex(RankingIndex& index, const Row& row, int32_t position) const;
   std::string PointText(int32_t value) const;
   bool checkReplyHeld = false;  // an event-check reply has been read
+  int messageShownFrame = -1;   // the frame the message last opened in: its own tap does not close it
 };

@@ -67,11 +67,10 @@ const std::vector<QuietButton>& QuietButtons() {
       {"CatSelectWindowPopup/SortButton",
        "the sort moves the hamster icons to their new places, and the crawl does not compare places"},
       {"RaceRankingManagerWindow/Panel/HowToTab",
-       "the race entry's ranking half is inert: its tabs only tint, which the crawl does not compare"},
-      {"RaceRankingManagerWindow/Panel/GiftTab",
-       "the race entry's ranking half is inert: its tabs only tint, which the crawl does not compare"},
+       "the race entry's ranking half holds no event: its how-to page has no text, and the tab only tints the tabs, "
+       "which the crawl does not compare"},
       {"RaceRankingManagerWindow/Panel/RankTab",
-       "the race entry's ranking half is inert: its tabs only tint, which the crawl does not compare"},
+       "the race entry's ranking half holds no event: its ranking tab only closes a loading message none opened"},
   };
   return quiet;
 }
