@@ -66,13 +66,14 @@ BENCHMARK(BM_StartUpToTheTitle)->Unit(benchmark::kMillisecond)->Iterations(bench
 
 // The frames of a first run: every frame from the first until the title stands (its load and
 // fade done) and the start-up's requests have all been answered, paced at 60 a second as the app
-// runs them (the replies come in real time, between frames or during one). The main thread's own time (CPU) is counted beside the wall
-// time, which a loaded machine stretches.
+// runs them (the replies come in real time, between frames or during one). The main thread's own
+// time (CPU) is counted beside the wall time, which a loaded machine stretches.
 struct FirstRunFrames {
   double longestWall = 0;
   double longestCpu = 0;
   int slowestWall = 0;  // the frame, counted from 1
   int slowestCpu = 0;
+  int overBudget = 0;  // frames whose wall time passed 1/60 s
   int frames = 0;
   bool settled = false;
 };
@@ -94,8 +95,10 @@ FirstRunFrames StepFirstRun(app::GameSession& session) {
     const double cpuBegin = ThreadCpuSeconds();
     session.Step(1.0f / 60.0f);
     const double cpu = ThreadCpuSeconds() - cpuBegin;
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBegin).count();
+    const auto wallEnd = std::chrono::steady_clock::now();
+    const double wall = std::chrono::duration<double>(wallEnd - wallBegin).count();
     ++run.frames;
+    if (wallEnd - wallBegin > kFramePeriod) ++run.overBudget;
     if (wall > run.longestWall) {
       run.longestWall = wall;
       run.slowestWall = run.frames;
@@ -112,9 +115,13 @@ FirstRunFrames StepFirstRun(app::GameSession& session) {
   return run;
 }
 
+// Each run's time is its longest frame (wall); the counters give the longest frame of all runs,
+// by wall and by main-thread CPU time, which frame it was, and the frames over budget in all.
 void BM_LongestFrameOfAFirstRun(benchmark::State& state) {
   engine::Log::SetEcho(false);
-  FirstRunFrames slowest;
+  FirstRunFrames slowestWall;
+  FirstRunFrames slowestCpu;
+  int overBudget = 0;
   for (auto _ : state) {
     testsupport::TempDir folder;
     ResetProcessState();
@@ -127,15 +134,18 @@ void BM_LongestFrameOfAFirstRun(benchmark::State& state) {
     const FirstRunFrames run = StepFirstRun(session);
     if (!run.settled) state.SkipWithError("the title did not settle with every start-up reply in");
     state.SetIterationTime(run.longestWall);
-    if (run.longestCpu >= slowest.longestCpu) slowest = run;
+    if (run.longestWall >= slowestWall.longestWall) slowestWall = run;
+    if (run.longestCpu >= slowestCpu.longestCpu) slowestCpu = run;
+    overBudget += run.overBudget;
     session.Stop();
     ResetProcessState();
   }
-  // The run whose longest frame took the most main-thread time.
-  state.counters["longest_cpu_ms"] = slowest.longestCpu * 1e3;
-  state.counters["slowest_cpu_frame"] = slowest.slowestCpu;
-  state.counters["slowest_wall_frame"] = slowest.slowestWall;
-  state.counters["frames"] = slowest.frames;
+  state.counters["longest_wall_ms"] = slowestWall.longestWall * 1e3;
+  state.counters["slowest_wall_frame"] = slowestWall.slowestWall;
+  state.counters["longest_cpu_ms"] = slowestCpu.longestCpu * 1e3;
+  state.counters["slowest_cpu_frame"] = slowestCpu.slowestCpu;
+  state.counters["frames"] = slowestWall.frames;
+  state.counters["frames_over_budget"] = overBudget;
 }
 BENCHMARK(BM_LongestFrameOfAFirstRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

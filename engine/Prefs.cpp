@@ -1,8 +1,5 @@
 #include "engine/Prefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <charconv>
 #include <climits>
 #include <cstdint>
@@ -18,6 +15,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/PrefsWriter.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
@@ -30,6 +28,8 @@ constexpr const char* kMagic = "HAMSTERPREFS1";
 struct Store {
   bool loaded = false;
   bool dirty = false;
+  int openBatches = 0;
+  bool saveAsked = false;  // a Save inside a batch, written when the batch ends
   uint64_t generation = 0;
   std::map<std::string, Value, std::less<>> values;
 };
@@ -143,30 +143,6 @@ void Load() {
   }
 }
 
-bool WriteFileDurably(const fs::path& path, const std::string& contents) {
-  const fs::path temp = path.string() + ".new";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  size_t written = 0;
-  while (written < contents.size()) {
-    const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
-    if (n <= 0) {
-      ::close(fd);
-      return false;
-    }
-    written += static_cast<size_t>(n);
-  }
-  const bool synced = ::fsync(fd) == 0;
-  ::close(fd);
-  if (!synced || std::rename(temp.c_str(), path.c_str()) != 0) return false;
-  const int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
-}
-
 // Texts are stored as UTF-8: a text that is not is stored with U+FFFD for each invalid sequence
 // (one warning), so that writing the store can never fail on it.
 std::string ValidText(const std::string& text, std::string_view what) {
@@ -193,6 +169,53 @@ const T* Get(std::string_view key) {
   Load();
   auto it = store().values.find(key);
   return it == store().values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+// A write handed to the writer's thread that failed: logged, and the store is written again
+// at its next save.
+bool NoteFailedWrite() {
+  const fs::path failed = PrefsWriter::TakeFailure();
+  if (failed.empty()) return false;
+  Log::Error("stored settings: writing " + failed.string() + " failed");
+  return true;
+}
+
+enum class WriteWhen { Now, Later };
+
+// Writes the next generation if anything changed since the last one; a write for later only
+// fails on the writer's thread (see NoteFailedWrite).
+bool WriteStore(WriteWhen when) {
+  Load();
+  Store& s = store();
+  s.saveAsked = false;
+  if (NoteFailedWrite()) s.dirty = true;
+  if (!s.dirty) return true;
+  nlohmann::json i = nlohmann::json::object(), f = nlohmann::json::object(), t = nlohmann::json::object();
+  for (const auto& [k, v] : s.values) {
+    if (auto* n = std::get_if<int32_t>(&v)) i[k] = *n;
+    else if (auto* x = std::get_if<float>(&v)) f[k] = FloatText(*x);
+    else t[k] = std::get<std::string>(v);
+  }
+  // Every text is valid UTF-8 (see Set); the replacing handler keeps even a bug from throwing here.
+  const std::string body =
+      nlohmann::json{{"i", i}, {"f", f}, {"s", t}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  const uint64_t next = s.generation + 1;
+  char header[96];
+  std::snprintf(header, sizeof header, "%s %llu %llx\n", kMagic, static_cast<unsigned long long>(next),
+                static_cast<unsigned long long>(Checksum(body)));
+  const fs::path slot = SlotPath(static_cast<int>(next % 2));
+  if (when == WriteWhen::Later) {
+    PrefsWriter::WriteLater(slot, header + body);
+  } else {
+    PrefsWriter::Finish();  // the generations reach the disk in order
+    if (!PrefsWriter::WriteNow(slot, header + body)) {
+      Log::Error("stored settings: writing " + slot.string() + " failed");
+      return false;
+    }
+  }
+  s.generation = next;
+  s.dirty = false;
+  return true;
 }
 
 }  // namespace
@@ -234,33 +257,28 @@ void Prefs::DeleteAll() {
 }
 
 bool Prefs::Save() {
-  Load();
   Store& s = store();
-  if (!s.dirty) return true;
-  nlohmann::json i = nlohmann::json::object(), f = nlohmann::json::object(), t = nlohmann::json::object();
-  for (const auto& [k, v] : s.values) {
-    if (auto* n = std::get_if<int32_t>(&v)) i[k] = *n;
-    else if (auto* x = std::get_if<float>(&v)) f[k] = FloatText(*x);
-    else t[k] = std::get<std::string>(v);
-  }
-  // Every text is valid UTF-8 (see Set); the replacing handler keeps even a bug from throwing here.
-  const std::string body =
-      nlohmann::json{{"i", i}, {"f", f}, {"s", t}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  const uint64_t next = s.generation + 1;
-  char header[96];
-  std::snprintf(header, sizeof header, "%s %llu %llx\n", kMagic, static_cast<unsigned long long>(next),
-                static_cast<unsigned long long>(Checksum(body)));
-  std::error_code ec;
-  fs::create_directories(Application::persistentDataPath(), ec);
-  if (!WriteFileDurably(SlotPath(static_cast<int>(next % 2)), header + body)) {
-    Log::Error("stored settings: writing " + SlotPath(static_cast<int>(next % 2)).string() + " failed");
-    return false;
-  }
-  s.generation = next;
-  s.dirty = false;
+  if (s.openBatches == 0) return SaveNow();
+  s.saveAsked = true;
   return true;
 }
 
-void Prefs::Reset() { store() = Store{}; }
+Prefs::SaveBatch::SaveBatch() { ++store().openBatches; }
+
+Prefs::SaveBatch::~SaveBatch() {
+  Store& s = store();
+  if (--s.openBatches > 0 || !s.saveAsked) return;
+  WriteStore(WriteWhen::Later);
+}
+
+bool Prefs::SaveNow() { return WriteStore(WriteWhen::Now); }
+
+void Prefs::Reset() {
+  PrefsWriter::Finish();
+  NoteFailedWrite();
+  const int openBatches = store().openBatches;
+  store() = Store{};
+  store().openBatches = openBatches;
+}
 
 }  // namespace engine

@@ -385,6 +385,8 @@ void World::RunStarts() {
 
 void World::Step(float dt) {
   if (paused_ || quitDone_) return;
+  // The stored settings the frame saves are written once, when it ends.
+  const Prefs::SaveBatch frameSaves;
   Log::DeliverQueued();
   Time::BeginFrame(dt);
   frameCount_ = Time::frameCount();
@@ -428,7 +430,7 @@ void World::Step(float dt) {
       if (c && c->IsAlive() && c->awoken_ && c->owner_->activeInHierarchy_)
         Notice(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
     }
-    Prefs::Save();
+    Prefs::SaveNow();
   }
   Compact();
 }
@@ -454,7 +456,7 @@ void World::SetPaused(bool paused) {
       Notice(*c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
     }
   }
-  if (paused) Prefs::Save();
+  if (paused) Prefs::SaveNow();
 }
 
 int World::AddHook(FramePhase phase, std::function<void()> hook) {

@@ -34,7 +34,8 @@ void RepairMark::Keep(const std::set<int32_t>& lostIntRows, const std::set<int32
   MarkRows(kLostIntRowsKey, lostIntRows);
   MarkRows(kLostStrRowsKey, lostStrRows);
   engine::Prefs::SetInt(kPendingKey, 1);
-  engine::Prefs::Save();
+  // On disk before the repaired database is used: a run killed in this frame still merges.
+  engine::Prefs::SaveNow();
 }
 
 bool RepairMark::Pending() { return engine::Prefs::GetInt(kPendingKey, 0) != 0; }

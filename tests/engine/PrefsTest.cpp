@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Prefs.h"
@@ -70,6 +72,54 @@ TEST_F(Prefs, GarbageEverywhereStartsEmptyWithAWarning) {
   Reload();
   EXPECT_FALSE(engine::Prefs::HasKey("A"));
   EXPECT_EQ(log.Count(engine::LogType::Warning, "damaged"), 1);
+}
+
+// The generation number a slot's header carries; 0 when the slot was never written.
+unsigned long long SlotGeneration(const fs::path& path) {
+  std::ifstream in(path);
+  std::string magic;
+  unsigned long long generation = 0;
+  in >> magic >> generation;
+  return generation;
+}
+
+TEST_F(Prefs, TheSavesOfOneFrameWriteTheFileOnceWhenTheFrameEnds) {
+  engine::Prefs::SetInt("A", 1);
+  ASSERT_TRUE(engine::Prefs::Save());  // outside a frame: at once, generation 1 → prefs.1
+  std::vector<unsigned long long> seenInFrame;
+  engine::World::Current().AddHook(engine::FramePhase::AfterUpdate, [&] {
+    engine::Prefs::SetInt("A", 2);
+    engine::Prefs::Save();
+    engine::Prefs::SetString("B", "two");
+    engine::Prefs::Save();
+    seenInFrame.push_back(SlotGeneration(Slot(0)));
+  });
+  Step();
+  Reload();  // waits for the writer
+  ASSERT_EQ(seenInFrame.size(), 1u);
+  EXPECT_EQ(seenInFrame[0], 0u) << "written before the frame ended";
+  EXPECT_EQ(SlotGeneration(Slot(0)), 2u);
+  EXPECT_EQ(SlotGeneration(Slot(1)), 1u) << "the frame wrote more than one generation";
+  EXPECT_EQ(engine::Prefs::GetInt("A"), 2);
+  EXPECT_EQ(engine::Prefs::GetString("B"), "two");
+}
+
+TEST_F(Prefs, SaveNowWritesInsideABatchAndTheBatchThenWritesOnlyNewerChanges) {
+  {
+    const engine::Prefs::SaveBatch outer;
+    {
+      const engine::Prefs::SaveBatch inner;
+      engine::Prefs::SetInt("A", 1);
+      engine::Prefs::Save();
+    }
+    EXPECT_FALSE(fs::exists(Slot(1))) << "an inner batch wrote";
+    engine::Prefs::SetInt("A", 2);
+    ASSERT_TRUE(engine::Prefs::SaveNow());
+    EXPECT_EQ(SlotGeneration(Slot(1)), 1u);
+  }
+  EXPECT_FALSE(fs::exists(Slot(0))) << "nothing changed after SaveNow, yet the batch wrote again";
+  Reload();
+  EXPECT_EQ(engine::Prefs::GetInt("A"), 2);
 }
 
 TEST_F(Prefs, PauseAndQuitFlush) {
