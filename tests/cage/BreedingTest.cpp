@@ -153,10 +153,11 @@ TEST_F(BreedingTest, BabiesAtTheCapacityOpenItsOfferAndThirtyBabiesAreTheLimit) 
 
 TEST_F(BreedingTest, AnOptionTableShorterThanTheSlotsHidesTheFirstEmptySlotOnly) {
   StartGame();
-  DiamondShop::MixTime.Set("8_100&4_50");
   Named(2, 0, "Pearl");
   Named(3, 0, "Goldie");
   OpenCage();
+  StepAnswered(2);  // the header's remote settings are in before the table is set
+  DiamondShop::MixTime.Set("8_100&4_50");
   Breeding().timeTitleLabel->SetText("before");
   Breeding().magniTimeList[3].timeLabel->SetText("untouched");
   Breeding().Open(2, 0, 1, 3, 0, 1, true);

@@ -187,11 +187,12 @@ TEST_F(StageRewardsTest, TheGameOverGiftIsOneDiamondGrantedAndLoggedOnce) {
 }
 
 TEST_F(StageRewardsTest, TheVideoCoinOfferNeedsAtLeastOneExtraCoinAndNoInterstitial) {
+  EnterStage(2);
+  StepAnswered(2);  // the header's remote settings are in before the offer's are set
   DiamondShop::VideoCoin.Set(true);
   DiamondShop::VideoCoinDisp.Set(100);
   DiamondShop::VideoCoinParcent.Set(30);
   DiamondShop::VideoCoinStage.Set(0);
-  EnterStage(2);
   struct Case {
     int32_t coins;
     bool interstitial;
