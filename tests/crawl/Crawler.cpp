@@ -325,7 +325,15 @@ bool Crawler::SameShown(const Snapshot& a, const Snapshot& b) const {
                   [this](const std::string& path) { return drift_.shown.count(path) > 0 || MovesByItself(path); });
     return tappable;
   };
-  return a.scene == b.scene && a.quitting == b.quitting && steady(a.tappable) == steady(b.tappable);
+  // A dragged view (the map) looking elsewhere shows other buttons where the crawl would tap.
+  const auto views = [](const Snapshot& s) {
+    std::map<std::string, std::string> out;
+    for (auto it = s.looks.lower_bound("view:"); it != s.looks.end() && it->first.rfind("view:", 0) == 0; ++it)
+      out.insert(*it);
+    return out;
+  };
+  return a.scene == b.scene && a.quitting == b.quitting && steady(a.tappable) == steady(b.tappable) &&
+         views(a) == views(b);
 }
 
 void Crawler::ReportHidden() {

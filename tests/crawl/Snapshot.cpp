@@ -1,6 +1,7 @@
 #include "tests/crawl/Snapshot.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "device/JavaBridge.h"
 #include "engine/Application.h"
@@ -8,6 +9,8 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Camera.h"
+#include "shell/TouchMove.h"
 #include "shell/TouchParticle.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -91,6 +94,16 @@ Snapshot Snapshot::Take(size_t serverRequests) {
       if (auto* sprite = dynamic_cast<const ui::Sprite*>(c.get())) s.looks["sprite:" + path] = sprite->spriteName();
     }
   });
+  // Where a dragged view (the map) looks: a page jump or a glide moves it, and what the view shows
+  // moves with it. Counted in steps of a quarter of its height, so that a view coming to rest does not
+  // count as a change.
+  for (const TouchMove* drag : engine::World::Current().FindObjectsOfType<TouchMove>()) {
+    if (!drag->isActiveAndEnabled() || !drag->camera) continue;
+    const engine::Vector3 at = drag->camera->transform().localPosition();
+    s.looks["view:" + engine::DroppedCalls::PathOf(*drag->gameObject())] =
+        std::to_string(static_cast<int>(std::lround(at.x / 200))) + "," +
+        std::to_string(static_cast<int>(std::lround(at.y / 200)));
+  }
   s.requests = serverRequests;
   s.deviceCalls = device::JavaBridge::calls().size() + engine::Application::openedUrls().size();
   s.quitting = engine::World::Current().quitting();
