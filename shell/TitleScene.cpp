@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/media/VideoPlayer.h"
-#include "playerdata/AccountWindows.h"
+#include "playerdata/AccountWindowsPrefab.h"
 #include "playerdata/DeleteAccountController.h"
 #include "services/ads/old/OldAdPrefab.h"
 #include "shell/MessageWindow.h"
@@ -108,7 +108,7 @@ void BuildTitle() {
   GameObject* takeover = shell::MakeCaptionButton("TakeoverButton", root, {-210, -500, 0}, {180, 80}, "Title_Takeover",
                                                   {"button_takeover", 10});
   title->takeoverButtonObj = takeover;
-  title->deleteAccountProcedureLevel = AccountWindows::Add(root, takeover).deletion;
+  title->deleteAccountProcedureLevel = playerdata::BuildAccountWindows(root, takeover).deletion;
 
   // The promotion of the other app: a button that shows once the remote settings switch it on,
   // and three views it may open by itself.

@@ -6,7 +6,7 @@
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "playerdata/AccountWindows.h"
+#include "playerdata/AccountWindowsPrefab.h"
 #include "playerdata/DeleteAccountController.h"
 #include "shell/LocalizedText.h"
 #include "shell/ScenePrefab.h"
@@ -21,7 +21,7 @@ class AccountDeletion : public playerdatatest::StatusServerTest {
  protected:
   DeleteAccountController* MakeWindows() {
     DeleteAccountController* deletion =
-        AccountWindows::Add(shell::MakeUiRoot("UI Root", 0, shell::kScreenCameraSize), nullptr).deletion;
+        playerdata::BuildAccountWindows(shell::MakeUiRoot("UI Root", 0, shell::kScreenCameraSize), nullptr).deletion;
     Step();
     return deletion;
   }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Input.h"
-#include "playerdata/AccountWindows.h"
+#include "playerdata/AccountWindowsPrefab.h"
 #include "playerdata/DeviceChangeCode.h"
 #include "shell/ScenePrefab.h"
 #include "tests/support/EngineTest.h"
@@ -22,7 +22,8 @@ class AccountWindowsLayout : public testsupport::EngineTest {
  protected:
   AccountWindowsLayout() {
     engine::Screen::SetSize(640, 1136);
-    transfer = AccountWindows::Add(shell::MakeUiRoot("UI Root", 0, shell::kScreenCameraSize), nullptr).transfer;
+    transfer =
+        playerdata::BuildAccountWindows(shell::MakeUiRoot("UI Root", 0, shell::kScreenCameraSize), nullptr).transfer;
     Step();
   }
 

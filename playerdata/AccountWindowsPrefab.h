@@ -9,12 +9,13 @@
 class DeleteAccountController;
 class DeviceChangeCode;
 
-class AccountWindows {
- public:
-  struct Built {
-    DeviceChangeCode* transfer = nullptr;
-    DeleteAccountController* deletion = nullptr;
-  };
-  // Builds both under the UI root; the takeover button opens the transfer window.
-  static Built Add(engine::GameObject* root, engine::GameObject* takeoverButton);
+namespace playerdata {
+
+struct AccountWindows {
+  DeviceChangeCode* transfer = nullptr;
+  DeleteAccountController* deletion = nullptr;
 };
+// Builds both under the UI root; the takeover button opens the transfer window.
+AccountWindows BuildAccountWindows(engine::GameObject* root, engine::GameObject* takeoverButton);
+
+}  // namespace playerdata

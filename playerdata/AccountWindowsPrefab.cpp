@@ -4,7 +4,7 @@
 // changeCodeLabel, invitationCodeLabel, expirationDateLabel, errorLabel, changeDesLabelList,
 // invitaionDesLabelList, exampleChangeLabel, exampleInvitationLabel, expirationDateDesLabel.
 
-#include "playerdata/AccountWindows.h"
+#include "playerdata/AccountWindowsPrefab.h"
 
 #include <string>
 
@@ -17,6 +17,7 @@
 #include "ui/Label.h"
 #include "ui/Sprite.h"
 
+namespace playerdata {
 namespace {
 
 using engine::GameObject;
@@ -58,8 +59,8 @@ ui::Input* Input(GameObject* parent, const char* name, engine::Vector3 at) {
 
 }  // namespace
 
-AccountWindows::Built AccountWindows::Add(GameObject* root, GameObject* takeoverButton) {
-  Built built;
+AccountWindows BuildAccountWindows(GameObject* root, GameObject* takeoverButton) {
+  AccountWindows built;
   GameObject* holder = GameObject::Create("DeviceChangeCode", root);
   auto* transfer = holder->AddComponent<DeviceChangeCode>();
   built.transfer = transfer;
@@ -130,3 +131,5 @@ AccountWindows::Built AccountWindows::Add(GameObject* root, GameObject* takeover
   if (takeoverButton != nullptr) OnClick(takeoverButton, holder, "OpenChangeWindow");
   return built;
 }
+
+}  // namespace playerdata
