@@ -8,7 +8,7 @@
 // beyond the fields below, so a value changed anywhere shows on the next frame. When it wakes on
 // the map it starts the starter-pack offer once the player has progressed far enough.
 //
-// On its first frame it decides which of its buttons the player sees (HeaderSceneObjects.cpp);
+// On its first frame it decides which of its buttons the player sees (HeaderFirstFrame.cpp);
 // its button operations open the shops, the event windows and the worlds (HeaderButtons.cpp);
 // CheckLevel is the level gate other screens use for new players.
 //
@@ -190,7 +190,7 @@ class Header : public engine::Component {
   static bool HideHeaderFlag();
   static void SetHideHeaderFlag(bool value);
 
-  // ---- first frame (HeaderSceneObjects.cpp)
+  // ---- first frame (HeaderFirstFrame.cpp)
   void InitSceneObject();
   void InitDifficultButton(bool cage);
   void InitHideHeaderObject();

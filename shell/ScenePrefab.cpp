@@ -179,9 +179,8 @@ engine::GameObject* MakeTextLabel(const std::string& name, engine::GameObject* p
 
 ui::Label* MakeWrappingLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                              const std::string& key, int width, int depth) {
-  auto* label = MakeTextLabel(name, parent, position, key)->GetComponent<ui::Label>();
-  label->SetOverflow(ui::Overflow::ResizeHeight);
-  label->SetDimensions(width, 24);
+  ui::Label* label = MakeMessageLabel(name, parent, position, width);
+  if (!key.empty()) label->gameObject()->AddComponent<UILocalizeCustom>()->key = key;
   label->SetColor(kMessageInk);
   label->SetDepth(depth);
   return label;

@@ -102,8 +102,8 @@ engine::GameObject* MakeUiRoot(const std::string& name, int depth, float cameraS
 // A label showing the text of `key` in the running-text slot (empty key: no text yet).
 engine::GameObject* MakeTextLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                                   const std::string& key);
-// A label of the text of `key` (none when empty) in the windows' dark ink, drawn at `depth`, that
-// wraps within `width` and grows downwards with its lines.
+// A message label (see MakeMessageLabel) of the text of `key` (none when empty) in the windows'
+// dark ink, drawn at `depth`.
 ui::Label* MakeWrappingLabel(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
                              const std::string& key, int width, int depth);
 

@@ -101,6 +101,17 @@ class CageHubGameRun : public ::testing::Test {
     game.Step(120);
   }
 
+  // Taps the close button of the leaderboards' message, which a finger on its middle reaches, and
+  // the message goes.
+  void CloseTheBoardsMessage(RankingManager& ranking) {
+    engine::GameObject* close = ranking.messageWindow->FindChild("CloseButton");
+    ASSERT_NE(close, nullptr);
+    const engine::GameObject* hit = ui::UICamera::Raycast(*app::ScreenPointOf(*close));
+    ASSERT_EQ(hit, close) << (hit ? HubObjectPath(hit) : "nothing");
+    ASSERT_TRUE(game.TapObject(*close));
+    EXPECT_FALSE(ranking.messageWindow->activeSelf());
+  }
+
   testsupport::GameRun game;
   engine::GameObject* uiRoot = nullptr;
 };
@@ -327,12 +338,7 @@ TEST_F(CageHubGameRun, AStrokeBoardsNetworkErrorClosesAndTheBoardOpensAgain) {
   ASSERT_TRUE(game.TapObject("UI Root/Header/SideButtons/StrokeRankingButton"));
   ASSERT_TRUE(game.StepUntil([&] { return ranking->messageText->text() == "Network error"; }, 600));
   game.Step(40);  // the leaderboard window's opening
-  engine::GameObject* close = ranking->messageWindow->FindChild("CloseButton");
-  ASSERT_NE(close, nullptr);
-  const engine::GameObject* hit = ui::UICamera::Raycast(*app::ScreenPointOf(*close));
-  ASSERT_EQ(hit, close) << (hit ? HubObjectPath(hit) : "nothing");
-  ASSERT_TRUE(game.TapObject(*close));
-  EXPECT_FALSE(ranking->messageWindow->activeSelf());
+  ASSERT_NO_FATAL_FAILURE(CloseTheBoardsMessage(*ranking));
   // While a board loads, its filter holds the taps on the window behind the message.
   engine::GameObject* windowClose = ranking->messageWindowPanel->window->FindChild("CloseButton");
   ranking->OpenMessageWindow("Loading...", true);
@@ -383,18 +389,12 @@ TEST_F(CageHubGameRun, TheLoadingMessageOverABoardsRowsClosesByItsOwnButton) {
   game.Step(20);
   ASSERT_TRUE(ranking->messageWindow->activeSelf());
   ASSERT_EQ(ranking->messageText->text(), "Loading...");
-  engine::GameObject* close = ranking->messageWindow->FindChild("CloseButton");
-  ASSERT_NE(close, nullptr);
-  const engine::GameObject* hit = ui::UICamera::Raycast(*app::ScreenPointOf(*close));
-  ASSERT_EQ(hit, close) << (hit ? HubObjectPath(hit) : "nothing");
-  ASSERT_TRUE(game.TapObject(*close));
-  EXPECT_FALSE(ranking->messageWindow->activeSelf());
+  ASSERT_NO_FATAL_FAILURE(CloseTheBoardsMessage(*ranking));
   // The wait asked for nothing: the boards take the next open, which waits the same way.
   ASSERT_TRUE(game.TapObject("UI Root/RankingWindow/Panel/StrokeControls/PrevButton"));
   game.Step(20);
   EXPECT_TRUE(ranking->messageWindow->activeSelf()) << "the day before's board was asked for";
-  ASSERT_TRUE(game.TapObject(*close));
-  EXPECT_FALSE(ranking->messageWindow->activeSelf());
+  CloseTheBoardsMessage(*ranking);
 }
 
 // The cage's small windows by touch: the stamina bar tells how stamina comes back, and, out of

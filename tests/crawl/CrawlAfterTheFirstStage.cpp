@@ -32,14 +32,19 @@ bool ReachTheCageAfterTheTutorial(testsupport::GameRun& game, bool fresh) {
   return game.RunUntilScene("Title") && game.EnterFromTitle("Cage") && testsupport::CloseLoginBonusBoards(game);
 }
 
-TEST(CrawlEvents, TheEventButtonsAndTheRingOfTheMap) {
-  crawl::Crawler crawler("Events/Windows", ReachTheMapAfterTheFirstStage);
+void CrawlTheMapsEventWindows(const std::string& area, const std::string& under) {
+  crawl::Crawler crawler(area, ReachTheMapAfterTheFirstStage);
   crawler.options = testsupport::FirstStageByScript();
-  crawler.firstTaps = crawl::FirstTapsUnder({"UI Root/Header/EventButton", "UI Root/Header/CircleRotation"});
+  crawler.firstTaps = crawl::FirstTapsUnder({under});
   crawler.follow = {"StageSelect000", "Stage"};
   ASSERT_TRUE(crawler.Run());
   crawler.ExpectKnownFindingsOnly();
 }
+
+TEST(CrawlEvents, TheEventButtonsOfTheMap) { CrawlTheMapsEventWindows("Events/Buttons", "UI Root/Header/EventButton"); }
+
+// The ring's buttons lead into the difficult world as well.
+TEST(CrawlEvents, TheRingOfTheMap) { CrawlTheMapsEventWindows("Events/Ring", "UI Root/Header/CircleRotation"); }
 
 // The map event's play button leads to the event world's map, which is crawled from there.
 bool ReachTheMapOfAMapEvent(testsupport::GameRun& game, bool fresh) {

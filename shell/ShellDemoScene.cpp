@@ -1,4 +1,8 @@
-#include "shell/ShellDemo.h"
+// The scene-set fields this builder owes (app/SceneSetFields.cpp holds the checked list):
+// MainManager: displayFillter (the demo shows no information dialog and no hamster, so it leaves
+// the dialog's objects and catAtlasList empty); SceneManager2: loading, fadeSprite.
+
+#include "shell/ShellDemoScene.h"
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -22,7 +26,7 @@
 namespace shell {
 namespace {
 
-ShellDemo::Result counters;
+ShellDemoScene::Result counters;
 
 // Plays the scene's music and, after a pause, the player's part: an optional popup, then a tap on
 // the scene's button.
@@ -102,7 +106,7 @@ void BuildDemoTitle() {
   auto* director = engine::GameObject::Create("Director")->AddComponent<DemoDirector>();
   director->music = MainManager::BgmType::BgmMap;
   engine::GameObject* start = shell::Place("Start", root, {});
-  shell::SendOnTap(start, nullptr, "")->nextSceneName = ShellDemo::kCageScene;
+  shell::SendOnTap(start, nullptr, "")->nextSceneName = ShellDemoScene::kCageScene;
   director->button = start;
   engine::GameObject::Create("Counter")->AddComponent<ChangeCounter>();
 }
@@ -114,7 +118,7 @@ void BuildDemoCage() {
   auto* director = engine::GameObject::Create("Director")->AddComponent<DemoDirector>();
   director->music = MainManager::BgmType::BgmCage;
   engine::GameObject* back = shell::Place("Back", root, {});
-  shell::SendOnTap(back, nullptr, "")->nextSceneName = ShellDemo::kTitleScene;
+  shell::SendOnTap(back, nullptr, "")->nextSceneName = ShellDemoScene::kTitleScene;
   director->button = back;
 
   auto* noticeObject = engine::GameObject::Create("Notice", root);
@@ -133,12 +137,12 @@ void BuildDemoCage() {
 
 }  // namespace
 
-void ShellDemo::Register() {
+void ShellDemoScene::Register() {
   engine::SceneManager::Register(kTitleScene, BuildDemoTitle);
   engine::SceneManager::Register(kCageScene, BuildDemoCage);
 }
 
-ShellDemo::Result ShellDemo::Run(int frames) {
+ShellDemoScene::Result ShellDemoScene::Run(int frames) {
   engine::World::Reset();
   counters = {};
   counters.sceneChanges = -1;  // the first load is the engine's, not a change

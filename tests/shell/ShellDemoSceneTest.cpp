@@ -1,4 +1,4 @@
-#include "shell/ShellDemo.h"
+#include "shell/ShellDemoScene.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 
 namespace {
 
-class ShellDemoTest : public testsupport::EngineTest {};
+class ShellDemoSceneTest : public testsupport::EngineTest {};
 
-TEST_F(ShellDemoTest, ChangesSceneThereAndBackWithFadesPopupAndLanguageInTheLog) {
-  const shell::ShellDemo::Result result = shell::ShellDemo::Run(480);
+TEST_F(ShellDemoSceneTest, ChangesSceneThereAndBackWithFadesPopupAndLanguageInTheLog) {
+  const shell::ShellDemoScene::Result result = shell::ShellDemoScene::Run(480);
   EXPECT_EQ(result.sceneChanges, 2);
   EXPECT_EQ(result.popupsOpened, 1);
-  EXPECT_EQ(result.activeScene, shell::ShellDemo::kTitleScene);
+  EXPECT_EQ(result.activeScene, shell::ShellDemoScene::kTitleScene);
   // The language follows the device's country (the shipped device profile's).
   EXPECT_TRUE(log.Contains("language of slot 0 is " + result.language)) << log.Joined();
   EXPECT_EQ(log.Count(engine::LogType::Log, "SceneManager2: fade out to \"ShellDemoCage\""), 1);

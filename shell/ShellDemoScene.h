@@ -10,7 +10,7 @@
 
 namespace shell {
 
-class ShellDemo {
+class ShellDemoScene {
  public:
   static constexpr const char* kTitleScene = "ShellDemoTitle";
   static constexpr const char* kCageScene = "ShellDemoCage";
