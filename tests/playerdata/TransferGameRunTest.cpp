@@ -1,10 +1,14 @@
 // Moving an account between two phones on one local server, as players do it: on device A the
 // player opens the transfer window on the title and issues a change code; on device B, a fresh
 // install, the player taps the two fields, types the codes and takes the account over. B ends
-// with A's stars, coins and hamsters; A is told at its next start that its data moved.
+// with A's stars, coins and hamsters; A is told at its next start that its data moved. The two
+// devices share device A's own local server, or a hamster-server program started by hand that
+// both are pointed at with the CA file it printed.
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,8 @@
 #include "shell/MainManager.h"
 #include "shell/MessageWindow.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/ServerProcess.h"
+#include "tests/support/TempDir.h"
 #include "tween/Tween.h"
 #include "ui/Input.h"
 #include "ui/Label.h"
@@ -45,9 +51,28 @@ bool StartAtTheTitle(testsupport::GameRun& game) {
          game.StepUntil([] { return !MainManager::LoadUserStatusFirst(); }) && game.StepUntilNetworkQuiet();
 }
 
-TEST(TransferGameRun, DeviceBTypesTheCodesOfDeviceAAndTakesOverItsAccount) {
-  testsupport::GameRun a;
+// The server both devices are pointed at.
+enum class SharedServer { DeviceALocal, StartedByHand };
+
+void PrintTo(SharedServer server, std::ostream* out) {
+  *out << (server == SharedServer::DeviceALocal ? "DeviceALocal" : "StartedByHand");
+}
+
+class TransferGameRun : public ::testing::TestWithParam<SharedServer> {};
+
+TEST_P(TransferGameRun, DeviceBTypesTheCodesOfDeviceAAndTakesOverItsAccount) {
+  testsupport::TempDir serverFolder;
+  std::optional<testsupport::ServerProcess> byHand;
+  testsupport::GameRun::Options onTheServer;
+  if (GetParam() == SharedServer::StartedByHand) {
+    std::string error;
+    ASSERT_TRUE(byHand.emplace(HAMSTER_SERVER_EXECUTABLE, serverFolder.path()).Start(error)) << error;
+    onTheServer = {.server = byHand->baseUrl(), .caFile = byHand->caFile()};
+  }
+  testsupport::GameRun a(onTheServer);
   ASSERT_TRUE(a.Start());
+  if (GetParam() == SharedServer::DeviceALocal)
+    onTheServer = {.server = a.server()->BaseHost(), .caFile = a.server()->CaFile().string()};
   ASSERT_TRUE(StartAtTheTitle(a));
   // A's play, as the record keeps it: stars in three stages, coins, a named hamster.
   SaveData& saveA = *SaveData::instance;
@@ -70,9 +95,7 @@ TEST(TransferGameRun, DeviceBTypesTheCodesOfDeviceAAndTakesOverItsAccount) {
   ASSERT_TRUE(a.StepUntilNetworkQuiet());
   a.Stop();
 
-  testsupport::GameRun::Options onA;
-  onA.server = a.server()->BaseHost();
-  testsupport::GameRun b(onA);
+  testsupport::GameRun b(onTheServer);
   ASSERT_TRUE(b.Start());
   ASSERT_TRUE(StartAtTheTitle(b));
   const std::string deviceB = *SaveData::instance->data.deviceId;
@@ -110,6 +133,13 @@ TEST(TransferGameRun, DeviceBTypesTheCodesOfDeviceAAndTakesOverItsAccount) {
   ASSERT_TRUE(a.StepUntil([&] { return notice->openFlag(); }, 600));
   EXPECT_NE(notice->text().find("別の端末に引き継がれました"), std::string::npos) << notice->text();
   EXPECT_EQ(SaveData::instance->data.deviceId, deviceA) << "the old phone is not made a new account";
+  if (byHand) {
+    EXPECT_TRUE(byHand->Stop()) << "hamster-server ends cleanly when interrupted";
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(SharedServers, TransferGameRun,
+                         ::testing::Values(SharedServer::DeviceALocal, SharedServer::StartedByHand),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
