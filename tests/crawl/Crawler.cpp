@@ -1,5 +1,6 @@
 #include "tests/crawl/Crawler.h"
 #include "tests/crawl/BackKey.h"
+#include "tests/crawl/NamedCalls.h"
 #include "tests/crawl/WindowPictures.h"
 
 #include <gtest/gtest.h>
@@ -356,6 +357,9 @@ void Crawler::VisitScene() {
   if (!scenes_.insert(scene).second) return;
   std::cout << "crawl " << area_ << ": scene " << scene << "\n";
   CheckSceneFields();
+  const NamedCallCheck calls = CheckNamedCalls();
+  namedCalls_ += calls.held;
+  for (const UnansweredCall& call : calls.unanswered) Add(Check::ByName, call.call, call.why + ": " + call.holder);
 }
 
 void Crawler::CheckSceneFields() {
@@ -740,8 +744,9 @@ void Crawler::ExpectKnownFindingsOnly() const {
   const Verdict verdict = Judge(area_, findings_);
   std::cout << "crawl " << area_ << ": visited " << scenesVisited() << " scene(s), " << windowsVisited()
             << " window(s), " << buttonsTapped() << " tap(s), " << backKeys_ << " back key(s), " << effects_
-            << " effect(s), " << components_ << " component(s) with scene-set fields; " << verdict.known.size()
-            << " known finding(s), " << verdict.unexpected.size() << " new\n";
+            << " effect(s), " << components_ << " component(s) with scene-set fields, " << namedCalls_
+            << " by-name call(s) held; " << verdict.known.size() << " known finding(s), " << verdict.unexpected.size()
+            << " new\n";
   for (const Finding& f : verdict.unexpected) ADD_FAILURE() << "new finding " << f.Line();
   for (const KnownFinding& k : verdict.stale) {
     ADD_FAILURE() << "the known finding [" << CheckName(k.check) << "] " << k.subject << " (" << k.item

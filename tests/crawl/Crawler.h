@@ -4,10 +4,10 @@
 // opens, down to a few windows deep. For each it checks that the widget lies on the screen and a
 // tap at its centre reaches it, that the tap shows an effect (once), that a window it opens closes
 // by its button (and by the back key where that closes it) and leaves the scene as it was, that
-// no unexpected warning or error is logged,
-// that the scene's fields are set, and that no by-name call is dropped. After a tap that changes
-// more than a window, the run is started again and the route to the window replayed, so what one
-// tap did never hides what the next one does.
+// no unexpected warning or error is logged, that the scene's fields are set, that every by-name
+// call a scene holds names a method its target answers (NamedCalls.h), and that no by-name call
+// made is dropped. After a tap that changes more than a window, the run is started again and the
+// route to the window replayed, so what one tap did never hides what the next one does.
 
 #include <functional>
 #include <map>
@@ -141,6 +141,7 @@ class Crawler {
   int backKeys_ = 0;
   int effects_ = 0;     // taps that showed an effect
   int components_ = 0;  // components whose scene-set fields were checked
+  int namedCalls_ = 0;  // by-name calls the visited scenes held when first seen
 };
 
 // Allowed to show nothing when tapped: the widget's path ends with `suffix` (and, where `when` is
