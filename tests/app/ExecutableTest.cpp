@@ -1,14 +1,18 @@
 // The hamster executable's command line: a bad option or an unreadable input file gives one line
-// and exit status 2; a headless run's local server keeps the run's clock.
+// and exit status 2; a headless run's local server keeps the run's clock; a run plays on a
+// hamster-server started by hand through the CA file that server printed.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/media/ImageCodec.h"
+#include "tests/support/ServerProcess.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -58,6 +62,26 @@ TEST(Executable, AHeadlessRunsServerKeepsTheRunsClock) {
   ASSERT_NE(reply, std::string::npos) << outcome.output;
   const std::string time = outcome.output.substr(reply + 18, 19);
   EXPECT_TRUE(time.rfind("2025-06-30 23:59:5", 0) == 0 || time.rfind("2025-07-01 00:00:0", 0) == 0) << time;
+}
+
+// `hamster --server URL --ca-file FILE` with what a hamster-server started by hand printed: the
+// certificate is trusted and the server answers the start-up's requests.
+TEST(Executable, PlaysOnAHamsterServerStartedByHand) {
+  testsupport::TempDir serverFolder;
+  testsupport::ServerProcess server(HAMSTER_SERVER_EXECUTABLE, serverFolder.path());
+  std::string error;
+  ASSERT_TRUE(server.Start(error)) << error;
+  testsupport::TempDir data;
+  const Outcome outcome = RunHamster("--headless --frames 300 --dev --server " + server.baseUrl() + " --ca-file " +
+                                     server.caFile() + " --data-dir " + data.path().string());
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_EQ(outcome.output.find("certificate"), std::string::npos) << outcome.output;
+  EXPECT_TRUE(server.Stop());
+  std::ifstream logFile(server.logFile());
+  const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+  for (const char* line : {"POST /user/loadUserStatusJoin", "POST /user/updateUserStatus"})
+    EXPECT_NE(log.find(line), std::string::npos) << line << " in\n" << log;
+  EXPECT_EQ(log.find("[warning]"), std::string::npos) << log;
 }
 
 // --shot writes what the screen shows after its frame, shrunk by --shot-scale; a file that cannot
