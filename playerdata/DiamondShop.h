@@ -296,7 +296,8 @@ class DiamondShop : public engine::Component {
   // Fetches the catalogue (ignored while a fetch runs); a failure only ends the fetch.
   void ConnectSelect(bool openWindow, std::function<void()> connectSuccessAction);
   void CreateList(Quillmarsh::Json::JsonOperation& jo);
-  void AddList(Quillmarsh::Json::JsonOperation& jo);
+  // False (one warning, the lists as they were) for a reply that does not read or lists nothing.
+  bool AddList(Quillmarsh::Json::JsonOperation& jo);
   // The lists from a mapped catalogue: entries for a newer app skipped, the extra products apart.
   static void AddList(const MstProductJson& json);
   // Builds the rows once per window.

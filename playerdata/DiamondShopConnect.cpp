@@ -1,5 +1,7 @@
 // The store window's catalogue: "/Purchase/GetMstProduct" fills the store's packs and its extra
-// products, and the window opens once the rows are built.
+// products, and the window opens once the rows are built. A reply that does not read, or that
+// lists no product (an error object, an empty object), is refused: the lists stay as they were and
+// nothing waiting for the catalogue runs, as when the request fails.
 
 #include <algorithm>
 #include <iterator>
@@ -49,19 +51,23 @@ void DiamondShop::AddList(const MstProductJson& json) {
   }
 }
 
-void DiamondShop::AddList(Quillmarsh::Json::JsonOperation& jo) {
+bool DiamondShop::AddList(Quillmarsh::Json::JsonOperation& jo) {
   connect = false;
   const auto json = jo.GetJson<MstProductJson>();
   if (!json) {
     Debug::LogWarning("DiamondShop: the store catalogue does not read; the store lists stay as they were");
-    return;
+    return false;
+  }
+  if (json->mstProduct.empty()) {
+    Debug::LogWarning("DiamondShop: the store catalogue lists no product; the store lists stay as they were");
+    return false;
   }
   AddList(*json);
+  return true;
 }
 
 void DiamondShop::CreateList(Quillmarsh::Json::JsonOperation& jo) {
-  AddList(jo);
-  if (SkipCreate) return;
+  if (!AddList(jo) || SkipCreate) return;
   Create();
   if (openWindow && messageWindow) messageWindow->Open();
   if (connectSuccessAction) {

@@ -66,10 +66,14 @@ void LoginBonus::InitOpenAnimation() {
       [self](Quillmarsh::Json::JsonOperation& request) {
         if (self) self->LoginBonusFlaggFailure(request);
       },
-      nullptr,
+      [self](Quillmarsh::Json::JsonOperation&) {
+        if (self) self->askingServer = false;
+      },
       {Quillmarsh::Json::Post::DeviceID, Global::deviceId, Quillmarsh::Json::Post::AppVerStr, "304",
        Quillmarsh::Json::Post::CountryCode, engine::text::LowerAscii(Global::country)});
-  if (op) op->Start();
+  if (!op) return;
+  askingServer = true;
+  op->Start();
 }
 
 void LoginBonus::LoginBonusFlagSuccess(Quillmarsh::Json::JsonOperation* request) {
@@ -92,8 +96,12 @@ void LoginBonus::LoginBonusFlagSuccess(Quillmarsh::Json::JsonOperation* request)
 void LoginBonus::ApplyReply(const LoginBonusFlag& reply) {
   loginBonusFlag = reply;
   continueFlag = reply.is_renzoku;
-  if (SaveData* save = SaveData::instance.get()) save->monthlyBonusRestDay = reply.rest_day;
-  GetVipRestDay = true;
+  if (!reply.rest_day) {
+    Debug::LogWarning("LoginBonus: the reply carries no days of the monthly pass; they stay as they were");
+  } else {
+    if (SaveData* save = SaveData::instance.get()) save->monthlyBonusRestDay = *reply.rest_day;
+    GetVipRestDay = true;
+  }
   if (reply.bonus_flg != 1) return;
   isBonus = true;
   if (SaveData::Data* data = SaveData::LiveData()) {
@@ -104,7 +112,7 @@ void LoginBonus::ApplyReply(const LoginBonusFlag& reply) {
   }
   DiamondShop::InitVidoraDailyAll();
   MainManager::SetNewsLaterDay(MainManager::NewsLaterDay() - 1);
-  InitLoginBonus(reply.rest_day);
+  InitLoginBonus(reply.rest_day.value_or(0));
   Open();
   RouletteManager::SetRouletteBonusCount(2);
   engine::Prefs::SetFloat(RouletteManager::RouletteTimerKey, RouletteManager::RouletteTimer);

@@ -31,13 +31,14 @@ class JsonOperation;
 
 class LoginBonus : public engine::Component {
  public:
-  // The reply of "/user/checkUtil".
+  // The reply of "/user/checkUtil". The days left of the monthly pass are taken only from a reply
+  // that carries them.
   struct LoginBonusFlag {
     int32_t bonus_flg = 0;
     int32_t is_renzoku = 0;
     std::vector<RouletteManager::RouletteList> roulette_list;
     int32_t roulette_haba_type = 1;
-    int32_t rest_day = 0;
+    std::optional<int32_t> rest_day;
     bool eof = false;
   };
 
@@ -73,6 +74,7 @@ class LoginBonus : public engine::Component {
   int32_t totalDay = 0;
   engine::Vector3 pos;
   bool particleFlag = false;
+  bool askingServer = false;  // the first-start question is under way
 
   void Start() override;
   void Update() override;

@@ -1,8 +1,8 @@
 // Replies a hostile or broken server could send to every request whose reply writes the player's
 // identity or progress. Each case runs on a device that already holds an account and some play;
 // afterwards the stored record (every row of the save database, the stored states of the
-// download and the deletion, the device id in use) is what it was, except for what a valid reply
-// sets.
+// download and the deletion, the device id in use, the store purchases confirmed as granted and
+// the monthly pass's days the server told) is what it was, except for what a valid reply sets.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "device/PurchaseService.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/net/ScriptedTransport.h"
@@ -21,12 +22,16 @@
 #include "engine/sql/Connection.h"
 #include "playerdata/DeleteAccountController.h"
 #include "playerdata/DeviceChangeCode.h"
+#include "playerdata/DiamondShop.h"
 #include "playerdata/SaveRows.h"
 #include "playerdata/Service.h"
+#include "services/purchase/PurchaseManager.h"
 #include "shell/MainManager.h"
 #include "shell/TitleManager.h"
 #include "shops/GiftIndex.h"
+#include "shops/LoginBonus.h"
 #include "shops/ShopEnums.h"
+#include "shops/ShopPrefabs.h"
 #include "tests/playerdata/PlayerDataFixture.h"
 #include "toolkit/device/Global.h"
 #include "toolkit/json/JsonManager.h"
@@ -41,6 +46,8 @@ using Stored = std::map<std::string, std::string>;
 
 // The play time, the timers and the save moment move with the run's own clock at every save.
 const std::set<int32_t> kHostileClockRows = {2, 3, 4, 6, 7, 12, 13, 14, 15, 18};
+// The store transactions granted: their ids hold the moment of the order, so only their number counts.
+constexpr int32_t kGrantedTransactionsRow = static_cast<int32_t>(SaveData::tbl_data_str_index::grantedTransactionIds);
 constexpr const char* kHostileHost = "game.example";
 constexpr const char* kHostileDevice = "0123456789abcdef0123456789abcdef";
 constexpr const char* kIssuedDevice = "fedcba9876543210fedcba9876543210";  // a new id the server issues
@@ -148,14 +155,23 @@ class HostileReply : public playerdatatest::PlayerDataTest, public testing::With
     EXPECT_TRUE(db.Open(SaveFile(), {.create = false, .readOnly = true}));
     for (const auto& row : db.Query<Tbl_Data_Int>("SELECT Id, Data FROM Tbl_Data_Int").rows)
       stored["int " + std::to_string(row.Id)] = std::to_string(row.Data);
-    for (const auto& row : db.Query<Tbl_Data_Str>("SELECT Id, Data FROM Tbl_Data_Str").rows)
-      if (!kHostileClockRows.contains(row.Id)) stored["str " + std::to_string(row.Id)] = row.Data.value_or("(null)");
+    for (const auto& row : db.Query<Tbl_Data_Str>("SELECT Id, Data FROM Tbl_Data_Str").rows) {
+      const std::string text = row.Data.value_or("(null)");
+      if (row.Id == kGrantedTransactionsRow) {
+        stored["granted store transactions"] =
+            std::to_string(text.empty() ? 0 : std::count(text.begin(), text.end(), ',') + 1);
+      } else if (!kHostileClockRows.contains(row.Id)) {
+        stored["str " + std::to_string(row.Id)] = text;
+      }
+    }
     for (const auto& row : db.Query<Tbl_Stage>("SELECT * FROM Tbl_Stage").rows)
       stored["stage " + std::to_string(row.Game_Mode) + "/" + std::to_string(row.Stage_Id)] =
           std::to_string(row.Stage_Data);
     stored["download state"] = std::to_string(engine::Prefs::GetInt(MainManager::loadUserStatusPebble12Key, -1));
     stored["deletion state"] = std::to_string(SaveData::AccountDeleteStatus());
     stored["device id in use"] = Global::deviceId;
+    stored["store purchases confirmed"] = std::to_string(device::PurchaseService::confirmedTransactions().size());
+    stored["monthly pass days"] = std::to_string(save->monthlyBonusRestDay);
     return stored;
   }
 
@@ -249,6 +265,29 @@ std::vector<HostileRequest> HostileReply::Requests() {
     gift->GetGift();
     return gift->taking && t.WaitUntil([&] { return !gift->taking; });
   };
+  // The sale window's road to a diamond pack: the store catalogue, then the store purchase of the
+  // pack it lists, confirmed on the phone's sheet.
+  const auto storePurchase = [](HostileReply& t) {
+    t.transport->Script(
+        URL::Purchase("GetProductList"),
+        ScriptedTransport::Reply::Text(
+            R"({"eof":true,"error":"","productList":[{"id":1,"productId":"diamond1","productType":0}]})"));
+    auto* store = engine::GameObject::Create("DiamondShop")->AddComponent<DiamondShop>();
+    t.Step();
+    store->ConnectSelect(false, [] { MainManager::instance->Purchase("diamond1", true, nullptr); });
+    using QM::Purchase::PurchaseManager;
+    const auto settled = [] {
+      device::PurchaseService::ConfirmPurchaseSheet();
+      return PurchaseManager::IsInitialized != PurchaseManager::InitializeStatus::Loading &&
+             !PurchaseManager::IsLoading && device::PurchaseService::purchaseSheet().empty();
+    };
+    return store->connect && t.WaitUntil([&] { return !store->connect; }) && t.WaitUntil(settled);
+  };
+  const auto loginBonus = [](HostileReply& t) {
+    LoginBonus* bonus = shops::BuildLoginBonus(engine::GameObject::Create("UI Root"), false);
+    t.Step();
+    return bonus->askingServer && t.WaitUntil([&] { return !bonus->askingServer; });
+  };
   return {
       {"StatusUpload",
        URL::UpdateUserStatus(),
@@ -294,6 +333,24 @@ std::vector<HostileRequest> HostileReply::Requests() {
        [](HostileReply&) { return std::string(R"({"eof":true,"error":"","present_id":5})"); },
        present,
        {"int 58: 261 -> 361"}},
+      {"StorePurchaseOfAListedPack",
+       URL::Purchase("GetMstProduct"),
+       [](HostileReply&) {
+         return std::string(R"({"nowTime":"2026-03-02 10:00:00","mstProduct":[{"id":101,"productId":"diamond1",)"
+                            R"("productType":0,"needVer":0,"name":"Diamond x10","spriteName":"diamond_1","volume":10,)"
+                            R"("priceJp":120,"price":"0.99","descriptionJp":"","description":"","deleteFlg":0}]})");
+       },
+       storePurchase,
+       {"granted store transactions: 0 -> 1", "int 12: 12 -> 22", "int 76: 0 -> 1",
+        "store purchases confirmed: 0 -> 1"}},
+      {"LoginBonus",
+       URL::UtilFlags(),
+       [](HostileReply&) {
+         return std::string(R"({"bonus_flg":1,"is_renzoku":1,"roulette_list":[],"roulette_haba_type":1,"rest_day":12,)"
+                            R"("eof":true})");
+       },
+       loginBonus,
+       {"int 58: 261 -> 361", "int 7: 0 -> 1", "int 8: 0 -> 1", "monthly pass days: -1 -> 12"}},
   };
 }
 
