@@ -302,4 +302,7 @@ void BlockManager::PlaceBoosters() {
       ++save->data.itemUseTotal;
     }
   }
+  // The boosters spent are stored at once, also when the start cost no life (whose save would
+  // otherwise carry them): a kill during the stage never gives them back.
+  if (save != nullptr && !startCreateBlocks.empty()) save->Save();
 }
