@@ -493,6 +493,9 @@ void BuildWindows(GameObject* ui, CageManager* c) {
   shell::AddTouchBox(lock, kBarButtonWidth, 60, 1);
   lock->AddComponent<ui::Button>()->onClick.Add(controller, "CheckTrainingLevel");
   c->dressUpLock = lock;
+  // The cage's ad icon, placed with the promotions, stands beside these buttons and goes with them
+  // in the playground, whose own buttons take that row.
+  if (GameObject* adIcon = ui->FindChild("AdCatIcon")) adIcon->SetParent(bar, true);
   c->nomalCageObjectList.push_back(bar);
   c->strokeNumSprite = shell::MakeSprite("StrokeNum", ui, {}, "ham_stroke_num", 120, 50);
   c->strokeNumSprite->transform().SetLocalPosition({-150, 250, 0});

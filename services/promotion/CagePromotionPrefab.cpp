@@ -40,7 +40,8 @@ std::vector<engine::GameObject*> PlaceCagePromotions(engine::GameObject* uiRoot,
   button->sendObjects.emplace_back(promotion->gameObject(), "Click", "");
 
   PlaceOldAdManager();
-  // Beside the cage's own buttons, clear of the header's bottom row (the dress-up view's button).
+  // Beside the cage's own buttons, clear of the header's bottom row (the dress-up view's button);
+  // the cage moves it into their row.
   PlaceAdIcon(uiRoot, Quill::AdSetting::CageCatInterstitialIcon, false, {195, -258, 0});
   return {icon, button->gameObject()};
 }

@@ -188,6 +188,17 @@ std::string CrawlCut(std::string text, size_t most = 160) {
   return text;
 }
 
+// What a tap at the object's centre reaches when that is neither the object nor a widget of its
+// own (a lock mark, a badge): the object's cover, or null when the tap reaches the object.
+std::optional<std::string> CrawlCoverAt(const engine::GameObject& object, engine::Vector2 at) {
+  const engine::GameObject* hit = CrawlTapReaches(object, at);
+  if (hit == &object) return std::nullopt;
+  if (hit == nullptr) return std::string("nothing");
+  const std::string path = engine::DroppedCalls::PathOf(*hit);
+  if (CrawlUnder(path, {engine::DroppedCalls::PathOf(object)})) return std::nullopt;
+  return path;
+}
+
 }  // namespace
 
 std::function<bool(const std::string&)> FirstTapsUnder(std::vector<std::string> prefixes, bool under) {
@@ -498,6 +509,36 @@ bool Crawler::BringIntoView(const engine::GameObject& go) {
   return CrawlShownAt(go).has_value();
 }
 
+std::optional<Crawler::Tappable> Crawler::WhenUncovered(const std::string& path, int nth,
+                                                        const std::vector<std::string>& route) {
+  // Frames a cover is waited out: a message that closes by itself shows for two and a half seconds.
+  constexpr int kCoverFrames = 240;
+  std::optional<std::string> cover;
+  std::optional<Tappable> button;
+  const auto look = [&] {
+    engine::GameObject* object = CrawlObjectAt(path, nth);
+    if (object == nullptr || !TakesTaps(*object) || !CrawlShownAt(*object)) {
+      cover = "nothing: it is gone";
+      return false;
+    }
+    const engine::Vector3 at = CrawlCameraOf(*object)->WorldToScreenPoint(CrawlCentre(*object));
+    button = Tappable{path, {at.x, at.y}};
+    cover = CrawlCoverAt(*object, button->at);
+    return !cover.has_value();
+  };
+  if (game_->StepUntil(look, kCoverFrames)) return button;
+  // What covers it may be what an earlier tap left open: the state is built again once.
+  const std::string first = *cover;
+  if (!Rebuild(route)) return std::nullopt;
+  Settle();
+  engine::GameObject* object = CrawlObjectAt(path, nth);
+  if (object == nullptr || !TakesTaps(*object)) return std::nullopt;  // gone with the state it belonged to
+  if (BringIntoView(*object) && game_->StepUntil(look, kCoverFrames)) return button;
+  Add(Check::Reach, path,
+      "a tap at its centre reaches " + first + ", and again after the state is built anew (" + cover.value_or("") + ")");
+  return std::nullopt;
+}
+
 Effect Crawler::TapAndSee(const Tappable& button, const Drift& drift) {
   const Snapshot before = Now();
   const size_t logFrom = game_->log.lines().size();
@@ -676,12 +717,9 @@ void Crawler::CrawlState(const std::vector<std::string>& route, const std::vecto
       Add(Check::Reach, listed.path, "lies out of its list's view, and no drag of the list brings it there");
       continue;
     }
-    const engine::Vector3 at = CrawlCameraOf(*object)->WorldToScreenPoint(CrawlCentre(*object));
-    const Tappable button{listed.path, {at.x, at.y}};
-    if (CrawlTapReaches(*object, button.at) != object) {
-      std::cout << "crawl " << area_ << ": " << listed.path << " is covered after the way back; not tapped\n";
-      continue;
-    }
+    std::optional<Tappable> uncovered = WhenUncovered(listed.path, nth, route);
+    if (!uncovered) continue;
+    const Tappable button = *uncovered;
     const Snapshot before = Now();
     const Effect effect = TapAndSee(button, drift);
     if (effect.sceneChanged) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -98,6 +99,10 @@ class Crawler {
   // Drags the object's list, as a finger would, until the object shows in the list's view; false
   // when no drag brought it there.
   bool BringIntoView(const engine::GameObject& go);
+  // The widget ready to tap once what covers it (a message that closes by itself, a closing
+  // window) has gone, waiting a while, then once more after the state is built again from a
+  // restart; a widget that stays covered is a finding.
+  std::optional<Tappable> WhenUncovered(const std::string& path, int nth, const std::vector<std::string>& route);
   // A tap and what it showed, with the checks that look at one tap.
   Effect TapAndSee(const Tappable& button, const Drift& drift);
   // Taps the window's close button; true when the scene then is as `before`. Only when judged

@@ -54,7 +54,7 @@ TEST(AdIconGameRun, TheKeptTableShowsTheIconsOnTheNextStartAndATapPlaysTheInters
   ASSERT_TRUE(game.TapObject("TouchToStart"));
   ASSERT_TRUE(game.RunUntilScene("Cage"));
   ASSERT_TRUE(game.RunUntilSceneSettled());
-  EXPECT_TRUE(Shown("UI Root/AdCatIcon"));
+  EXPECT_TRUE(Shown("UI Root/CageButtons/AdCatIcon"));
 }
 
 }  // namespace
