@@ -69,6 +69,12 @@ const std::vector<QuietButton>& QuietButtons() {
       {"RaceRankingManagerWindow/Panel/HowToTab",
        "the race entry's ranking half holds no event: its how-to page has no text, and the tab only tints the tabs, "
        "which the crawl does not compare"},
+      {"GuildManager/Panel/GuildList/SearchButton",
+       "the guild has no server: a search with an empty name does nothing, and one with a name only marks the search "
+       "as asked"},
+      {"GuildManager/Panel/MyGuildList/DeleteButton",
+       "the guild has no server: leaving one only marks the request as asked, and the page stays as it was built"},
+      {"GuildNameInputWindowPopup/OkButton", "a guild's name is taken once one is typed; with an empty field it waits"},
       {"RaceRankingManagerWindow/Panel/RankTab",
        "the race entry's ranking half holds no event: its ranking tab only closes a loading message none opened"},
   };

@@ -1,12 +1,15 @@
 // The crawl of the cage of a seasoned player, whose tutorials and help books are done and whose
 // purse is full: the header shows the capsule gacha, which the crawl draws from, and the wheel
 // game, which the game keeps switched off, is switched on with a day's round records the way its
-// tests do, so that its mode window and rounds are crawled too.
+// tests do, so that its mode window and rounds are crawled too; and the guild window, which the
+// crawls of the whole cage only look into, is crawled on its own.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "minigames/GachaTest.h"
 #include "minigames/WheelGame.h"
@@ -58,6 +61,51 @@ TEST(CrawlSeasonedCage, TheGachaAndItsDraws) { CrawlTheSeasonedCage("SeasonedCag
 
 TEST(CrawlSeasonedCage, TheWheelGameAndItsRounds) {
   CrawlTheSeasonedCage("SeasonedCage/WheelGame", "UI Root/WheelGameButton");
+}
+
+// The guild window, opened from the cage's menu as a player would, then one of its pages by its
+// tab (none: the window as it opens).
+bool ReachTheGuildWindow(testsupport::GameRun& game, bool fresh, const std::string& tab) {
+  constexpr int kOpeningFrames = 40;  // a window's opening tween takes half a second
+  if (!ReachTheCageOfASeasonedPlayer(game, fresh) || !game.TapObject("UI Root/CageButtons/MenuButton")) return false;
+  game.Step(kOpeningFrames);
+  if (!game.TapObject("UI Root/MenuWindow/Guild")) return false;
+  game.Step(kOpeningFrames);
+  if (!tab.empty() && !game.TapObject("UI Root/GuildManager/Panel/" + tab)) return false;
+  return engine::GameObject::Find("UI Root/GuildManager/Panel") != nullptr && game.StepUntilNetworkQuiet();
+}
+
+// The guild window's tabs and the pages they show: a change of page, which no button closes, so
+// the crawl of the window leaves the tabs to the crawls of the pages, whose ways in tap them.
+struct GuildPage {
+  const char* tab;
+  const char* page;
+};
+const std::vector<GuildPage> kGuildPages = {{"GuildListTab", "GuildList"},
+                                            {"MyGuildTab", "MyGuildList"},
+                                            {"CreateTab", "MyGuildGenerate"},
+                                            {"LeagueTab", "LeagueList"}};
+
+void CrawlTheGuildWindow(const std::string& area, const std::string& tab, std::vector<std::string> within,
+                         std::function<bool(const std::string&)> firstTaps) {
+  crawl::Crawler crawler(
+      area, [tab](testsupport::GameRun& game, bool fresh) { return ReachTheGuildWindow(game, fresh, tab); });
+  crawler.within = std::move(within);
+  crawler.firstTaps = std::move(firstTaps);
+  crawler.depth = 3;
+  ASSERT_TRUE(crawler.Run());
+  crawler.ExpectKnownFindingsOnly();
+}
+
+TEST(CrawlSeasonedCage, TheGuildWindowAndItsPages) {
+  std::vector<std::string> tabs;
+  for (const GuildPage& page : kGuildPages) tabs.push_back(std::string("UI Root/GuildManager/Panel/") + page.tab);
+  CrawlTheGuildWindow("SeasonedCage/Guild", "", {"UI Root/GuildManager"}, crawl::FirstTapsUnder(tabs, false));
+  for (const GuildPage& page : kGuildPages) {
+    CrawlTheGuildWindow(std::string("SeasonedCage/Guild/") + page.page, page.tab,
+                        {std::string("UI Root/GuildManager/Panel/") + page.page}, nullptr);
+  }
+  WheelGame::ResetStatics();
 }
 
 }  // namespace
