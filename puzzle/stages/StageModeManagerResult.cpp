@@ -101,10 +101,9 @@ void StageModeManager::OpenClear() {
       back->nextSceneName = TryFlag ? "CreateStage" : "StageSelect000";
       back->sendObjects.clear();
     }
-    if (CreateFlag) {
-      ClearPlusChancePoint();
-      if (save != nullptr) save->Save();
-    }
+    if (CreateFlag) ClearPlusChancePoint();
+    // The clear's count, and the life a made stage gives back, reach the database with the clear.
+    if (save != nullptr) save->Save();
   } else {
     if (!CheckEvent()) {
       if (LevelMeter* meter = levelMeter.get()) {

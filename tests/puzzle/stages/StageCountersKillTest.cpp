@@ -41,6 +41,7 @@ TEST_F(StageCountersKill, EachChangeOfAStagesPlayIsStoredWhenItIsMade) {
     std::function<void(StageModeManager&)> play;      // after the stage has started
     std::vector<std::pair<Counter, int32_t>> stored;  // the counters as the next start loads them
     bool freePlay = false;                            // the start costs no life
+    bool tryPlay = false;                             // a made stage tried from the stage maker
   };
   const auto nothing = [](StageModeManager&) {};
   const Case cases[] = {
@@ -73,6 +74,12 @@ TEST_F(StageCountersKill, EachChangeOfAStagesPlayIsStoredWhenItIsMade) {
        },
        {{&Data::continuePoint, 1}, {&Data::stageGameOverTotal, 1}}},
       {"a clear", {}, [](StageModeManager& stage) { stage.OpenClear(); }, {{&Data::stageClearTotal, 1}}},
+      {"a clear of a made stage's try",
+       {},
+       [](StageModeManager& stage) { stage.OpenClear(); },
+       {{&Data::stageClearTotal, 1}, {&Data::chancePoint, 5}},
+       false,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -88,8 +95,10 @@ TEST_F(StageCountersKill, EachChangeOfAStagesPlayIsStoredWhenItIsMade) {
     ASSERT_TRUE(save->Save());
     BlockManager::startCreateBlocks = c.boosters;
     SaveData::StageFreePlay = c.freePlay;
+    StageModeManager::TryFlag = c.tryPlay;
     EnterStage(kCountedStage);
     c.play(stage());
+    StageModeManager::TryFlag = false;
     const Data live = data();
     const Data stored = StoredAfterAKill();
     for (const auto& [counter, value] : c.stored) {
