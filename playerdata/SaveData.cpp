@@ -14,6 +14,7 @@
 #include "playerdata/RepairMark.h"
 #include "playerdata/SaveDataRows.h"
 #include "playerdata/SQLManager.h"
+#include "shell/MainManager.h"
 #include "toolkit/Debug.h"
 #include "toolkit/TimeCustom.h"
 #include "toolkit/basic/data/Serialize.h"
@@ -230,6 +231,7 @@ bool SaveData::Save(bool /*commitFlag*/) {
   if (manager == nullptr) return false;
   ORMAccess& access = *live.oRMAccess;
   if (loadFailed) return false;  // said once by the load
+  if (MainManager* app = MainManager::instance.get()) app->CountPlayTime();
 
   // Only the ids are read, so a stored row whose value does not read is updated in place.
   auto intQuery = access.QueryDataIntIds();

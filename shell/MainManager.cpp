@@ -74,6 +74,7 @@ void MainManager::Init() {
   NoLifeWindow::SetNoLifeFlag(false);
   if (SaveData* save = SaveData::instance.get()) ++save->data.loginTotal;
   startTime = SecondsSinceProcessStart();
+  playTimeCountedTo = startTime;
   DiamondShop::LoadProductInfo();
   InitHamsterIdentity();
   InitRouletTimer();
@@ -150,6 +151,7 @@ void MainManager::ApplicationPause(bool pause) {
 
 void MainManager::ResumeCatchUp() {
   startTime = SecondsSinceProcessStart();
+  playTimeCountedTo = startTime;
   playTimeTotal = SaveData::instance ? SaveData::instance->data.playTime : 0.0;
   InitChancePoint();
   InitTrainingStamina();
@@ -159,13 +161,22 @@ void MainManager::ResumeCatchUp() {
   InitRouletTimer();  // the roulette wait last
 }
 
+void MainManager::CountPlayTime() {
+  SaveData* save = SaveData::instance.get();
+  if (save == nullptr || !playTimeCountedTo) return;
+  const int32_t now = SecondsSinceProcessStart();
+  save->data.playTime += static_cast<double>(now - *playTimeCountedTo);
+  playTimeCountedTo = now;
+}
+
 void MainManager::SaveUserLogin() {
   SaveData* save = SaveData::instance.get();
   if (save == nullptr) {
     Debug::LogWarning("MainManager: no save record; the login record is not saved");
     return;
   }
-  save->data.playTime += static_cast<double>(SecondsSinceProcessStart() - startTime);
+  CountPlayTime();
+  playTimeCountedTo.reset();  // away until the return
   if (initChancePoint) save->data.logoutTime = engine::Clocks::LocalNow().ticks;
   save->SaveCouplingCat();
   save->SaveSkillCoolTimeCat();

@@ -127,6 +127,9 @@ class MainManager : public engine::Component, public ServerItemStrings, public Q
   std::string backButtonNeutralUrl;
   // Whole seconds since the process started, taken at start-up and on every return.
   int32_t startTime = 0;
+  // The whole second since the process started up to which the record's playTime counts the
+  // play; none while the app is away (before start-up and from a pause to the return).
+  std::optional<int32_t> playTimeCountedTo;
   // The stored bonus-roulette timer (float seconds).
   static constexpr const char* RouletteTimerKey = "RouletteTimerKey";
   // The first-hamster gift has been handled in this run.
@@ -205,6 +208,9 @@ class MainManager : public engine::Component, public ServerItemStrings, public Q
   void Init();
   // Saves the record and posts the login record.
   void SaveUserLogin();
+  // Adds the play since the last count to the record's playTime. Every save calls it, so the
+  // stored play time is that of the save's moment and a kill loses none before it.
+  void CountPlayTime();
 
   // ---- clocks (MainManagerClocks.cpp)
   // Time away: now's local ticks minus the saved logout time, in whole seconds.

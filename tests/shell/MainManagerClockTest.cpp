@@ -144,11 +144,11 @@ TEST_F(MainManagerClocks, PauseSavesAndPostsTheLoginResumeCatchesUp) {
 TEST_F(MainManagerClocks, APendingAccountDeletionPausesWithoutWritingOrPosting) {
   SaveData::SetAccountDeleteStatus(1);
   game.Step(120);
-  const double playTime = data().playTime;
+  const int64_t logoutTime = data().logoutTime;
   const size_t before = game.ServerRequests().size();
   game.Pause();
   game.Step(30);
-  EXPECT_EQ(data().playTime, playTime) << "no login save";
+  EXPECT_EQ(data().logoutTime, logoutTime) << "no login save";
   for (size_t i = before; i < game.ServerRequests().size(); ++i) {
     EXPECT_NE(game.ServerRequests()[i].path, "/history/insertUserLogin");
     EXPECT_NE(game.ServerRequests()[i].path, "/user/updateUserStatus");

@@ -42,6 +42,7 @@ TEST_F(StageCountersKill, EachChangeOfAStagesPlayIsStoredWhenItIsMade) {
     std::vector<std::pair<Counter, int32_t>> stored;  // the counters as the next start loads them
     bool freePlay = false;                            // the start costs no life
     bool tryPlay = false;                             // a made stage tried from the stage maker
+    int32_t secondsBefore = 0;                        // played before the stage, all stored with its start
   };
   const auto nothing = [](StageModeManager&) {};
   const Case cases[] = {
@@ -74,6 +75,7 @@ TEST_F(StageCountersKill, EachChangeOfAStagesPlayIsStoredWhenItIsMade) {
        },
        {{&Data::continuePoint, 1}, {&Data::stageGameOverTotal, 1}}},
       {"a clear", {}, [](StageModeManager& stage) { stage.OpenClear(); }, {{&Data::stageClearTotal, 1}}},
+      {"the play time", {}, nothing, {}, false, false, 30},
       {"a clear of a made stage's try",
        {},
        [](StageModeManager& stage) { stage.OpenClear(); },
@@ -93,6 +95,7 @@ TEST_F(StageCountersKill, EachChangeOfAStagesPlayIsStoredWhenItIsMade) {
                          &Data::shuffleNum, &Data::continuePoint})
       data().*item = 2;
     ASSERT_TRUE(save->Save());
+    Step(c.secondsBefore * 60);
     BlockManager::startCreateBlocks = c.boosters;
     SaveData::StageFreePlay = c.freePlay;
     StageModeManager::TryFlag = c.tryPlay;
@@ -105,6 +108,7 @@ TEST_F(StageCountersKill, EachChangeOfAStagesPlayIsStoredWhenItIsMade) {
       EXPECT_EQ(live.*counter, value) << "in play";
       EXPECT_EQ(stored.*counter, value) << "after the kill";
     }
+    EXPECT_GE(stored.playTime, c.secondsBefore);
   }
 }
 
