@@ -43,10 +43,12 @@ BuyDiamondButton* Purchase(engine::GameObject* parent, const std::string& name, 
 }
 
 // An aid item: its button (which asks the game first), the confirmation, the count and the price.
+// The buttons stand above the cage's button row and the header's bottom row, which stay in front
+// during a round, and beside the stack of balls.
 void Aid(engine::GameObject* panel, WheelGame& game, bool restart) {
   const std::string name = restart ? "ReStartOne" : "Slow";
   engine::GameObject* self = game.gameObject();
-  engine::GameObject* button = shell::MakeButton(name + "Button", panel, {restart ? -150.0f : 150.0f, -320, 0},
+  engine::GameObject* button = shell::MakeButton(name + "Button", panel, {restart ? -95.0f : 95.0f, -190, 0},
                                                  restart ? "wheel_game_restart" : "wheel_game_slow", 120, 60, self,
                                                  "Click" + name);
   auto* row = button->AddComponent<BuyDiamondButton>();

@@ -46,6 +46,17 @@ bool ReachTheCageOfASeasonedPlayer(testsupport::GameRun& game, bool fresh) {
   return game.StepUntilNetworkQuiet();
 }
 
+// Taps each of the paths in turn, as a player would once the window before has opened; false when
+// one is not there.
+bool TapInTurn(testsupport::GameRun& game, const std::vector<std::string>& paths) {
+  constexpr int kOpeningFrames = 40;  // a window's opening tween takes half a second
+  for (const std::string& path : paths) {
+    if (!game.TapObject(path)) return false;
+    game.Step(kOpeningFrames);
+  }
+  return game.StepUntilNetworkQuiet();
+}
+
 // A draw of the gacha, or a round of the wheel game: the window, its buy button's confirmation,
 // and its yes. Each is a crawl of its own, since the confirmation's buttons are tapped once a crawl.
 void CrawlTheSeasonedCage(const std::string& area, const std::string& opener) {
@@ -63,16 +74,27 @@ TEST(CrawlSeasonedCage, TheWheelGameAndItsRounds) {
   CrawlTheSeasonedCage("SeasonedCage/WheelGame", "UI Root/WheelGameButton");
 }
 
+// A round of the easy mode, bought as a player would: its shots, aid items and their confirmations.
+TEST(CrawlSeasonedCage, ARoundOfTheWheelGame) {
+  crawl::Crawler crawler("SeasonedCage/WheelRound", [](testsupport::GameRun& game, bool fresh) {
+    return ReachTheCageOfASeasonedPlayer(game, fresh) &&
+           TapInTurn(game, {"UI Root/WheelGameButton", "UI Root/WheelGame/ModeWindow/Panel/PlayEasyButton",
+                            "UI Root/BuyDiamondWindow/YesButton"}) &&
+           engine::GameObject::Find("UI Root/WheelGame/GamePanel") != nullptr;
+  });
+  crawler.within = {"UI Root/WheelGame/GamePanel"};
+  ASSERT_TRUE(crawler.Run());
+  crawler.ExpectKnownFindingsOnly();
+  WheelGame::ResetStatics();
+}
+
 // The guild window, opened from the cage's menu as a player would, then one of its pages by its
 // tab (none: the window as it opens).
 bool ReachTheGuildWindow(testsupport::GameRun& game, bool fresh, const std::string& tab) {
-  constexpr int kOpeningFrames = 40;  // a window's opening tween takes half a second
-  if (!ReachTheCageOfASeasonedPlayer(game, fresh) || !game.TapObject("UI Root/CageButtons/MenuButton")) return false;
-  game.Step(kOpeningFrames);
-  if (!game.TapObject("UI Root/MenuWindow/Guild")) return false;
-  game.Step(kOpeningFrames);
-  if (!tab.empty() && !game.TapObject("UI Root/GuildManager/Panel/" + tab)) return false;
-  return engine::GameObject::Find("UI Root/GuildManager/Panel") != nullptr && game.StepUntilNetworkQuiet();
+  std::vector<std::string> taps = {"UI Root/CageButtons/MenuButton", "UI Root/MenuWindow/Guild"};
+  if (!tab.empty()) taps.push_back("UI Root/GuildManager/Panel/" + tab);
+  return ReachTheCageOfASeasonedPlayer(game, fresh) && TapInTurn(game, taps) &&
+         engine::GameObject::Find("UI Root/GuildManager/Panel") != nullptr;
 }
 
 // The guild window's tabs and the pages they show: a change of page, which no button closes, so
