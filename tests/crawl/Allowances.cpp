@@ -85,6 +85,8 @@ const std::vector<HiddenButton>& HiddenButtons() {
   static const std::vector<HiddenButton> hidden = {
       {"GameOver", "UI Root/ResultWindow/PopupBlocker",
        "the result of a game over covers the stage it ended; the stage's own buttons are crawled in play"},
+      {"StageClear", "UI Root/ResultWindow/PopupBlocker",
+       "the result of a clear covers the stage it ended; the stage's own buttons are crawled in play"},
       {"Playground/Online", "UI Root/RaceTutorial/Filter",
        "a first race shows its help over the race until its last page, and only the help takes taps meanwhile; the "
        "crawl meets the race on its first run only"},

@@ -1,6 +1,6 @@
-// The crawl of a stage: in play, as the map's play button opens it, and the result of a game over
-// (reached through the stage's own debug switch, which ends the stage at once; what the crawl
-// checks there it does by touch).
+// The crawl of a stage: in play, as the map's play button opens it, and the results of a game over
+// and of a clear (reached through the stage's own debug switches, which end the stage at once or
+// leave it no goal, so that the next swap clears it; what the crawl checks there it does by touch).
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
@@ -11,18 +11,21 @@
 #include "shell/MessageWindow.h"
 #include "tests/crawl/Crawler.h"
 #include "tests/support/LoginBonusClose.h"
+#include "tests/support/StagePlay.h"
 #include "tween/Tween.h"
 
 namespace {
 
-// From the map: the current stage's icon, then the ready window's play button, as a player taps.
-bool PlayTheCurrentStage(testsupport::GameRun& game) {
+// From the map: the stage's icon (the current stage's when none), then the ready window's play
+// button, as a player taps.
+bool PlayTheStage(testsupport::GameRun& game, const StageIcon* stage = nullptr) {
   StageSelectManager* select = StageMapManager::stageSelectManager.get();
-  if (select == nullptr || !select->targetStageIcon) return false;
+  if (select == nullptr) return false;
+  if (stage == nullptr) stage = select->targetStageIcon.get();
   const engine::GameObject* cameraObject = engine::GameObject::Find("MapCamera");
   const engine::Camera* camera = cameraObject ? cameraObject->GetComponent<engine::Camera>() : nullptr;
-  if (camera == nullptr) return false;
-  const engine::Vector3 icon = camera->WorldToScreenPoint(select->targetStageIcon->transform().position());
+  if (camera == nullptr || stage == nullptr) return false;
+  const engine::Vector3 icon = camera->WorldToScreenPoint(stage->transform().position());
   game.Tap({icon.x, icon.y});
   const auto ready = [select] {
     const MessageWindow* window = select->readyWindow.get();
@@ -41,9 +44,21 @@ bool EndTheStage(testsupport::GameRun& game, const char* forcing, const char* wi
   return game.StepUntil([window] { return engine::GameObject::Find(window) != nullptr; }, 3600);
 }
 
+// Takes the stage in play's goals away by the debug switch, then plays until the result's end
+// buttons stand.
+bool ClearTheStage(testsupport::GameRun& game) {
+  engine::GameObject* manager = engine::GameObject::Find("StageModeManager");
+  if (manager == nullptr) return false;
+  manager->SendMessage("ClearForcing");
+  return testsupport::PlayUntil(
+      game,
+      [](StageModeManager&) { return engine::GameObject::Find("UI Root/ResultWindow/Window/BackButton") != nullptr; },
+      3600);
+}
+
 bool ReachAStage(testsupport::GameRun& game) {
   return game.RunUntilScene("Title") && game.EnterFromTitle("StageSelect000") &&
-         testsupport::CloseLoginBonusBoards(game) && PlayTheCurrentStage(game);
+         testsupport::CloseLoginBonusBoards(game) && PlayTheStage(game);
 }
 
 TEST(CrawlStage, EveryButtonAndWindowOfAStageInPlay) {
@@ -61,6 +76,21 @@ TEST(CrawlGameOver, EveryButtonOfTheResultOfAGameOver) {
     return game.TapObject("UI Root/ItemGetWindow/Panel/CloseButton") &&
            game.StepUntil([] { return engine::GameObject::Find("UI Root/ResultWindow/Window/RetryButton") != nullptr; },
                           600);
+  });
+  ASSERT_TRUE(crawler.Run());
+  crawler.ExpectKnownFindingsOnly();
+}
+
+// The first stage's clear, and after a restart its clear again (the map's current stage is the
+// next one by then).
+TEST(CrawlStageClear, EveryButtonOfTheResultOfAClear) {
+  crawl::Crawler crawler("StageClear", [](testsupport::GameRun& game, bool fresh) {
+    if (!game.RunUntilScene("Title") || !game.EnterFromTitle("StageSelect000") ||
+        !testsupport::CloseLoginBonusBoards(game))
+      return false;
+    const auto* map = engine::FindObjectOfType<StageMapManager>();
+    const StageIcon* first = fresh || !map || !map->stageIconManager ? nullptr : map->stageIconManager->Slot(0);
+    return PlayTheStage(game, first) && ClearTheStage(game) && game.RunUntilSceneSettled();
   });
   ASSERT_TRUE(crawler.Run());
   crawler.ExpectKnownFindingsOnly();

@@ -37,6 +37,7 @@
 #include "shell/SceneManager2.h"
 #include "tests/support/GameRun.h"
 #include "tests/support/StageLookup.h"
+#include "tests/support/StagePlay.h"
 #include "tests/support/WalkIn.h"
 #include "tween/Tween.h"
 #include "ui/events/UICamera.h"
@@ -78,28 +79,7 @@ class StageGameRun : public ::testing::Test {
     ASSERT_TRUE(game.StepUntil([] { return Stage() != nullptr; }));
   }
 
-  // Drags the automatic player's swaps across the cells until `done` holds.
-  bool PlayUntil(const std::function<bool(StageModeManager&)>& done, int maxFrames = 7200) {
-    StageAutoPlayer chooser(7);
-    int lastDrag = -100;
-    return game.StepUntil(
-        [&] {
-          StageModeManager* stage = Stage();
-          if (stage == nullptr) return false;
-          if (done(*stage)) return true;
-          const int frame = game.session().frame();
-          StageAutoPlayer::Move move;
-          if (frame > lastDrag + 4 && StageAutoPlayer::WaitsForMove(*stage) &&
-              chooser.ChooseMove(*stage->blockManager, move)) {
-            const BlockManager& board = *stage->blockManager;
-            game.session().inputs().Drag(frame + 1, StageAutoPlayer::ScreenOf(board, move.x1, move.y1),
-                                         StageAutoPlayer::ScreenOf(board, move.x2, move.y2), 1);
-            lastDrag = frame;
-          }
-          return false;
-        },
-        maxFrames);
-  }
+  bool PlayUntil(const std::function<bool(StageModeManager&)>& done) { return testsupport::PlayUntil(game, done); }
 
   // A time bomb's penalty takes all moves but one; the last is the topmost swap that stands, far
   // from the goal, and the stage offers its continue.
